@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (tests included unless told otherwise).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+cmake -S "$top" -B "$top/build" -G Ninja "$@" >/dev/null
+cmake --build "$top/build"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the program and its tests and runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/build.sh" -DTALVERO_TESTS=ON
+cd "$top/build"
+ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct BookingState {
+    // Room search.
+    bool PropsChanged = false;
+    bool FindNextMode = false;
+    std::int16_t LastFoundRec = 0;
+    std::int16_t FoundRoomSize = 0;
+    std::string FoundRoomNo;
+    std::string EventRoomNo;
+    std::string ViewCaller;
+
+    // Values taken from the screen at each save.
+    std::string BkContact;
+    std::string BkPhone;
+    std::string BkInits;
+    std::string BkDate;
+    std::string SchRoomNo;
+    std::string SchDate;
+
+    // The schedule record being worked on.
+    bool SchedFound = false;
+    std::array<std::string, 49> SlotFlag;  // index 1-48
+    std::array<std::string, 49> SlotCell;  // index 1-48
+    std::string NewSlotCell;
+
+    // The current booking.
+    std::int16_t MadeBookingRec = 0;
+    std::int16_t MadeEventCount = 0;
+    std::int16_t NewEventRec = 0;
+    std::int16_t LastEventRec = 0;
+    std::string LastContact;
+    std::string LastDate;
+    std::string LastRoom;
+    bool TooManyEvents = false;
+
+    // Event deletion.
+    bool EventFound = false;
+    std::int16_t DelPrevLink = 0;
+    std::int16_t DelNextLink = 0;
+    std::int16_t DelSeqNo = 0;
+    bool BookingCleared = false;
+};

@@ -1,0 +1,7 @@
+#include "forms/RESTORE.h"
+
+#include "App.h"
+
+Restfrm::Restfrm() : ui::Form("Restfrm", "") {}
+
+void bindRestfrm(App& app) { (void)app; }

@@ -1,0 +1,7 @@
+#include "forms/ROOMSCAN.h"
+
+#include "App.h"
+
+Roomscan::Roomscan() : ui::Form("Roomscan", "ROOM SURVEY") {}
+
+void bindRoomscan(App& app) { (void)app; }

@@ -1,0 +1,7 @@
+#include "forms/STATS.h"
+
+#include "App.h"
+
+Stats::Stats() : ui::Form("Stats", "") {}
+
+void bindStats(App& app) { (void)app; }

@@ -1,0 +1,39 @@
+#pragma once
+// The services that stand in for the machine: files by DOS name, the
+// printer and the system clock. Every failure is a platform::Failure
+// carrying the program's error code.
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class FileSystem;
+class Faults;
+
+struct Failure : std::runtime_error {
+    Failure(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Today as "mm-dd-yyyy".
+    virtual std::string systemDate() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Sends text (lines ended by CR LF) to the printer; throws Failure.
+    virtual void print(const std::string& text) = 0;
+};
+
+struct Services {
+    FileSystem& files;
+    Clock& clock;
+    Printer& printer;
+    Faults& faults;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct RoomsState {
+    bool PropListChanged = false;
+    bool PropScreenOpened = false;
+
+    std::string EnteredRoomNo;  // upper case, 10 characters
+    bool RoomFound = false;
+    std::int16_t RoomRecNo = 0;
+    std::string OldRoomSize;
+    std::string SavedRoomSize;
+    bool RoomScreenChanged = false;
+    bool RoomScreenOpened = false;
+};

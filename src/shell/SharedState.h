@@ -1,0 +1,32 @@
+#pragma once
+// The state that several subsystems share for the whole run.
+#include <cstdint>
+#include <string>
+
+#include "store/FixedText.h"
+
+struct SharedState {
+    std::string MessageText;
+    std::string ErrorProcName;
+    std::string ErrorFlag;  // "t"/"f" from askRetry, "T"/"F" from the time check
+    std::string ReportText;  // lines ended by CR LF; what PRINT prints
+
+    bool BookingInProgress = false;
+    bool BackupDue = false;
+    bool SilentDelete = false;
+    bool RoomEventsCalendar = false;
+    bool SurveyCalendar = false;
+    std::int16_t CalendarShown = 0;
+
+    // The event key of a lookup or deletion.
+    FixedText<10> KeyRoomNo;
+    FixedText<8> KeyDate;
+    FixedText<15> KeyName;
+    FixedText<4> KeyInits;
+    FixedText<6> KeyStartTime;
+
+    // Working record numbers of the booking procedures.
+    std::int16_t CurBookingRec = 0;
+    std::int16_t CurEventRec = 0;
+    std::int16_t CurSchedRec = 0;
+};

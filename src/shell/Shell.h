@@ -1,0 +1,10 @@
+#pragma once
+// The application shell: the home screen, swtchDoc and the exit.
+struct App;
+
+enum class SwitchResult { GoOn, Stay };
+
+SwitchResult swtchDoc(App& app);
+// Brings the opening screen to the front (also after an abandoned action).
+void showOpening(App& app);
+void mnuExit_Click(App& app);

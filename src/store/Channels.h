@@ -1,0 +1,57 @@
+#pragma once
+// The ten file channels and the procedures that read and write one record
+// or one property line. Every procedure goes through the error handler, so
+// a failure is reported and retried, skipped or abandoned there.
+#include <cstdint>
+#include <string>
+
+struct App;
+
+// Channel numbers: odd reads, even writes, per file.
+enum Channel : int {
+    kBookingIn = 1, kBookingOut = 2,
+    kEventIn = 3, kEventOut = 4,
+    kScheduleIn = 5, kScheduleOut = 6,
+    kRoomIn = 7, kRoomOut = 8,
+    kPropertyIn = 9, kPropertyOut = 10,
+};
+
+// IoOperationCode values: which file an operation touches.
+enum IoCode : std::int16_t {
+    kIoBooking = 1, kIoEvent = 2, kIoSchedule = 3, kIoRoom = 4, kIoProperty = 5,
+    kIoBookingTmp = 6, kIoEventTmp = 7, kIoScheduleTmp = 8, kIoRoomTmp = 9, kIoPropertyTmp = 10,
+    kIoBookingDrive = 11, kIoEventDrive = 12, kIoScheduleDrive = 13, kIoRoomDrive = 14,
+    kIoPropertyDrive = 15,
+};
+
+// Closes every file, then opens the data file of the channel (1-10) in the
+// current directory. Any other number only closes every file.
+void openFile(App& app, int channel);
+// Closes every file, then opens `name` (a DOS name such as "EVENT.TMP" or
+// "a:\EVENT.DAT") on the channel, in that channel's mode. Used by the
+// copying procedures, which keep a source and a target open together:
+// `keepOthers` leaves the other channels open.
+void openFileAs(App& app, int channel, const std::string& name, bool keepOthers);
+void closeAll(App& app);
+// Deletes a file by DOS name; a missing file is failure 53 (skipped silently).
+void deleteFile(App& app, const std::string& name);
+
+// Read record `recordNo` into the shared buffer of its type. Reading past
+// the end gives a zero-filled buffer and sets the channel's end-of-file.
+void readBooking(App& app, std::int16_t recordNo);
+void readEvent(App& app, std::int16_t recordNo);
+void readSchedule(App& app, std::int16_t recordNo);
+void readRoom(App& app, std::int16_t recordNo);
+// Next quoted line of channel 9 (the 20 characters between the quotes).
+void readProperty(App& app, std::string& name);
+
+void writeBooking(App& app, std::int16_t recordNo);
+void writeEvent(App& app, std::int16_t recordNo);
+void writeSchedule(App& app, std::int16_t recordNo);
+void writeRoom(App& app, std::int16_t recordNo);
+void writeProperty(App& app, const std::string& name);
+
+// End-of-file test of a channel: after a read, whether it went past the
+// end; for channel 9, whether no line is left. An unopened channel fails
+// (code 52) through the error handler.
+bool endOfFile(App& app, int channel);

@@ -1,0 +1,18 @@
+#pragma once
+// The one error handler and the message boxes every screen uses.
+#include <functional>
+#include <string>
+
+struct App;
+
+// Runs one fallible statement. On a failure errMessage decides: retry runs
+// it again, skip returns, abandon throws ui::AbandonAction.
+void errHandler(App& app, const std::function<void()>& statement);
+// Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
+void errMessage(App& app, int code);
+// Puts the I/O error text for IoOperationCode and IoDirection in MessageText.
+void ioErrMessage(App& app);
+// OK box titled "WARNING"; closes all files when acknowledged.
+void warnBox(App& app, const std::string& text);
+// OK/Cancel box titled "ERROR" with MessageText; ErrorFlag "f" on OK, "t" on Cancel.
+void askRetry(App& app);

@@ -1,0 +1,73 @@
+#pragma once
+// The fixed-length records of the four record files, byte for byte.
+// Integers are 16-bit signed, low byte first.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "store/FixedText.h"
+
+constexpr int kBookingRecordLength = 63;
+constexpr int kEventRecordLength = 43;
+constexpr int kScheduleRecordLength = 354;
+constexpr int kRoomRecordLength = 130;
+
+struct BookingRecord {
+    FixedText<15> LastName;
+    FixedText<4> Initials;
+    FixedText<24> Notes;
+    FixedText<8> DateMade;
+    FixedText<8> PhoneNo;
+    std::int16_t FirstEventRec = 0;
+    std::int16_t EventCount = 0;
+
+    std::string encode() const;  // 63 bytes
+    static BookingRecord decode(const std::string& bytes);
+};
+
+struct EventRecord {
+    std::int16_t PrevRec = 0;
+    std::int16_t NextRec = 0;
+    std::int16_t SchedRec = 0;
+    FixedText<10> RoomNo;
+    FixedText<8> EventDate;
+    FixedText<1> StartAmPm;
+    FixedText<6> StartTime;
+    FixedText<6> EndTime;
+    std::int16_t EventSeq = 0;
+    std::array<char, 4> reserved{};  // never set; kept as read
+
+    std::string encode() const;  // 43 bytes
+    static EventRecord decode(const std::string& bytes);
+};
+
+struct RoomScheduleRecord {
+    FixedText<10> RoomNo;
+    FixedText<8> SchedDate;
+    FixedText<48> SlotFlags;
+    FixedText<288> SlotData;
+
+    std::string encode() const;  // 354 bytes
+    static RoomScheduleRecord decode(const std::string& bytes);
+};
+
+struct RoomDescriptionRecord {
+    FixedText<10> RoomNo;
+    FixedText<20> RoomSize;
+    FixedText<20> Property1;
+    FixedText<20> Property2;
+    FixedText<20> Property3;
+    FixedText<20> Property4;
+    FixedText<20> Property5;
+
+    // Property1 ... Property5 by number 1-5.
+    FixedText<20>& property(int i);
+    const FixedText<20>& property(int i) const;
+
+    std::string encode() const;  // 130 bytes
+    static RoomDescriptionRecord decode(const std::string& bytes);
+};
+
+// One line of PROPARAY.DAT: a quotation mark, the name padded or cut to 20,
+// a quotation mark, CR LF.
+std::string encodePropertyLine(const std::string& name);

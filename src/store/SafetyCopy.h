@@ -1,0 +1,5 @@
+#pragma once
+struct App;
+
+void copyToTmp(App& app);
+void restFromTmp(App& app);

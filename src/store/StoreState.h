@@ -1,0 +1,26 @@
+#pragma once
+// Run state of the data store: the one buffer per record type, the record
+// number and operation code of the next file operation, the error flags.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "store/Records.h"
+
+struct OpenChannels;  // the open files, kept by store/Channels.cpp
+
+struct StoreState {
+    BookingRecord booking;
+    EventRecord event;
+    RoomScheduleRecord schedule;
+    RoomDescriptionRecord room;
+
+    std::int16_t RecordNo = 0;
+    std::int16_t IoOperationCode = 0;
+    std::string IoDirection;  // "r" or "w"
+
+    bool RetryFlag = false;
+    bool ResumeNextFlag = false;
+
+    std::shared_ptr<OpenChannels> channels;
+};

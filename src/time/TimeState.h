@@ -1,0 +1,17 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TimeState {
+    std::string ReqStartTime;
+    std::string ReqEndTime;
+    std::int16_t ReqEndHour = 0;
+    bool TimeRejected = false;
+    std::array<std::string, 49> ReqSlot;    // index 1-48: " ", "X" or "end"
+    std::array<std::string, 48> TimeTable;  // index 1-47: "hh:mm"
+    std::array<int, 13> MonthDays{};        // index 1-12
+
+    std::int16_t TodayCell = 0;
+    std::int16_t PickedCell = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// An 80 x 25 grid of character cells. Characters are code page 437 bytes;
+// colours are numbers of the 16-colour text palette.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenCols = 80;
+
+struct Colors {
+    int bg = 0;
+    int fg = 7;
+    bool operator==(const Colors&) const = default;
+};
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    Colors colors;
+    bool operator==(const Cell&) const = default;
+};
+
+class Canvas {
+public:
+    Canvas();
+    void clear(Colors colors = {});
+    // Writes bytes from (row, col), clipped to the screen.
+    void put(int row, int col, const std::string& text, Colors colors);
+    void fill(int row, int col, int height, int width, std::uint8_t ch, Colors colors);
+    const Cell& at(int row, int col) const;
+    // The characters of one row (80 bytes) or of a part of it.
+    std::string rowText(int row) const;
+    std::string text(int row, int col, int width) const;
+    // Cursor position for the focused text box; -1 when hidden.
+    int cursorRow = -1;
+    int cursorCol = -1;
+
+private:
+    std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_;
+};
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+// The main window: its menu bar and the child forms, one of them in front.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/Menu.h"
+
+namespace ui {
+
+// The client area of a form starts below the menu bar.
+constexpr int kClientTop = 1;
+constexpr int kClientLeft = 0;
+
+class Desktop {
+public:
+    std::string caption;
+    std::vector<MenuTitle> menu;
+
+    // Brings a form to the front with the contents it had.
+    void show(Form& form);
+    Form* front() const { return front_; }
+    bool isFront(const Form& form) const { return front_ == &form; }
+    // Forms brought to the front so far, most recent last (for tests).
+    const std::vector<Form*>& shown() const { return shown_; }
+
+    // The menu bar as shown: the main titles, then the front form's titles.
+    std::vector<const MenuTitle*> menuBar() const;
+
+    // Runs one user action. An abandoned action (AbandonAction thrown)
+    // ends here and `onAbandon` brings the home screen to the front.
+    void dispatch(const std::function<void()>& action);
+    std::function<void()> onAbandon;
+
+    // Set by the exit; the event loop ends when it is true.
+    bool quitRequested = false;
+
+private:
+    Form* front_ = nullptr;
+    std::vector<Form*> shown_;
+};
+
+// Thrown by the error handler to end the user's action; only
+// Desktop::dispatch catches it.
+struct AbandonAction {};
+
+}  // namespace ui

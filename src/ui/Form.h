@@ -1,0 +1,51 @@
+#pragma once
+// A child form of the main window: controls in tab order, a focus, a default
+// button and its own menu bar titles (shown after the main window's).
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+#include "ui/Menu.h"
+
+namespace ui {
+
+class Form {
+public:
+    Form(std::string name, std::string caption, Colors background = {});
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    std::string name;
+    std::string caption;
+    Colors background;
+    std::vector<MenuTitle> menu;
+
+    // Controls are drawn in the order added; the focusable ones (frames'
+    // children included) take the focus in the same order unless a tab
+    // order is set.
+    void add(Control& control);
+    void setTabOrder(std::vector<Control*> order);
+    std::vector<Control*> tabOrder() const;
+    const std::vector<Control*>& controls() const { return controls_; }
+
+    Control* focus() const { return focus_; }
+    void setFocus(Control& control);
+    void focusNext();
+    void focusPrevious();
+
+    Button* defaultButton = nullptr;
+
+    void draw(Canvas& canvas, int top, int left) const;
+    // The control under (r, c) of the client area, innermost first.
+    Control* controlAt(int r, int c) const;
+    // Screen position of a control's top-left cell, given the client origin.
+    static void origin(const Control& control, int& r, int& c);
+
+private:
+    std::vector<Control*> controls_;
+    std::vector<Control*> tabOrder_;
+    Control* focus_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+// What the event loop needs from a terminal. The ncurses front end is one
+// implementation; tests use a queue of events.
+#include "ui/Canvas.h"
+#include "ui/Event.h"
+
+namespace ui {
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Blocks until the next event.
+    virtual Event next() = 0;
+    virtual void present(const Canvas& canvas) = 0;
+};
+
+}  // namespace ui

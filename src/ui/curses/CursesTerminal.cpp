@@ -1,0 +1,1 @@
+// The ncurses terminal; written by the front-end work.

@@ -1,0 +1,54 @@
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, bool pressOk) {
+    script_.push_back({"message", text, "", false, pressOk, ""});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, const std::string& title,
+                                         bool pressOk) {
+    script_.push_back({"message", text, title, true, pressOk, ""});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectInput(const std::string& prompt, const std::string& answer) {
+    script_.push_back({"input", prompt, "", false, true, answer});
+    return *this;
+}
+
+bool ScriptedDialogs::message(const std::string& text, const std::string& title, bool okCancel) {
+    shown_.push_back({"message", text, title, okCancel});
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected message box: [" << title << "] " << text;
+        throw std::runtime_error("unexpected message box: " + text);
+    }
+    Step step = script_.front();
+    script_.pop_front();
+    EXPECT_EQ(step.kind, "message") << "expected an input box, got message: " << text;
+    EXPECT_EQ(step.text, text);
+    if (step.checkTitle) {
+        EXPECT_EQ(step.title, title) << "title of: " << text;
+    }
+    return step.pressOk;
+}
+
+std::string ScriptedDialogs::input(const std::string& prompt) {
+    shown_.push_back({"input", prompt, "", true});
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt;
+        throw std::runtime_error("unexpected input box: " + prompt);
+    }
+    Step step = script_.front();
+    script_.pop_front();
+    EXPECT_EQ(step.kind, "input") << "expected a message box, got input: " << prompt;
+    EXPECT_EQ(step.text, prompt);
+    return step.answer;
+}
+
+std::vector<std::string> ScriptedDialogs::texts() const {
+    std::vector<std::string> out;
+    for (const auto& box : shown_) out.push_back(box.text);
+    return out;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Dialogs for tests: a queue of expected boxes, each with its answer. Every
+// box shown is recorded; a box that was not expected, or one shown after
+// the script ran out, fails the test (there is no silent default answer).
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/Dialogs.h"
+
+struct ShownBox {
+    std::string kind;   // "message" or "input"
+    std::string text;   // message text or input prompt
+    std::string title;
+    bool okCancel = false;
+};
+
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    // Expect a message box with this text (and title, when given) and answer it.
+    ScriptedDialogs& expect(const std::string& text, bool pressOk = true);
+    ScriptedDialogs& expect(const std::string& text, const std::string& title, bool pressOk);
+    // Expect an input box with this prompt and type `answer` ("" = Cancel).
+    ScriptedDialogs& expectInput(const std::string& prompt, const std::string& answer);
+
+    bool message(const std::string& text, const std::string& title, bool okCancel) override;
+    std::string input(const std::string& prompt) override;
+
+    const std::vector<ShownBox>& shown() const { return shown_; }
+    // Texts of all boxes shown, in order.
+    std::vector<std::string> texts() const;
+    bool done() const { return script_.empty(); }
+    void clearShown() { shown_.clear(); }
+
+private:
+    struct Step {
+        std::string kind;
+        std::string text;
+        std::string title;
+        bool checkTitle = false;
+        bool pressOk = true;
+        std::string answer;
+    };
+    std::deque<Step> script_;
+    std::vector<ShownBox> shown_;
+};
