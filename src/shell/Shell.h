@@ -8,3 +8,5 @@ SwitchResult swtchDoc(App& app);
 // Brings the opening screen to the front (also after an abandoned action).
 void showOpening(App& app);
 void mnuExit_Click(App& app);
+// The main window's load handler: shows the opening screen.
+void Mdir001_Load(App& app);
