@@ -1,6 +1,7 @@
 #pragma once
 // The fault-injection seam under the file and printer services: a test can
 // make the Nth operation, or every operation on one file, fail with a code.
+// Every open, record or line read and write, delete and print checks here.
 #include <map>
 #include <optional>
 #include <string>
@@ -11,16 +12,22 @@ class Faults {
 public:
     // The nth operation from now (1 = the next one) fails with `code`.
     void failNth(int n, int code);
-    // Every operation on this DOS file name (any case, e.g. "EVENT.TMP",
-    // or "PRINTER" for the printer) fails with `code` until cleared.
+    // Every operation on this DOS file name fails with `code` until cleared.
+    // Any case. A plain name ("EVENT.TMP") matches the file on every drive;
+    // a name with a drive ("a:\EVENT.DAT") only that drive's file. The
+    // printer is "PRINTER".
     void failFile(const std::string& dosName, int code);
     // Only the next `times` operations on the file fail.
     void failFileTimes(const std::string& dosName, int code, int times);
     void clear();
     // Called by the services before each operation; throws Failure when a
-    // fault is due. `dosName` is the file's name without drive.
+    // fault is due.
     void check(const std::string& dosName);
+    // Operations checked so far.
     int operations() const { return operations_; }
+
+    // The form a DOS name is matched in: upper case, "A:\NAME" with a drive.
+    static std::string key(const std::string& dosName);
 
 private:
     int operations_ = 0;

@@ -10,3 +10,5 @@ void showOpening(App& app);
 void mnuExit_Click(App& app);
 // The main window's load handler: shows the opening screen.
 void Mdir001_Load(App& app);
+// The opening screen's ENTER.
+void Command1_Click(App& app);

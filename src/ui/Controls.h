@@ -2,6 +2,7 @@
 // The controls of a form. Positions are row, column, height and width in
 // character cells, relative to the form's client area or to the frame that
 // holds the control. Text is code page 437 bytes.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,18 @@
 namespace ui {
 
 class Frame;
+
+// Default colours of each kind of control (background, text).
+constexpr Colors kFormColors{3, 0};
+constexpr Colors kLabelColors{3, 0};
+constexpr Colors kFieldColors{15, 0};   // text, list and combo boxes
+constexpr Colors kButtonColors{7, 0};
+
+// The focus and selection highlight: the control's own colours swapped, so
+// the colours a screen sets are kept and come back when the focus leaves.
+constexpr Colors highlight(Colors c) { return Colors{c.fg, c.bg}; }
+
+enum class Align { Left, Center, Right };
 
 class Control {
 public:
@@ -38,23 +51,28 @@ public:
     // A key while the control has the focus; true when the control used it.
     virtual bool handleKey(const Event& event);
     // A mouse click at (r, c) relative to the control's top-left cell.
+    // The default fires onClick.
     virtual void handleClick(int r, int c);
+    // Whether (r, c), relative to the top-left cell, belongs to the control.
+    virtual bool contains(int r, int c) const;
 };
 
 class Label : public Control {
 public:
     Label(std::string name, int row, int col, int height, int width, std::string caption,
-          Colors colors = {});
+          Colors colors = kLabelColors);
     std::string caption;
+    Align align = Align::Left;
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 };
 
 class TextBox : public Control {
 public:
-    TextBox(std::string name, int row, int col, int height, int width, Colors colors = {},
-            bool multiLine = false);
+    TextBox(std::string name, int row, int col, int height, int width,
+            Colors colors = kFieldColors, bool multiLine = false);
     bool multiLine;
     bool readOnly = false;  // message lines and report boxes: focus and scroll, no typing
+    std::size_t maxLength = 0;  // 0: no limit
 
     const std::string& text() const { return text_; }
     void setText(std::string text);  // cursor to the end, scrolled to the top
@@ -66,18 +84,38 @@ public:
 
     // Multi-line boxes: the first line shown.
     int scrollTop() const { return scrollTop_; }
+    void setScrollTop(int line);
+    std::size_t cursor() const { return cursor_; }
+    void setCursor(std::size_t position);
+
+    // The lines shown by a multi-line box: start and length in text(), the
+    // line ends (CR LF or LF) left out and long lines wrapped at the width.
+    struct Line {
+        std::size_t start;
+        std::size_t length;
+    };
+    std::vector<Line> lines() const;
 
 private:
+    void insert(std::uint8_t ch);
+    void keepCursorVisible();
+    int cursorLine(const std::vector<Line>& shown) const;
+
     std::string text_;
     std::size_t cursor_ = 0;
     int scrollTop_ = 0;
     int scrollLeft_ = 0;
 };
 
+// Splits text at CR LF or LF and wraps each piece at `width`, breaking
+// after the last blank that fits. A single blank at a break is dropped; runs
+// of blanks are kept.
+std::vector<TextBox::Line> wrapLines(const std::string& text, int width);
+
 class Button : public Control {
 public:
     Button(std::string name, int row, int col, int height, int width, std::string caption,
-           Colors colors = {});
+           Colors colors = kButtonColors);
     std::string caption;
     bool focusable() const override { return true; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
@@ -87,11 +125,12 @@ public:
 
 class Frame : public Control {
 public:
-    Frame(std::string name, int row, int col, int height, int width, Colors colors = {},
-          std::string caption = "");
+    Frame(std::string name, int row, int col, int height, int width,
+          Colors colors = kLabelColors, std::string caption = "");
     std::string caption;
     std::vector<Control*> children;
     void add(Control& child);  // draw order
+    // The border and caption; the form draws the children over it.
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 };
 
@@ -120,15 +159,16 @@ private:
 class ListBox : public Control, public ItemList {
 public:
     ListBox(std::string name, int row, int col, int height, int width, bool sorted = false,
-            Colors colors = {});
+            Colors colors = kFieldColors);
     bool focusable() const override { return true; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
     bool handleKey(const Event& event) override;  // Up/Down/PageUp/PageDown/Home/End
-    void handleClick(int r, int c) override;       // selects the entry
-    int topIndex() const { return top_; }
+    void handleClick(int r, int c) override;       // selects the entry, fires onClick
+    // The first entry shown; kept so that the selection is in view.
+    int topIndex() const;
 
 private:
-    int top_ = 0;
+    mutable int top_ = 0;
 };
 
 // A drop-down list with a current text. Picking an entry (Enter on the
@@ -136,25 +176,45 @@ private:
 class ComboBox : public Control, public ItemList {
 public:
     ComboBox(std::string name, int row, int col, int width, bool sorted = false,
-             Colors colors = {});
+             Colors colors = kFieldColors);
     std::string text;
     bool open = false;  // the drop-down is showing
-    // Picks entry `index`: text := entry, selection := index, onClick fires.
+    // Picks entry `index`: text := entry, selection := index, the drop-down
+    // closes and onClick fires.
     void pick(int index);
     bool focusable() const override { return true; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
+
+    // The drop-down: at most this many entries show at a time.
+    static constexpr int kDropRows = 8;
+    int dropRows() const;
+    // Row of the drop-down's first line relative to the combo's row, for a
+    // combo whose top-left cell is on screen row `screenTop` (below the box,
+    // or above it when there is no room below).
+    int dropOffset(int screenTop) const;
+    int dropTopIndex() const;
     // The open drop-down, drawn over the form after everything else.
     void drawDropDown(Canvas& canvas, int top, int left) const;
+    // A click at (r, c) relative to the combo's top-left cell, on screen row
+    // `screenTop`; true when it fell on the open drop-down.
+    bool clickDropDown(int r, int c, int screenTop);
+
     bool handleKey(const Event& event) override;
     void handleClick(int r, int c) override;
+
+private:
+    mutable int dropTop_ = 0;
 };
 
 // A control array of labels; a click on element i calls onClickIndex(i).
+// Cells are placed relative to the array's own row and column; the array's
+// height and width grow to hold them.
 class LabelArray : public Control {
 public:
-    LabelArray(std::string name, int row, int col, Colors colors = {});
+    LabelArray(std::string name, int row, int col, Colors colors = kLabelColors);
     std::vector<Label*> cells;  // owned by the array
     ~LabelArray() override;
+    // A new cell with the array's colours.
     Label& addCell(int row, int col, int height, int width, std::string caption = "");
     Label& operator[](int index) { return *cells.at(static_cast<std::size_t>(index)); }
     int count() const { return static_cast<int>(cells.size()); }
@@ -164,6 +224,9 @@ public:
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
     bool handleKey(const Event& event) override;  // arrows move, Enter clicks
     void handleClick(int r, int c) override;
+    bool contains(int r, int c) const override;
+    // The visible cell at (r, c) relative to the array; -1 when none.
+    int cellAt(int r, int c) const;
 };
 
 }  // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 
 class Form {
 public:
-    Form(std::string name, std::string caption, Colors background = {});
+    Form(std::string name, std::string caption, Colors background = kFormColors);
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -36,13 +36,21 @@ public:
 
     Button* defaultButton = nullptr;
 
+    // Fills the client area and draws the visible controls, open combo
+    // drop-downs last.
     void draw(Canvas& canvas, int top, int left) const;
     // The control under (r, c) of the client area, innermost first.
     Control* controlAt(int r, int c) const;
-    // Screen position of a control's top-left cell, given the client origin.
+    // Screen position of a control's top-left cell: r and c come in as the
+    // client origin and go out as the control's cell.
     static void origin(const Control& control, int& r, int& c);
+    // Whether the control and every frame holding it are visible.
+    static bool shown(const Control& control);
+    // The combo box of this form whose drop-down is open, if any.
+    ComboBox* openCombo() const;
 
 private:
+    void drawControl(const Control& control, Canvas& canvas, int top, int left) const;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     Control* focus_ = nullptr;

@@ -1,0 +1,50 @@
+#include "platform/Faults.h"
+
+#include <cctype>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+std::string Faults::key(const std::string& dosName) {
+    std::string up;
+    for (unsigned char c : dosName) up += c == '/' ? '\\' : static_cast<char>(std::toupper(c));
+    if (up.size() >= 2 && up[1] == ':') {
+        std::string rest = up.substr(2);
+        if (!rest.empty() && rest.front() == '\\') rest.erase(0, 1);
+        return up.substr(0, 1) + ":\\" + rest;
+    }
+    return up;
+}
+
+void Faults::failNth(int n, int code) { nth_ = std::make_pair(operations_ + n, code); }
+
+void Faults::failFile(const std::string& dosName, int code) { files_[key(dosName)] = {code, -1}; }
+
+void Faults::failFileTimes(const std::string& dosName, int code, int times) {
+    files_[key(dosName)] = {code, times};
+}
+
+void Faults::clear() {
+    nth_.reset();
+    files_.clear();
+}
+
+void Faults::check(const std::string& dosName) {
+    ++operations_;
+    if (nth_ && nth_->first == operations_) {
+        int code = nth_->second;
+        nth_.reset();
+        throw Failure(code, "injected fault on " + dosName);
+    }
+    std::string full = key(dosName);
+    std::string plain = full.size() >= 3 && full[1] == ':' ? full.substr(3) : full;
+    for (const std::string& k : {full, plain}) {
+        auto it = files_.find(k);
+        if (it == files_.end() || it->second.times == 0) continue;
+        if (it->second.times > 0) --it->second.times;
+        throw Failure(it->second.code, "injected fault on " + dosName);
+    }
+}
+
+}  // namespace platform

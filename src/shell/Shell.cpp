@@ -1,0 +1,60 @@
+#include "shell/Shell.h"
+
+#include "App.h"
+#include "booking/Booking.h"
+#include "rooms/Rooms.h"
+#include "store/Backup.h"
+#include "store/Channels.h"
+
+namespace {
+
+const char* const kBackupReminder =
+    "                     A reminder to back-up your data files."
+    "                                      The Cancel button allows a backup."
+    "                                       Do NOT backup if errors are suspected.";
+
+}  // namespace
+
+void showOpening(App& app) { app.desktop.show(app.form1c); }
+
+void Mdir001_Load(App& app) { showOpening(app); }
+
+SwitchResult swtchDoc(App& app) {
+    app.shared.ErrorProcName = "swtchDoc.bas";
+    askSavePropertyList(app);
+    askSaveRoomScreen(app);
+    if (app.shared.BookingInProgress) {
+        if (app.dialogs.message("Booking in progress?  Click OK button to return to screen",
+                                "WARNING", true)) {
+            app.desktop.show(app.mkbkng);
+            return SwitchResult::Stay;
+        }
+        app.shared.BookingInProgress = false;
+    }
+    closeAll(app);
+    showOpening(app);
+    return SwitchResult::GoOn;
+}
+
+void mnuExit_Click(App& app) {
+    app.shared.ErrorProcName = "mnuExit_Click";
+    if (!app.dialogs.message("Click OK to Exit", "CONFIRM EXIT", true)) return;
+    if (swtchDoc(app) == SwitchResult::Stay) return;
+    if (app.shared.BackupDue && !app.dialogs.message(kBackupReminder, "CONFIRM EXIT", true)) {
+        showBackupScreen(app);
+        return;
+    }
+    app.shell.ExitCount++;
+    // Once per run; a purge that failed part-way is not tried again.
+    if (app.shell.ExitCount == 1) purgeEvnts(app);
+    closeAll(app);
+    app.desktop.quitRequested = true;
+}
+
+void Command1_Click(App& app) {
+    if (swtchDoc(app) == SwitchResult::Stay) return;
+    app.shell.BookingScreenOpened = true;
+    app.shell.BookingScreenReady = true;
+    app.shared.BookingInProgress = false;
+    setBkScr(app);
+}

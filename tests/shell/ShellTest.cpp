@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+#include "support/TestApp.h"
+#include "ui/Canvas.h"
+#include "ui/Render.h"
+
+namespace {
+
+const std::string kReminder =
+    "                     A reminder to back-up your data files." + std::string(38, ' ') +
+    "The Cancel button allows a backup." + std::string(39, ' ') +
+    "Do NOT backup if errors are suspected.";
+
+struct ShellTest : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+    void SetUp() override { Mdir001_Load(app); }
+};
+
+TEST_F(ShellTest, StartUpShowsTheOpeningScreenAndCreatesNoFile) {
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_EQ(t.desktop.caption, "TALVERO");
+    EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
+}
+
+TEST_F(ShellTest, OpeningScreenIsDrawnAtItsPositions) {
+    ui::Canvas canvas;
+    ui::render(t.desktop, canvas);
+    const int top = ui::kClientTop;
+    // Frame1 at 1, 10; its labels relative to it.
+    EXPECT_EQ(canvas.text(top + 1 + 1, 10 + 13, 13), "T A L V E R O");
+    EXPECT_EQ(canvas.text(top + 1 + 2, 10 + 13, 30), std::string(30, '-'));
+    EXPECT_EQ(canvas.text(top + 1 + 4, 10 + 17, 23), std::string(23, '-'));
+    EXPECT_EQ(canvas.text(top + 1 + 6, 10 + 23, 11), "Version 1.0");
+    EXPECT_EQ(canvas.text(top + 1 + 11, 10 + 19, 19), std::string(19, '-'));
+    EXPECT_EQ(canvas.text(top + 19, 18, 35), "Hit ENTER for the Booking screen or");
+    EXPECT_EQ(canvas.text(top + 20, 23, 19), "select from OPTIONS");
+    // The ENTER button is 3 rows high at 18, 57, its caption inside it.
+    bool found = false;
+    for (int r = 18; r < 21; ++r) {
+        if (canvas.text(top + r, 57, 12).find("ENTER") != std::string::npos) found = true;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(app.form1c.defaultButton, &app.form1c.Command1);
+}
+
+TEST_F(ShellTest, MainMenuHasItsTitlesItemsAndSeparatorsInOrder) {
+    ASSERT_EQ(t.desktop.menu.size(), 2u);
+    EXPECT_EQ(t.desktop.menu[0].caption, "OPTIONS");
+    EXPECT_EQ(t.desktop.menu[1].caption, "MISC");
+    std::vector<std::string> options;
+    for (const auto& item : t.desktop.menu[0].items) options.push_back(item.caption);
+    EXPECT_EQ(options, (std::vector<std::string>{"editProperties", "", "setUpRooms", "", "makeBooking",
+                                                 "", "prtRoomSurvey", "", "Backup", "", "restHard", "",
+                                                 "restFloppy", "", "Exit"}));
+    std::vector<std::string> misc;
+    for (const auto& item : t.desktop.menu[1].items) misc.push_back(item.caption);
+    EXPECT_EQ(misc, (std::vector<std::string>{"About", "", "Stats"}));
+}
+
+TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
+    app.rooms.PropScreenOpened = true;
+    app.rooms.PropListChanged = true;
+    app.rooms.RoomScreenOpened = true;
+    app.rooms.RoomScreenChanged = true;
+    app.shared.BookingInProgress = true;
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false)
+        .expect("Room screen not saved.  Click OK to save", "WARNING", false)
+        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", false);
+    SwitchResult result = SwitchResult::Stay;
+    t.act([&] { result = swtchDoc(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(result, SwitchResult::GoOn);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_FALSE(app.rooms.PropListChanged);
+    EXPECT_FALSE(app.rooms.RoomScreenOpened);
+    EXPECT_FALSE(app.rooms.RoomScreenChanged);
+    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_EQ(app.shared.ErrorProcName, "swtchDoc.bas");
+}
+
+TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {
+    app.shared.BookingInProgress = true;
+    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true);
+    SwitchResult result = SwitchResult::GoOn;
+    t.act([&] { result = swtchDoc(app); });
+    EXPECT_EQ(result, SwitchResult::Stay);
+    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_TRUE(app.shared.BookingInProgress);
+}
+
+TEST_F(ShellTest, SwtchDocWithNothingPendingAsksNothing) {
+    app.rooms.PropListChanged = true;  // the property screen was never opened
+    SwitchResult result = SwitchResult::Stay;
+    t.act([&] { result = swtchDoc(app); });
+    EXPECT_EQ(result, SwitchResult::GoOn);
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(ShellTest, ExitCancelledAtTheFirstQuestionChangesNothing) {
+    app.shared.BookingInProgress = true;
+    app.shared.BackupDue = true;
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    EXPECT_FALSE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 0);
+    EXPECT_TRUE(app.shared.BookingInProgress);
+}
+
+TEST_F(ShellTest, ExitWithoutPendingBackupPurgesAndEnds) {
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 2);  // the exit and the purge that ran
+}
+
+TEST_F(ShellTest, ReminderCancelShowsTheBackupScreenThenALaterExitPurges) {
+    app.shared.BackupDue = true;
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
+        .expect(kReminder, "CONFIRM EXIT", false);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.isFront(app.backup));
+    EXPECT_FALSE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 0);
+
+    app.shared.BackupDue = false;  // as a completed backup leaves it
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 2);
+}
+
+TEST_F(ShellTest, ReminderAcceptedPurgesAndEnds) {
+    app.shared.BackupDue = true;
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
+        .expect(kReminder, "CONFIRM EXIT", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 2);
+}
+
+TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
+    app.shared.BookingInProgress = true;
+    app.shared.BackupDue = true;
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
+        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_FALSE(t.desktop.quitRequested);
+    EXPECT_EQ(app.shell.ExitCount, 0);
+}
+
+TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
+    t.faults.failFile("EVENT.DAT", 57);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
+        .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
+                "WARNING", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_FALSE(t.desktop.quitRequested);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_FALSE(app.shared.SilentDelete);
+
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.desktop.quitRequested);
+    EXPECT_TRUE(t.dialogs.done());
+}
+
+TEST_F(ShellTest, MakeBookingNeverAsksAboutAFoundRoom) {
+    t.writeFile("PROPARAY.DAT", "");
+    app.shared.BookingInProgress = true;
+    t.act([&] { mnuMakeBkng_Click(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.shell.BookingScreenOpened);
+    EXPECT_TRUE(app.shell.BookingScreenReady);
+}
+
+TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
+    t.writeFile("PROPARAY.DAT", "");
+    app.shared.BookingInProgress = true;
+    app.mkbkng.txtContactBk.setText("SMITH");
+    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false);
+    t.act([&] { Command1_Click(app); });
+    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_EQ(app.mkbkng.txtContactBk.text(), "");
+    EXPECT_EQ(app.mkbkng.txtDateBk.text(), "19950614");
+    EXPECT_FALSE(app.shared.BookingInProgress);
+}
+
+TEST_F(ShellTest, ThePropertyQuestionIsAskedOnceForTheSameEdits) {
+    t.writeFile("PROPARAY.DAT", "");
+    app.rooms.PropScreenOpened = true;
+    app.rooms.PropListChanged = true;
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false)
+        .expectInput("Enter room Number", "");
+    t.act([&] { mnuStRoom_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    t.dialogs.clearShown();
+    t.act([&] { swtchDoc(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(ShellTest, RoomSurveyItemAsksNothingAndOpensTheCalendar) {
+    app.rooms.PropScreenOpened = true;
+    app.rooms.PropListChanged = true;
+    t.act([&] { mnuPrtAll_Click(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_TRUE(t.desktop.isFront(app.calend2));
+    EXPECT_TRUE(app.shared.SurveyCalendar);
+    EXPECT_TRUE(app.rooms.PropListChanged);
+}
+
+TEST_F(ShellTest, AboutScreenReturnsToTheOpeningScreen) {
+    t.act([&] { mnuAbout_Click(app); });
+    ASSERT_TRUE(t.desktop.isFront(app.about2));
+    EXPECT_EQ(app.about2.caption, "ABOUT");
+    t.act([&] { app.about2.menu.at(0).action(); });
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+}
+
+}  // namespace
