@@ -2,7 +2,46 @@
 // The booking screen, reservation making and event deletion.
 struct App;
 
+// The screen: set-up, its lists and the upper-casing of name and initials.
 void setBkScr(App& app);
+void clrBkScr(App& app);
 void loadNames(App& app);
+void loadProps(App& app);
+void upCaseBk(App& app);
+
+// Handlers of the booking screen (MKBKNG).
+void cmdFindBk_Click(App& app);  // the room search
+void cmdFndNxtBk_Click(App& app);
+void cmdSaveBk_Click(App& app);
+void cmdSelProp_Click(App& app);
+void cmdDelProp_Click(App& app);
+void cmdClearBk_Click(App& app);
+void cmdViewRmBk_Click(App& app);
+void cmdShwEvRmBk_Click(App& app);
+void cmdCalBk_Click(App& app);
+void cmdDelEv_Click(App& app);
+void comListNamesBk_Click(App& app);
+
+// Reservation making, run by SAVE once the screen's checks have passed.
+void saveBooking(App& app);
+void makeRes(App& app);
+void makeBookingRec(App& app);
+void newBookingRec(App& app);
+void makeEventRec(App& app);
+void freeSchdRec(App& app);
+void setEventBookingPntr(App& app);
+// Frees the deleted event's slots in schedule record CurSchedRec.
+void updSchd(App& app);
+
+// Event deletion. delEvent takes its key from the booking screen, or from
+// the shared key fields while SilentDelete is on.
 void delEvent(App& app);
+void getEvnt(App& app);
+void getBkng(App& app);
+void deleteEv(App& app);
+void clrEvent(App& app);
+void clrBkng(App& app);
+// Reads into the booking buffer the booking that owns the event in the
+// event buffer; after a broken chain it shows the fatal message and reads
+// nothing.
 void getBkRec(App& app);

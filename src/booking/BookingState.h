@@ -36,6 +36,9 @@ struct BookingState {
     std::string LastDate;
     std::string LastRoom;
     bool TooManyEvents = false;
+    // The highest record number the running save has placed in any file,
+    // for the capacity warning.
+    int HighestNewRec = 0;
 
     // Event deletion.
     bool EventFound = false;
@@ -43,4 +46,13 @@ struct BookingState {
     std::int16_t DelNextLink = 0;
     std::int16_t DelSeqNo = 0;
     bool BookingCleared = false;
+    // getBkng met a broken chain and showed the fatal message.
+    bool ChainBroken = false;
+    // Start and end time of the event clrEvent freed: updSchd frees only
+    // that span, so another span of the same booking in the room keeps its
+    // slots.
+    std::string DelStartTime;
+    std::string DelEndTime;
+    // Set when a delEvent ran to its end.
+    bool EventDeleted = false;
 };

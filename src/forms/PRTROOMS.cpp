@@ -1,7 +1,20 @@
 #include "forms/PRTROOMS.h"
 
 #include "App.h"
+#include "rooms/Rooms.h"
 
-Prtrooms::Prtrooms() : ui::Form("Prtrooms", "Room Properties") {}
+Prtrooms::Prtrooms() : ui::Form("Prtrooms", "Room Properties") {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
+        add(*c);
+    }
+    txtData.readOnly = true;
+    setFocus(cmdPrt);
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
 
-void bindPrtrooms(App& app) { (void)app; }
+void bindPrtrooms(App& app) {
+    Prtrooms& f = app.prtrooms;
+    f.cmdPrt.onClick = [&app] { prtRoomList(app); };
+    f.menu[0].action = [&app] { prtrooms::mnuExit_Click(app); };
+}

@@ -3,9 +3,27 @@
 
 struct App;
 
+// Room set-up: a room's number, size and properties.
 class Rmnor001 : public ui::Form {
 public:
     Rmnor001();
+
+    ui::ListBox avListBox{"avListBox", 2, 25, 18, 25};
+    ui::TextBox txtRoomNo{"txtRoomNo", 2, 5, 3, 13};
+    ui::Label Label1{"Label1", 1, 28, 1, 20, "Available Properties"};
+    ui::ListBox selListBox{"selListBox", 2, 53, 9, 23};
+    ui::Label Label2{"Label2", 1, 57, 1, 16, "Room Properties"};
+    ui::Button cmdAddprop{"cmdAddprop", 14, 57, 1, 15, "Add Property "};
+    ui::Button cmdRmvProp{"cmdRmvProp", 16, 57, 1, 15, "Remove Prop. "};
+    ui::Button cmdSave{"cmdSave", 16, 4, 1, 15, "Save "};
+    ui::Label Label3{"Label3", 1, 6, 1, 13, "   Room #"};
+    ui::Button cmdNext{"cmdNext", 14, 4, 1, 15, "Next"};
+    ui::Button cmdDelRm{"cmdDelRm", 18, 57, 1, 15, "Delete Room"};
+    ui::TextBox txtSize{"txtSize", 8, 7, 3, 9};
+    ui::Label Label4{"Label4", 7, 7, 1, 10, "Room Size"};
+    ui::Label Label5{"Label5", 6, 9, 1, 6, "Enter"};
+    ui::TextBox txtMsgRm{"txtMsgRm", 12, 6, 1, 12};
+    ui::Button cmdPrtRooms{"cmdPrtRooms", 18, 4, 1, 15, "Print Rooms"};
 };
 
 // Connects the screen's events to their handlers.

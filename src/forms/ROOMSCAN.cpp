@@ -1,7 +1,21 @@
 #include "forms/ROOMSCAN.h"
 
 #include "App.h"
+#include "views/Views.h"
 
-Roomscan::Roomscan() : ui::Form("Roomscan", "ROOM SURVEY") {}
+Roomscan::Roomscan() : ui::Form("Roomscan", "ROOM SURVEY") {
+    add(txtRepScan);
+    add(cmdCalScan);
+    add(cmdPrintScan);
+    add(cmdNext);
+    txtRepScan.readOnly = true;
+    menu = {ui::MenuTitle{"EXIT", "mnuExitScan", {}, {}}};
+}
 
-void bindRoomscan(App& app) { (void)app; }
+void bindRoomscan(App& app) {
+    Roomscan& f = app.roomscan;
+    f.cmdCalScan.onClick = [&app] { cmdCalScan_Click(app); };
+    f.cmdPrintScan.onClick = [&app] { prtSurvey(app); };
+    f.cmdNext.onClick = [&app] { roomscan::cmdNext_Click(app); };
+    f.menu[0].action = [&app] { mnuExitScan_Click(app); };
+}

@@ -3,9 +3,13 @@
 
 struct App;
 
+// Every booking of one person with its events.
 class Viewevnt : public ui::Form {
 public:
     Viewevnt();
+
+    ui::TextBox txtDispEvents{"txtDispEvents", 0, 3, 18, 71, ui::kFieldColors, true};
+    ui::Button cmdPrintVw{"cmdPrintVw", 19, 32, 1, 12, "PRINT"};
 };
 
 // Connects the screen's events to their handlers.

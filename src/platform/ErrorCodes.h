@@ -23,6 +23,7 @@ enum ErrorCode : int {
     kPermissionDenied = 70,
     kDiskNotReady = 71,
     kPathFileAccess = 75,
+    kPathNotFound = 76,
 };
 
 // The error code for an errno value of a file operation.

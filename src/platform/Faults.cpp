@@ -1,6 +1,7 @@
 #include "platform/Faults.h"
 
 #include <cctype>
+#include <vector>
 
 #include "platform/Services.h"
 
@@ -25,6 +26,10 @@ void Faults::failFileTimes(const std::string& dosName, int code, int times) {
     files_[key(dosName)] = {code, times};
 }
 
+void Faults::failFileAfter(const std::string& dosName, int code, int skip) {
+    files_[key(dosName)] = {code, -1, skip};
+}
+
 void Faults::clear() {
     nth_.reset();
     files_.clear();
@@ -39,9 +44,15 @@ void Faults::check(const std::string& dosName) {
     }
     std::string full = key(dosName);
     std::string plain = full.size() >= 3 && full[1] == ':' ? full.substr(3) : full;
-    for (const std::string& k : {full, plain}) {
+    std::vector<std::string> keys{full};
+    if (plain != full) keys.push_back(plain);
+    for (const std::string& k : keys) {
         auto it = files_.find(k);
         if (it == files_.end() || it->second.times == 0) continue;
+        if (it->second.skip > 0) {
+            --it->second.skip;
+            continue;
+        }
         if (it->second.times > 0) --it->second.times;
         throw Failure(it->second.code, "injected fault on " + dosName);
     }

@@ -19,6 +19,8 @@ public:
     void failFile(const std::string& dosName, int code);
     // Only the next `times` operations on the file fail.
     void failFileTimes(const std::string& dosName, int code, int times);
+    // The next `skip` operations on the file succeed, every later one fails.
+    void failFileAfter(const std::string& dosName, int code, int skip);
     void clear();
     // Called by the services before each operation; throws Failure when a
     // fault is due.
@@ -32,7 +34,11 @@ public:
 private:
     int operations_ = 0;
     std::optional<std::pair<int, int>> nth_;  // (operation number, code)
-    struct FileFault { int code; int times; };  // times < 0: always
+    struct FileFault {
+        int code;
+        int times;     // failures left; < 0: always
+        int skip = 0;  // operations to let through first
+    };
     std::map<std::string, FileFault> files_;
 };
 

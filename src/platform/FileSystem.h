@@ -3,9 +3,10 @@
 // directory; "a:\NAME" and "b:\NAME" (drive letter in any case, the
 // backslash optional) are files in the directories that TALVERO_DRIVE_A and
 // TALVERO_DRIVE_B name. A drive whose directory is missing has no disk in it
-// (failure 71); any other drive text, and a name that a DOS 8.3 name cannot
-// hold, is a bad file name (64). Existing files are matched without regard
-// to case; new files get the upper-case name.
+// (failure 71); any other drive text is a bad file name or number (52), and
+// a name that a DOS 8.3 name cannot hold a bad file name (64). Existing
+// files are matched without regard to case; new files get the upper-case
+// name.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

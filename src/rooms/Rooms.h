@@ -11,3 +11,22 @@ void listRooms(App& app);
 // change of screen (each asks its question when there are unsaved edits).
 void askSavePropertyList(App& app);
 void askSaveRoomScreen(App& app);
+
+// Handlers of the property list screen (PROPR001).
+void cmdAdd_Click(App& app);
+void cmdRemove_Click(App& app);
+
+// Handlers of the room set-up screen (RMNOR001).
+namespace rmnor001 {
+void cmdNext_Click(App& app);
+}  // namespace rmnor001
+void cmdAddprop_Click(App& app);
+void cmdRmvProp_Click(App& app);
+void delRoom(App& app);
+
+// Handlers of the room catalogue screen (PRTROOMS).
+void prtRoomList(App& app);
+namespace prtrooms {
+// Back to the room set-up screen as it was left; nothing to check.
+void mnuExit_Click(App& app);
+}  // namespace prtrooms

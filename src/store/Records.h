@@ -21,6 +21,8 @@ struct BookingRecord {
     std::int16_t FirstEventRec = 0;
     std::int16_t EventCount = 0;
 
+    // Free for reuse: EventCount 0.
+    bool isFree() const { return EventCount == 0; }
     std::string encode() const;  // 63 bytes
     static BookingRecord decode(const std::string& bytes);
 };
@@ -37,6 +39,8 @@ struct EventRecord {
     std::int16_t EventSeq = 0;
     std::array<char, 4> reserved{};  // never set; kept as read
 
+    // Free for reuse: PrevRec and NextRec both 0.
+    bool isFree() const { return PrevRec == 0 && NextRec == 0; }
     std::string encode() const;  // 43 bytes
     static EventRecord decode(const std::string& bytes);
 };
@@ -47,6 +51,8 @@ struct RoomScheduleRecord {
     FixedText<48> SlotFlags;
     FixedText<288> SlotData;
 
+    // Free for reuse: SchedDate 8 blanks (zero bytes past the end are not).
+    bool isFree() const { return SchedDate.isBlank(); }
     std::string encode() const;  // 354 bytes
     static RoomScheduleRecord decode(const std::string& bytes);
 };
@@ -60,9 +66,12 @@ struct RoomDescriptionRecord {
     FixedText<20> Property4;
     FixedText<20> Property5;
 
-    // Property1 ... Property5 by number 1-5.
+    // Property1 ... Property5 by number 1-5 (std::out_of_range otherwise).
     FixedText<20>& property(int i);
     const FixedText<20>& property(int i) const;
+
+    // Free for reuse: RoomNo 10 blanks (zero bytes past the end are not).
+    bool isFree() const { return RoomNo.isBlank(); }
 
     std::string encode() const;  // 130 bytes
     static RoomDescriptionRecord decode(const std::string& bytes);
@@ -71,3 +80,6 @@ struct RoomDescriptionRecord {
 // One line of PROPARAY.DAT: a quotation mark, the name padded or cut to 20,
 // a quotation mark, CR LF.
 std::string encodePropertyLine(const std::string& name);
+// A text between quotation marks, unchanged, then CR LF: what writeProperty
+// writes, so that a line read and written back keeps its bytes.
+std::string quotedLine(const std::string& text);

@@ -1,18 +1,24 @@
 #pragma once
-// Today's date, month names and the leap-year rule.
+// Today's date, month names and the leap-year rule. Dates are "YYYYMMDD".
 #include <string>
 
 struct App;
 
-// Splits the system date; also writes today into DateMade of the booking buffer.
+// Splits the system date "mm-dd-yyyy"; also writes today into DateMade of
+// the booking buffer so that a booking written afterwards carries it.
 void formatDate(App& app, std::string& year, std::string& month, std::string& day);
-// Today as "YYYYMMDD".
+// Today as "YYYYMMDD", straight from the system date (no side effects;
+// formatDate is the one that also fills DateMade and ErrorProcName).
 std::string todayYmd(App& app);
+// Names of months 1-12; the fifth is "MAY". Empty outside 1-12.
 std::string monthName(int month);
 // Sets `month` to 1-12 when `name` equals a month name exactly; else leaves it.
 void monthNumber(const std::string& name, int& month);
+// Divisible by 4, except centuries not divisible by 400.
 bool leapYear(int year);
+// MonthDays of the time state: 31, 28, 31, ... for months 1-12.
 void loadMonthDays(App& app);
+// Days of a month, February of a leap year included; 0 outside 1-12.
 int daysInMonth(int month, int year);
 // Weekday of the 1st of a month: 0 = Sunday ... 6 = Saturday.
 int firstWeekday(int month, int year);

@@ -1,19 +1,42 @@
 #pragma once
 // Half-hour TimeSlots, the three pick lists and the time check of a save.
+// Slot k is the half hour that begins (k + 1) x 30 minutes after midnight:
+// slot 13 begins at 07:00, slot 46 at 23:30, slot 47 (midnight) only ever
+// marks the end of a booking.
 #include <string>
+#include <string_view>
 
 #include "ui/Controls.h"
 
 struct App;
 
+// 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
+int hour24(std::string_view time);
+// The slot that begins at a 6-character time.
+int slotOf(std::string_view time);
+
+// The booking screen's start-time, end-time and duration lists; each only
+// adds its entries at the end.
 void loadTime(App& app, ui::ItemList& list);
 void loadETme(App& app, ui::ItemList& list);
 void loadDurn(App& app, ui::ItemList& list);
+// Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
 void timePntr(App& app);
+
 // The time check of SAVE: sets ErrorFlag ("T" when rejected), ReqSlot,
 // ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.
 void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
                 const std::string& durationText);
+// Its three steps. chkTimes takes the first two characters of each text;
+// durSlots returns false after "Time is out of bounds".
+void chkTimes(App& app, const std::string& startHour, const std::string& endHour,
+              const std::string& durationHour);
+bool durSlots(App& app, const std::string& start, const std::string& duration, int& first,
+              int& last);
+void endSlots(App& app, const std::string& start, const std::string& end, int& first,
+              int& last);
+
 // StartTime and EndTime of the EventRecord buffer.
 void setEvTimes(App& app);
+// A time whose first character is a blank gets a leading "0" instead.
 std::string fixEndTm(App& app, const std::string& time);

@@ -50,6 +50,7 @@ public:
     ComboBox* openCombo() const;
 
 private:
+    void moveFocus(int step);
     void drawControl(const Control& control, Canvas& canvas, int top, int left) const;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;

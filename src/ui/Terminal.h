@@ -9,7 +9,8 @@ namespace ui {
 class Terminal {
 public:
     virtual ~Terminal() = default;
-    // Blocks until the next event.
+    // Blocks until the next event. Once it has returned Quit it keeps
+    // returning Quit, so every modal loop still open ends too.
     virtual Event next() = 0;
     virtual void present(const Canvas& canvas) = 0;
 };

@@ -8,7 +8,13 @@ struct SurveyEntry {
     std::string roomNo;    // 10 characters
 };
 
+struct UserBooking {
+    std::int16_t recordNo = 0;
+    std::string DateMade;
+};
+
 struct ViewsState {
+    // Rooms booked on SurveyDate, in room-number order; as many as there are.
     std::vector<SurveyEntry> SurveyTable;
     std::string SurveyDate;
     std::string SurveyDateText;
@@ -18,4 +24,7 @@ struct ViewsState {
     bool SurveyEnd = false;
     bool SurveyFound = false;
     std::string SurveyText;
+
+    // The bookings of the person shown on USER EVENTS, in the order listed.
+    std::vector<UserBooking> UserBookings;
 };

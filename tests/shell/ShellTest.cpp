@@ -154,7 +154,7 @@ TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
 }
 
 TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
-    t.faults.failFile("EVENT.DAT", 57);
+    t.faults.failFileAfter("EVENT.DAT", 57, 1);  // the open succeeds, the first read fails
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
         .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
                 "WARNING", true);

@@ -21,7 +21,11 @@ TestApp::TestApp(const std::string& today)
       clock(today),
       printer(dir.path() / "printer.out", faults),
       services{files, clock, printer, faults},
-      app(services, desktop, dialogs) {}
+      app(services, desktop, dialogs) {
+    // No drive from the environment: a test points a drive where it wants.
+    files.setDrive('a', std::nullopt);
+    files.setDrive('b', std::nullopt);
+}
 
 std::string TestApp::fileBytes(const std::string& name) const {
     std::ifstream in(dir.path() / name, std::ios::binary);

@@ -1,1 +1,230 @@
-// The ncurses terminal; written by the front-end work.
+#include "ui/curses/CursesTerminal.h"
+
+#include <langinfo.h>
+#include <ncurses.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Cp437.h"
+#include "ui/Controls.h"
+
+namespace ui {
+
+namespace {
+
+volatile std::sig_atomic_t gSignal = 0;
+bool gActive = false;
+SCREEN* gScreen = nullptr;
+
+extern "C" void onSignal(int signo) { gSignal = signo; }
+
+// Palette number (0-15) to the curses colour of the same look.
+constexpr std::array<short, 8> kBase = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                        COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+bool gBright = false;  // the terminal has 16 colours and pairs for all of them
+std::array<bool, 257> gPairReady{};
+
+// The pair number and extra attributes for a cell's colours.
+void colorFor(Colors c, short& pair, attr_t& attrs) {
+    const int bg = c.bg & 15;
+    const int fg = c.fg & 15;
+    attrs = A_NORMAL;
+    if (!has_colors()) {
+        pair = 0;
+        if (bg > fg) attrs = A_REVERSE;
+        return;
+    }
+    short cursesFg = 0;
+    short cursesBg = 0;
+    if (gBright) {
+        pair = static_cast<short>(bg * 16 + fg + 1);
+        cursesFg = static_cast<short>(kBase[static_cast<std::size_t>(fg & 7)] + (fg & 8));
+        cursesBg = static_cast<short>(kBase[static_cast<std::size_t>(bg & 7)] + (bg & 8));
+    } else {
+        // Eight colours: bright text becomes bold, bright backgrounds their dark kin.
+        pair = static_cast<short>((bg & 7) * 8 + (fg & 7) + 1);
+        cursesFg = kBase[static_cast<std::size_t>(fg & 7)];
+        cursesBg = kBase[static_cast<std::size_t>(bg & 7)];
+        if (fg & 8) attrs = A_BOLD;
+    }
+    if (!gPairReady[static_cast<std::size_t>(pair)]) {
+        init_pair(pair, cursesFg, cursesBg);
+        gPairReady[static_cast<std::size_t>(pair)] = true;
+    }
+}
+
+void installSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    // File writes under way restart and finish; the key reader wakes up
+    // often enough to see the flag.
+    sa.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &sa, nullptr);
+}
+
+// Keys that terminals send in more than one way.
+void defineKeys() {
+    const std::pair<const char*, int> extra[] = {
+        {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[H", KEY_HOME}, {"\033[F", KEY_END},
+        {"\033OH", KEY_HOME},  {"\033OF", KEY_END},  {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+        {"\033[3~", KEY_DC},   {"\033[Z", KEY_BTAB},
+    };
+    for (const auto& [seq, key] : extra) define_key(seq, key);
+}
+
+const char kTooSmall[] = "Talvero needs a terminal of 80 x 25: please enlarge this window.";
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+    std::setlocale(LC_ALL, "");
+    // Without a UTF-8 locale the code page 437 symbols cannot be shown.
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    gScreen = newterm(nullptr, stdout, stdin);
+    if (gScreen == nullptr) throw std::runtime_error("standard input is not a usable terminal");
+    gActive = true;
+    set_escdelay(25);
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    // Wake up now and then to notice a signal that arrived while waiting.
+    wtimeout(stdscr, 200);
+    defineKeys();
+    mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+    mouseinterval(0);
+    if (has_colors()) {
+        start_color();
+        gBright = COLORS >= 16 && COLOR_PAIRS > 256;
+    }
+    installSignals();
+    curs_set(0);
+}
+
+CursesTerminal::~CursesTerminal() { restore(); }
+
+void CursesTerminal::restore() {
+    if (!gActive) return;
+    gActive = false;
+    curs_set(1);
+    endwin();
+    if (gScreen != nullptr) {
+        delscreen(gScreen);
+        gScreen = nullptr;
+    }
+}
+
+int CursesTerminal::signalReceived() { return gSignal; }
+
+bool CursesTerminal::tooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+
+void CursesTerminal::showTooSmall() {
+    erase();
+    curs_set(0);
+    const std::string text = kTooSmall;
+    const auto lines = wrapLines(text, COLS > 0 ? COLS : 1);
+    for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
+        mvaddnstr(static_cast<int>(i), 0, text.c_str() + lines[i].start, static_cast<int>(lines[i].length));
+    refresh();
+}
+
+void CursesTerminal::paint() {
+    if (tooSmall()) {
+        showTooSmall();
+        return;
+    }
+    for (int r = 0; r < kScreenRows; ++r) {
+        for (int c = 0; c < kScreenCols; ++c) {
+            const Cell& cell = last_.at(r, c);
+            short pair = 0;
+            attr_t attrs = A_NORMAL;
+            colorFor(cell.colors, pair, attrs);
+            wchar_t text[2] = {static_cast<wchar_t>(platform::cp437ToCodePoint(cell.ch)), 0};
+            cchar_t cc;
+            setcchar(&cc, text, attrs, pair, nullptr);
+            // The last cell of the screen reports an error as the cursor
+            // cannot move on; the character is written all the same.
+            mvadd_wch(r, c, &cc);
+        }
+    }
+    if (last_.cursorRow >= 0 && last_.cursorCol >= 0 && last_.cursorCol < kScreenCols) {
+        move(last_.cursorRow, last_.cursorCol);
+        curs_set(1);
+    } else {
+        curs_set(0);
+    }
+    refresh();
+}
+
+void CursesTerminal::present(const Canvas& canvas) {
+    last_ = canvas;
+    havePicture_ = true;
+    paint();
+}
+
+Event CursesTerminal::next() {
+    while (true) {
+        if (gSignal != 0) return Event::of(Key::Quit);
+        wint_t ch = 0;
+        const int kind = get_wch(&ch);
+        if (kind == ERR) continue;
+        if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+            if (tooSmall()) {
+                showTooSmall();
+                continue;
+            }
+            clear();
+            if (havePicture_) paint();
+            return Event::of(Key::Resize);
+        }
+        if (tooSmall()) continue;  // nothing is shown to act on
+        if (kind == KEY_CODE_YES) {
+            switch (ch) {
+            case KEY_UP: return Event::of(Key::Up);
+            case KEY_DOWN: return Event::of(Key::Down);
+            case KEY_LEFT: return Event::of(Key::Left);
+            case KEY_RIGHT: return Event::of(Key::Right);
+            case KEY_HOME: return Event::of(Key::Home);
+            case KEY_END: return Event::of(Key::End);
+            case KEY_PPAGE: return Event::of(Key::PageUp);
+            case KEY_NPAGE: return Event::of(Key::PageDown);
+            case KEY_BACKSPACE: return Event::of(Key::Backspace);
+            case KEY_DC: return Event::of(Key::Delete);
+            case KEY_BTAB: return Event::of(Key::BackTab);
+            case KEY_ENTER: return Event::of(Key::Enter);
+            case KEY_F(10): return Event::of(Key::F10);
+            case KEY_MOUSE: {
+                MEVENT m;
+                if (getmouse(&m) == OK && (m.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0)
+                    return Event::click(m.y, m.x);
+                continue;
+            }
+            default: continue;
+            }
+        }
+        switch (ch) {
+        case L'\r':
+        case L'\n': return Event::of(Key::Enter);
+        case L'\t': return Event::of(Key::Tab);
+        case 27: return Event::of(Key::Escape);
+        case 8:
+        case 127: return Event::of(Key::Backspace);
+        default: break;
+        }
+        if (ch < 0x20) continue;
+        if (const auto byte = platform::cp437FromCodePoint(static_cast<char32_t>(ch)))
+            return Event::character(*byte);
+        beep();  // a character the PC character set does not have
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,254 @@
+// Event lookup and deletion: find the event by room, date and start time,
+// check whose it is, unlink it from its booking's chain, free it (and the
+// booking with its last event) and free its slots.
+#include <string>
+
+#include "App.h"
+#include "booking/Booking.h"
+#include "rooms/RoomFiles.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+
+namespace {
+
+// Chains are at most 996 events long; a longer walk means a broken file.
+constexpr int kChainLimit = 1000;
+constexpr const char* kChainBroken =
+    "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
+
+void chainBroken(App& app) { warnBox(app, kChainBroken); }
+
+void readEventAt(App& app, std::int16_t recordNo) {
+    app.store.IoOperationCode = kIoEvent;
+    openFile(app, kEventIn);
+    readEvent(app, recordNo);
+}
+
+void writeEventAt(App& app, std::int16_t recordNo) {
+    app.store.IoOperationCode = kIoEvent;
+    openFile(app, kEventOut);
+    writeEvent(app, recordNo);
+}
+
+void readBookingAt(App& app, std::int16_t recordNo) {
+    app.store.IoOperationCode = kIoBooking;
+    openFile(app, kBookingIn);
+    readBooking(app, recordNo);
+}
+
+void writeBookingAt(App& app, std::int16_t recordNo) {
+    app.store.IoOperationCode = kIoBooking;
+    openFile(app, kBookingOut);
+    writeBooking(app, recordNo);
+}
+
+// From event r back along PrevRec to the event with EventSeq 1; r is then
+// the owning booking's record number. Shows the fatal message and returns
+// false when the chain is broken or too long.
+bool walkBack(App& app, std::int16_t& r) {
+    for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
+        readEventAt(app, r);
+        r = app.store.event.PrevRec;
+        if (app.store.event.EventSeq == 1) {
+            if (r >= 1) return true;
+            break;
+        }
+    }
+    chainBroken(app);
+    return false;
+}
+
+bool ownedByKey(const App& app) {
+    return app.store.booking.LastName == app.shared.KeyName && app.store.booking.Initials == app.shared.KeyInits;
+}
+
+// Event `next` takes the deleted event's place after `prev`; every event
+// behind it moves up one.
+void closeGap(App& app, std::int16_t next, std::int16_t prev) {
+    EventRecord& event = app.store.event;
+    readEventAt(app, next);
+    --event.EventSeq;
+    event.PrevRec = prev;
+    writeEventAt(app, next);
+    for (int steps = 0; event.NextRec != 0; ++steps) {
+        if (steps >= kChainLimit) {
+            chainBroken(app);
+            return;
+        }
+        const std::int16_t m = event.NextRec;
+        readEventAt(app, m);
+        --event.EventSeq;
+        writeEventAt(app, m);
+    }
+}
+
+}  // namespace
+
+void delEvent(App& app) {
+    Mkbkng& f = app.mkbkng;
+    BookingState& b = app.booking;
+    SharedState& s = app.shared;
+    b.EventDeleted = false;
+    if (!s.SilentDelete) {
+        s.KeyRoomNo = upperCase(f.txtRmNoBk.text());
+        s.KeyDate = f.txtDateBk.text();
+        s.KeyName = upperCase(f.txtContactBk.text());
+        s.KeyInits = upperCase(f.txtInitsBk.text());
+        s.KeyStartTime = f.comListTimeBk.text;
+        if (!app.dialogs.message("You are deleting an event", "CONFIRM DELETE", true)) return;
+        if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
+            s.KeyStartTime.isBlank()) {
+            f.setFocus(f.txtContactBk);
+            warnBox(app, "Enter Room#, Date, Name, Initials, and Start Time.");
+            return;
+        }
+    }
+
+    b.EventFound = false;
+    getEvnt(app);
+    if (!b.EventFound) {
+        warnBox(app, "Event not found.");
+        return;
+    }
+    getBkng(app);
+    if (b.ChainBroken) return;
+    if (!ownedByKey(app)) {
+        warnBox(app, "A booking for this name has not been found.");
+        return;
+    }
+    if (app.store.booking.EventCount < 1) {
+        clrBkng(app);
+        b.BookingCleared = true;
+    } else {
+        b.BookingCleared = false;
+    }
+    deleteEv(app);
+    updSchd(app);
+    // Every deletion changes the files, not only one that frees a booking.
+    s.BackupDue = true;
+    b.EventDeleted = true;
+    s.ErrorProcName = "delEvent.bas";
+}
+
+void getEvnt(App& app) {
+    BookingState& b = app.booking;
+    const EventRecord& event = app.store.event;
+    std::int16_t r = 1;
+    readEventAt(app, r);
+    while (!b.EventFound && !endOfFile(app, kEventIn)) {
+        if (event.RoomNo == app.shared.KeyRoomNo && event.EventDate == app.shared.KeyDate &&
+            event.StartTime == app.shared.KeyStartTime) {
+            app.shared.CurEventRec = r;
+            b.EventFound = true;
+            b.DelPrevLink = event.PrevRec;
+            b.DelNextLink = event.NextRec;
+            b.DelSeqNo = event.EventSeq;
+        } else {
+            if (r >= kMaxRecordNo) break;
+            ++r;
+            app.store.IoOperationCode = kIoEvent;
+            readEvent(app, r);
+            app.shared.ErrorProcName = "getEvnt.bas";
+        }
+    }
+}
+
+void getBkng(App& app) {
+    BookingState& b = app.booking;
+    BookingRecord& booking = app.store.booking;
+    app.shared.ErrorProcName = "getBkng.bas";
+    b.ChainBroken = false;
+    std::int16_t r = b.DelPrevLink;
+    if (b.DelSeqNo == 1) {
+        if (r < 1) {
+            chainBroken(app);
+            b.ChainBroken = true;
+            return;
+        }
+        readBookingAt(app, r);
+        if (!ownedByKey(app)) return;
+        --booking.EventCount;
+        booking.FirstEventRec = b.DelNextLink;
+        writeBookingAt(app, r);
+        app.shared.CurBookingRec = r;
+        return;
+    }
+    if (!walkBack(app, r)) {
+        b.ChainBroken = true;
+        return;
+    }
+    readBookingAt(app, r);
+    if (!ownedByKey(app)) return;
+    --booking.EventCount;  // the first event stays, and with it FirstEventRec
+    writeBookingAt(app, r);
+    app.shared.CurBookingRec = r;
+}
+
+void deleteEv(App& app) {
+    BookingState& b = app.booking;
+    app.shared.ErrorProcName = "deleteEv.bas";
+    const std::int16_t prev = b.DelPrevLink;
+    const std::int16_t next = b.DelNextLink;
+    if (!b.BookingCleared) {
+        if (b.DelSeqNo != 1) {
+            readEventAt(app, prev);
+            app.store.event.NextRec = next;
+            writeEventAt(app, prev);
+        }
+        // For the first event prev is the booking, whose FirstEventRec
+        // getBkng has already moved on to next.
+        if (next != 0) closeGap(app, next, prev);
+    }
+    clrEvent(app);
+    b.LastContact = "";
+}
+
+void clrEvent(App& app) {
+    BookingState& b = app.booking;
+    EventRecord& event = app.store.event;
+    app.shared.ErrorProcName = "clrEvent.bas";
+    readEventAt(app, app.shared.CurEventRec);
+    app.shared.CurSchedRec = event.SchedRec;
+    b.DelStartTime = event.StartTime.str();
+    b.DelEndTime = event.EndTime.str();
+    event.PrevRec = 0;
+    event.NextRec = 0;
+    event.SchedRec = 0;
+    event.RoomNo = "";
+    event.EventDate = "";
+    event.StartAmPm = "";
+    event.StartTime = "";
+    event.EndTime = "";
+    if (event.EventSeq == 1) b.LastContact = "";
+    event.EventSeq = 0;
+    writeEventAt(app, app.shared.CurEventRec);
+}
+
+void clrBkng(App& app) {
+    BookingRecord& booking = app.store.booking;
+    app.shared.ErrorProcName = "clrBkng.bas";
+    booking.LastName = "";
+    booking.Initials = "";
+    booking.Notes = "";
+    booking.DateMade = "";
+    booking.PhoneNo = "";
+    booking.FirstEventRec = 0;
+    booking.EventCount = 0;
+    writeBookingAt(app, app.shared.CurBookingRec);
+}
+
+void getBkRec(App& app) {
+    std::int16_t r = app.store.event.PrevRec;
+    if (app.store.event.EventSeq != 1) {
+        if (!walkBack(app, r)) {
+            closeAll(app);
+            return;
+        }
+    } else if (r < 1) {
+        chainBroken(app);
+        closeAll(app);
+        return;
+    }
+    readBookingAt(app, r);
+    app.shared.ErrorProcName = "getBkRec.bas";
+}

@@ -1,0 +1,117 @@
+// The property list screen: names that rooms may carry, kept in PROPARAY.DAT.
+#include <optional>
+#include <string>
+
+#include "App.h"
+#include "rooms/RoomFiles.h"
+#include "rooms/Rooms.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+#include "store/FixedText.h"
+#include "store/Numbers.h"
+
+namespace {
+
+void showCount(App& app) { app.propr001.lblProp.caption = signedText(app.propr001.List1.count()); }
+
+}  // namespace
+
+void propEdt(App& app) {
+    Propr001& f = app.propr001;
+    app.shared.ErrorProcName = "propEdt.bas";
+    app.desktop.show(f);
+    app.rooms.PropScreenOpened = true;
+    // Opening the property list counts as leaving the room set-up screen.
+    app.rooms.RoomScreenOpened = false;
+    f.Label4.caption = "";
+    f.List1.clear();
+    for (const std::string& name : readPropertyFile(app)) f.List1.add(name);
+    showCount(app);
+    f.setFocus(f.Text1);
+    closeAll(app);
+}
+
+void cmdAdd_Click(App& app) {
+    Propr001& f = app.propr001;
+    app.shared.ErrorProcName = "cmdAdd_Click";
+    const std::string name = f.Text1.text();
+    if (!name.empty()) {
+        // A name that reads as a number would pass for a room size.
+        if (wholeValue(name) != 0) {
+            warnBox(app, "Property can not be a numeric");
+            f.setFocus(f.Text1);
+            return;
+        }
+        f.List1.add(name);
+        f.Text1.setText("");
+        showCount(app);
+        app.rooms.PropListChanged = true;
+        f.Label4.caption = "";
+    }
+    f.setFocus(f.Text1);
+}
+
+void cmdRemove_Click(App& app) {
+    Propr001& f = app.propr001;
+    app.shared.ErrorProcName = "cmdRemove_Click";
+    const int selected = f.List1.selectedIndex();
+    // Nothing selected: an empty text, which no 20-character field equals.
+    const std::string entry = selected >= 0 ? f.List1.item(selected) : std::string();
+
+    std::optional<std::string> usedBy;  // number of the first room with the name
+    scanRooms(app, [&](std::int16_t) {
+        const RoomDescriptionRecord& room = app.store.room;
+        for (int i = 1; i <= 5; ++i) {
+            if (room.property(i).str() == entry) {
+                usedBy = room.RoomNo.str();
+                return false;
+            }
+        }
+        return true;
+    });
+    if (usedBy) {
+        warnBox(app, "Can't delete property.  Assigned to Room #" + *usedBy);
+        return;
+    }
+    closeAll(app);
+
+    if (selected >= 0) {
+        f.List1.removeAt(selected);
+        showCount(app);
+        app.rooms.PropListChanged = true;
+        f.Label4.caption = "";
+    }
+    // An empty list cannot be saved, so there is nothing left to ask about.
+    if (f.List1.count() == 0) app.rooms.PropListChanged = false;
+    f.setFocus(f.Text1);
+}
+
+void saveProp(App& app) {
+    Propr001& f = app.propr001;
+    app.desktop.show(f);
+    app.shared.ErrorProcName = "saveProp.bas";
+    if (f.List1.count() == 0) {
+        app.dialogs.message("There is no list to save.", "", false);
+        app.rooms.PropListChanged = false;
+        return;
+    }
+    app.store.IoOperationCode = kIoProperty;
+    openFile(app, kPropertyOut);
+    for (int i = 0; i < f.List1.count(); ++i) {
+        app.store.IoOperationCode = kIoProperty;
+        writeProperty(app, padTo(f.List1.item(i), 20));
+    }
+    f.Label4.caption = "LIST SAVED";
+    closeAll(app);
+    app.rooms.PropListChanged = false;
+    app.shared.BackupDue = true;
+}
+
+void askSavePropertyList(App& app) {
+    if (!(app.rooms.PropListChanged && app.rooms.PropScreenOpened)) return;
+    // Asked once: after Cancel the edits stay on the screen unsaved.
+    app.rooms.PropListChanged = false;
+    if (app.dialogs.message("Property list not saved. Click OK to save", "WARNING", true)) {
+        saveProp(app);
+    }
+}

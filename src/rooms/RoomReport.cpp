@@ -1,0 +1,82 @@
+// The room catalogue: every room in the order of its number, on screen and
+// on paper.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "App.h"
+#include "rooms/RoomFiles.h"
+#include "rooms/Rooms.h"
+#include "store/Channels.h"
+#include "store/Numbers.h"
+#include "store/Print.h"
+#include "time/Dates.h"
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// The lines of one room: number, size cut to 5 and two properties, then
+// the remaining properties two to a line, then two empty lines.
+std::string roomLines(const RoomDescriptionRecord& room) {
+    const std::string indent(21, ' ');
+    std::string text = "| # " + room.RoomNo.str() + "| " + room.RoomSize.str().substr(0, 5) + "|" +
+                       room.Property1.str() + "|" + room.Property2.str() + kCrLf;
+    if (!room.Property3.isBlank()) {
+        text += indent + "|" + room.Property3.str() + "|" + room.Property4.str() + kCrLf;
+    }
+    if (!room.Property5.isBlank()) text += indent + "|" + room.Property5.str() + "|" + kCrLf;
+    return text + kCrLf + kCrLf;
+}
+
+}  // namespace
+
+void listRooms(App& app) {
+    app.desktop.show(app.prtrooms);
+
+    // Free records are kept for now: they sort as 0, like every number that
+    // does not start with a digit, and are skipped when listed.
+    std::vector<RoomDescriptionRecord> rooms;
+    scanRooms(app, [&](std::int16_t) {
+        rooms.push_back(app.store.room);
+        return true;
+    });
+    // Stable, so rooms of equal value keep their file order.
+    std::stable_sort(rooms.begin(), rooms.end(),
+                     [](const RoomDescriptionRecord& a, const RoomDescriptionRecord& b) {
+                         return numericValue(a.RoomNo.str()) < numericValue(b.RoomNo.str());
+                     });
+
+    std::string& text = app.shared.ReportText;
+    text.clear();
+    for (const RoomDescriptionRecord& room : rooms) {
+        if (!room.RoomNo.isBlank()) text += roomLines(room);
+    }
+    app.prtrooms.txtData.setText(text);
+    closeAll(app);
+}
+
+void prtRoomList(App& app) {
+    std::string year;
+    std::string month;
+    std::string day;
+    formatDate(app, year, month, day);
+
+    std::string heading = std::string(17, ' ') + "R O O M   D E S C R I P T I O N   R E P O R T" +
+                          kCrLf + kCrLf;
+    heading += std::string(30, ' ') + monthName(std::atoi(month.c_str())) + " " + day + ",  " +
+               year + kCrLf;
+    heading += std::string(kCrLf) + kCrLf + kCrLf;
+    heading += "   ROOM         SIZE                 PROPERTIES                             ";
+    heading += kCrLf;
+
+    printText(app, heading + kCrLf);
+    printText(app, app.shared.ReportText + kCrLf);
+    app.shared.ErrorProcName = "prtRoom.bas";
+}
+
+namespace prtrooms {
+
+void mnuExit_Click(App& app) { app.desktop.show(app.rmnor001); }
+
+}  // namespace prtrooms

@@ -1,0 +1,279 @@
+// The room set-up screen: a room's number, size and up to five properties,
+// kept in ROOMDSCR.DAT. Booked rooms may not shrink, lose a property or go.
+#include <vector>
+
+#include "App.h"
+#include "rooms/RoomFiles.h"
+#include "rooms/Rooms.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+#include "store/FixedText.h"
+#include "store/Numbers.h"
+
+namespace {
+
+const std::string kBlankSize(20, ' ');
+
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// Empties the room part of the screen after a save or a delete.
+void clearRoom(Rmnor001& f, RoomsState& rooms) {
+    f.selListBox.clear();
+    f.txtSize.setText("");
+    rooms.SavedRoomSize = "";
+    f.txtRoomNo.setText("");
+}
+
+// A stored size is 20 characters wide, more than the box shows: show it
+// from its start, the cursor after its last non-blank character.
+void showSize(ui::TextBox& box, const std::string& size) {
+    box.setText(size);
+    box.setCursor(0);
+    const std::size_t last = size.find_last_not_of(' ');
+    box.setCursor(last == std::string::npos ? 0 : last + 1);
+}
+
+bool unsavedEdits(App& app) {
+    return app.rooms.RoomScreenChanged || app.rmnor001.txtSize.text() != app.rooms.SavedRoomSize;
+}
+
+void writeRoomRecord(App& app, std::int16_t recordNo) {
+    app.store.IoOperationCode = kIoRoom;
+    openFile(app, kRoomOut);
+    app.store.RecordNo = recordNo;
+    writeRoom(app, app.store.RecordNo);
+}
+
+}  // namespace
+
+void roomEdt(App& app) {
+    Rmnor001& f = app.rmnor001;
+    RoomsState& rooms = app.rooms;
+    if (app.shared.ErrorProcName != "cmdNext_Click") app.desktop.show(f);
+    rooms.RoomScreenOpened = true;
+
+    const std::string answer = upperCase(app.dialogs.input("Enter room Number"));
+    if (answer.empty()) {
+        f.setFocus(f.cmdNext);
+        f.txtMsgRm.setText("");
+        return;
+    }
+    if (answer.size() > 10) {
+        app.dialogs.message("Room number string is greater than 10.  Click Next.", "", false);
+        return;
+    }
+    f.txtRoomNo.setText(answer);
+    rooms.EnteredRoomNo = padTo(answer, 10);
+
+    const RoomLookup lookup = lookUpRoom(app, rooms.EnteredRoomNo);
+    const RoomDescriptionRecord room = app.store.room;
+    rooms.RoomFound = lookup.found != 0;
+    if (rooms.RoomFound) {
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = room.RoomSize.str();
+        f.setFocus(f.cmdNext);
+    } else {
+        rooms.RoomRecNo = lookup.count < kMaxRecordNo ? static_cast<std::int16_t>(lookup.count + 1) : 0;
+        rooms.OldRoomSize = kBlankSize;
+        f.setFocus(f.txtSize);
+    }
+
+    f.txtSize.setText("");
+    f.selListBox.clear();
+    f.avListBox.clear();
+    for (const std::string& name : readPropertyFile(app)) f.avListBox.add(name);
+
+    if (rooms.RoomFound) {
+        showSize(f.txtSize, room.RoomSize.str());
+        rooms.SavedRoomSize = room.RoomSize.str();
+        // The size goes last: a save drops it again, as it reads as a number.
+        for (const FixedText<20>* field :
+             {&room.Property1, &room.Property2, &room.Property3, &room.Property4, &room.Property5,
+              &room.RoomSize}) {
+            if (!field->isBlank()) f.selListBox.add(field->str());
+        }
+        f.txtMsgRm.setText("");
+        app.shared.ErrorProcName = "roomEdt.bas";
+    } else {
+        rooms.SavedRoomSize = "";
+        f.txtMsgRm.setText("");
+    }
+    closeAll(app);
+}
+
+namespace rmnor001 {
+
+void cmdNext_Click(App& app) {
+    if (unsavedEdits(app) &&
+        app.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
+        saveScrn(app);
+    }
+    app.shared.ErrorProcName = "cmdNext_Click";
+    roomEdt(app);
+    app.rmnor001.txtMsgRm.setText("");
+}
+
+}  // namespace rmnor001
+
+void cmdAddprop_Click(App& app) {
+    Rmnor001& f = app.rmnor001;
+    app.shared.ErrorProcName = "cmdAddprop_Click";
+    const int selected = f.avListBox.selectedIndex();
+    if (selected >= 0) f.selListBox.add(f.avListBox.item(selected));
+    app.rooms.RoomScreenChanged = true;
+}
+
+void cmdRmvProp_Click(App& app) {
+    Rmnor001& f = app.rmnor001;
+    app.shared.ErrorProcName = "cmdRmvProp_Click";
+    std::string bookedDate;
+    if (roomBooked(app, app.rooms.EnteredRoomNo, bookedDate)) {
+        warnBox(app, "Can't delete property.  The room is booked for " + bookedDate);
+        return;
+    }
+    closeAll(app);
+    app.rooms.RoomScreenChanged = true;
+    const int selected = f.selListBox.selectedIndex();
+    if (selected >= 0) f.selListBox.removeAt(selected);
+}
+
+void saveScrn(App& app) {
+    Rmnor001& f = app.rmnor001;
+    RoomsState& rooms = app.rooms;
+    app.shared.ErrorProcName = "saveScrn.bas";
+
+    const std::string roomNo = padTo(upperCase(f.txtRoomNo.text()), 10);
+    if (blank(roomNo)) {
+        app.dialogs.message("Select Next to enter room No.", "", false);
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    if (roomNo != rooms.EnteredRoomNo) {
+        app.dialogs.message("Room No. may not be changed. Delete old room and save new room", "",
+                            false);
+        f.txtRoomNo.setText(rooms.EnteredRoomNo);
+        rooms.RoomScreenChanged = false;
+        return;
+    }
+
+    // Entries that read as numbers are size texts, not properties.
+    std::vector<std::string> kept;
+    for (int i = 0; i < f.selListBox.count(); ++i) {
+        const std::string& entry = f.selListBox.item(i);
+        if (wholeValue(entry) == 0) kept.push_back(entry);
+    }
+    if (kept.size() > 5) {
+        app.dialogs.message("Max No. of properties is 5", "ERROR", false);
+        return;
+    }
+
+    const std::string size = padTo(f.txtSize.text(), 20);
+    if (blank(size)) {
+        app.dialogs.message("Enter Room Size", "REQUIREMENT", false);
+        f.setFocus(f.txtSize);
+        return;
+    }
+
+    std::string bookedDate;
+    const bool booked = roomBooked(app, rooms.EnteredRoomNo, bookedDate);
+
+    // The room is looked up again: the number may have been stored since
+    // Next (saved twice), or its record freed and reused by another room.
+    // Saving where the number is stored now keeps room numbers unique.
+    const RoomLookup lookup = lookUpRoom(app, rooms.EnteredRoomNo);
+    if (lookup.found != 0) {
+        rooms.RoomFound = true;
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = app.store.room.RoomSize.str();
+    } else {
+        rooms.RoomFound = false;
+        rooms.OldRoomSize = kBlankSize;
+    }
+
+    if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
+        app.dialogs.message("Can't decrease size.  This room is booked for " + bookedDate, "",
+                            false);
+        showSize(f.txtSize, rooms.OldRoomSize);
+        rooms.RoomScreenChanged = false;
+        return;
+    }
+
+    std::int16_t recordNo = lookup.found;
+    if (recordNo == 0) recordNo = lookup.firstFree;
+    if (recordNo == 0) {
+        if (lookup.count >= kMaxRecordNo) {
+            warnBox(app, "The room file is full.  Delete a room before adding a new one.");
+            return;
+        }
+        recordNo = static_cast<std::int16_t>(lookup.count + 1);
+    }
+
+    RoomDescriptionRecord& room = app.store.room;
+    room.RoomNo = rooms.EnteredRoomNo;
+    for (int i = 1; i <= 5; ++i) {
+        room.property(i) = i <= static_cast<int>(kept.size()) ? kept[i - 1] : std::string();
+    }
+    room.RoomSize = size;
+    writeRoomRecord(app, recordNo);
+
+    clearRoom(f, rooms);
+    f.txtMsgRm.setText("ROOM SAVED");
+    f.setFocus(f.cmdNext);
+    rooms.RoomScreenChanged = false;
+    app.shared.ErrorProcName = "saveScrn.bas";
+    app.shared.BackupDue = true;
+    closeAll(app);
+}
+
+void delRoom(App& app) {
+    Rmnor001& f = app.rmnor001;
+    if (!app.dialogs.message("You are deleting a room", "CONFIRM DELETE", true)) {
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    app.shared.BackupDue = true;
+    f.setFocus(f.cmdNext);
+
+    const std::string roomNo = padTo(f.txtRoomNo.text(), 10);
+    if (blank(roomNo)) {
+        app.dialogs.message("Do Next to select room No.", "", false);
+        closeAll(app);
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    std::string bookedDate;
+    if (roomBooked(app, roomNo, bookedDate)) {
+        warnBox(app, "Can't delete this room.  Booked for " + bookedDate);
+        return;
+    }
+    const RoomLookup lookup = lookUpRoom(app, roomNo);
+    if (lookup.found == 0) {
+        warnBox(app, "Room not found");
+        return;
+    }
+
+    RoomDescriptionRecord& room = app.store.room;
+    room.RoomNo = "";
+    room.RoomSize = "";
+    for (int i = 1; i <= 5; ++i) room.property(i) = "";
+    writeRoomRecord(app, lookup.found);
+    closeAll(app);
+
+    clearRoom(f, app.rooms);
+    f.txtMsgRm.setText("ROOM DELETED");
+    app.shared.ErrorProcName = "delRoom.bas";
+}
+
+void askSaveRoomScreen(App& app) {
+    if (!app.rooms.RoomScreenOpened) return;
+    app.rooms.RoomScreenOpened = false;
+    if (!unsavedEdits(app)) return;
+    if (app.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
+        app.desktop.show(app.rmnor001);
+        saveScrn(app);
+    } else {
+        // The edits are forgotten; the screen keeps showing them.
+        app.rooms.RoomScreenChanged = false;
+        app.rooms.SavedRoomSize = app.rmnor001.txtSize.text();
+    }
+}

@@ -1,0 +1,128 @@
+#include "store/Backup.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "App.h"
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "store/Channels.h"
+#include "store/Copy.h"
+#include "store/Errors.h"
+
+namespace {
+
+// A data file with its channel pair and the IoOperationCode of each side.
+struct DataFile {
+    const char* name;
+    int readChannel;
+    std::int16_t hardCode;
+    std::int16_t driveCode;
+};
+
+// The copying order of backup and restore; the property file goes last.
+constexpr std::array<DataFile, 4> kRecordFiles{{
+    {"EVENT.DAT", kEventIn, kIoEvent, kIoEventDrive},
+    {"BOOKING.DAT", kBookingIn, kIoBooking, kIoBookingDrive},
+    {"ROOMSCHD.DAT", kScheduleIn, kIoSchedule, kIoScheduleDrive},
+    {"ROOMDSCR.DAT", kRoomIn, kIoRoom, kIoRoomDrive},
+}};
+constexpr DataFile kPropertyFile{"PROPARAY.DAT", kPropertyIn, kIoProperty, kIoPropertyDrive};
+
+std::string onDrive(const std::string& drive, const char* name) {
+    return drive + ":\\" + name;
+}
+
+// Only a drive letter may go in front of a file name, so nothing typed can
+// point a copy anywhere else. Anything else is a bad file name (52),
+// reported by the error handler before a file is touched; false then.
+bool driveAccepted(App& app, const std::string& drive, const char* direction) {
+    const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' ||
+                                              drive[0] == 'b' || drive[0] == 'B');
+    if (letter) return true;
+    app.store.IoOperationCode = kRecordFiles.front().driveCode;
+    app.store.IoDirection = direction;
+    errHandler(app, [&] { platform::fail(platform::kBadFileNameOrNumber, "bad drive " + drive); });
+    return false;
+}
+
+}  // namespace
+
+void bkupToFloppy(App& app) {
+    app.shared.ErrorProcName = "bkupToFloppy.bas";
+    Backup& screen = app.backup;
+    closeAll(app);
+    const std::string drive = screen.txtDrive.text();
+    // A progress line left from an earlier backup must not stand for this one.
+    screen.txtMsg.setText("");
+    if (!driveAccepted(app, drive, "w")) return;
+
+    for (const DataFile& file : kRecordFiles) {
+        const std::string copy = onDrive(drive, file.name);
+        // A missing old copy is skipped by the error handler; a drive
+        // without a disk asks to retry right here.
+        app.store.IoOperationCode = file.driveCode;
+        app.store.IoDirection = "w";
+        deleteFile(app, copy);
+        copyRecordFile(app, file.readChannel, CopyEnd{file.name, file.hardCode},
+                       CopyEnd{copy, file.driveCode},
+                       [&] { screen.txtMsg.setText(std::string("Backing-up   ") + file.name); });
+        closeAll(app);
+    }
+    copyPropertyFile(app, CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
+                     CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
+                     [&] { screen.txtMsg.setText("Backing-up   PROPARAY.DAT"); });
+    closeAll(app);
+
+    app.shared.BackupDue = false;
+    screen.txtMsg.setText("     Backup Completed");
+}
+
+void restFromFloppy(App& app) {
+    app.shared.ErrorProcName = "restFromFloppy.bas";
+    Restfrm& screen = app.restfrm;
+    const std::string drive = screen.txtDrive.text();
+    screen.txtMsg.setText("");
+    if (!driveAccepted(app, drive, "r")) return;
+
+    // Every copy must be on the disk before the first data file is replaced.
+    std::array<const DataFile*, 5> all{&kRecordFiles[0], &kRecordFiles[1], &kRecordFiles[2],
+                                       &kRecordFiles[3], &kPropertyFile};
+    for (const DataFile* file : all) {
+        app.store.IoOperationCode = file->driveCode;
+        app.store.IoDirection = "r";
+        bool present = false;
+        errHandler(app, [&] {
+            present = app.sys.files.exists(onDrive(drive, file->name));
+            if (!present) {
+                platform::fail(platform::kBadFileNameOrNumber,
+                               std::string("no copy of ") + file->name);
+            }
+        });
+        if (!present) return;
+    }
+
+    for (const DataFile& file : kRecordFiles) {
+        replaceRecordFile(app, file.readChannel, CopyEnd{onDrive(drive, file.name), file.driveCode},
+                       CopyEnd{file.name, file.hardCode},
+                       [&] { screen.txtMsg.setText(std::string("Restoring   ") + file.name); });
+        closeAll(app);
+    }
+    copyPropertyFile(app, CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
+                     CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
+                     [&] { screen.txtMsg.setText("Restoring   PROPARAY.DAT"); });
+    closeAll(app);
+
+    screen.txtMsg.setText("     Restore Completed");
+}
+
+void showBackupScreen(App& app) {
+    app.desktop.show(app.backup);
+    closeAll(app);
+}
+
+void showRestoreScreen(App& app) {
+    app.desktop.show(app.restfrm);
+    app.restfrm.setFocus(app.restfrm.txtDrive);
+}

@@ -1,0 +1,193 @@
+#include "store/Channels.h"
+
+#include <array>
+#include <memory>
+
+#include "App.h"
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "store/Errors.h"
+
+namespace {
+
+enum class Mode { Records, Input, Output };
+
+struct ChannelFile {
+    const char* file;
+    Mode mode;
+    int recordLength;
+};
+
+// Index = channel number.
+constexpr std::array<ChannelFile, 11> kChannels{{
+    {"", Mode::Records, 0},
+    {"BOOKING.DAT", Mode::Records, kBookingRecordLength},
+    {"BOOKING.DAT", Mode::Records, kBookingRecordLength},
+    {"EVENT.DAT", Mode::Records, kEventRecordLength},
+    {"EVENT.DAT", Mode::Records, kEventRecordLength},
+    {"ROOMSCHD.DAT", Mode::Records, kScheduleRecordLength},
+    {"ROOMSCHD.DAT", Mode::Records, kScheduleRecordLength},
+    {"ROOMDSCR.DAT", Mode::Records, kRoomRecordLength},
+    {"ROOMDSCR.DAT", Mode::Records, kRoomRecordLength},
+    {"PROPARAY.DAT", Mode::Input, 0},
+    {"PROPARAY.DAT", Mode::Output, 0},
+}};
+
+bool validChannel(int channel) { return channel >= 1 && channel <= 10; }
+
+}  // namespace
+
+struct OpenChannels {
+    struct Slot {
+        std::unique_ptr<platform::RecordFile> records;
+        std::unique_ptr<platform::TextInput> input;
+        std::unique_ptr<platform::TextOutput> output;
+        bool pastEnd = false;  // the last record read went past the end
+        bool open() const { return records || input || output; }
+        void close() { *this = Slot{}; }
+    };
+    std::array<Slot, 11> slots;
+};
+
+namespace {
+
+OpenChannels::Slot& slot(App& app, int channel) {
+    if (!app.store.channels) app.store.channels = std::make_shared<OpenChannels>();
+    return app.store.channels->slots.at(static_cast<std::size_t>(channel));
+}
+
+// The open slot of a channel; an unopened channel is a bad file number.
+OpenChannels::Slot& openSlot(App& app, int channel) {
+    OpenChannels::Slot& s = slot(app, channel);
+    if (!s.open()) platform::fail(platform::kBadFileNameOrNumber, "channel " + std::to_string(channel) + " not open");
+    return s;
+}
+
+platform::RecordFile& recordChannel(App& app, int channel) {
+    OpenChannels::Slot& s = openSlot(app, channel);
+    if (!s.records) platform::fail(platform::kBadFileMode, "channel " + std::to_string(channel) + " not random access");
+    return *s.records;
+}
+
+template <typename Record>
+void readRecord(App& app, int channel, std::int16_t recordNo, Record& buffer) {
+    app.store.IoDirection = "r";
+    errHandler(app, [&] {
+        platform::RecordFile& file = recordChannel(app, channel);
+        std::string bytes;
+        bool inFile = file.read(recordNo, bytes);
+        slot(app, channel).pastEnd = !inFile;
+        buffer = Record::decode(bytes);
+    });
+}
+
+template <typename Record>
+void writeRecord(App& app, int channel, std::int16_t recordNo, const Record& buffer) {
+    app.store.IoDirection = "w";
+    errHandler(app, [&] { recordChannel(app, channel).write(recordNo, buffer.encode()); });
+}
+
+}  // namespace
+
+void closeAll(App& app) {
+    if (!app.store.channels) return;
+    for (auto& s : app.store.channels->slots) s.close();
+}
+
+void openFileAs(App& app, int channel, const std::string& name, bool keepOthers) {
+    if (!keepOthers) closeAll(app);
+    if (!validChannel(channel)) return;
+    slot(app, channel).close();
+    errHandler(app, [&] {
+        const ChannelFile& file = kChannels[static_cast<std::size_t>(channel)];
+        platform::FileSystem& files = app.sys.files;
+        OpenChannels::Slot fresh;
+        switch (file.mode) {
+        case Mode::Records:
+            fresh.records = files.openRecords(name, file.recordLength, channel % 2 == 0);
+            break;
+        case Mode::Input: fresh.input = files.openInput(name); break;
+        case Mode::Output: fresh.output = files.openOutput(name); break;
+        }
+        slot(app, channel) = std::move(fresh);
+    });
+}
+
+void openFile(App& app, int channel) {
+    if (!validChannel(channel)) {
+        closeAll(app);
+        return;
+    }
+    openFileAs(app, channel, kChannels[static_cast<std::size_t>(channel)].file, false);
+}
+
+void deleteFile(App& app, const std::string& name) {
+    errHandler(app, [&] { app.sys.files.remove(name); });
+}
+
+void readBooking(App& app, std::int16_t recordNo) { readRecord(app, kBookingIn, recordNo, app.store.booking); }
+void readEvent(App& app, std::int16_t recordNo) { readRecord(app, kEventIn, recordNo, app.store.event); }
+void readSchedule(App& app, std::int16_t recordNo) { readRecord(app, kScheduleIn, recordNo, app.store.schedule); }
+void readRoom(App& app, std::int16_t recordNo) { readRecord(app, kRoomIn, recordNo, app.store.room); }
+
+void writeBooking(App& app, std::int16_t recordNo) { writeRecord(app, kBookingOut, recordNo, app.store.booking); }
+void writeEvent(App& app, std::int16_t recordNo) { writeRecord(app, kEventOut, recordNo, app.store.event); }
+void writeSchedule(App& app, std::int16_t recordNo) { writeRecord(app, kScheduleOut, recordNo, app.store.schedule); }
+void writeRoom(App& app, std::int16_t recordNo) { writeRecord(app, kRoomOut, recordNo, app.store.room); }
+
+void readProperty(App& app, std::string& name) {
+    app.store.IoDirection = "r";
+    errHandler(app, [&] {
+        OpenChannels::Slot& s = openSlot(app, kPropertyIn);
+        if (!s.input) platform::fail(platform::kBadFileMode, "channel 9 not for input");
+        name = s.input->readItem();
+    });
+}
+
+void writeProperty(App& app, const std::string& name) {
+    app.store.IoDirection = "w";
+    errHandler(app, [&] {
+        OpenChannels::Slot& s = openSlot(app, kPropertyOut);
+        if (!s.output) platform::fail(platform::kBadFileMode, "channel 10 not for output");
+        s.output->write(quotedLine(name));
+    });
+}
+
+bool endOfFile(App& app, int channel) {
+    // A skipped test counts as the end, so no scan loops on.
+    bool atEnd = true;
+    errHandler(app, [&] {
+        if (!validChannel(channel)) platform::fail(platform::kBadFileNameOrNumber, "channel " + std::to_string(channel));
+        OpenChannels::Slot& s = openSlot(app, channel);
+        if (s.records) atEnd = s.pastEnd;
+        else if (s.input) atEnd = s.input->atEnd();
+        else platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
+    });
+    return atEnd;
+}
+
+namespace {
+
+template <typename Record>
+std::int16_t scanForFree(App& app, int channel, const Record& buffer,
+                         void (*read)(App&, std::int16_t)) {
+    openFile(app, channel);
+    std::int16_t recordNo = 0;
+    do {
+        ++recordNo;
+        read(app, recordNo);
+    } while (!endOfFile(app, channel) && !buffer.isFree());
+    return recordNo;
+}
+
+}  // namespace
+
+std::int16_t freeRecord(App& app, int readChannel) {
+    switch (readChannel) {
+    case kBookingIn: return scanForFree(app, readChannel, app.store.booking, readBooking);
+    case kEventIn: return scanForFree(app, readChannel, app.store.event, readEvent);
+    case kScheduleIn: return scanForFree(app, readChannel, app.store.schedule, readSchedule);
+    case kRoomIn: return scanForFree(app, readChannel, app.store.room, readRoom);
+    default: return 0;
+    }
+}

@@ -1,0 +1,71 @@
+#include <cstdint>
+#include <string>
+
+#include "App.h"
+#include "booking/Booking.h"
+#include "shell/Shell.h"
+#include "store/Backup.h"
+#include "store/Channels.h"
+#include "time/Dates.h"
+
+namespace {
+
+// SilentDelete is on only while the purge deletes; an error that abandons
+// the purge unwinds through here, so DELETE EVENT asks again afterwards.
+class SilentDeleteOn {
+public:
+    explicit SilentDeleteOn(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SilentDeleteOn() { flag_ = false; }
+    SilentDeleteOn(const SilentDeleteOn&) = delete;
+    SilentDeleteOn& operator=(const SilentDeleteOn&) = delete;
+
+private:
+    bool& flag_;
+};
+
+void readEventAt(App& app, std::int16_t recordNo) {
+    app.store.RecordNo = recordNo;
+    openFile(app, kEventIn);
+    app.store.IoOperationCode = kIoEvent;
+    readEvent(app, recordNo);
+}
+
+}  // namespace
+
+void purgeEvnts(App& app) {
+    app.shared.ErrorProcName = "purgeEvnts.bas";
+    SilentDeleteOn silent(app.shared.SilentDelete);
+    app.shell.ExitCount++;
+    showOpening(app);
+
+    std::string year, month, day;
+    formatDate(app, year, month, day);
+    const std::string today = year + month + day;
+
+    // The deletion uses RecordNo for its own reads and writes, so the scan
+    // keeps its place here; deletions free records and never move them,
+    // so every record is looked at once.
+    std::int16_t scan = 1;
+    readEventAt(app, scan);
+    while (!endOfFile(app, kEventIn)) {
+        const EventRecord& event = app.store.event;
+        if (event.EventDate.str() < today && !event.EventDate.isBlank()) {
+            app.shared.KeyRoomNo = event.RoomNo;
+            app.shared.KeyDate = event.EventDate;
+            app.shared.KeyStartTime = event.StartTime;
+
+            app.store.IoOperationCode = kIoBooking;
+            openFile(app, kBookingIn);
+            getBkRec(app);
+            closeAll(app);
+            app.shared.KeyName = app.store.booking.LastName;
+            app.shared.KeyInits = app.store.booking.Initials;
+
+            delEvent(app);
+            app.form1c.openText.setText("Purging.  Please wait...");
+        }
+        ++scan;
+        readEventAt(app, scan);
+    }
+    closeAll(app);
+}

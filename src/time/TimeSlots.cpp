@@ -1,0 +1,175 @@
+#include "time/TimeSlots.h"
+
+#include <cstdio>
+
+#include "App.h"
+#include "store/Errors.h"
+#include "store/Numbers.h"
+
+namespace {
+
+constexpr int kFirstStart = 13;  // 07:00
+constexpr int kLastStart = 33;   // 17:00
+constexpr int kLastSlot = 46;    // 23:30, the last half hour a booking can hold
+constexpr int kSlots = 48;
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// "hh:mm" in 12-hour form for the time at which slot k begins.
+std::string slotClock(int k) {
+    const int minutes = (k + 1) * 30;
+    int h = minutes / 60;
+    if (h > 12) h -= 12;
+    return twoDigits(h) + ":" + twoDigits(minutes % 60);
+}
+
+// Slots up to 22 begin before noon.
+std::string slotLetter(int k) { return k > 22 ? "p" : "a"; }
+
+int leadingNumber(std::string_view text) { return wholeValue(text.substr(0, 2)); }
+
+bool halfPast(std::string_view time) {
+    return time.size() >= 3 && time.substr(time.size() - 3, 2) == "30";
+}
+
+}  // namespace
+
+int hour24(std::string_view time) {
+    const int h = leadingNumber(time);
+    return !time.empty() && time.back() == 'p' && h != 12 ? h + 12 : h;
+}
+
+int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 1 : 0) - 1; }
+
+void loadTime(App& app, ui::ItemList& list) {
+    app.shared.ErrorProcName = "loadTime.bas";
+    for (int k = kFirstStart; k <= kLastStart; ++k) list.add(slotClock(k) + slotLetter(k));
+}
+
+void loadETme(App& app, ui::ItemList& list) {
+    app.shared.ErrorProcName = "loadETme.bas";
+    list.add("      ");
+    for (int k = kFirstStart; k <= kLastSlot; ++k) list.add(slotClock(k) + slotLetter(k));
+}
+
+void loadDurn(App& app, ui::ItemList& list) {
+    app.shared.ErrorProcName = "loadDurn.bas";
+    list.add("     ");
+    // One hour to fourteen and a half hours, in half hours.
+    for (int n = 2; n <= 29; ++n) list.add(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
+}
+
+void timePntr(App& app) {
+    app.shared.ErrorProcName = "timePntr.bas";
+    for (int k = 1; k <= 47; ++k) app.time.TimeTable[static_cast<std::size_t>(k)] = slotClock(k);
+}
+
+void chkTimes(App& app, const std::string& startHour, const std::string& endHour,
+              const std::string& durationHour) {
+    const int sh = leadingNumber(startHour);
+    const int eh = leadingNumber(endHour);
+    const int dh = leadingNumber(durationHour);
+    const char* warning = nullptr;
+    if (sh < 1)
+        warning = "Start time is required";
+    else if (eh > 0 && dh > 0)
+        warning = "Select End Time OR Duration";
+    else if (eh == 0 && dh == 0)
+        warning = "Select End Time or Duration";
+    if (!warning) return;
+    warnBox(app, warning);
+    app.shared.ErrorFlag = "T";
+    app.time.TimeRejected = true;
+}
+
+bool durSlots(App& app, const std::string& start, const std::string& duration, int& first,
+              int& last) {
+    const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
+    const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
+    first = slotOf(start);
+    last = first + n - 1;
+    if (last <= kLastSlot) return true;
+    warnBox(app, "Time is out of bounds");
+    app.shared.ErrorFlag = "T";
+    return false;
+}
+
+void endSlots(App& app, const std::string& start, const std::string& end, int& first,
+              int& last) {
+    const int sh = hour24(start);
+    const int eh = hour24(end);
+    const bool sHalf = halfPast(start);
+    const bool eHalf = halfPast(end);
+    app.time.ReqEndHour = static_cast<std::int16_t>(eh);
+    // The end must be strictly later than the start.
+    if (eh < sh || (eh == sh && eHalf <= sHalf)) {
+        warnBox(app, "Time conflict");
+        app.time.TimeRejected = true;
+        return;
+    }
+    first = slotOf(start);
+    last = slotOf(end) - 1;
+}
+
+void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
+                const std::string& durationText) {
+    app.shared.ErrorFlag = "F";
+    app.time.ReqStartTime = startText;
+    app.time.ReqEndTime = endText;
+    app.time.ReqEndHour = 0;
+
+    app.time.TimeRejected = false;
+    chkTimes(app, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2));
+    if (app.time.TimeRejected) {
+        app.shared.ErrorFlag = "T";
+        return;
+    }
+
+    int first = 0;
+    int last = 0;
+    if (leadingNumber(durationText) > 0) {
+        if (!durSlots(app, startText, durationText, first, last)) return;
+    } else {
+        endSlots(app, startText, endText, first, last);
+        if (app.time.TimeRejected) {
+            app.shared.ErrorFlag = "T";
+            return;
+        }
+    }
+
+    // Only texts from the pick lists reach this point in the program, but
+    // keep the table's bounds whatever the texts were.
+    auto& slots = app.time.ReqSlot;
+    for (int k = 1; k <= kSlots; ++k) slots[static_cast<std::size_t>(k)] = " ";
+    for (int k = first; k <= last; ++k) {
+        if (k >= 1 && k <= kSlots) slots[static_cast<std::size_t>(k)] = "X";
+    }
+    if (last + 1 >= 1 && last + 1 <= kSlots) slots[static_cast<std::size_t>(last + 1)] = "end";
+    app.shared.ErrorProcName = "scrTimesBk.bas";
+}
+
+void setEvTimes(App& app) {
+    timePntr(app);
+    app.store.event.StartTime = app.time.ReqStartTime;
+    if (app.time.ReqEndHour != 0) {
+        app.store.event.EndTime = app.time.ReqEndTime;
+        app.time.ReqEndHour = 0;
+        return;
+    }
+    for (int i = 1; i <= 47; ++i) {
+        if (app.time.ReqSlot[static_cast<std::size_t>(i)] == "end") {
+            app.store.event.EndTime = app.time.TimeTable[static_cast<std::size_t>(i)] + slotLetter(i);
+            return;
+        }
+    }
+}
+
+std::string fixEndTm(App& app, const std::string& time) {
+    app.shared.ErrorProcName = "fixEndTm.bas";
+    if (time.empty() || time[0] != ' ') return time;
+    return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);
+}

@@ -1,0 +1,29 @@
+#include "ui/Desktop.h"
+
+namespace ui {
+
+void Desktop::show(Form& form) {
+    front_ = &form;
+    shown_.push_back(&form);
+    if (form.focus() == nullptr) form.focusNext();
+}
+
+std::vector<const MenuTitle*> Desktop::menuBar() const {
+    std::vector<const MenuTitle*> out;
+    for (const MenuTitle& t : menu) out.push_back(&t);
+    if (front_ != nullptr) {
+        for (const MenuTitle& t : front_->menu) out.push_back(&t);
+    }
+    return out;
+}
+
+void Desktop::dispatch(const std::function<void()>& action) {
+    if (!action) return;
+    try {
+        action();
+    } catch (const AbandonAction&) {
+        if (onAbandon) onAbandon();
+    }
+}
+
+}  // namespace ui

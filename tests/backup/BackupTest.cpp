@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "backup/DriveFixture.h"
+#include "store/Backup.h"
+
+namespace {
+
+using drive::DriveTest;
+using drive::kFiles;
+
+const std::string kNoCopy =
+    "You are attempting to restore from non-existant files or you are improperly set up.";
+const std::string kBadName = "Bad file name.  Check your files... correct floppy?...Do a restore?";
+
+struct DriveCase {
+    std::string text;
+    char letter;
+};
+
+class BackupRoundTrip : public DriveTest, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    app.shared.BackupDue = true;
+    const auto& disk = GetParam().letter == 'a' ? diskA : diskB;
+    const auto& other = GetParam().letter == 'a' ? diskB : diskA;
+
+    backUp(GetParam().text);
+    expectDisk(disk.path(), data);
+    EXPECT_TRUE(std::filesystem::is_empty(other.path()));
+    EXPECT_EQ(app.backup.txtMsg.text(), "     Backup Completed");
+    EXPECT_FALSE(app.shared.BackupDue);
+
+    // Later changes: longer files, one file gone.
+    app.shared.BackupDue = true;
+    for (const auto& [name, bytes] : data) t.writeFile(name, bytes + bytes);
+    std::filesystem::remove(t.dir.path() / "ROOMDSCR.DAT");
+
+    restore(GetParam().text);
+    expectHardDrive(data);
+    EXPECT_EQ(app.restfrm.txtMsg.text(), "     Restore Completed");
+    EXPECT_TRUE(app.shared.BackupDue) << "a restore leaves the reminder as it was";
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyCase, BackupRoundTrip,
+                         ::testing::Values(DriveCase{"a", 'a'}, DriveCase{"A", 'a'},
+                                           DriveCase{"b", 'b'}, DriveCase{"B", 'b'}));
+
+TEST_F(DriveTest, BackupOverOlderLongerCopiesLeavesNoStaleRecords) {
+    using namespace fixture;
+    const auto data = drive::dataSet();
+    writeData(data);
+    for (const auto& [name, bytes] : data) drive::writeIn(diskA.path(), name, bytes + bytes + bytes);
+    // An old copy in lower case is the same file on a DOS disk.
+    std::filesystem::rename(diskA.path() / "BOOKING.DAT", diskA.path() / "booking.dat");
+
+    backUp("a");
+    expectDisk(diskA.path(), data);
+    EXPECT_FALSE(std::filesystem::exists(diskA.path() / "booking.dat"));
+}
+
+TEST_F(DriveTest, PropertyFileOfOneLineOrNoneIsCopiedExactlyBothWays) {
+    for (const std::string& properties : {std::string(), fixture::propertyLine("Projector")}) {
+        SCOPED_TRACE(properties);
+        auto data = drive::dataSet();
+        data["PROPARAY.DAT"] = properties;
+        writeData(data);
+        backUp("a");
+        expectDisk(diskA.path(), data);
+
+        t.writeFile("PROPARAY.DAT", drive::dataSet().at("PROPARAY.DAT"));
+        restore("a");
+        EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), properties);
+        EXPECT_EQ(app.restfrm.txtMsg.text(), "     Restore Completed");
+    }
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(DriveTest, RestoreWithACopyMissingChangesNothingAndSaysSo) {
+    const auto data = drive::dataSet();
+    for (const std::string& missing : kFiles) {
+        SCOPED_TRACE(missing);
+        writeData(data);
+        for (const auto& [name, bytes] : data) {
+            if (name != missing) drive::writeIn(diskA.path(), name, "old " + name);
+        }
+        std::filesystem::remove(diskA.path() / missing);
+        app.restfrm.txtMsg.setText("     Restore Completed");
+
+        t.dialogs.expect(kNoCopy, "WARNING", true);
+        restore("a");
+        EXPECT_TRUE(t.dialogs.done());
+        expectHardDrive(data);
+        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+        EXPECT_EQ(app.restfrm.txtMsg.text(), "");
+    }
+}
+
+TEST_F(DriveTest, DriveTextThatIsNotADriveCopiesNothing) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    app.shared.BackupDue = true;
+    for (const std::string text : {"", "c", "ab", "a:", "..", "a\\", " a", "/"}) {
+        SCOPED_TRACE("drive text [" + text + "]");
+        t.dialogs.expect(kBadName, "WARNING", true);
+        backUp(text);
+        t.dialogs.expect(kNoCopy, "WARNING", true);
+        restore(text);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_TRUE(app.shared.BackupDue);
+        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(diskA.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(diskB.path()));
+    expectHardDrive(data);
+    std::map<std::string, std::string> onlyData;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir.path())) {
+        onlyData[entry.path().filename().string()] = "";
+    }
+    EXPECT_EQ(onlyData.size(), data.size()) << "no file was made under another name";
+}
+
+TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    const auto disk = diskA.path() / "mounted";
+    t.files.setDrive('a', disk);
+
+    drive::HookDialogs dialogs;
+    App hooked(t.services, t.desktop, dialogs);
+    int asked = 0;
+    dialogs.onMessage = [&](const std::string& text, const std::string& title) {
+        EXPECT_EQ(text, "Disk not in drive.");
+        EXPECT_EQ(title, "ERROR");
+        ++asked;
+        std::filesystem::create_directory(disk);
+        return true;
+    };
+    hooked.shared.BackupDue = true;
+    hooked.backup.txtDrive.setText("a");
+    t.act([&] { hooked.backup.cmdBackup.onClick(); });
+    EXPECT_EQ(asked, 1);
+    expectDisk(disk, data);
+    EXPECT_FALSE(hooked.shared.BackupDue);
+    EXPECT_EQ(hooked.backup.txtMsg.text(), "     Backup Completed");
+
+    // The disk is taken out; the restore asks for it before it changes anything.
+    const auto saved = diskB.path() / "saved";
+    std::filesystem::rename(disk, saved);
+    for (const auto& [name, bytes] : data) t.writeFile(name, "changed");
+    dialogs.onMessage = [&](const std::string& text, const std::string&) {
+        EXPECT_EQ(text, "Disk not in drive.");
+        ++asked;
+        for (const auto& [name, bytes] : data) EXPECT_EQ(t.fileBytes(name), "changed");
+        std::filesystem::rename(saved, disk);
+        return true;
+    };
+    hooked.restfrm.txtDrive.setText("a");
+    t.act([&] { hooked.restfrm.cmdRestore.onClick(); });
+    EXPECT_EQ(asked, 2);
+    expectHardDrive(data);
+    EXPECT_EQ(hooked.restfrm.txtMsg.text(), "     Restore Completed");
+}
+
+// A failure at every single file operation in turn, answered with OK at
+// "Disk not in drive.": each copy goes on where it stopped, and the box
+// comes up under each file's progress text in order.
+TEST_F(DriveTest, RetryAtAnyStepGoesOnWhereItStopped) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    drive::HookDialogs dialogs;
+    App hooked(t.services, t.desktop, dialogs);
+    std::vector<std::string> progress;
+    dialogs.onMessage = [&](const std::string& text, const std::string&) {
+        EXPECT_EQ(text, "Disk not in drive.");
+        const std::string& now = t.desktop.front() == &hooked.backup ? hooked.backup.txtMsg.text()
+                                                                     : hooked.restfrm.txtMsg.text();
+        if (progress.empty() || progress.back() != now) progress.push_back(now);
+        t.faults.failNth(2, 71);  // the operation after the retried one
+        return true;
+    };
+
+    t.desktop.show(hooked.backup);
+    hooked.shared.BackupDue = true;
+    hooked.backup.txtDrive.setText("b");
+    t.faults.failNth(1, 71);
+    t.act([&] { hooked.backup.cmdBackup.onClick(); });
+    t.faults.clear();
+    expectDisk(diskB.path(), data);
+    EXPECT_FALSE(hooked.shared.BackupDue);
+    EXPECT_EQ(progress, (std::vector<std::string>{
+                            "", "Backing-up   EVENT.DAT", "Backing-up   BOOKING.DAT",
+                            "Backing-up   ROOMSCHD.DAT", "Backing-up   ROOMDSCR.DAT",
+                            "Backing-up   PROPARAY.DAT"}));
+
+    for (const auto& [name, bytes] : data) t.writeFile(name, bytes + "tail");
+    progress.clear();
+    t.desktop.show(hooked.restfrm);
+    hooked.restfrm.txtDrive.setText("b");
+    t.faults.failNth(1, 71);
+    t.act([&] { hooked.restfrm.cmdRestore.onClick(); });
+    t.faults.clear();
+    expectHardDrive(data);
+    EXPECT_EQ(progress, (std::vector<std::string>{
+                            "", "Restoring   EVENT.DAT", "Restoring   BOOKING.DAT",
+                            "Restoring   ROOMSCHD.DAT", "Restoring   ROOMDSCR.DAT",
+                            "Restoring   PROPARAY.DAT"}));
+}
+
+TEST_F(DriveTest, AbandonedBackupKeepsTheCopiesMadeAndTheReminder) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    struct Failing {
+        int code;
+        std::string message;
+        std::string title;
+    };
+    for (const Failing& f :
+         {Failing{71, "Disk not in drive.", "ERROR"},
+          Failing{57,
+                  "I/O error writing ROOMSCHD.DAT - floppy drive.  Record error and contact "
+                  "technical support.",
+                  "WARNING"}}) {
+        SCOPED_TRACE(f.code);
+        for (const std::string& name : kFiles) std::filesystem::remove(diskA.path() / name);
+        app.shared.BackupDue = true;
+        t.faults.failFile("a:\\ROOMSCHD.DAT", f.code);
+        t.dialogs.expect(f.message, f.title, false);
+        backUp("a");
+        t.faults.clear();
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_TRUE(app.shared.BackupDue);
+        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+        EXPECT_EQ(app.backup.txtMsg.text(), "Backing-up   BOOKING.DAT");
+        expectDisk(diskA.path(), {{"EVENT.DAT", data.at("EVENT.DAT")},
+                                  {"BOOKING.DAT", data.at("BOOKING.DAT")}});
+        EXPECT_FALSE(std::filesystem::exists(diskA.path() / "ROOMSCHD.DAT"));
+    }
+    expectHardDrive(data);
+}
+
+TEST_F(DriveTest, RestoreAbandonedPartWayReplacesTheFilesBeforeTheFailingOne) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    backUp("a");
+    for (const auto& [name, bytes] : data) t.writeFile(name, "newer " + name);
+
+    t.faults.failFile("a:\\ROOMSCHD.DAT", 71);
+    t.dialogs.expect("Disk not in drive.", "ERROR", false);
+    restore("a");
+    t.faults.clear();
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), data.at("EVENT.DAT"));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), data.at("BOOKING.DAT"));
+    for (const std::string name : {"ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"}) {
+        EXPECT_EQ(t.fileBytes(name), "newer " + name);
+    }
+    EXPECT_EQ(app.restfrm.txtMsg.text(), "Restoring   BOOKING.DAT");
+
+    restore("a");
+    expectHardDrive(data);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A test app with two drive directories and a set of five data files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "App.h"
+#include "backup/Fixture.h"
+#include "support/TestApp.h"
+#include "ui/Dialogs.h"
+
+namespace drive {
+
+inline const std::array<std::string, 5> kFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT",
+                                               "ROOMDSCR.DAT", "PROPARAY.DAT"};
+
+inline std::string bytesIn(const std::filesystem::path& dir, const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeIn(const std::filesystem::path& dir, const std::string& name,
+                    const std::string& bytes) {
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Five data files with a free record or two and a byte above 127.
+inline std::map<std::string, std::string> dataSet() {
+    using namespace fixture;
+    return {
+        {"EVENT.DAT", join({event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), freeEvent(),
+                            event({2, 0, 2, "B-2", "19950621", "01:30p", "03:00p", 1})})},
+        {"BOOKING.DAT", join({booking({"SMITH", "JB", 1, 1, "caf\x82 order"}),
+                              booking({"JONES", "AK", 3, 1})})},
+        {"ROOMSCHD.DAT", join({schedule("101", "19950620", {{"09:00a", "10:00a", 1}}),
+                               schedule("B-2", "19950621", {{"01:30p", "03:00p", 2}})})},
+        {"ROOMDSCR.DAT", join({room("101", "12", {"Projector"}), room("", ""),
+                               room("B-2", "40", {"Projector", "Whiteboard"})})},
+        {"PROPARAY.DAT", propertyLine("Projector") + propertyLine("Whiteboard") +
+                             propertyLine("Coffee machine")},
+    };
+}
+
+// Answers every message box through a function, so a test can act at the
+// moment a box is up (insert the disk, arm the next fault).
+class HookDialogs : public ui::Dialogs {
+public:
+    std::function<bool(const std::string& text, const std::string& title)> onMessage;
+    bool message(const std::string& text, const std::string& title, bool) override {
+        if (!onMessage) {
+            ADD_FAILURE() << "unexpected message box: " << text;
+            return false;
+        }
+        return onMessage(text, title);
+    }
+    std::string input(const std::string& prompt) override {
+        ADD_FAILURE() << "unexpected input box: " << prompt;
+        return "";
+    }
+};
+
+struct DriveTest : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+    TempDir diskA;
+    TempDir diskB;
+
+    void SetUp() override {
+        t.files.setDrive('a', diskA.path());
+        t.files.setDrive('b', diskB.path());
+    }
+    void writeData(const std::map<std::string, std::string>& files) const {
+        for (const auto& [name, bytes] : files) t.writeFile(name, bytes);
+    }
+    void expectHardDrive(const std::map<std::string, std::string>& files) const {
+        for (const auto& [name, bytes] : files) EXPECT_EQ(t.fileBytes(name), bytes) << name;
+    }
+    void expectDisk(const std::filesystem::path& disk,
+                    const std::map<std::string, std::string>& files) const {
+        for (const auto& [name, bytes] : files) {
+            EXPECT_TRUE(std::filesystem::exists(disk / name)) << name;
+            EXPECT_EQ(bytesIn(disk, name), bytes) << name;
+        }
+    }
+    void backUp(const std::string& driveText) {
+        app.backup.txtDrive.setText(driveText);
+        t.act([&] { app.backup.cmdBackup.onClick(); });
+    }
+    void restore(const std::string& driveText) {
+        app.restfrm.txtDrive.setText(driveText);
+        t.act([&] { app.restfrm.cmdRestore.onClick(); });
+    }
+};
+
+}  // namespace drive

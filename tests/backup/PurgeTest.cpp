@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "backup/Fixture.h"
+#include "store/Backup.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace fixture;
+
+// Today is 14 June 1995.
+struct PurgeTest : ::testing::Test {
+    TestApp t{"06-14-1995"};
+    App& app = t.app;
+
+    void purge() { t.act([&] { purgeEvnts(app); }); }
+};
+
+TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
+    t.writeFile("BOOKING.DAT", join({booking({"SMITH", "JB", 1, 1}), booking({"JONES", "AK", 2, 1}),
+                                     booking({"BROWN", "C", 3, 1})}));
+    t.writeFile("EVENT.DAT", join({event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}),
+                                   event({2, 0, 2, "102", "19941231", "01:00p", "02:30p", 1}),
+                                   event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
+    const std::string today = schedule("101", "19950614", {{"09:00a", "10:00a", 3}});
+    t.writeFile("ROOMSCHD.DAT", join({schedule("101", "19950613", {{"09:00a", "10:00a", 1}}),
+                                      schedule("102", "19941231", {{"01:00p", "02:30p", 2}}),
+                                      today}));
+    purge();
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"),
+              join({freeBooking(), freeBooking(), booking({"BROWN", "C", 3, 1})}));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"),
+              join({freeEvent(), freeEvent(),
+                    event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_EQ(app.form1c.openText.text(), "Purging.  Please wait...");
+    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_EQ(app.shell.ExitCount, 1);
+}
+
+TEST_F(PurgeTest, NothingPastLeavesTheFilesAndTheOpeningTextAlone) {
+    const std::string bookings = booking({"BROWN", "C", 1, 1});
+    const std::string events = event({1, 0, 1, "101", "19950615", "09:00a", "10:00a", 1});
+    const std::string schedules = schedule("101", "19950615", {{"09:00a", "10:00a", 1}});
+    // A free record has a blank date, which sorts before any day.
+    t.writeFile("BOOKING.DAT", bookings);
+    t.writeFile("EVENT.DAT", freeEvent() + events);
+    t.writeFile("ROOMSCHD.DAT", schedules);
+    purge();
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent() + events);
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules);
+    EXPECT_EQ(app.form1c.openText.text(), "");
+}
+
+TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
+    // Booking 2 owns event 1 (past) then event 2 (future); booking 1 is free.
+    t.writeFile("BOOKING.DAT", join({freeBooking(), booking({"SMITH", "JB", 1, 2})}));
+    t.writeFile("EVENT.DAT", join({event({2, 2, 1, "101", "19950610", "09:00a", "10:00a", 1}),
+                                   event({1, 0, 2, "101", "19950620", "02:00p", "03:00p", 2})}));
+    const std::string future = schedule("101", "19950620", {{"02:00p", "03:00p", 2}});
+    t.writeFile("ROOMSCHD.DAT",
+                join({schedule("101", "19950610", {{"09:00a", "10:00a", 2}}), future}));
+    purge();
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), join({freeBooking(), booking({"SMITH", "JB", 2, 1})}));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"),
+              join({freeEvent(), event({2, 0, 2, "101", "19950620", "02:00p", "03:00p", 1})}));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), future}));
+}
+
+TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
+    const std::string bookings = booking({"SMITH", "JB", 1, 1});
+    t.writeFile("BOOKING.DAT", bookings);
+    t.writeFile("EVENT.DAT", event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}));
+    t.writeFile("ROOMSCHD.DAT", schedule("101", "19950613", {{"09:00a", "10:00a", 1}}));
+    t.faults.failFile("BOOKING.DAT", 57);
+    t.dialogs.expect(
+        "I/O error reading BOOKING.DAT - hard drive.  Record error and contact technical support.",
+        "WARNING", true);
+    purge();
+    t.faults.clear();
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_EQ(app.shell.ExitCount, 1);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "backup/Fixture.h"
+#include "store/Backup.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace fixture;
+
+struct StatsTest : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+
+    // Text1 ... Text11.
+    std::array<std::string, 11> boxes() const {
+        const Stats& s = app.stats;
+        return {s.Text1.text(), s.Text2.text(), s.Text3.text(), s.Text4.text(),
+                s.Text5.text(), s.Text6.text(), s.Text7.text(), s.Text8.text(),
+                s.Text9.text(), s.Text10.text(), s.Text11.text()};
+    }
+    void show() { t.act([&] { showStats(app); }); }
+};
+
+std::string times(const std::string& record, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += record;
+    return out;
+}
+
+TEST_F(StatsTest, EmptyFilesCountNothingAndMissingRecordFilesAreMadeEmpty) {
+    t.writeFile("PROPARAY.DAT", "");
+    show();
+    EXPECT_TRUE(t.desktop.isFront(app.stats));
+    for (const std::string& box : boxes()) EXPECT_EQ(box, " 0");
+    for (const char* name : {"ROOMDSCR.DAT", "BOOKING.DAT", "EVENT.DAT", "ROOMSCHD.DAT"}) {
+        EXPECT_TRUE(t.exists(name)) << name;
+        EXPECT_EQ(t.fileBytes(name), "") << name;
+    }
+}
+
+TEST_F(StatsTest, CountsFreeRecordsAndAddsTheSizesBeyondSixteenBits) {
+    t.writeFile("PROPARAY.DAT",
+                propertyLine("Projector") + propertyLine("Whiteboard") + propertyLine("Sink"));
+    t.writeFile("ROOMDSCR.DAT", room("101", "12") + room("", ""));
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 1, 1}) + freeBooking() +
+                                   booking({"JONES", "AK", 2, 1}) + freeBooking() +
+                                   booking({"BROWN", "C", 3, 1}));
+    t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 4));
+    t.writeFile("ROOMSCHD.DAT", times(schedule("101", "19950620", {}), 100));
+    show();
+    EXPECT_EQ(boxes(), (std::array<std::string, 11>{" 3", " 2", " 5", " 4", " 100", " 72", " 260",
+                                                    " 315", " 172", " 35400", " 36219"}));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
+    std::array<std::string, 11> designed;
+    for (int i = 0; i < 11; ++i) designed[static_cast<std::size_t>(i)] = "Text" + std::to_string(i + 1);
+    EXPECT_EQ(boxes(), designed);
+
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?",
+                     "WARNING", true);
+    show();
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(boxes(), designed);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+
+    t.writeFile("PROPARAY.DAT", propertyLine("Projector"));
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 1, 1}));
+    show();
+    const auto filled = boxes();
+    EXPECT_EQ(filled[2], " 1");
+    std::filesystem::remove(t.dir.path() / "PROPARAY.DAT");
+    t.writeFile("BOOKING.DAT", "");
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?",
+                     "WARNING", true);
+    show();
+    EXPECT_EQ(boxes(), filled);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+# Drives the built program in a detached tmux session of 80 x 25.
+# Source it with the program as $1:  source "$(dirname "$0")/lib.sh" "$1"
+# The program runs from a shell in a fresh data directory; its own tmux
+# server keeps the test apart from any other tmux in use.
+set -euo pipefail
+
+E2E_BIN="$(realpath "${1:?usage: test_x.sh path/to/talvero}")"
+E2E_ROOT="$(mktemp -d)"
+E2E_DATA="$E2E_ROOT/data"
+E2E_SOCKET="$E2E_ROOT/tmux.sock"
+E2E_STATUS="$E2E_ROOT/status"
+E2E_SESSION=talvero
+E2E_PROMPT='e2e$ '
+E2E_PROMPT_SHOWN='e2e$'  # as captured: trailing blanks are cut
+mkdir "$E2E_DATA"
+
+e2e_cleanup() {
+    tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
+    rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+tm() { tmux -S "$E2E_SOCKET" "$@"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- screen ----" >&2
+    screen >&2 || true
+    echo "----------------" >&2
+    exit 1
+}
+
+# The pane as text, one line per screen row.
+screen() { tm capture-pane -p -t "$E2E_SESSION"; }
+
+# Waits until TEXT is on the screen (default deadline 10 seconds).
+wait_for() {
+    local text="$1" limit="${2:-10}"
+    local deadline=$((SECONDS + limit))
+    while ! screen | grep -qF -- "$text"; do
+        ((SECONDS < deadline)) || fail "\"$text\" did not appear within ${limit}s"
+        sleep 0.05
+    done
+}
+
+# Waits until TEXT has left the screen.
+wait_gone() {
+    local text="$1" limit="${2:-10}"
+    local deadline=$((SECONDS + limit))
+    while screen | grep -qF -- "$text"; do
+        ((SECONDS < deadline)) || fail "\"$text\" did not go within ${limit}s"
+        sleep 0.05
+    done
+}
+
+# Sends tmux key names (Enter, Escape, F10, Down, Tab, ...).
+keys() { tm send-keys -t "$E2E_SESSION" "$@"; }
+# Types text literally.
+type_text() { tm send-keys -t "$E2E_SESSION" -l -- "$1"; }
+
+# Starts a shell in the pane, then the program from it; the shell writes the
+# program's exit status to a file when it ends.
+start() {
+    printf 'set -g status off\n' >"$E2E_ROOT/tmux.conf"
+    tm -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DATA" \
+        env -i HOME="$E2E_ROOT" PATH="/usr/bin:/bin" TERM=xterm-256color LANG=C.UTF-8 \
+        PS1="$E2E_PROMPT" bash --norc --noprofile -i
+    wait_for "$E2E_PROMPT_SHOWN"
+    type_text "'$E2E_BIN'; echo \"status=\$?\" >'$E2E_STATUS'; clear"
+    keys Enter
+}
+
+# Waits for the program to end; prints its exit status.
+exit_status() {
+    local deadline=$((SECONDS + ${1:-10}))
+    while [[ ! -s "$E2E_STATUS" ]]; do
+        ((SECONDS < deadline)) || fail "the program did not end"
+        sleep 0.05
+    done
+    sed -n 's/^status=//p' "$E2E_STATUS"
+}
+
+# Whether the program is still running (it has not written its status).
+running() { [[ ! -e "$E2E_STATUS" ]]; }
+
+# 1 while the pane shows the alternate screen, else 0.
+alternate_screen() { tm display-message -p -t "$E2E_SESSION" '#{alternate_on}'; }
+
+# The files in the data directory, one a line.
+data_files() { ls -A "$E2E_DATA"; }

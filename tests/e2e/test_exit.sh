@@ -1,0 +1,29 @@
+# Exit asks "Click OK to Exit": Cancel keeps the program running, OK ends it
+# with status 0 and gives the terminal back.
+source "$(dirname "$0")/lib.sh" "$1"
+
+# Opens OPTIONS and picks its last item, Exit.
+pick_exit() {
+    keys F10
+    wait_for "restFloppy"
+    keys Up Enter
+    wait_for "Click OK to Exit"
+}
+
+start
+wait_for "Hit ENTER for the Booking screen or"
+
+pick_exit
+keys Escape
+wait_gone "Click OK to Exit"
+wait_for "Hit ENTER for the Booking screen or"
+running || fail "Cancel ended the program"
+
+pick_exit
+keys Enter
+status="$(exit_status)"
+[[ "$status" == 0 ]] || fail "exit status $status"
+wait_for "$E2E_PROMPT_SHOWN"
+[[ "$(alternate_screen)" == 0 ]] || fail "the alternate screen is still on"
+[[ "$(screen | head -1)" == "$E2E_PROMPT_SHOWN" ]] || fail "the shell prompt is not back"
+echo PASS

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RoomFixtures.h"
+#include "rooms/Rooms.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using fixture::pad;
+using fixture::propFile;
+
+struct PropertyScreen : ::testing::Test {
+    TestApp t;
+    Propr001& f = t.app.propr001;
+
+    void open(const std::string& propertyFile) {
+        t.writeFile("PROPARAY.DAT", propertyFile);
+        t.act([&] { propEdt(t.app); });
+    }
+    void add(const std::string& name) {
+        f.Text1.setText(name);
+        t.act(f.cmdAdd.onClick);
+    }
+    void removeAt(int index) {
+        f.List1.setSelectedIndex(index);
+        t.act(f.cmdRemove.onClick);
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < f.List1.count(); ++i) out.push_back(f.List1.item(i));
+        return out;
+    }
+};
+
+TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2nd floor", true}, {"3 phones", true},  {"1.5 m", true},      {"2.5", true},
+        {"-1 spare", true},  {"Projector", false}, {"0", false},         {".4 m screen", false},
+        {"0.5 m", false},    {" 0 phones", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp fresh;
+        Propr001& form = fresh.app.propr001;
+        fresh.writeFile("PROPARAY.DAT", "");
+        fresh.act([&] { propEdt(fresh.app); });
+        if (c.refused) fresh.dialogs.expect("Property can not be a numeric", "WARNING", true);
+        form.Text1.setText(c.name);
+        fresh.act(form.cmdAdd.onClick);
+        EXPECT_TRUE(fresh.dialogs.done());
+        if (c.refused) {
+            EXPECT_EQ(form.List1.count(), 0);
+            EXPECT_EQ(form.Text1.text(), c.name);
+            EXPECT_FALSE(fresh.app.rooms.PropListChanged);
+        } else {
+            ASSERT_EQ(form.List1.count(), 1);
+            EXPECT_EQ(form.List1.item(0), c.name);
+            EXPECT_EQ(form.Text1.text(), "");
+            EXPECT_EQ(form.lblProp.caption, " 1");
+            EXPECT_TRUE(fresh.app.rooms.PropListChanged);
+        }
+    }
+}
+
+TEST_F(PropertyScreen, SavingProjectorWritesOneQuotedLineAndReadsBack) {
+    open("");
+    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_EQ(f.lblProp.caption, " 0");
+    EXPECT_EQ(f.Label4.caption, "");
+    EXPECT_TRUE(t.desktop.isFront(f));
+
+    add("Projector");
+    t.act(f.cmdSave.onClick);
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Projector           \"\r\n");
+    EXPECT_EQ(f.Label4.caption, "LIST SAVED");
+    EXPECT_FALSE(t.app.rooms.PropListChanged);
+    EXPECT_TRUE(t.app.shared.BackupDue);
+
+    t.act([&] { propEdt(t.app); });
+    EXPECT_EQ(entries(), std::vector<std::string>{"Projector           "});
+    EXPECT_EQ(f.lblProp.caption, " 1");
+}
+
+TEST_F(PropertyScreen, ListIsSortedKeepsDuplicatesAndCutsLongNamesOnSave) {
+    open("");
+    add("Screen");
+    add("Phone");
+    add("Phone");
+    add("Conference telephone");  // 20 characters
+    add("Audio visual equipment kit");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Audio visual equipment kit", "Conference telephone",
+                                                   "Phone", "Phone", "Screen"}));
+    t.act(f.cmdSave.onClick);
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"),
+              "\"Audio visual equipme\"\r\n"
+              "\"Conference telephone\"\r\n"
+              "\"Phone               \"\r\n"
+              "\"Phone               \"\r\n"
+              "\"Screen              \"\r\n");
+    t.act([&] { propEdt(t.app); });
+    EXPECT_EQ(f.List1.item(0), "Audio visual equipme");
+    EXPECT_EQ(f.lblProp.caption, " 5");
+}
+
+TEST_F(PropertyScreen, PropertyInUseInAnyFieldOfAnyRoomIsNotRemoved) {
+    for (int field = 0; field < 5; ++field) {
+        SCOPED_TRACE(field + 1);
+        std::vector<std::string> props(5);
+        props[static_cast<std::size_t>(field)] = "Phone";
+        TestApp fresh;
+        Propr001& form = fresh.app.propr001;
+        fresh.writeFile("PROPARAY.DAT", propFile({"Phone", "Screen"}));
+        fresh.writeFile("ROOMDSCR.DAT", fixture::freeRoom() + fixture::room("R2", "10", props));
+        fresh.act([&] { propEdt(fresh.app); });
+
+        fresh.dialogs.expect("Can't delete property.  Assigned to Room #R2        ", "WARNING", true);
+        form.List1.setSelectedIndex(0);
+        fresh.act(form.cmdRemove.onClick);
+        EXPECT_TRUE(fresh.dialogs.done());
+        EXPECT_EQ(form.List1.count(), 2);
+        EXPECT_FALSE(fresh.app.rooms.PropListChanged);
+    }
+}
+
+TEST_F(PropertyScreen, RemoveTakesOnlyTheSelectedUnusedEntry) {
+    t.writeFile("ROOMDSCR.DAT", fixture::room("R1", "10", {"Phone"}));
+    open(propFile({"Phone", "Screen", "TV"}));
+    f.List1.setSelectedIndex(-1);
+    t.act(f.cmdRemove.onClick);
+    EXPECT_EQ(f.List1.count(), 3);
+    EXPECT_FALSE(t.app.rooms.PropListChanged);
+
+    removeAt(1);
+    EXPECT_EQ(entries(), (std::vector<std::string>{pad("Phone", 20), pad("TV", 20)}));
+    EXPECT_EQ(f.lblProp.caption, " 2");
+    EXPECT_TRUE(t.app.rooms.PropListChanged);
+}
+
+TEST_F(PropertyScreen, EmptiedListIsNotSavedAndLeavingAsksNothing) {
+    const std::string old = propFile({"Old"});
+    open(old);
+    removeAt(0);
+    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_FALSE(t.app.rooms.PropListChanged);
+
+    t.dialogs.expect("There is no list to save.", "", true);
+    t.act(f.cmdSave.onClick);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
+
+    t.act(f.menu[0].action);  // EXIT: no question
+    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
+}
+
+TEST_F(PropertyScreen, AddThenExitWithCancelDropsTheName) {
+    const std::string old = propFile({"Phone"});
+    open(old);
+    add("Projector");
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false);
+    t.act(f.menu[0].action);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
+    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+
+    t.act(f.menu[0].action);  // asked once only
+    t.act([&] { propEdt(t.app); });
+    EXPECT_EQ(entries(), std::vector<std::string>{pad("Phone", 20)});
+}
+
+TEST_F(PropertyScreen, AddThenExitWithOkSaves) {
+    open(propFile({"Phone"}));
+    add("Projector");
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", true);
+    t.act(f.menu[0].action);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), propFile({"Phone", "Projector"}));
+    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+}
+
+TEST_F(PropertyScreen, MissingFileIsReportedAndEndsOnTheOpeningScreen) {
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING",
+                     true);
+    t.act([&] { propEdt(t.app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_FALSE(t.exists("PROPARAY.DAT"));
+}
+
+}  // namespace

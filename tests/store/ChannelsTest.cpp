@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "Bytes.h"
+#include "store/Channels.h"
+#include "support/TestApp.h"
+
+namespace {
+
+const std::string kBadName = "Bad file name.  Check your files... correct floppy?...Do a restore?";
+
+std::string booking(const std::string& name, unsigned char count) {
+    return field(name, 15) + sp(4 + 24 + 8 + 8) + le(1, 0) + le(count, 0);
+}
+
+struct Channels : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+};
+
+TEST_F(Channels, RecordChannelCreatesAMissingFileEmpty) {
+    openFile(app, kEventIn);
+    closeAll(app);
+    EXPECT_TRUE(t.exists("EVENT.DAT"));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), "");
+}
+
+TEST_F(Channels, WriteThenReadPastTheEnd) {
+    app.store.booking.LastName = "SMITH";
+    app.store.booking.EventCount = 1;
+    openFile(app, kBookingOut);
+    writeBooking(app, 1);
+    app.store.booking.LastName = "JONES";
+    writeBooking(app, 2);
+    EXPECT_EQ(app.store.IoDirection, "w");
+    closeAll(app);
+    ASSERT_EQ(t.fileBytes("BOOKING.DAT").size(), 126u);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(63, 5), "JONES");
+
+    openFile(app, kBookingIn);
+    readBooking(app, 1);
+    EXPECT_EQ(app.store.IoDirection, "r");
+    EXPECT_FALSE(endOfFile(app, kBookingIn));
+    EXPECT_EQ(app.store.booking.LastName.str(), "SMITH" + sp(10));
+
+    readBooking(app, 3);
+    EXPECT_TRUE(endOfFile(app, kBookingIn));
+    EXPECT_EQ(app.store.booking.encode(), zeros(63));
+    EXPECT_EQ(app.store.booking.EventCount, 0);
+}
+
+TEST_F(Channels, ReadingRecordNPlusOneOfEventsGivesZeros) {
+    t.writeFile("EVENT.DAT", le(3, 0) + le(9, 0) + std::string(39, 'x'));
+    openFile(app, kEventIn);
+    readEvent(app, 1);
+    EXPECT_EQ(app.store.event.NextRec, 9);
+    readEvent(app, 2);
+    EXPECT_TRUE(endOfFile(app, kEventIn));
+    EXPECT_EQ(app.store.event.PrevRec, 0);
+    EXPECT_EQ(app.store.event.NextRec, 0);
+    EXPECT_EQ(app.store.event.RoomNo.str(), zeros(10));
+}
+
+// A file cut in the middle of a record: the partial tail reads as past the
+// end, and writing the next record replaces it.
+TEST_F(Channels, DamagedLengthTailReadsAsPastTheEnd) {
+    t.writeFile("BOOKING.DAT", booking("SMITH", 1) + "GARBAGE");
+    openFile(app, kBookingIn);
+    int reads = 0;
+    app.store.RecordNo = 0;
+    do {
+        ++app.store.RecordNo;
+        readBooking(app, app.store.RecordNo);
+        ASSERT_LT(++reads, 5);
+    } while (!endOfFile(app, kBookingIn));
+    EXPECT_EQ(app.store.RecordNo, 2);
+    EXPECT_EQ(app.store.booking.encode(), zeros(63));
+
+    app.store.booking = BookingRecord::decode(booking("JONES", 1));
+    openFile(app, kBookingOut);
+    writeBooking(app, 2);
+    closeAll(app);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", 1) + booking("JONES", 1));
+}
+
+TEST_F(Channels, ExistingFileOfAnyCaseIsUsed) {
+    t.writeFile("roomdscr.dat", "101" + sp(127));
+    openFile(app, kRoomIn);
+    readRoom(app, 1);
+    EXPECT_EQ(app.store.room.RoomNo.str(), "101" + sp(7));
+    closeAll(app);
+    EXPECT_FALSE(t.exists("ROOMDSCR.DAT"));
+}
+
+TEST_F(Channels, OpenFileClosesEveryOtherChannel) {
+    openFile(app, kBookingIn);
+    openFile(app, kEventIn);
+    app.store.IoOperationCode = kIoBooking;
+    t.dialogs.expect(kBadName, "WARNING", true);
+    EXPECT_THROW(readBooking(app, 1), ui::AbandonAction);
+
+    openFile(app, kEventIn);
+    openFile(app, 0);  // only closes
+    t.dialogs.expect(kBadName, "WARNING", true);
+    EXPECT_THROW(endOfFile(app, kEventIn), ui::AbandonAction);
+}
+
+TEST_F(Channels, RecordNumberBelowOneIsBadRecordNumber) {
+    openFile(app, kScheduleIn);
+    t.dialogs.expect("Bad record number.  Halt the application and call technical support.", "WARNING", true);
+    EXPECT_THROW(readSchedule(app, 0), ui::AbandonAction);
+}
+
+TEST_F(Channels, PropertyChannelsReadAndWriteQuotedLines) {
+    openFile(app, kPropertyOut);
+    writeProperty(app, "Projector" + sp(11));
+    writeProperty(app, "Flip chart" + sp(10));
+    closeAll(app);
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"),
+              "\"Projector" + sp(11) + "\"\r\n\"Flip chart" + sp(10) + "\"\r\n");
+
+    openFile(app, kPropertyIn);
+    std::vector<std::string> names;
+    while (!endOfFile(app, kPropertyIn)) {
+        std::string name;
+        readProperty(app, name);
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Projector" + sp(11), "Flip chart" + sp(10)}));
+
+    openFile(app, kPropertyOut);  // empties the file
+    closeAll(app);
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "");
+}
+
+// Files written elsewhere: LF-only lines, an end-of-file mark, blank lines
+// at the end, unquoted items. No entry appears that was not in the file.
+TEST_F(Channels, PropertyReaderToleratesForeignTextFiles) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"", {}},
+        {"\r\n\r\n", {}},
+        {"\"A\"\n\"B  \"\n", {"A", "B  "}},
+        {"\"One\"\r\n\x1a", {"One"}},
+        {"\"One\"\r\n\r\n  \r\n", {"One"}},
+        {"  Plain name   \r\n\"Quoted\"", {"Plain name", "Quoted"}},
+        {"\"Open quote\r\n\"Next\"\r\n", {"Open quote", "Next"}},
+    };
+    for (const auto& c : cases) {
+        t.writeFile("PROPARAY.DAT", c.file);
+        openFile(app, kPropertyIn);
+        std::vector<std::string> names;
+        while (!endOfFile(app, kPropertyIn) && names.size() < 10) {
+            std::string name;
+            readProperty(app, name);
+            names.push_back(name);
+        }
+        EXPECT_EQ(names, c.names) << c.file;
+    }
+}
+
+TEST_F(Channels, ReadingPastTheLastPropertyLineIsInputPastEnd) {
+    t.writeFile("PROPARAY.DAT", "");
+    openFile(app, kPropertyIn);
+    app.store.IoOperationCode = kIoProperty;
+    t.dialogs.expect("Error  62.   Your last command did not complete.  Return to screen through the "
+                     "OPTIONS menu and repeat the process.",
+                     "WARNING", true);
+    std::string name;
+    EXPECT_THROW(readProperty(app, name), ui::AbandonAction);
+}
+
+// A missing PROPARAY.DAT: the open is skipped silently and the first test
+// of the unopened channel reports it.
+TEST_F(Channels, MissingPropertyFileFailsAtFirstUse) {
+    app.store.IoOperationCode = kIoProperty;
+    openFile(app, kPropertyIn);
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_FALSE(t.exists("PROPARAY.DAT"));
+    t.dialogs.expect(kBadName, "WARNING", true);
+    EXPECT_THROW(endOfFile(app, kPropertyIn), ui::AbandonAction);
+
+    openFile(app, kPropertyIn);
+    t.dialogs.expect(kBadName, "WARNING", true);
+    std::string name;
+    EXPECT_THROW(readProperty(app, name), ui::AbandonAction);
+}
+
+TEST_F(Channels, DeletingAMissingFileIsSkippedSilently) {
+    t.writeFile("EVENT.TMP", "x");
+    deleteFile(app, "EVENT.TMP");
+    deleteFile(app, "EVENT.TMP");
+    EXPECT_FALSE(t.exists("EVENT.TMP"));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {
+    auto used = [](const std::string& name) { return booking(name, 1); };
+    auto freed = sp(59) + le(0, 0) + le(0, 0);
+    app.store.IoOperationCode = kIoBooking;
+
+    EXPECT_EQ(freeRecord(app, kBookingIn), 1);  // empty file
+    t.writeFile("BOOKING.DAT", used("A") + used("B") + used("C") + used("D") + used("E"));
+    EXPECT_EQ(freeRecord(app, kBookingIn), 6);
+    t.writeFile("BOOKING.DAT", used("A") + freed + used("C") + freed + used("E"));
+    EXPECT_EQ(freeRecord(app, kBookingIn), 2);
+    t.writeFile("BOOKING.DAT", used("A") + used("F") + used("C") + freed + used("E"));
+    EXPECT_EQ(freeRecord(app, kBookingIn), 4);
+
+    // An event with only PrevRec 0 is still in a chain.
+    t.writeFile("EVENT.DAT", le(0, 0) + le(2, 0) + zeros(39) + zeros(43));
+    EXPECT_EQ(freeRecord(app, kEventIn), 2);
+    // A schedule record with a blank date is free even with a room number.
+    t.writeFile("ROOMSCHD.DAT", "101" + sp(7) + "19950614" + sp(336) + "102" + sp(7) + sp(344));
+    EXPECT_EQ(freeRecord(app, kScheduleIn), 2);
+    EXPECT_EQ(app.store.schedule.RoomNo.str(), "102" + sp(7));
+    // Zero bytes past the end are not a blank room number.
+    t.writeFile("ROOMDSCR.DAT", "101" + sp(127));
+    EXPECT_EQ(freeRecord(app, kRoomIn), 2);
+}
+
+}  // namespace

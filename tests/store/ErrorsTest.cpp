@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "platform/Services.h"
+#include "shell/Shell.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+#include "store/Print.h"
+#include "support/TestApp.h"
+
+namespace {
+
+const std::string kGeneralTail =
+    ".   Your last command did not complete.  Return to screen through the OPTIONS menu and repeat the process.";
+const std::string kBadName = "Bad file name.  Check your files... correct floppy?...Do a restore?";
+const std::string kRecordError = "  Record error and contact technical support.";
+
+struct Errors : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+};
+
+enum class Box { Warning, Retry, None };
+
+struct MessageCase {
+    int code;
+    std::int16_t ioCode;
+    const char* direction;
+    std::string text;
+    Box box;
+};
+
+TEST_F(Errors, MessageTable) {
+    const MessageCase cases[] = {
+        {7, 0, "", "Out of Memory", Box::Warning},
+        {24, 0, "", "Device Time Out", Box::Warning},
+        {25, 0, "", "Device fault.  Check that your printer is on line if attempting to print.", Box::Retry},
+        {27, 0, "", "Out of Paper", Box::Retry},
+        {51, 0, "", "Internal Error", Box::Warning},
+        {52, 6, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+         Box::Warning},
+        {52, 15, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+         Box::Warning},
+        {52, 7, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+         Box::Warning},
+        {52, 6, "w", kBadName, Box::Warning},
+        {52, 5, "r", kBadName, Box::Warning},
+        {53, 1, "r", "", Box::None},
+        {57, 1, "w", "I/O error writing BOOKING.DAT - hard drive." + kRecordError, Box::Warning},
+        {57, 0, "r", "Undetermined I/O error", Box::Warning},
+        {61, 0, "", "Disk full", Box::Warning},
+        {62, 0, "", "Error  62" + kGeneralTail, Box::Warning},
+        {63, 0, "", "Bad record number.  Halt the application and call technical support.", Box::Warning},
+        {64, 6, "r", "Hard drive backup created by first booking save.", Box::Warning},
+        {64, 15, "r", "Hard drive backup created by first booking save.", Box::Warning},
+        {64, 11, "w", kBadName, Box::Warning},
+        {64, 0, "", kBadName, Box::Warning},
+        {70, 0, "", "Error  70" + kGeneralTail, Box::Warning},
+        {71, 0, "", "Disk not in drive.", Box::Retry},
+        {5, 0, "", "Error  5" + kGeneralTail, Box::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        app.store.IoOperationCode = c.ioCode;
+        app.store.IoDirection = c.direction;
+        app.store.RetryFlag = app.store.ResumeNextFlag = true;
+        if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
+        if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
+        t.dialogs.clearShown();
+        errMessage(app, c.code);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(app.store.RetryFlag, c.box == Box::Retry);
+        EXPECT_EQ(app.store.ResumeNextFlag, c.box == Box::None);
+        if (c.box != Box::None) {
+            ASSERT_EQ(t.dialogs.shown().size(), 1u);
+            EXPECT_EQ(t.dialogs.shown()[0].okCancel, c.box == Box::Retry);
+        } else {
+            EXPECT_TRUE(t.dialogs.shown().empty());
+        }
+    }
+}
+
+TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
+    const char* reading[] = {
+        "I/O error reading BOOKING.DAT - hard drive.",  "I/O error reading EVENT.DAT - hard drive.",
+        "I/O error reading ROOMSCHD.DAT - hard drive.", "I/O error reading ROOMDSCR.DAT - hard drive.",
+        "I/O error reading PROPARAY.DAT - hard drive.", "I/O error reading BOOKING.TMP - hard drive.",
+        "I/O error reading EVENT.TMP - hard drive.",    "I/O error reading ROOMSCHD.TMP - hard drive.",
+        "I/O error reading ROOMDSCR.TMP - hard drive.", "I/O error reading PROPARAY.TMP - hard drive.",
+        "I/O error reading BOOKING.DAT - floppy drive", "I/O error reading EVENT.DAT - floppy drive",
+        "I/O error reading ROOMSCHD.DAT - floppy drive", "I/O error reading ROOMDSCR.DAT - floppy drive",
+        "I/O error reading PROPARAY.DAT - floppy drive",
+    };
+    const char* writing[] = {
+        "I/O error writing BOOKING.DAT - hard drive.",   "I/O error writing EVENT.DAT - hard drive.",
+        "I/O error writing ROOMSCHD.DAT - hard drive.",  "I/O error writing ROOMDSCR.DAT - hard drive.",
+        "I/O error writing PROPARAY.DAT - hard drive.",  "I/O error writing BOOKING.TMP - hard drive.",
+        "I/O error writing EVENT.TMP - hard drive.",     "I/O error writing ROOMSCHD.TMP - hard drive.",
+        "I/O error writing ROOMDSCR.TMP - hard drive.",  "I/O error writing PROPARAY.TMP - hard drive.",
+        "I/O error writing BOOKING.DAT - floppy drive.", "I/O error writing EVENT.DAT - floppy drive.",
+        "I/O error writing ROOMSCHD.DAT - floppy drive.", "I/O error writing ROOMDSCR.DAT - floppy drive.",
+        "I/O error writing PROPARAY.DAT - floppy drive.",
+    };
+    for (int code = 1; code <= 15; ++code) {
+        app.store.IoOperationCode = static_cast<std::int16_t>(code);
+        app.store.IoDirection = "r";
+        ioErrMessage(app);
+        EXPECT_EQ(app.shared.MessageText, reading[code - 1] + kRecordError);
+        app.store.IoDirection = "w";
+        ioErrMessage(app);
+        EXPECT_EQ(app.shared.MessageText, writing[code - 1] + kRecordError);
+    }
+    for (int code : {0, 16, -1}) {
+        app.store.IoOperationCode = static_cast<std::int16_t>(code);
+        ioErrMessage(app);
+        EXPECT_EQ(app.shared.MessageText, "Undetermined I/O error");
+    }
+}
+
+TEST_F(Errors, AskRetryAndWarnBox) {
+    app.shared.MessageText = "Disk not in drive.";
+    t.dialogs.expect("Disk not in drive.", "ERROR", false);
+    askRetry(app);
+    EXPECT_EQ(app.shared.ErrorFlag, "t");
+    t.dialogs.expect("Disk not in drive.", "ERROR", true);
+    askRetry(app);
+    EXPECT_EQ(app.shared.ErrorFlag, "f");
+
+    openFile(app, kBookingIn);
+    t.dialogs.expect("Room size is required", "WARNING", true);
+    warnBox(app, "Room size is required");
+    EXPECT_FALSE(t.dialogs.shown().back().okCancel);
+    // The box closed every file.
+    t.dialogs.expect(kBadName, "WARNING", true);
+    EXPECT_THROW(endOfFile(app, kBookingIn), ui::AbandonAction);
+}
+
+TEST_F(Errors, RetrySucceedsOnTheSecondTry) {
+    t.writeFile("BOOKING.DAT", "SMITH" + std::string(58, ' '));
+    app.store.IoOperationCode = kIoBooking;
+    openFile(app, kBookingIn);
+    t.faults.failFileTimes("BOOKING.DAT", 71, 1);
+    t.dialogs.expect("Disk not in drive.", "ERROR", true);
+    readBooking(app, 1);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(app.store.booking.LastName.str().substr(0, 5), "SMITH");
+    EXPECT_FALSE(endOfFile(app, kBookingIn));
+}
+
+TEST_F(Errors, SkipGoesOnWithTheNextStatement) {
+    std::vector<std::string> ran;
+    errHandler(app, [&] {
+        ran.push_back("first");
+        throw platform::Failure(53, "missing");
+    });
+    errHandler(app, [&] { ran.push_back("second"); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(Errors, OutOfMemoryIsCode7) {
+    t.dialogs.expect("Out of Memory", "WARNING", true);
+    EXPECT_THROW(errHandler(app, [] { throw std::bad_alloc(); }), ui::AbandonAction);
+}
+
+// An abandoned action ends at once, brings the opening screen to the front
+// and leaves the other screens as they were.
+TEST_F(Errors, AbandonReturnsToTheOpeningScreen) {
+    Mdir001_Load(app);
+    t.desktop.show(app.stats);
+    t.faults.failFile("BOOKING.DAT", 57);
+    app.store.IoOperationCode = kIoBooking;
+    t.dialogs.expect("I/O error writing BOOKING.DAT - hard drive." + kRecordError, "WARNING", true);
+    bool after = false;
+    t.act([&] {
+        openFile(app, kBookingOut);
+        writeBooking(app, 1);
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.dialogs.done());
+}
+
+TEST_F(Errors, CancelledRetryAbandons) {
+    Mdir001_Load(app);
+    t.desktop.show(app.stats);
+    t.faults.failFile("PRINTER", 25);
+    t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
+    t.act([&] { printText(app, "line\r\n"); });
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_EQ(t.printed(), "");
+}
+
+TEST_F(Errors, PrinterOffLineRetriesTheSameText) {
+    t.faults.failFileTimes("PRINTER", 25, 1);
+    t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", true);
+    printText(app, "Room 101\r\n");
+    printText(app, "end\r\n");
+    EXPECT_EQ(t.printed(), "Room 101\r\nend\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Clock.h"
+#include "platform/ErrorCodes.h"
+#include "platform/Faults.h"
+#include "platform/FileSystem.h"
+#include "platform/Printer.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Failure;
+
+int failureCode(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.code;
+    }
+    return 0;
+}
+
+struct Platform : ::testing::Test {
+    TempDir data;
+    TempDir floppy;
+    platform::Faults faults;
+    platform::FileSystem files{data.path(), faults};
+    void SetUp() override {
+        files.setDrive('a', floppy.path());
+        files.setDrive('b', std::nullopt);
+    }
+};
+
+TEST_F(Platform, DriveNamesMapToTheirDirectories) {
+    EXPECT_EQ(files.resolve("a:\\EVENT.DAT"), floppy.path() / "EVENT.DAT");
+    EXPECT_EQ(files.resolve("A:\\event.dat"), floppy.path() / "EVENT.DAT");
+    EXPECT_EQ(files.resolve("a:EVENT.DAT"), floppy.path() / "EVENT.DAT");
+    EXPECT_EQ(files.resolve("booking.dat"), data.path() / "BOOKING.DAT");
+    files.setDrive('B', data.path());
+    EXPECT_EQ(files.resolve("b:\\X"), data.path() / "X");
+
+    struct Case {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"c:\\EVENT.DAT", 52},  {":\\EVENT.DAT", 52},    {"ab:\\EVENT.DAT", 52}, {" a:\\EVENT.DAT", 52},
+        {"a:", 64},             {"a:\\..\\x", 64},      {"a/../x", 64},         {"a:\\sub\\X.DAT", 64},
+        {"..", 64},             {"", 64},               {"NINECHARS.DAT", 64},  {"X.ABCD", 64},
+        {"A B.DAT", 64},        {"X*.DAT", 64},         {"X.D.T", 64},          {"\xc3\xa9.DAT", 64},
+        {"/etc/passwd", 64},
+    };
+    for (const auto& c : cases) EXPECT_EQ(failureCode([&] { files.resolve(c.name); }), c.code) << c.name;
+
+    files.setDrive('b', data.path() / "gone");
+    EXPECT_EQ(failureCode([&] { files.resolve("b:\\EVENT.DAT"); }), 71);
+    files.setDrive('b', std::nullopt);
+    EXPECT_EQ(failureCode([&] { files.exists("b:\\EVENT.DAT"); }), 71);
+    EXPECT_EQ(failureCode([&] { files.exists("c:\\EVENT.DAT"); }), 52);
+}
+
+TEST_F(Platform, DrivesComeFromTheEnvironment) {
+    setenv("TALVERO_DRIVE_A", floppy.path().c_str(), 1);
+    setenv("TALVERO_DRIVE_B", "", 1);
+    platform::FileSystem fromEnv(data.path(), faults);
+    unsetenv("TALVERO_DRIVE_A");
+    unsetenv("TALVERO_DRIVE_B");
+    EXPECT_EQ(fromEnv.resolve("a:\\EVENT.DAT"), floppy.path() / "EVENT.DAT");
+    EXPECT_EQ(failureCode([&] { fromEnv.resolve("b:\\EVENT.DAT"); }), 71);
+}
+
+TEST_F(Platform, NamesMatchWithoutRegardToCase) {
+    std::ofstream(data.path() / "Event.Dat") << "x";
+    EXPECT_EQ(files.resolve("EVENT.DAT"), data.path() / "Event.Dat");
+    EXPECT_TRUE(files.exists("event.dat"));
+    files.remove("EVENT.dat");
+    EXPECT_FALSE(fs::exists(data.path() / "Event.Dat"));
+    EXPECT_EQ(failureCode([&] { files.remove("EVENT.DAT"); }), 53);
+    EXPECT_EQ(failureCode([&] { files.openInput("PROPARAY.DAT"); }), 53);
+}
+
+TEST_F(Platform, FaultsByNumberAndByFile) {
+    faults.failNth(2, 61);
+    EXPECT_NO_THROW(faults.check("A.DAT"));
+    EXPECT_EQ(failureCode([&] { faults.check("B.DAT"); }), 61);
+    EXPECT_NO_THROW(faults.check("B.DAT"));
+
+    faults.failFile("event.tmp", 57);
+    EXPECT_EQ(failureCode([&] { faults.check("EVENT.TMP"); }), 57);
+    EXPECT_EQ(failureCode([&] { faults.check("a:\\EVENT.TMP"); }), 57);
+
+    faults.failFile("a:\\BOOKING.DAT", 71);
+    EXPECT_NO_THROW(faults.check("BOOKING.DAT"));
+    EXPECT_EQ(failureCode([&] { faults.check("A:BOOKING.DAT"); }), 71);
+
+    faults.failFileTimes("ROOMSCHD.DAT", 25, 2);
+    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT"); }), 25);
+    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT"); }), 25);
+    EXPECT_NO_THROW(faults.check("ROOMSCHD.DAT"));
+
+    faults.failFileAfter("X.DAT", 57, 1);
+    EXPECT_NO_THROW(faults.check("X.DAT"));
+    EXPECT_EQ(failureCode([&] { faults.check("X.DAT"); }), 57);
+
+    faults.clear();
+    EXPECT_NO_THROW(faults.check("EVENT.TMP"));
+}
+
+// Every file operation goes through the seam.
+TEST_F(Platform, FileOperationsCheckTheSeam) {
+    faults.failFile("EVENT.DAT", 61);
+    EXPECT_EQ(failureCode([&] { files.openRecords("EVENT.DAT", 43, true); }), 61);
+    EXPECT_EQ(failureCode([&] { files.openOutput("EVENT.DAT"); }), 61);
+    faults.clear();
+    auto file = files.openRecords("EVENT.DAT", 43, true);
+    int before = faults.operations();
+    std::string bytes;
+    file->write(1, std::string(43, 'e'));
+    file->read(1, bytes);
+    files.remove("EVENT.DAT");
+    EXPECT_EQ(faults.operations() - before, 3);
+}
+
+TEST_F(Platform, ErrnoTable) {
+    struct Case {
+        int err;
+        int code;
+    } cases[] = {
+        {ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61}, {EIO, 57}, {EROFS, 57}, {ENOMEM, 7},
+        {EACCES, 70}, {ENAMETOOLONG, 64}, {EMFILE, 67}, {ENXIO, 71}, {EBADF, 57},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::codeForErrno(c.err), c.code) << c.err;
+}
+
+TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file modes";
+    fs::path path = data.path() / "ROOMDSCR.DAT";
+    std::ofstream(path) << std::string(130, 'r');
+    fs::permissions(path, fs::perms::owner_read);
+    auto file = files.openRecords("ROOMDSCR.DAT", 130, false);
+    std::string bytes;
+    EXPECT_TRUE(file->read(1, bytes));
+    EXPECT_EQ(failureCode([&] { files.openRecords("ROOMDSCR.DAT", 130, true); }), 70);
+}
+
+// Printed text is code page 437 and goes out as UTF-8, line ends kept.
+TEST_F(Platform, FilePrinterAppendsUtf8) {
+    fs::path out = data.path() / "printout";
+    platform::FilePrinter printer(out, faults);
+    printer.print("Caf\x82 \xc4\xc4\r\n");
+    printer.print("2\r\n");
+    std::ifstream in(out, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\r\n");
+
+    platform::FilePrinter nowhere(data.path() / "no" / "dir", faults);
+    EXPECT_EQ(failureCode([&] { nowhere.print("x"); }), 25);
+}
+
+// The system printer through a stand-in `lp` found on PATH.
+struct LpPrinter : Platform {
+    std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+    void fakeLp(const std::string& body) {
+        fs::path lp = data.path() / "lp";
+        std::ofstream(lp) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(lp, fs::perms::owner_all);
+        setenv("PATH", (data.path().string() + ":/usr/bin:/bin").c_str(), 1);
+    }
+};
+
+TEST_F(LpPrinter, SendsTheTextOnStandardInput) {
+    fakeLp("cat > \"$(dirname \"$0\")/job\"; echo noise; echo more >&2");
+    platform::LpPrinter printer(faults);
+    printer.print("Room \x82\r\n");
+    std::ifstream in(data.path() / "job", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "Room \xc3\xa9\r\n");
+}
+
+TEST_F(LpPrinter, FailingOrMissingLpIsADeviceFault) {
+    fakeLp("exit 1");
+    platform::LpPrinter printer(faults);
+    EXPECT_EQ(failureCode([&] { printer.print(std::string(200000, 'x')); }), 25);
+    setenv("PATH", (data.path() / "empty").c_str(), 1);
+    EXPECT_EQ(failureCode([&] { printer.print("x\r\n"); }), 25);
+}
+
+TEST(Clock, SystemDateIsMonthDayYear) {
+    std::string date = platform::SystemClock().systemDate();
+    ASSERT_EQ(date.size(), 10u);
+    EXPECT_EQ(date[2], '-');
+    EXPECT_EQ(date[5], '-');
+}
+
+}  // namespace

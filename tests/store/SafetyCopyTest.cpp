@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Bytes.h"
+#include "store/Copy.h"
+#include "store/SafetyCopy.h"
+#include "support/TestApp.h"
+
+namespace {
+
+const std::string kConfirm =
+    "You are restoring all data files from temporary backup on the hard drive." + sp(28) +
+    "Click OK to continue.";
+const std::string kMissingCopy =
+    "You are attempting to restore from non-existant files or you are improperly set up.";
+const char* const kNames[] = {"BOOKING", "EVENT", "ROOMSCHD", "ROOMDSCR", "PROPARAY"};
+
+// Five small data files, each with bytes of its own.
+std::map<std::string, std::string> dataFiles() {
+    return {
+        {"BOOKING.DAT", field("SMITH", 15) + "JB  " + sp(24) + "19950614" + "555-1234" + le(1, 0) + le(1, 0) +
+                            field("JONES", 15) + sp(44) + le(2, 0) + le(0xFF, 0x7F)},
+        {"EVENT.DAT", le(1, 0) + le(0, 0) + le(1, 0) + field("101", 10) + "19950614" + "a" + "09:00a" +
+                          "10:00a" + le(1, 0) + "\x01\x02\x03\x04"},
+        {"ROOMSCHD.DAT", field("101", 10) + "19950614" + std::string(48, 'X') + std::string(288, '9')},
+        {"ROOMDSCR.DAT", field("101", 10) + field("12", 20) + field("Projector", 20) + sp(80) +
+                             field("102", 10) + field("8", 20) + sp(100)},
+        {"PROPARAY.DAT", "\"Projector" + sp(11) + "\"\r\n\"Whiteboard" + sp(10) + "\"\r\n"},
+    };
+}
+
+struct SafetyCopy : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+
+    void write(const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : files) t.writeFile(name, bytes);
+    }
+    void expectFiles(const std::map<std::string, std::string>& files, const std::string& ext) {
+        for (const auto& [name, bytes] : files) {
+            std::string file = name.substr(0, name.size() - 3) + ext;
+            EXPECT_EQ(t.fileBytes(file), bytes) << file;
+        }
+    }
+};
+
+TEST_F(SafetyCopy, CopyThenRestoreGivesTheFilesBackByteForByte) {
+    const auto original = dataFiles();
+    write(original);
+    t.writeFile("EVENT.TMP", std::string(43 * 3, 'z'));  // older, longer copy
+    copyToTmp(app);
+    expectFiles(original, "TMP");
+    expectFiles(original, "DAT");
+
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, bytes] : original) changed[name] = bytes + bytes;
+    changed["PROPARAY.DAT"] = "";
+    write(changed);
+
+    t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true);
+    restHard(app);
+    EXPECT_TRUE(t.dialogs.done());
+    expectFiles(original, "DAT");
+}
+
+TEST_F(SafetyCopy, EmptyAndOneLinePropertyFiles) {
+    for (const std::string& list : {std::string(), "\"Projector" + sp(11) + "\"\r\n"}) {
+        t.writeFile("PROPARAY.DAT", list);
+        copyToTmp(app);
+        EXPECT_EQ(t.fileBytes("PROPARAY.TMP"), list);
+        t.writeFile("PROPARAY.DAT", "\"Other\"\r\n\"Lines\"\r\n");
+        restFromTmp(app);
+        EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), list);
+    }
+}
+
+TEST_F(SafetyCopy, RestHardWithACopyMissingChangesNothing) {
+    write(dataFiles());
+    copyToTmp(app);
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, bytes] : dataFiles()) changed[name] = "new " + bytes;
+    write(changed);
+
+    for (const char* missing : kNames) {
+        SCOPED_TRACE(missing);
+        std::string copy = std::string(missing) + ".TMP";
+        std::string kept = t.fileBytes(copy);
+        std::filesystem::remove(t.dir.path() / copy);
+        t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true).expect(kMissingCopy, "WARNING", true);
+        t.act([&] { restHard(app); });
+        EXPECT_TRUE(t.dialogs.done());
+        expectFiles(changed, "DAT");
+        EXPECT_EQ(app.store.IoDirection, "r");
+        t.writeFile(copy, kept);
+    }
+}
+
+TEST_F(SafetyCopy, RestHardCancelledDoesNothing) {
+    write(dataFiles());
+    copyToTmp(app);
+    t.writeFile("EVENT.DAT", "");
+    t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", false);
+    restHard(app);
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), "");
+}
+
+TEST_F(SafetyCopy, NoDataFilesYetGivesEmptyCopiesAndAMissingPropertyFileFailsLast) {
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
+    t.act([&] { copyToTmp(app); });
+    for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR"}) {
+        EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), "");
+        EXPECT_TRUE(t.exists(std::string(name) + ".TMP"));
+    }
+    EXPECT_FALSE(t.exists("PROPARAY.TMP"));
+    EXPECT_EQ(app.store.IoOperationCode, 5);
+}
+
+// The file codes follow each step: a failing read or write names its file.
+TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
+    write(dataFiles());
+    struct Case {
+        const char* file;
+        int skip;  // operations on the file before the failing one
+        bool restore;
+        std::string text;
+    } cases[] = {
+        {"EVENT.DAT", 1, false, "I/O error reading EVENT.DAT - hard drive."},    // open
+        {"EVENT.TMP", 2, false, "I/O error writing EVENT.TMP - hard drive."},    // delete, open
+        {"ROOMDSCR.TMP", 2, false, "I/O error writing ROOMDSCR.TMP - hard drive."},
+        {"PROPARAY.TMP", 1, false, "I/O error writing PROPARAY.TMP - hard drive."},
+        {"BOOKING.TMP", 1, true, "I/O error reading BOOKING.TMP - hard drive."},
+        {"ROOMSCHD.DAT", 2, true, "I/O error writing ROOMSCHD.DAT - hard drive."},
+        {"PROPARAY.TMP", 1, true, "I/O error reading PROPARAY.TMP - hard drive."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        copyToTmp(app);
+        t.faults.failFileAfter(c.file, 57, c.skip);
+        t.dialogs.expect(c.text + "  Record error and contact technical support.", "WARNING", true);
+        t.act([&] {
+            if (c.restore) restFromTmp(app);
+            else copyToTmp(app);
+        });
+        EXPECT_TRUE(t.dialogs.done());
+        t.faults.clear();
+    }
+}
+
+TEST_F(SafetyCopy, RestoreStoppedPartWayKeepsWhatWasRestored) {
+    const auto original = dataFiles();
+    write(original);
+    copyToTmp(app);
+    write({{"EVENT.DAT", "e"}, {"BOOKING.DAT", "b"}, {"ROOMSCHD.DAT", "s"}, {"ROOMDSCR.DAT", "r"}});
+    t.faults.failFileAfter("ROOMSCHD.TMP", 57, 1);
+    t.dialogs.expect("I/O error reading ROOMSCHD.TMP - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
+    t.act([&] { restFromTmp(app); });
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), original.at("EVENT.DAT"));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), original.at("BOOKING.DAT"));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), "");  // holds the records copied so far
+    EXPECT_EQ(t.fileBytes("ROOMDSCR.DAT"), "r");
+}
+
+// A damaged file (cut inside a record) is copied up to its last whole record.
+TEST_F(SafetyCopy, DamagedTailIsNotCopied) {
+    const std::string whole = field("101", 10) + field("12", 20) + sp(100);
+    t.writeFile("ROOMDSCR.DAT", whole + "101   ");
+    t.writeFile("PROPARAY.DAT", "");
+    copyToTmp(app);
+    EXPECT_EQ(t.fileBytes("ROOMDSCR.TMP"), whole);
+}
+
+// A restore from a drive without the file, or from a drive text that is no
+// drive, reports the restore message and leaves the target as it was.
+TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
+    t.writeFile("PROPARAY.DAT", "\"Kept\"\r\n");
+    std::filesystem::create_directory(t.dir.path() / "floppy");
+    t.files.setDrive('a', t.dir.path() / "floppy");
+    for (const char* source : {"a:\\PROPARAY.DAT", "ab:\\PROPARAY.DAT", "c:\\PROPARAY.DAT", ":\\PROPARAY.DAT"}) {
+        SCOPED_TRACE(source);
+        app.store.IoDirection = "r";
+        t.dialogs.expect(kMissingCopy, "WARNING", true);
+        t.act([&] { copyPropertyFile(app, {source, 15}, {"PROPARAY.DAT", 5}); });
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Kept\"\r\n");
+    }
+}
+
+}  // namespace

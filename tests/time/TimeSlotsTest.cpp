@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestApp.h"
+#include "time/TimeSlots.h"
+
+namespace {
+
+std::vector<std::string> entries(const ui::ItemList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i) out.push_back(list.item(i));
+    return out;
+}
+
+struct ListCase {
+    void (*load)(App&, ui::ItemList&);
+    const char* procName;
+    std::vector<std::string> entries;
+};
+
+TEST(PickLists, EntriesInOrderAddedAtTheEnd) {
+    const ListCase cases[] = {
+        {loadTime, "loadTime.bas",
+         {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a", "10:00a",
+          "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p", "01:30p", "02:00p",
+          "02:30p", "03:00p", "03:30p", "04:00p", "04:30p", "05:00p"}},
+        {loadETme, "loadETme.bas",
+         {"      ", "07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a", "10:00a",
+          "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p", "01:30p", "02:00p",
+          "02:30p", "03:00p", "03:30p", "04:00p", "04:30p", "05:00p", "05:30p", "06:00p",
+          "06:30p", "07:00p", "07:30p", "08:00p", "08:30p", "09:00p", "09:30p", "10:00p",
+          "10:30p", "11:00p", "11:30p"}},
+        {loadDurn, "loadDurn.bas",
+         {"     ", "01:00", "01:30", "02:00", "02:30", "03:00", "03:30", "04:00", "04:30",
+          "05:00", "05:30", "06:00", "06:30", "07:00", "07:30", "08:00", "08:30", "09:00",
+          "09:30", "10:00", "10:30", "11:00", "11:30", "12:00", "12:30", "13:00", "13:30",
+          "14:00", "14:30"}},
+    };
+    for (const ListCase& c : cases) {
+        TestApp t;
+        ui::ItemList list(false);
+        list.add("kept");
+        c.load(t.app, list);
+        std::vector<std::string> expected{"kept"};
+        expected.insert(expected.end(), c.entries.begin(), c.entries.end());
+        EXPECT_EQ(entries(list), expected) << c.procName;
+        EXPECT_EQ(t.app.shared.ErrorProcName, c.procName);
+    }
+}
+
+TEST(TimeTable, ClockTimeOfEachSlot) {
+    TestApp t;
+    timePntr(t.app);
+    const std::vector<std::pair<int, std::string>> cases{
+        {1, "01:00"},  {2, "01:30"},  {12, "06:30"}, {13, "07:00"}, {22, "11:30"}, {23, "12:00"},
+        {24, "12:30"}, {25, "01:00"}, {33, "05:00"}, {46, "11:30"}, {47, "12:00"}};
+    for (const auto& [slot, clock] : cases)
+        EXPECT_EQ(t.app.time.TimeTable[static_cast<std::size_t>(slot)], clock) << "slot " << slot;
+    EXPECT_EQ(t.app.shared.ErrorProcName, "timePntr.bas");
+}
+
+struct TimeCase {
+    const char* start;
+    const char* end;
+    const char* duration;
+    const char* warning;  // nullptr: accepted
+    int first = 0;        // requested slots first..last, "end" after last
+    int last = 0;
+    const char* endTime = "";  // EndTime of the new event
+    int endHour = 0;
+};
+
+const TimeCase kTimeCases[] = {
+    {"07:00a", "      ", "01:00", nullptr, 13, 14, "08:00a", 0},
+    {"12:00p", "      ", "01:30", nullptr, 23, 25, "01:30p", 0},
+    {"11:30a", "12:00p", "     ", nullptr, 22, 22, "12:00p", 12},
+    {"05:00p", "      ", "07:00", nullptr, 33, 46, "12:00p", 0},
+    {"09:00a", "09:30a", "     ", nullptr, 17, 17, "09:30a", 9},
+    {"12:30p", "01:00p", "     ", nullptr, 24, 24, "01:00p", 13},
+    {"07:00a", "11:30p", "     ", nullptr, 13, 45, "11:30p", 23},
+    {"05:00p", "      ", "07:30", "Time is out of bounds"},
+    {"05:00p", "      ", "14:30", "Time is out of bounds"},
+    {"09:00a", "09:00a", "     ", "Time conflict"},
+    {"09:00a", "08:30a", "     ", "Time conflict"},
+    {"09:30a", "09:00a", "     ", "Time conflict"},
+    {"01:00p", "12:30p", "     ", "Time conflict"},
+    {"", "      ", "     ", "Start time is required"},
+    {"", "08:00a", "     ", "Start time is required"},
+    {"07:00a", "08:00a", "01:00", "Select End Time OR Duration"},
+    {"07:00a", "      ", "     ", "Select End Time or Duration"},
+    {"07:00a", "", "", "Select End Time or Duration"},
+};
+
+class TimeCheck : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
+    const TimeCase& c = GetParam();
+    TestApp t;
+    if (c.warning) t.dialogs.expect(c.warning, "WARNING", true);
+    t.app.time.ReqEndHour = 99;
+
+    scrTimesBk(t.app, c.start, c.end, c.duration);
+
+    ASSERT_EQ(t.dialogs.shown().size(), c.warning ? 1u : 0u);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.app.time.ReqStartTime, c.start);
+    EXPECT_EQ(t.app.time.ReqEndTime, c.end);
+    if (c.warning) {
+        EXPECT_FALSE(t.dialogs.shown()[0].okCancel);
+        EXPECT_EQ(t.app.shared.ErrorFlag, "T");
+        return;
+    }
+    EXPECT_EQ(t.app.shared.ErrorFlag, "F");
+    EXPECT_FALSE(t.app.time.TimeRejected);
+    EXPECT_EQ(t.app.time.ReqEndHour, c.endHour);
+    EXPECT_EQ(t.app.shared.ErrorProcName, "scrTimesBk.bas");
+    for (int k = 1; k <= 48; ++k) {
+        const std::string expected = k >= c.first && k <= c.last ? "X" : k == c.last + 1 ? "end" : " ";
+        EXPECT_EQ(t.app.time.ReqSlot[static_cast<std::size_t>(k)], expected) << "slot " << k;
+    }
+
+    setEvTimes(t.app);
+    EXPECT_EQ(t.app.store.event.StartTime.str(), c.start);
+    EXPECT_EQ(t.app.store.event.EndTime.str(), c.endTime);
+    EXPECT_EQ(t.app.time.ReqEndHour, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeCheck, ::testing::ValuesIn(kTimeCases));
+
+TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndFlagsTheError) {
+    TestApp t;
+    scrTimesBk(t.app, "07:00a", "      ", "01:00");
+    t.dialogs.expect("Time conflict", "WARNING", true);
+    scrTimesBk(t.app, "09:00a", "09:00a", "     ");
+    EXPECT_EQ(t.app.shared.ErrorFlag, "T");
+    EXPECT_TRUE(t.app.time.TimeRejected);
+    EXPECT_EQ(t.app.time.ReqSlot[13], "X");
+    EXPECT_EQ(t.app.time.ReqSlot[15], "end");
+}
+
+TEST(FixEndTm, LeadingBlankBecomesZero) {
+    TestApp t;
+    EXPECT_EQ(fixEndTm(t.app, " 7:00a"), "07:00a");
+    EXPECT_EQ(fixEndTm(t.app, "10:00a"), "10:00a");
+    EXPECT_EQ(fixEndTm(t.app, ""), "");
+    EXPECT_EQ(t.app.shared.ErrorProcName, "fixEndTm.bas");
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Keys as the event loop reads them: focus, editing, buttons, lists,
+// combo boxes, label arrays and the menu bar.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+
+using ui::Key;
+
+TEST(Keyboard, TabAndShiftTabFollowTabOrderSkippingHiddenControls) {
+    UiFixture t;
+    EXPECT_EQ(t.focusName(), "txtName");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 9; ++i) {
+        t.loop.handle(ui::Event::of(Key::Tab));
+        seen.push_back(t.focusName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"lstItems", "cmdFramed", "comPick", "cmdOk", "cmdTall",
+                                              "txtReport", "labDay", "txtName", "lstItems"}));
+    t.loop.handle(ui::Event::of(Key::BackTab));
+    t.loop.handle(ui::Event::of(Key::BackTab));
+    EXPECT_EQ(t.focusName(), "labDay");
+
+    // A hidden frame takes its children out of the order.
+    t.f.fraBox.visible = false;
+    t.f.setFocus(t.f.lstItems);
+    t.loop.handle(ui::Event::of(Key::Tab));
+    EXPECT_EQ(t.focusName(), "comPick");
+}
+
+TEST(Keyboard, TypingEditsTheFocusedTextBox) {
+    struct Case {
+        std::vector<ui::Event> keys;
+        std::string text;
+    };
+    auto ch = [](char c) { return ui::Event::character(static_cast<std::uint8_t>(c)); };
+    auto k = [](Key key) { return ui::Event::of(key); };
+    const Case cases[] = {
+        {{ch('a'), ch('b'), ch('c')}, "abc"},
+        {{ch('a'), ch('b'), ch('c'), k(Key::Backspace)}, "ab"},
+        {{ch('a'), ch('b'), k(Key::Left), ch('X')}, "aXb"},
+        {{ch('a'), ch('b'), k(Key::Home), k(Key::Delete), ch('Z')}, "Zb"},
+        {{ch('a'), k(Key::Home), ch('1'), k(Key::End), ch('2')}, "1a2"},
+        {{ch('a'), k(Key::Left), k(Key::Left), k(Key::Backspace), k(Key::Right), k(Key::Right), ch('!')}, "a!"},
+        {{ch('a'), ch(' '), ch('\x82')}, "a \x82"},
+    };
+    for (const Case& c : cases) {
+        UiFixture t;
+        for (const auto& e : c.keys) t.loop.handle(e);
+        EXPECT_EQ(t.f.txtName.text(), c.text);
+    }
+}
+
+TEST(Keyboard, LongTextScrollsSidewaysToKeepTheCursorInView) {
+    UiFixture t;
+    t.term.type("abcdefghijkl");  // 12 bytes in a box 10 wide
+    t.play();
+    EXPECT_EQ(t.screen().text(1, 12, 10), "defghijkl ");
+    EXPECT_EQ(t.screen().cursorRow, 1);
+    EXPECT_EQ(t.screen().cursorCol, 21);  // after the last byte
+    t.term.key(Key::Home);
+    t.play();
+    EXPECT_EQ(t.screen().text(1, 12, 10), "abcdefghij");
+    EXPECT_EQ(t.screen().cursorCol, 12);
+}
+
+TEST(Keyboard, EnterPressesTheFocusedButtonOrElseTheDefaultButton) {
+    UiFixture t;
+    t.loop.handle(ui::Event::of(Key::Enter));  // in the text box
+    t.f.setFocus(t.f.cmdTall);
+    t.loop.handle(ui::Event::of(Key::Enter));
+    t.loop.handle(ui::Event::character(' '));
+    t.f.setFocus(t.f.lstItems);
+    t.loop.handle(ui::Event::of(Key::Enter));
+    t.f.setFocus(t.f.cmdFramed);
+    t.loop.handle(ui::Event::character(' '));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"ok", "tall", "tall", "ok", "framed"}));
+    // Space in a text box is a blank, not a press.
+    t.f.setFocus(t.f.txtName);
+    t.loop.handle(ui::Event::character(' '));
+    EXPECT_EQ(t.f.txtName.text(), " ");
+    EXPECT_EQ(t.log.size(), 5u);
+}
+
+TEST(Keyboard, UpDownMoveTheListSelection) {
+    UiFixture t;
+    t.f.setFocus(t.f.lstItems);  // sorted: four one three two
+    t.term.key(Key::Down).key(Key::Down).key(Key::Down).key(Key::Down).key(Key::Down).key(Key::Up);
+    t.play();
+    EXPECT_EQ(t.f.lstItems.selectedIndex(), 2);
+    EXPECT_EQ(t.f.lstItems.item(2), "three");
+    EXPECT_TRUE(t.log.empty());
+    // The list shows three rows; the selection stays in view.
+    t.term.key(Key::End);
+    t.play();
+    EXPECT_EQ(t.f.lstItems.topIndex(), 1);
+    EXPECT_EQ(t.screen().text(4, 2, 12), "one        \x18");  // more above
+    EXPECT_EQ(t.screen().text(6, 2, 5), "two  ");
+    EXPECT_EQ(t.screen().at(6, 2).colors, ui::highlight(ui::kFieldColors));
+    EXPECT_EQ(t.screen().at(5, 2).colors, ui::kFieldColors);
+}
+
+TEST(Keyboard, ComboUpDownSetTheTextAndEnterPicks) {
+    UiFixture t;
+    t.f.setFocus(t.f.comPick);  // apple fig pear
+    t.loop.handle(ui::Event::of(Key::Enter));  // nothing selected: the default button
+    t.loop.handle(ui::Event::of(Key::Down));
+    t.loop.handle(ui::Event::of(Key::Down));
+    EXPECT_EQ(t.f.comPick.text, "fig");
+    t.loop.handle(ui::Event::of(Key::Up));
+    EXPECT_EQ(t.f.comPick.text, "apple");
+    t.loop.handle(ui::Event::of(Key::Down));
+    t.loop.handle(ui::Event::of(Key::Enter));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"ok", "pick fig"}));
+}
+
+TEST(Keyboard, SpaceOpensTheComboDropDownWhichTakesArrowsAndEnter) {
+    UiFixture t;
+    t.f.setFocus(t.f.comPick);
+    t.term.push(ui::Event::character(' '));
+    t.term.check([](const ui::Canvas& c) {
+        // Below the box at client row 8: screen rows 10..12.
+        EXPECT_EQ(c.text(10, 2, 12), "apple       ");
+        EXPECT_EQ(c.text(11, 2, 12), "fig         ");
+        EXPECT_EQ(c.text(12, 2, 12), "pear        ");
+    });
+    t.term.key(Key::Down).key(Key::Down).key(Key::Down).key(Key::Enter);
+    t.play();
+    EXPECT_FALSE(t.f.comPick.open);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"pick pear"}));
+    t.term.push(ui::Event::character(' ')).key(Key::Escape);
+    t.play();
+    EXPECT_FALSE(t.f.comPick.open);
+    EXPECT_EQ(t.log.size(), 1u);
+}
+
+TEST(Keyboard, ArrowsMoveAmongLabelArrayCellsAndEnterClicks) {
+    UiFixture t;
+    t.f.setFocus(t.f.labDay);  // cells 0 1 2 / 3 4 5
+    struct Step {
+        Key key;
+        int current;
+    };
+    const Step steps[] = {{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 2},
+                          {Key::Down, 5}, {Key::Down, 5}, {Key::Left, 4}, {Key::Up, 1}};
+    for (const Step& s : steps) {
+        t.loop.handle(ui::Event::of(s.key));
+        EXPECT_EQ(t.f.labDay.current, s.current);
+    }
+    t.loop.handle(ui::Event::of(Key::Enter));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"day 1"}));
+    // The cell under the cursor is highlighted, the others keep their colours.
+    EXPECT_EQ(t.screen().at(18, 5).colors, ui::highlight(ui::kLabelColors));
+    EXPECT_EQ(t.screen().at(18, 2).colors, ui::kLabelColors);
+}
+
+TEST(Keyboard, MultiLineBoxScrollsWithTheKeys) {
+    UiFixture t;
+    t.f.txtReport.setText("L1\r\nL2\r\nL3\nL4\r\nL5\r\n");
+    t.f.setFocus(t.f.txtReport);
+    EXPECT_EQ(t.screen().text(17, 40, 3), "L1 ");
+    t.loop.handle(ui::Event::of(Key::Down));
+    EXPECT_EQ(t.f.txtReport.scrollTop(), 1);
+    EXPECT_EQ(t.screen().text(17, 40, 2), "L2");
+    EXPECT_EQ(t.screen().text(19, 40, 2), "L4");
+    t.loop.handle(ui::Event::of(Key::PageDown));  // 6 lines (the last one empty), 3 shown
+    EXPECT_EQ(t.f.txtReport.scrollTop(), 3);
+    EXPECT_EQ(t.screen().text(17, 40, 2), "L4");
+    t.loop.handle(ui::Event::of(Key::PageUp));
+    t.loop.handle(ui::Event::of(Key::Up));
+    EXPECT_EQ(t.f.txtReport.scrollTop(), 0);
+}
+
+TEST(Keyboard, MenuOpensOnF10AndSkipsSeparators) {
+    UiFixture t;
+    t.loop.handle(ui::Event::of(Key::F10));
+    ASSERT_TRUE(t.loop.menuOpen());
+    EXPECT_EQ(t.loop.menuState().title, 0);
+    EXPECT_EQ(t.loop.menuState().item, 0);
+    std::vector<int> items;
+    for (Key k : {Key::Down, Key::Down, Key::Down, Key::Up, Key::Up, Key::Up}) {
+        t.loop.handle(ui::Event::of(k));
+        items.push_back(t.loop.menuState().item);
+    }
+    EXPECT_EQ(items, (std::vector<int>{2, 4, 0, 4, 2, 0}));
+    t.loop.handle(ui::Event::of(Key::Down));
+    t.loop.handle(ui::Event::of(Key::Enter));
+    EXPECT_FALSE(t.loop.menuOpen());
+    EXPECT_EQ(t.log, (std::vector<std::string>{"beta"}));
+}
+
+TEST(Keyboard, LeftAndRightWalkTheTitlesIncludingTheFormsOwn) {
+    UiFixture t;
+    t.loop.handle(ui::Event::of(Key::F10));
+    std::vector<int> titles;
+    for (Key k : {Key::Right, Key::Right, Key::Right, Key::Left}) {
+        t.loop.handle(ui::Event::of(k));
+        titles.push_back(t.loop.menuState().title);
+    }
+    EXPECT_EQ(titles, (std::vector<int>{1, 2, 0, 2}));
+    EXPECT_EQ(t.loop.menuState().item, -1);  // EXIT has no items
+    t.loop.handle(ui::Event::of(Key::Enter));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"exit"}));
+
+    t.loop.handle(ui::Event::of(Key::F10));
+    t.loop.handle(ui::Event::of(Key::Escape));
+    EXPECT_FALSE(t.loop.menuOpen());
+    // Keys go to the form again once the menu is closed.
+    t.loop.handle(ui::Event::character('q'));
+    EXPECT_EQ(t.f.txtName.text(), "q");
+    EXPECT_EQ(t.log.size(), 1u);
+}
+
+TEST(Keyboard, HandlersRunThroughDispatchWhichEndsAnAbandonedAction) {
+    UiFixture t;
+    t.desktop.onAbandon = [&] { t.log.push_back("home"); };
+    t.f.cmdOk.onClick = [&] {
+        t.log.push_back("before");
+        throw ui::AbandonAction{};
+    };
+    t.desktop.menu[0].items[0].action = [] { throw ui::AbandonAction{}; };
+    t.loop.handle(ui::Event::of(Key::Enter));
+    t.loop.handle(ui::Event::of(Key::F10));
+    t.loop.handle(ui::Event::of(Key::Enter));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"before", "home", "home"}));
+    // Other failures are not swallowed.
+    EXPECT_THROW(t.desktop.dispatch([] { throw std::runtime_error("x"); }), std::runtime_error);
+}
+
+TEST(Keyboard, RunEndsWhenTheExitAsksOrTheTerminalQuits) {
+    UiFixture t;
+    t.f.cmdOk.onClick = [&] { t.desktop.quitRequested = true; };
+    t.term.type("ab").key(Key::Enter).type("cd");
+    t.loop.run();
+    EXPECT_EQ(t.f.txtName.text(), "ab");
+    EXPECT_FALSE(t.term.empty());
+
+    UiFixture u;
+    u.term.type("xy");
+    u.loop.run();  // the queue runs dry: Quit
+    EXPECT_EQ(u.f.txtName.text(), "xy");
+}

@@ -1,0 +1,131 @@
+// What the canvas shows, and the mouse.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+
+using ui::Key;
+
+TEST(Screen, MenuBarShowsTheMainTitlesThenTheFormsAndTheCaption) {
+    UiFixture t;
+    const ui::Canvas& c = t.screen();
+    EXPECT_EQ(c.text(0, 0, 22), "  OPTIONS  MISC  EXIT ");
+    EXPECT_EQ(c.text(0, 66, 14), "SAMPLE SCREEN ");
+    EXPECT_EQ(c.at(0, 2).colors, ui::kMenuColors);
+}
+
+TEST(Screen, ControlsDrawAtTheirPlacesInTheClientArea) {
+    UiFixture t;
+    t.f.txtName.setText("Smith");
+    t.f.setFocus(t.f.lstItems);
+    const ui::Canvas& c = t.screen();
+    EXPECT_EQ(c.text(1, 2, 20), "Name      Smith     ");
+    EXPECT_EQ(c.at(1, 2).colors, ui::kLabelColors);
+    EXPECT_EQ(c.at(1, 12).colors, ui::kFieldColors);
+    EXPECT_EQ(c.at(2, 12).colors, ui::kFormColors);  // the hidden box is not drawn
+    // A frame with its caption; its button sits relative to the frame.
+    EXPECT_EQ(c.text(4, 40, 20), "\xDA\xC4" "Box" "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(c.text(6, 43, 10), "  FRAMED  ");
+    // A button three rows high has its caption on the middle row.
+    EXPECT_EQ(c.text(13, 2, 10), "          ");
+    EXPECT_EQ(c.text(14, 2, 10), "   TALL   ");
+    EXPECT_EQ(c.text(15, 2, 10), "          ");
+    EXPECT_EQ(c.at(14, 2).colors, ui::kButtonColors);
+    EXPECT_EQ(c.text(18, 2, 8), "1  2  3 ");
+    EXPECT_EQ(c.text(9, 2, 12), std::string(11, ' ') + "\x19");
+    EXPECT_EQ(c.cursorRow, -1);  // no text box has the focus
+}
+
+TEST(Screen, FocusHighlightKeepsTheScreensColours) {
+    UiFixture t;
+    t.f.cmdTall.colors = ui::Colors{4, 14};
+    t.f.setFocus(t.f.cmdTall);
+    EXPECT_EQ(t.screen().at(14, 2).colors, (ui::Colors{14, 4}));
+    EXPECT_EQ(t.screen().text(14, 2, 10), "\x10  TALL  \x11");
+    t.loop.handle(ui::Event::of(Key::Tab));
+    EXPECT_EQ(t.screen().at(14, 2).colors, (ui::Colors{4, 14}));
+    EXPECT_EQ(t.f.cmdTall.colors, (ui::Colors{4, 14}));
+}
+
+TEST(Screen, TheFocusedTextBoxCarriesTheCursor) {
+    UiFixture t;
+    t.f.txtName.setText("ab");
+    EXPECT_EQ(t.screen().cursorRow, 1);
+    EXPECT_EQ(t.screen().cursorCol, 14);
+}
+
+TEST(Screen, OpenMenuDropsDownWithSeparatorRules) {
+    UiFixture t;
+    t.term.key(Key::F10).key(Key::Down);
+    t.play();
+    const ui::Canvas& c = t.loop.canvas();
+    EXPECT_EQ(c.text(0, 1, 9), " OPTIONS ");
+    EXPECT_EQ(c.at(0, 1).colors, ui::kMenuHighlight);
+    EXPECT_EQ(c.text(1, 0, 9), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(c.text(2, 0, 9), "\xB3 alpha \xB3");
+    EXPECT_EQ(c.text(3, 0, 9), "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
+    EXPECT_EQ(c.text(4, 0, 9), "\xB3 beta  \xB3");
+    EXPECT_EQ(c.at(4, 1).colors, ui::kMenuHighlight);
+    EXPECT_EQ(c.at(2, 1).colors, ui::kMenuColors);
+    EXPECT_EQ(c.text(7, 0, 9), "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
+    EXPECT_EQ(c.cursorRow, -1);
+}
+
+TEST(Mouse, ClickOnTitleOpensItAndOnItemPicks) {
+    UiFixture t;
+    t.term.click(0, 12);  // MISC
+    t.term.check([](const ui::Canvas& c) { EXPECT_EQ(c.text(2, 9, 9), "\xB3 about \xB3"); });
+    t.term.click(2, 13);
+    t.play();
+    EXPECT_FALSE(t.loop.menuOpen());
+    // Separator rows do nothing; a click outside closes the menu.
+    t.term.click(0, 3).click(3, 4).click(12, 70).click(0, 18);
+    t.play();
+    EXPECT_FALSE(t.loop.menuOpen());
+    EXPECT_EQ(t.log, (std::vector<std::string>{"about", "exit"}));
+}
+
+TEST(Mouse, ClicksOnButtonsCellsListsAndTextBoxes) {
+    UiFixture t;
+    t.f.lstItems.onClick = [&] { t.log.push_back("list " + t.f.lstItems.item(t.f.lstItems.selectedIndex())); };
+    t.term.click(14, 5);   // TALL, its lower rows count too
+    t.term.click(6, 45);   // the framed button
+    t.term.click(19, 9);   // day cell 5
+    t.term.click(19, 4);   // between cells: nothing
+    t.term.click(5, 3);    // second list entry
+    t.term.click(8, 3);    // below the entries: nothing
+    t.term.click(1, 14);   // text box, cursor after "ab"
+    t.f.txtName.setText("abcd");
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"tall", "framed", "day 5", "list one"}));
+    EXPECT_EQ(t.f.labDay.current, 5);
+    EXPECT_EQ(t.f.lstItems.selectedIndex(), 1);
+    EXPECT_EQ(t.focusName(), "txtName");
+    t.term.type("X");
+    t.play();
+    EXPECT_EQ(t.f.txtName.text(), "abXcd");
+}
+
+TEST(Mouse, ComboClickOpensItsDropDownAndAClickThereButtonPicks) {
+    UiFixture t;
+    t.term.click(9, 4);
+    t.term.check([](const ui::Canvas& c) { EXPECT_EQ(c.text(11, 2, 3), "fig"); });
+    t.term.click(11, 3);
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"pick fig"}));
+    EXPECT_EQ(t.f.comPick.text, "fig");
+    EXPECT_EQ(t.focusName(), "comPick");
+    // Open, then a click elsewhere just closes it.
+    t.term.click(9, 4).click(11, 70);
+    t.play();
+    EXPECT_FALSE(t.f.comPick.open);
+    EXPECT_EQ(t.log.size(), 1u);
+}
+
+TEST(Mouse, HandlersOfClicksRunThroughDispatch) {
+    UiFixture t;
+    t.desktop.onAbandon = [&] { t.log.push_back("home"); };
+    t.f.labDay.onClickIndex = [](int) { throw ui::AbandonAction{}; };
+    t.term.click(18, 2);
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"home"}));
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ViewFixtures.h"
+#include "support/TestApp.h"
+#include "views/Views.h"
+
+namespace {
+
+using namespace views_fixture;
+
+const std::string kHeading =
+    "          ** DATE **       ** ROOM NO **        ** TIMES **        \r\n";
+const std::string kClose =
+    " \r\n                    ______________________________                       \r\n\r\n\r\n\r\n";
+
+struct UserEvents : ::testing::Test {
+    TestApp t;
+    Viewevnt& f = t.app.viewevnt;
+
+    void show(const std::string& name, const std::string& inits) {
+        t.app.mkbkng.txtContactBk.setText(name);
+        t.app.mkbkng.txtInitsBk.setText(inits);
+        t.act([&] { shwEvnts(t.app); });
+    }
+
+    // SMITH JB has a booking made 12 March (stored first, one event) and one
+    // made 1 March with events of 10, 5 and 5 June made in that order.
+    // SMITH J and JONES JB are other people.
+    void writePeople() {
+        t.writeFile("BOOKING.DAT",
+                    join({booking({"SMITH", "JB", "Sales", "19950312", "555-1234", 1, 1}),
+                          booking({"SMITH", "J", "Other", "19950101", "555-2222", 2, 1}),
+                          booking({"SMITH", "JB", "Training", "19950301", "555-1234", 3, 3}),
+                          booking({"JONES", "JB", "Board", "19950101", "555-3333", 6, 1})}));
+        t.writeFile("EVENT.DAT",
+                    join({event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}),
+                          event({2, 0, 2, "R102", "19950620", "01:00p", "02:00p", 1}),
+                          event({3, 4, 3, "R101", "19950610", "08:00a", "09:00a", 1}),
+                          event({3, 5, 4, "R102", "19950605", "10:00a", "11:00a", 2}),
+                          event({4, 0, 5, "R103", "19950605", "07:00a", " 9:30a", 3}),
+                          event({4, 0, 6, "R104", "19950606", "07:00a", "08:00a", 1})}));
+    }
+};
+
+const std::string kSmithEvents =
+    "JB   SMITH           555-1234 Training                 19950301\r\n"
+    " \r\n" + kHeading + " \r\n"
+    "           19950605           R102            10:00a - 11:00a\r\n"
+    "           19950605           R103            07:00a - 09:30a\r\n"
+    "           19950610           R101            08:00a - 09:00a\r\n" + kClose +
+    "JB   SMITH           555-1234 Sales                    19950312\r\n"
+    " \r\n" + kHeading + " \r\n"
+    "           19950620           R101            09:00a - 10:30a\r\n" + kClose;
+
+TEST_F(UserEvents, LineLayouts) {
+    EXPECT_EQ(kHeading.size(), 67u + 2);
+    EXPECT_EQ(kClose.size(), 3u + 73 + 2 + 6);
+    EXPECT_EQ(std::string("JB   SMITH           555-1234 Sales                    19950312").size(), 63u);
+    EXPECT_EQ(std::string("           19950605           R102            10:00a - 11:00a").size(), 61u);
+}
+
+TEST_F(UserEvents, BookingsByDateMadeAndEventsByDateInChainOrder) {
+    writePeople();
+    const std::string before = t.fileBytes("BOOKING.DAT") + t.fileBytes("EVENT.DAT");
+    show("smith", "jb");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(t.desktop.isFront(f));
+    EXPECT_EQ(t.app.shared.ReportText, kSmithEvents);
+    // The lines closing the last booking are printed, not shown.
+    EXPECT_EQ(f.txtDispEvents.text(), kSmithEvents.substr(0, kSmithEvents.size() - kClose.size()));
+    EXPECT_EQ(t.app.shared.ErrorProcName, "shwEvnts.bas");
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("EVENT.DAT"), before);
+
+    // Again: the same fully sorted text.
+    show("SMITH", "JB");
+    EXPECT_EQ(t.app.shared.ReportText, kSmithEvents);
+}
+
+TEST_F(UserEvents, NameAndInitialsMustMatchExactly) {
+    writePeople();
+    show("SMITH", "J");
+    EXPECT_EQ(t.app.shared.ReportText,
+              "J    SMITH           555-2222 Other                    19950101\r\n"
+              " \r\n" + kHeading + " \r\n"
+              "           19950620           R102            01:00p - 02:00p\r\n" + kClose);
+}
+
+TEST_F(UserEvents, Refusals) {
+    writePeople();
+    struct Case {
+        const char* name;
+        const char* inits;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "JB", "Enter name and initials"},
+        {"SMITH", "  ", "Enter name and initials"},
+        {"SMYTH", "JB", "No events found for this user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        t.app.shared.ReportText = "old";
+        t.app.mkbkng.setFocus(t.app.mkbkng.txtInitsBk);
+        t.dialogs.expect(c.message, "WARNING", true);
+        show(c.name, c.inits);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_FALSE(t.desktop.isFront(f));
+        if (std::string(c.message) == "No events found for this user") {
+            EXPECT_EQ(t.app.shared.ReportText, "");
+        } else {
+            EXPECT_EQ(t.app.mkbkng.focus(), &t.app.mkbkng.txtContactBk);
+        }
+    }
+}
+
+TEST_F(UserEvents, ListsEveryBookingAndEventBeyondFifty) {
+    // Bookings 1-60 made in falling years, each with one event; booking 61,
+    // made last, holds a chain of 60 events with falling dates.
+    std::vector<std::string> bookings;
+    std::vector<std::string> events;
+    for (int r = 1; r <= 60; ++r) {
+        bookings.push_back(booking({"SMITH", "JB", "", std::to_string(2060 - r) + "0101", "", r, 1}));
+        events.push_back(event({r, 0, 1, "R101", "19950620", "09:00a", "10:00a", 1}));
+    }
+    bookings.push_back(booking({"SMITH", "JB", "", "20600101", "", 61, 60}));
+    for (int k = 1; k <= 60; ++k) {
+        events.push_back(event({k == 1 ? 61 : 59 + k, k == 60 ? 0 : 61 + k, 1, "R101",
+                                std::to_string(2060 - k) + "0101", "09:00a", "10:00a", k}));
+    }
+    t.writeFile("BOOKING.DAT", join(bookings));
+    t.writeFile("EVENT.DAT", join(events));
+    show("SMITH", "JB");
+
+    std::vector<std::string> made;
+    std::vector<std::string> lastDates;
+    std::istringstream lines(t.app.shared.ReportText);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("JB   SMITH", 0) == 0) {
+            made.push_back(line.substr(55, 8));
+            lastDates.clear();
+        } else if (line.rfind("           2", 0) == 0) {
+            lastDates.push_back(line.substr(11, 8));
+        }
+    }
+    ASSERT_EQ(made.size(), 61u);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i], std::to_string(2000 + i) + "0101");
+    ASSERT_EQ(lastDates.size(), 60u);
+    for (std::size_t i = 0; i < lastDates.size(); ++i)
+        EXPECT_EQ(lastDates[i], std::to_string(2000 + i) + "0101");
+}
+
+TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
+    writePeople();
+    t.clock.date = "06-20-1995";
+    show("SMITH", "JB");
+    t.act(f.cmdPrintVw.onClick);
+    EXPECT_EQ(t.printed(), "                      E V E N T   R E P O R T\r\n\r\n"
+                           "                             19950620\r\n\r\n\r\n\r\n\r\n" +
+                               kSmithEvents);
+    EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
+}
+
+TEST_F(UserEvents, ExitShowsTheBookingScreen) {
+    writePeople();
+    show("SMITH", "JB");
+    ASSERT_EQ(f.menu.size(), 1u);
+    EXPECT_EQ(f.menu[0].caption, "EXIT");
+    t.act(f.menu[0].action);
+    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_FALSE(f.txtDispEvents.text().empty());
+}
+
+}  // namespace
