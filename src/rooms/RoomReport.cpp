@@ -70,8 +70,8 @@ void prtRoomList(App& app) {
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
     heading += kCrLf;
 
-    printText(app, heading + kCrLf);
-    printText(app, app.shared.ReportText + kCrLf);
+    // One print job, so the heading and the list come out on the same sheet.
+    printText(app, heading + kCrLf + app.shared.ReportText + kCrLf);
     app.shared.ErrorProcName = "prtRoom.bas";
 }
 

@@ -116,8 +116,10 @@ struct BookingScreen : ::testing::Test {
         ADD_FAILURE() << "no entry '" << entry << "' in " << combo.name;
     }
 
+    // SELECT PROPERTY with the entry of that name (names of 20 characters
+    // or more as they stand).
     void requireProperty(const std::string& name) {
-        pick(f.comListPropBk, pad(name, 20));
+        pick(f.comListPropBk, name.size() >= 20 ? name : pad(name, 20));
         click(f.cmdSelProp);
     }
 

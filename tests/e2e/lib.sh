@@ -15,8 +15,15 @@ E2E_PROMPT_SHOWN='e2e$'  # as captured: trailing blanks are cut
 mkdir "$E2E_DATA"
 
 e2e_cleanup() {
+    local pane_pid deadline
+    pane_pid="$(tmux -S "$E2E_SOCKET" display-message -p -t "$E2E_SESSION" '#{pane_pid}' 2>/dev/null)" || true
     tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
-    rm -rf "$E2E_ROOT"
+    # The pane's shell goes on the hang-up; let it finish before its directory goes.
+    deadline=$((SECONDS + 5))
+    while [[ -n "$pane_pid" ]] && kill -0 "$pane_pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.05
+    done
+    rm -rf "$E2E_ROOT" || true
 }
 trap e2e_cleanup EXIT
 
@@ -64,7 +71,7 @@ start() {
     printf 'set -g status off\n' >"$E2E_ROOT/tmux.conf"
     tm -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DATA" \
         env -i HOME="$E2E_ROOT" PATH="/usr/bin:/bin" TERM=xterm-256color LANG=C.UTF-8 \
-        PS1="$E2E_PROMPT" bash --norc --noprofile -i
+        HISTFILE= PS1="$E2E_PROMPT" bash --norc --noprofile -i
     wait_for "$E2E_PROMPT_SHOWN"
     type_text "'$E2E_BIN'; echo \"status=\$?\" >'$E2E_STATUS'; clear"
     keys Enter

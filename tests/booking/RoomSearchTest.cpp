@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "BookingFixture.h"
+
+namespace {
+
+using bk::pad;
+using bk::props;
+using bk::room;
+
+const std::string kBlank20(20, ' ');
+
+// Record 4 is a deleted room; 105 seats 1500.
+std::string catalogue() {
+    return room("101", "8", {"Projector"}) + room("102", "12", {"Whiteboard", "Projector"}) +
+           room("103", "14", {"Projector", "Phone", "Whiteboard", "Video", "Flipchart"}) + std::string(130, ' ') +
+           room("105", "1500");
+}
+
+struct RoomSearch : bk::BookingScreen {
+    void SetUp() override {
+        // The last line holds a name longer than the 20 characters a room keeps.
+        open(catalogue(), props({"Projector", "Whiteboard", "Phone", "Video", "Flipchart", "Coffee", "projector"}) +
+                              "\"Video               and more\"\r\n");
+    }
+    void search(const std::string& seats) {
+        f.txtRmSizeBk.setText(seats);
+        click(f.cmdFindBk);
+    }
+    std::string found() const {
+        return f.txtComment.text() == "A room HAS been found" ? f.txtRmNoBk.text() : f.txtComment.text();
+    }
+};
+
+TEST_F(RoomSearch, FindsTheFirstRoomInFileOrderWithSeatsAndProperties) {
+    struct Case {
+        const char* seats;
+        std::vector<std::string> required;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"10", {}, "102       "},                     // no properties: first with 10 seats or more
+        {"1", {"Whiteboard"}, "102       "},
+        {"1", {"Projector", "Projector"}, "101       "},  // chosen twice, one room property serves
+        {"12.5", {}, "102       "},                    // 12
+        {"13.5", {}, "103       "},                    // 14
+        {"1", {"Phone", "Flipchart", "Video", "Whiteboard", "Projector"}, "103       "},
+        {"1", {"Video               and more"}, "103       "},  // compared on its first 20 characters
+        {"1", {"projector"}, "A room has NOT been found"},      // case counts
+        {"20", {"Projector"}, "A room has NOT been found"},
+        {"1500", {}, "105       "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seats + std::string(" ") + std::to_string(c.required.size()));
+        f.lstPropsReq.clear();
+        for (const auto& p : c.required) requireProperty(p);
+        app.booking.FindNextMode = false;
+        search(c.seats);
+        EXPECT_EQ(found(), c.expected);
+        EXPECT_FALSE(app.booking.PropsChanged);
+    }
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
+    requireProperty("Whiteboard");
+    search("11");
+    EXPECT_EQ(found(), "102       ");
+    EXPECT_EQ(items(f.lstPropsFound), (std::vector<std::string>{"12 (RmSize)    ", pad("Whiteboard", 20),
+                                                                pad("Projector", 20), kBlank20, kBlank20, kBlank20}));
+    EXPECT_EQ(app.booking.FoundRoomNo, "102       ");
+    EXPECT_EQ(app.booking.EventRoomNo, "102       ");
+    EXPECT_EQ(app.booking.FoundRoomSize, 12);
+    EXPECT_EQ(app.booking.LastFoundRec, 2);
+    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_EQ(app.shared.ErrorProcName, "cmdFindBk_Click");
+
+    f.lstPropsReq.clear();
+    search("1500");
+    EXPECT_EQ(f.lstPropsFound.item(0), "150(RmSize)    ");
+}
+
+TEST_F(RoomSearch, ANotFoundSearchClearsTheRoomButKeepsTheLastSizeWithEnoughSeats) {
+    search("10");
+    app.shared.BookingInProgress = false;
+    requireProperty("Coffee");
+    search("10");
+    EXPECT_EQ(found(), "A room has NOT been found");
+    EXPECT_EQ(f.txtRmNoBk.text(), "");
+    EXPECT_EQ(f.lstPropsFound.count(), 0);
+    EXPECT_EQ(app.booking.LastFoundRec, 0);
+    EXPECT_EQ(app.booking.FoundRoomSize, 1500);  // 105 had the seats, not the coffee
+    EXPECT_EQ(app.booking.FoundRoomNo, "102       ");
+    EXPECT_FALSE(app.shared.BookingInProgress);
+}
+
+TEST_F(RoomSearch, SeatingBelowOneIsRefusedAndTheLastResultStays) {
+    search("10");
+    for (const char* seats : {"", "0", "abc", "-3", "0.4", "-0.6"}) {
+        SCOPED_TRACE(seats);
+        requireProperty("Video");  // a change the refused search resets
+        t.dialogs.expect("Room size is required", "WARNING", true);
+        f.setFocus(f.txtContactBk);
+        search(seats);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(f.focus(), &f.txtRmSizeBk);
+        EXPECT_FALSE(app.booking.PropsChanged);
+        EXPECT_EQ(app.booking.LastFoundRec, 2);
+        EXPECT_EQ(f.lstPropsFound.count(), 6);
+        EXPECT_EQ(f.txtRmNoBk.text(), "");
+        f.lstPropsReq.clear();
+    }
+}
+
+TEST_F(RoomSearch, SixPropertiesAreRefusedWithoutASearch) {
+    search("10");
+    for (const char* p : {"Projector", "Whiteboard", "Phone", "Video", "Flipchart", "Coffee"}) requireProperty(p);
+    t.dialogs.expect("Rooms are limited to 5 properties", "WARNING", true);
+    search("1");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_FALSE(app.booking.PropsChanged);
+    EXPECT_EQ(f.txtRmNoBk.text(), "102       ");
+    EXPECT_EQ(app.booking.LastFoundRec, 2);
+}
+
+TEST_F(RoomSearch, FindNextResumesAfterTheRoomLastFoundAndWrapsAround) {
+    search("10");
+    EXPECT_EQ(found(), "102       ");
+    click(f.cmdFndNxtBk);
+    EXPECT_EQ(found(), "103       ");
+    click(f.cmdFindBk);  // FIND ROOM after FIND NEXT also resumes
+    EXPECT_EQ(found(), "105       ");
+    click(f.cmdFndNxtBk);  // nothing after 105: starts over
+    EXPECT_EQ(found(), "102       ");
+    EXPECT_FALSE(app.booking.FindNextMode);
+    click(f.cmdFindBk);
+    EXPECT_EQ(found(), "102       ");
+
+    // Only one room fits: FIND NEXT shows it again.
+    search("1500");
+    click(f.cmdFndNxtBk);
+    EXPECT_EQ(found(), "105       ");
+}
+
+TEST_F(RoomSearch, FindNextAfterAFailedSearchStartsAtTheFirstRoom) {
+    search("1");
+    click(f.cmdFndNxtBk);
+    ASSERT_EQ(found(), "102       ");
+    requireProperty("Coffee");
+    search("1");
+    ASSERT_EQ(found(), "A room has NOT been found");
+    f.lstPropsReq.clear();
+    click(f.cmdFndNxtBk);
+    EXPECT_EQ(found(), "101       ");
+
+    requireProperty("Coffee");
+    click(f.cmdFndNxtBk);  // nothing fits at all
+    EXPECT_EQ(found(), "A room has NOT been found");
+    EXPECT_FALSE(app.booking.FindNextMode);
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+}  // namespace
