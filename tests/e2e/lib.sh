@@ -15,12 +15,15 @@ E2E_PROMPT_SHOWN='e2e$'  # as captured: trailing blanks are cut
 mkdir "$E2E_DATA"
 
 e2e_cleanup() {
-    local pane_pid deadline
+    local pane_pid deadline state
     pane_pid="$(tmux -S "$E2E_SOCKET" display-message -p -t "$E2E_SESSION" '#{pane_pid}' 2>/dev/null)" || true
     tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
-    # The pane's shell goes on the hang-up; let it finish before its directory goes.
+    # The pane's shell ends on the hang-up; let it finish (a zombie has) before
+    # its directory goes.
     deadline=$((SECONDS + 5))
-    while [[ -n "$pane_pid" ]] && kill -0 "$pane_pid" 2>/dev/null && ((SECONDS < deadline)); do
+    while [[ -n "$pane_pid" ]] && ((SECONDS < deadline)); do
+        state="$(ps -o stat= -p "$pane_pid" 2>/dev/null)" || break
+        [[ "$state" == Z* ]] && break
         sleep 0.05
     done
     rm -rf "$E2E_ROOT" || true
@@ -73,6 +76,12 @@ start() {
         env -i HOME="$E2E_ROOT" PATH="/usr/bin:/bin" TERM=xterm-256color LANG=C.UTF-8 \
         HISTFILE= PS1="$E2E_PROMPT" bash --norc --noprofile -i
     wait_for "$E2E_PROMPT_SHOWN"
+    launch
+}
+
+# Runs the program (again) from the pane's shell.
+launch() {
+    rm -f "$E2E_STATUS"
     type_text "'$E2E_BIN'; echo \"status=\$?\" >'$E2E_STATUS'; clear"
     keys Enter
 }

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "BookingFixture.h"
+
+namespace {
+
+using bk::booking;
+using bk::event;
+using bk::freeBooking;
+using bk::freeEvent;
+using bk::freeSchedule;
+using bk::Request;
+using bk::schedule;
+using bk::span;
+
+Request on(const std::string& date) {
+    Request r;
+    r.date = date;
+    return r;
+}
+
+struct Deletion : bk::BookingScreen {
+    void SetUp() override { open(); }
+
+    // SMITH JB books room 101 from 09:00a to 10:00a on 20, 21 and 22 June:
+    // one booking (record 1), events 1-3, schedule records 1-3.
+    void bookThreeDays() {
+        for (const char* date : {"19950620", "19950621", "19950622"}) bookOk(on(date));
+    }
+};
+
+TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
+    struct Case {
+        const char* date;
+        std::string bookingBytes;
+        std::string eventBytes;
+    };
+    const std::string e1 = event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1);
+    const Case cases[] = {
+        {"19950620", booking("SMITH", "JB", "", "19950614", "555-1234", 2, 2),
+         freeEvent() + event(1, 3, 2, "101", "19950621", "09:00a", "10:00a", 1) +
+             event(2, 0, 3, "101", "19950622", "09:00a", "10:00a", 2)},
+        {"19950621", booking("SMITH", "JB", "", "19950614", "555-1234", 1, 2),
+         event(1, 3, 1, "101", "19950620", "09:00a", "10:00a", 1) + freeEvent() +
+             event(1, 0, 3, "101", "19950622", "09:00a", "10:00a", 2)},
+        {"19950622", booking("SMITH", "JB", "", "19950614", "555-1234", 1, 2),
+         e1 + event(1, 0, 2, "101", "19950621", "09:00a", "10:00a", 2) + freeEvent()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        TearDown();
+        bk::BookingScreen fresh;
+        fresh.open();
+        for (const char* date : {"19950620", "19950621", "19950622"}) fresh.bookOk(on(date));
+        fresh.deleteEvent("101", c.date, "SMITH", "JB", "09:00a");
+        EXPECT_TRUE(fresh.t.dialogs.done());
+        EXPECT_EQ(fresh.f.txtComment.text(), "The event is deleted");
+        EXPECT_EQ(fresh.t.fileBytes("BOOKING.DAT"), c.bookingBytes);
+        EXPECT_EQ(fresh.t.fileBytes("EVENT.DAT"), c.eventBytes);
+        std::string schedules;
+        for (const char* date : {"19950620", "19950621", "19950622"})
+            schedules += date == std::string(c.date) ? freeSchedule() : schedule("101", date, span(17, 18, 1));
+        EXPECT_EQ(fresh.t.fileBytes("ROOMSCHD.DAT"), schedules);
+        EXPECT_EQ(fresh.app.booking.LastContact, "");
+        EXPECT_TRUE(fresh.app.shared.BackupDue);
+        EXPECT_EQ(fresh.app.shared.ErrorProcName, "delEvent.bas");
+    }
+}
+
+TEST_F(Deletion, TheOnlyEventTakesItsBookingAndNameWithIt) {
+    bookOk(Request{});
+    Request jones;
+    jones.name = "JONES";
+    jones.inits = "A";
+    jones.start = "11:00a";
+    jones.end = "12:00p";
+    bookOk(jones);
+    app.shared.BackupDue = false;
+
+    deleteEvent("101", "19950620", "JONES", "A", "11:00a");
+    EXPECT_EQ(f.txtComment.text(), "The event is deleted");
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) + freeBooking());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1) + freeEvent());
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(17, 18, 1)));
+    EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"SMITH           JB  "}));
+    EXPECT_TRUE(app.shared.BackupDue);
+
+    // SMITH's only event empties the schedule record; the next room and
+    // date reuse the freed records before any file grows.
+    deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking() + freeBooking());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent() + freeEvent());
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), freeSchedule());
+    EXPECT_EQ(f.comListNamesBk.count(), 0);
+
+    Request brown;
+    brown.name = "BROWN";
+    brown.seats = "15";
+    brown.date = "19950701";
+    bookOk(brown);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("BROWN", "JB", "", "19950614", "555-1234", 1, 1) + freeBooking());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "102", "19950701", "09:00a", "10:00a", 1) + freeEvent());
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("102", "19950701", span(17, 18, 1)));
+}
+
+TEST_F(Deletion, RefusalsChangeNothing) {
+    bookOk(Request{});
+    const auto before = allFiles();
+    struct Case {
+        const char* what;
+        std::string room, date, name, inits, start;
+        std::string warning;  // empty: Cancel at the confirmation
+    };
+    const Case cases[] = {
+        {"cancel", "101", "19950620", "SMITH", "JB", "09:00a", ""},
+        {"another name", "101", "19950620", "JONES", "JB", "09:00a", "A booking for this name has not been found."},
+        {"other initials", "101", "19950620", "SMITH", "J", "09:00a", "A booking for this name has not been found."},
+        {"other start", "101", "19950620", "SMITH", "JB", "09:30a", "Event not found."},
+        {"other date", "101", "19950621", "SMITH", "JB", "09:00a", "Event not found."},
+        {"no room", "", "19950620", "SMITH", "JB", "09:00a", "Enter Room#, Date, Name, Initials, and Start Time."},
+        {"no initials", "101", "19950620", "SMITH", "", "09:00a", "Enter Room#, Date, Name, Initials, and Start Time."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.txtRmNoBk.setText(c.room);
+        f.txtDateBk.setText(c.date);
+        f.txtContactBk.setText(c.name);
+        f.txtInitsBk.setText(c.inits);
+        pick(f.comListTimeBk, c.start);
+        f.txtComment.setText("kept?");
+        f.setFocus(f.txtRmNoBk);
+        t.dialogs.expect("You are deleting an event", "CONFIRM DELETE", !c.warning.empty());
+        if (!c.warning.empty()) t.dialogs.expect(c.warning, "WARNING", true);
+        click(f.cmdDelEv);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(allFiles(), before);
+        EXPECT_EQ(f.txtComment.text(), "");
+        EXPECT_EQ(app.booking.LastContact, "SMITH");
+        if (c.warning.rfind("Enter", 0) == 0) EXPECT_EQ(f.focus(), &f.txtContactBk);
+    }
+    EXPECT_EQ(f.comListNamesBk.count(), 1);
+}
+
+TEST_F(Deletion, TheKeyIsUpperCasedAndTheNextSaveStartsANewBooking) {
+    bookThreeDays();
+    deleteEvent("101", "19950621", "smith", "jb", "09:00a");
+    EXPECT_EQ(f.txtComment.text(), "The event is deleted");
+
+    bookOk(on("19950623"));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 2) +
+                                              booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
+    // The freed event record 2 and schedule record 2 are reused.
+    EXPECT_EQ(t.fileBytes("EVENT.DAT").substr(43, 43), event(2, 0, 2, "101", "19950623", "09:00a", "10:00a", 1));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(354, 354), schedule("101", "19950623", span(17, 18, 2)));
+}
+
+TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
+    bookOk(Request{});  // 101, 09:00a-10:00a
+    Request b;
+    b.seats = "15";
+    bookOk(b);  // 102
+    Request a;
+    a.start = "11:00a";
+    a.end = "";
+    a.duration = "01:00";
+    bookOk(a);  // 101 again, same booking
+    ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
+
+    deleteEvent("101", "19950620", "SMITH", "JB", "11:00a");
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(17, 18, 1)) +
+                                               schedule("102", "19950620", span(17, 18, 1)));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
+                                            event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2) + freeEvent());
+
+    // The remaining span in 101 is still booked: another booking cannot take it.
+    Request jones;
+    jones.name = "JONES";
+    jones.start = "09:30a";
+    book(jones);
+    EXPECT_EQ(f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
+
+    deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), freeSchedule() + schedule("102", "19950620", span(17, 18, 1)));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
+}
+
+TEST_F(Deletion, AnEventToMidnightFreesItsSlotsToTheLast) {
+    Request late;
+    late.start = "05:00p";
+    late.end = "";
+    late.duration = "07:00";
+    bookOk(late);
+    ASSERT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "05:00p", "12:00p", 1));
+    Request early;
+    early.start = "07:00a";
+    early.end = "08:00a";
+    early.seats = "15";
+    bookOk(early);  // 102, so the booking also holds another room
+    Request again = early;
+    again.seats = "8";
+    bookOk(again);  // 101 again: slots 13-14 beside 33-46
+
+    deleteEvent("101", "19950620", "SMITH", "JB", "05:00p");
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(13, 14, 1)));
+}
+
+TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
+    bookOk(Request{});
+    f.txtComment.setText("untouched");
+    app.shared.SilentDelete = true;
+    app.shared.KeyRoomNo = "101";
+    app.shared.KeyDate = "19950620";
+    app.shared.KeyName = "SMITH";
+    app.shared.KeyInits = "JB";
+    app.shared.KeyStartTime = "09:00a";
+    f.txtRmNoBk.setText("");  // the screen plays no part
+    t.act([&] { delEvent(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(f.txtComment.text(), "untouched");
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), freeSchedule());
+}
+
+TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
+    // Event 2 claims to be second in a chain whose links run in a circle.
+    t.writeFile("BOOKING.DAT", booking("SMITH", "JB", "", "19950614", "1", 1, 2));
+    t.writeFile("EVENT.DAT", event(2, 2, 1, "101", "19950620", "09:00a", "10:00a", 2) +
+                                 event(1, 0, 1, "101", "19950620", "11:00a", "12:00p", 2));
+    t.writeFile("ROOMSCHD.DAT", schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
+    const auto before = allFiles();
+    const char* fatal = "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
+    t.dialogs.expect(fatal, "WARNING", true);
+    deleteEvent("101", "19950620", "SMITH", "JB", "11:00a");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(allFiles(), before);
+
+    // The purge's owner lookup gives up the same way and reads no booking.
+    app.store.event.PrevRec = 2;
+    app.store.event.EventSeq = 2;
+    app.store.booking.LastName = "UNCHANGED";
+    t.dialogs.expect(fatal, "WARNING", true);
+    t.act([&] { getBkRec(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(app.store.booking.LastName.str(), "UNCHANGED      ");
+
+    // A first event whose booking link is 0 is broken as well.
+    t.writeFile("EVENT.DAT", event(0, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
+    t.dialogs.expect(fatal, "WARNING", true);
+    deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), before.at("BOOKING.DAT"));
+}
+
+TEST_F(Deletion, GetBkRecReadsTheOwnerOfTheEventInTheBuffer) {
+    bookOk(Request{});
+    bookOk(on("19950621"));
+    Request jones;
+    jones.name = "JONES";
+    jones.start = "01:00p";
+    jones.end = "02:00p";
+    bookOk(jones);
+    for (int eventNo : {2, 3}) {
+        SCOPED_TRACE(eventNo);
+        t.act([&] {
+            openFile(app, kEventIn);
+            readEvent(app, static_cast<std::int16_t>(eventNo));
+            getBkRec(app);
+        });
+        EXPECT_EQ(app.store.booking.LastName.str(), eventNo == 2 ? "SMITH          " : "JONES          ");
+        EXPECT_EQ(app.shared.ErrorProcName, "getBkRec.bas");
+    }
+}
+
+}  // namespace
