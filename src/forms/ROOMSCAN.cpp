@@ -9,6 +9,7 @@ Roomscan::Roomscan() : ui::Form("Roomscan", "ROOM SURVEY") {
     add(cmdPrintScan);
     add(cmdNext);
     txtRepScan.readOnly = true;
+    txtRepScan.wrap = false;  // grid lines are wider than the box
     menu = {ui::MenuTitle{"EXIT", "mnuExitScan", {}, {}}};
 }
 

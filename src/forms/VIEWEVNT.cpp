@@ -7,6 +7,7 @@ Viewevnt::Viewevnt() : ui::Form("Viewevnt", "  USER EVENTS") {
     add(txtDispEvents);
     add(cmdPrintVw);
     txtDispEvents.readOnly = true;
+    txtDispEvents.wrap = false;
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 

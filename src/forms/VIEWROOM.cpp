@@ -13,6 +13,7 @@ Viewroom::Viewroom() : ui::Form("Viewroom", "ROOM EVENTS") {
     txtRmNoViewRm.readOnly = true;
     txtDateViewRm.readOnly = true;
     txtEventsViewRm.readOnly = true;
+    txtEventsViewRm.wrap = false;  // grid lines are wider than the box
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/Render.h"
 
@@ -111,7 +112,7 @@ void TextBox::setCursor(std::size_t position) {
 
 std::vector<TextBox::Line> TextBox::lines() const {
     if (!multiLine) return {{0, text_.size()}};
-    return wrapLines(text_, width);
+    return wrapLines(text_, wrap ? width : std::numeric_limits<int>::max());
 }
 
 int TextBox::cursorLine(const std::vector<Line>& shown) const {
@@ -146,7 +147,10 @@ void TextBox::draw(Canvas& canvas, int top, int left, bool focused) const {
     for (int i = 0; i < height; ++i) {
         const std::size_t n = static_cast<std::size_t>(scrollTop_ + i);
         if (n >= shown.size()) break;
-        canvas.put(top + i, left, text_.substr(shown[n].start, shown[n].length), colors);
+        canvas.put(top + i, left,
+                   fitted(text_.substr(shown[n].start, shown[n].length),
+                          static_cast<std::size_t>(scrollLeft_), width),
+                   colors);
     }
     if (focused && !readOnly) {
         const int line = cursorLine(shown);
@@ -177,6 +181,16 @@ bool TextBox::handleKey(const Event& event) {
         if (readOnly) {
             if (event.key == Key::Home) { setScrollTop(0); return true; }
             if (event.key == Key::End) { setScrollTop(count); return true; }
+            if (!wrap && event.key == Key::Left) {
+                scrollLeft_ = std::max(0, scrollLeft_ - 1);
+                return true;
+            }
+            if (!wrap && event.key == Key::Right) {
+                std::size_t longest = 0;
+                for (const auto& l : lines()) longest = std::max(longest, l.length);
+                scrollLeft_ = std::clamp(scrollLeft_ + 1, 0, std::max(0, static_cast<int>(longest) - width));
+                return true;
+            }
         }
     }
     if (readOnly) return false;

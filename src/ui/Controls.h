@@ -73,6 +73,9 @@ public:
     bool multiLine;
     bool readOnly = false;  // message lines and report boxes: focus and scroll, no typing
     std::size_t maxLength = 0;  // 0: no limit
+    // Multi-line boxes: wrap long lines at the width, or keep each line whole
+    // and scroll sideways (Left/Right) for reports whose columns must line up.
+    bool wrap = true;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);  // cursor to the end, scrolled to the top

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "booking/Booking.h"
+#include "store/Channels.h"
 #include "support/TestApp.h"
 
 namespace bk {
@@ -92,7 +93,7 @@ struct Request {
 };
 
 // The booking screen over a fresh data directory (today 14 June 1995).
-struct BookingScreen : ::testing::Test {
+struct Screen {
     TestApp t;
     App& app = t.app;
     Mkbkng& f = t.app.mkbkng;
@@ -148,15 +149,17 @@ struct BookingScreen : ::testing::Test {
         EXPECT_EQ(f.txtComment.text(), "THE RESERVATION IS MADE.");
     }
 
-    // DELETE EVENT for the event keyed by the screen, answering OK.
+    // DELETE EVENT for the event keyed by the screen, answering OK; then
+    // the warning, when one is expected.
     void deleteEvent(const std::string& roomNo, const std::string& date, const std::string& name,
-                     const std::string& inits, const std::string& start) {
+                     const std::string& inits, const std::string& start, const std::string& warning = "") {
         f.txtRmNoBk.setText(roomNo);
         f.txtDateBk.setText(date);
         f.txtContactBk.setText(name);
         f.txtInitsBk.setText(inits);
         pick(f.comListTimeBk, start);
         t.dialogs.expect("You are deleting an event", "CONFIRM DELETE", true);
+        if (!warning.empty()) t.dialogs.expect(warning, "WARNING", true);
         click(f.cmdDelEv);
     }
 
@@ -178,5 +181,7 @@ struct BookingScreen : ::testing::Test {
         return out;
     }
 };
+
+struct BookingScreen : ::testing::Test, Screen {};
 
 }  // namespace bk

@@ -19,15 +19,17 @@ Request on(const std::string& date) {
     return r;
 }
 
+const char* const kThreeDays[] = {"19950620", "19950621", "19950622"};
+
 struct Deletion : bk::BookingScreen {
     void SetUp() override { open(); }
-
-    // SMITH JB books room 101 from 09:00a to 10:00a on 20, 21 and 22 June:
-    // one booking (record 1), events 1-3, schedule records 1-3.
-    void bookThreeDays() {
-        for (const char* date : {"19950620", "19950621", "19950622"}) bookOk(on(date));
-    }
 };
+
+// SMITH JB books room 101 from 09:00a to 10:00a on 20, 21 and 22 June:
+// one booking (record 1), events 1-3, schedule records 1-3.
+void bookThreeDays(bk::Screen& s) {
+    for (const char* date : kThreeDays) s.bookOk(on(date));
+}
 
 TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
     struct Case {
@@ -48,17 +50,16 @@ TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
-        TearDown();
-        bk::BookingScreen fresh;
+        bk::Screen fresh;
         fresh.open();
-        for (const char* date : {"19950620", "19950621", "19950622"}) fresh.bookOk(on(date));
+        bookThreeDays(fresh);
         fresh.deleteEvent("101", c.date, "SMITH", "JB", "09:00a");
         EXPECT_TRUE(fresh.t.dialogs.done());
         EXPECT_EQ(fresh.f.txtComment.text(), "The event is deleted");
         EXPECT_EQ(fresh.t.fileBytes("BOOKING.DAT"), c.bookingBytes);
         EXPECT_EQ(fresh.t.fileBytes("EVENT.DAT"), c.eventBytes);
         std::string schedules;
-        for (const char* date : {"19950620", "19950621", "19950622"})
+        for (const char* date : kThreeDays)
             schedules += date == std::string(c.date) ? freeSchedule() : schedule("101", date, span(17, 18, 1));
         EXPECT_EQ(fresh.t.fileBytes("ROOMSCHD.DAT"), schedules);
         EXPECT_EQ(fresh.app.booking.LastContact, "");
@@ -136,13 +137,15 @@ TEST_F(Deletion, RefusalsChangeNothing) {
         EXPECT_EQ(allFiles(), before);
         EXPECT_EQ(f.txtComment.text(), "");
         EXPECT_EQ(app.booking.LastContact, "SMITH");
-        if (c.warning.rfind("Enter", 0) == 0) EXPECT_EQ(f.focus(), &f.txtContactBk);
+        if (c.warning.rfind("Enter", 0) == 0) {
+            EXPECT_EQ(f.focus(), &f.txtContactBk);
+        }
     }
     EXPECT_EQ(f.comListNamesBk.count(), 1);
 }
 
 TEST_F(Deletion, TheKeyIsUpperCasedAndTheNextSaveStartsANewBooking) {
-    bookThreeDays();
+    bookThreeDays(*this);
     deleteEvent("101", "19950621", "smith", "jb", "09:00a");
     EXPECT_EQ(f.txtComment.text(), "The event is deleted");
 
@@ -229,8 +232,7 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
     t.writeFile("ROOMSCHD.DAT", schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
     const auto before = allFiles();
     const char* fatal = "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
-    t.dialogs.expect(fatal, "WARNING", true);
-    deleteEvent("101", "19950620", "SMITH", "JB", "11:00a");
+    deleteEvent("101", "19950620", "SMITH", "JB", "11:00a", fatal);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(allFiles(), before);
 
@@ -245,8 +247,7 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
 
     // A first event whose booking link is 0 is broken as well.
     t.writeFile("EVENT.DAT", event(0, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
-    t.dialogs.expect(fatal, "WARNING", true);
-    deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
+    deleteEvent("101", "19950620", "SMITH", "JB", "09:00a", fatal);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), before.at("BOOKING.DAT"));
 }

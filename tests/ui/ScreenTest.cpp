@@ -129,3 +129,21 @@ TEST(Mouse, HandlersOfClicksRunThroughDispatch) {
     t.play();
     EXPECT_EQ(t.log, (std::vector<std::string>{"home"}));
 }
+
+TEST(Screen, AReportBoxWithoutWrapKeepsLinesWholeAndScrollsSideways) {
+    ui::TextBox box{"txtGrid", 0, 0, 2, 10, ui::kFieldColors, true};
+    box.readOnly = true;
+    box.wrap = false;
+    box.setText("0123456789ABCDEF\r\nshort\r\n");
+    ASSERT_EQ(box.lines().size(), 3u);  // no piece of the long line moved to a line of its own
+    ui::Canvas canvas;
+    box.draw(canvas, 0, 0, false);
+    EXPECT_EQ(canvas.text(0, 0, 12), "0123456789  ");
+    EXPECT_EQ(canvas.text(1, 0, 10), "short     ");
+    for (int i = 0; i < 10; ++i) box.handleKey(ui::Event::of(ui::Key::Right));
+    box.draw(canvas, 0, 0, false);
+    EXPECT_EQ(canvas.text(0, 0, 10), "6789ABCDEF");  // stops at the end of the longest line
+    box.handleKey(ui::Event::of(ui::Key::Left));
+    box.draw(canvas, 0, 0, false);
+    EXPECT_EQ(canvas.text(0, 0, 10), "56789ABCDE");
+}
