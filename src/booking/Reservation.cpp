@@ -380,7 +380,7 @@ void updSchd(App& app) {
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[at(i)];
-                if (numericValue(cell) == app.shared.CurBookingRec) {
+                if (i >= first && i < end && numericValue(cell) == app.shared.CurBookingRec) {
                     cell = kFreeSlotCell;
                     b.SlotFlag[at(i)] = " ";
                 }

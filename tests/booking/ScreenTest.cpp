@@ -163,4 +163,29 @@ TEST_F(BookingScreen, CalendarButtonOpensTheCalendarForTheBookingScreen) {
     EXPECT_EQ(app.shared.CalendarShown, 1);
 }
 
+TEST_F(BookingScreen, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
+    open();
+    bk::Request r;
+    r.name = "smith";
+    bookOk(r);
+    f.txtComment.setText("old");
+    click(f.cmdViewRmBk);
+    EXPECT_TRUE(t.desktop.isFront(app.viewroom));
+    EXPECT_EQ(app.booking.ViewCaller, "booking");
+    EXPECT_EQ(f.txtComment.text(), "");
+
+    f.txtContactBk.setText("smith");
+    click(f.cmdShwEvRmBk);
+    EXPECT_TRUE(t.desktop.isFront(app.viewevnt));
+    EXPECT_EQ(f.txtContactBk.text(), "SMITH");
+
+    // EXIT with a found room that is not booked yet asks first.
+    t.desktop.show(f);
+    click(f.cmdFindBk);
+    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true);
+    t.act(f.menu[0].action);
+    EXPECT_TRUE(t.desktop.isFront(f));
+    EXPECT_TRUE(t.dialogs.done());
+}
+
 }  // namespace
