@@ -1,5 +1,7 @@
 #include "store/Copy.h"
 
+#include <limits>
+
 #include "App.h"
 #include "store/Channels.h"
 
@@ -32,6 +34,8 @@ void copyRecords(App& app, int readChannel, const CopyEnd& from, const CopyEnd& 
         if (endOfFile(app, readChannel)) break;
         app.store.IoOperationCode = to.ioCode;
         procs.write(app, app.store.RecordNo);
+        // Record numbers are 16-bit: nothing past the last one can be read.
+        if (app.store.RecordNo == std::numeric_limits<std::int16_t>::max()) break;
     }
     closeAll(app);
 }
