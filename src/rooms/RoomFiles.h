@@ -3,14 +3,12 @@
 // catalogue and the room schedules.
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
-struct App;
+#include "store/Records.h"
 
-// The highest record number a 16-bit record number reaches.
-constexpr int kMaxRecordNo = std::numeric_limits<std::int16_t>::max();
+struct App;
 
 // Every name of PROPARAY.DAT in file order.
 std::vector<std::string> readPropertyFile(App& app);

@@ -3,9 +3,13 @@
 // Integers are 16-bit signed, low byte first.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "store/FixedText.h"
+
+// The highest record number a 16-bit record number reaches.
+constexpr int kMaxRecordNo = std::numeric_limits<std::int16_t>::max();
 
 constexpr int kBookingRecordLength = 63;
 constexpr int kEventRecordLength = 43;
