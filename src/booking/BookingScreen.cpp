@@ -5,10 +5,11 @@
 #include "App.h"
 #include "booking/Booking.h"
 #include "booking/UserName.h"
-#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 #include "time/Calendar.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
@@ -90,14 +91,10 @@ void clrBkScr(App& app) {
 void loadNames(App& app) {
     ui::ComboBox& names = app.mkbkng.comListNamesBk;
     emptyCombo(names);
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    for (int r = 1; r <= kMaxRecordNo; ++r) {
-        app.store.IoOperationCode = kIoBooking;
-        readBooking(app, static_cast<std::int16_t>(r));
-        if (endOfFile(app, kBookingIn)) break;
+    scanRecords(app, kBookingIn, [&](int) {
         names.add(userNameEntry(app.store.booking.LastName.str(), app.store.booking.Initials.str()));
-    }
+        return true;
+    });
     closeAll(app);
 
     // Free bookings give blank entries; the sorted list puts a person's
@@ -118,14 +115,7 @@ void loadNames(App& app) {
 }
 
 void loadProps(App& app) {
-    app.store.IoOperationCode = kIoProperty;
-    openFile(app, kPropertyIn);
-    while (!endOfFile(app, kPropertyIn)) {
-        app.store.IoOperationCode = kIoProperty;
-        std::string name;
-        readProperty(app, name);
-        app.mkbkng.comListPropBk.add(name);
-    }
+    for (const std::string& name : readPropertyNames(app)) app.mkbkng.comListPropBk.add(name);
     closeAll(app);
 }
 
@@ -148,46 +138,37 @@ void cmdFindBk_Click(App& app) {
     f.txtComment.setText("");
     f.txtRmNoBk.setText("");
 
-    app.store.IoOperationCode = kIoRoom;
-    openFile(app, kRoomIn);
-    int r = b.FindNextMode ? b.LastFoundRec + 1 : 1;
+    // The record read past the end is examined too: its size of 0 never
+    // seats anyone, and an empty file still gets the seating check.
+    const std::int16_t seating = wholeValue(f.txtRmSizeBk.text());
     bool matched = false;
-    bool pastEnd = false;
-    for (;;) {
-        app.store.IoOperationCode = kIoRoom;
-        if (r > kMaxRecordNo) {
-            // No 16-bit record number is left: as good as the end.
-            app.store.room = RoomDescriptionRecord{};
-            pastEnd = true;
-        } else {
-            readRoom(app, static_cast<std::int16_t>(r));
-            pastEnd = endOfFile(app, kRoomIn);
+    bool refused = false;
+    const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
+        if (seating < 1) {
+            refused = true;
+            return false;
         }
         const RoomDescriptionRecord& room = app.store.room;
         bool match = hasRequiredProps(f, room);
         const std::int16_t roomSize = wholeValue(room.RoomSize.str());
-        const std::int16_t seating = wholeValue(f.txtRmSizeBk.text());
-        if (seating < 1) {
-            warnBox(app, "Room size is required");
-            f.setFocus(f.txtRmSizeBk);
-            return;
-        }
         if (roomSize >= seating)
             b.FoundRoomSize = roomSize;
         else
             match = false;
-        if (match) {
-            f.txtRmNoBk.setText(room.RoomNo.str());
-            b.EventRoomNo = room.RoomNo.str();
-            b.FoundRoomNo = room.RoomNo.str();
-            showFoundRoom(f, room);
-            matched = true;
-            break;
-        }
-        if (pastEnd) break;
-        ++r;
+        if (!match) return true;
+        f.txtRmNoBk.setText(room.RoomNo.str());
+        b.EventRoomNo = room.RoomNo.str();
+        b.FoundRoomNo = room.RoomNo.str();
+        showFoundRoom(f, room);
+        matched = true;
+        return false;
+    });
+    if (refused) {
+        warnBox(app, "Room size is required");
+        f.setFocus(f.txtRmSizeBk);
+        return;
     }
-    b.LastFoundRec = pastEnd ? 0 : static_cast<std::int16_t>(r);
+    b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
     closeAll(app);
 
     if (matched) {

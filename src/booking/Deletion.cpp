@@ -5,9 +5,10 @@
 
 #include "App.h"
 #include "booking/Booking.h"
-#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 
 namespace {
 
@@ -133,24 +134,20 @@ void delEvent(App& app) {
 void getEvnt(App& app) {
     BookingState& b = app.booking;
     const EventRecord& event = app.store.event;
-    std::int16_t r = 1;
-    readEventAt(app, r);
-    while (!b.EventFound && !endOfFile(app, kEventIn)) {
-        if (event.RoomNo == app.shared.KeyRoomNo && event.EventDate == app.shared.KeyDate &&
-            event.StartTime == app.shared.KeyStartTime) {
-            app.shared.CurEventRec = r;
-            b.EventFound = true;
-            b.DelPrevLink = event.PrevRec;
-            b.DelNextLink = event.NextRec;
-            b.DelSeqNo = event.EventSeq;
-        } else {
-            if (r >= kMaxRecordNo) break;
-            ++r;
-            app.store.IoOperationCode = kIoEvent;
-            readEvent(app, r);
+    // Free records have blank keys, which a complete key never equals.
+    scanRecords(app, kEventIn, [&](int r) {
+        if (!(event.RoomNo == app.shared.KeyRoomNo && event.EventDate == app.shared.KeyDate &&
+              event.StartTime == app.shared.KeyStartTime)) {
             app.shared.ErrorProcName = "getEvnt.bas";
+            return true;
         }
-    }
+        app.shared.CurEventRec = static_cast<std::int16_t>(r);
+        b.EventFound = true;
+        b.DelPrevLink = event.PrevRec;
+        b.DelNextLink = event.NextRec;
+        b.DelSeqNo = event.EventSeq;
+        return false;
+    });
 }
 
 void getBkng(App& app) {

@@ -1,22 +1,28 @@
 // Reservation making: the availability check, the event, booking and
 // schedule records with their links, and freeing a deleted event's slots.
+#include <algorithm>
 #include <string>
 
 #include "App.h"
 #include "booking/Booking.h"
 #include "booking/UserName.h"
-#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/SafetyCopy.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
 
 namespace {
 
 constexpr int kSlots = 48;
+constexpr int kNoonSlot = 23;
 constexpr int kMidnightSlot = 47;  // the end slot of a booking that ends at midnight
+constexpr const char* kNoon = "12:00p";
+// Chains are at most 996 events long; a longer walk means a broken file.
+constexpr int kChainLimit = 1000;
 constexpr int kEventLimit = 995;
 constexpr const char* kFreeSlotCell = " 99999";
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
@@ -26,7 +32,12 @@ constexpr int kCapacityWarningRec = 32000;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+// Room numbers are kept and compared upper case over 10 blank-padded
+// characters, however the number was typed.
+std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
+
+// A record number the scans returned, within what a 16-bit number holds.
+std::int16_t recordNumber(int recordNo) { return static_cast<std::int16_t>(std::min(recordNo, kMaxRecordNo)); }
 
 void noteNewRecord(App& app, int recordNo) {
     if (recordNo > app.booking.HighestNewRec) app.booking.HighestNewRec = recordNo;
@@ -59,47 +70,75 @@ bool newBookingDue(App& app) {
     const Mkbkng& f = app.mkbkng;
     const BookingState& b = app.booking;
     if (f.txtContactBk.text() != b.LastContact) return true;
-    return f.txtDateBk.text() == b.LastDate && upperCase(f.txtRmNoBk.text()) == b.LastRoom;
+    return f.txtDateBk.text() == b.LastDate && roomKey(f.txtRmNoBk.text()) == b.LastRoom;
 }
 
-// Whether a file still has a record that a 16-bit number reaches: a free
-// one, or room to append. Reads through the file's shared buffer.
-template <typename Record>
-bool hasRoom(App& app, int readChannel, std::int16_t ioCode, const Record& buffer,
-             void (*read)(App&, std::int16_t)) {
+// Whether a file still has a record that a 16-bit number reaches: room to
+// append, or a free one. Reads through the file's shared buffer.
+bool hasRoom(App& app, int readChannel, std::int16_t ioCode, void (*read)(App&, std::int16_t)) {
     app.store.IoOperationCode = ioCode;
     openFile(app, readChannel);
     read(app, static_cast<std::int16_t>(kMaxRecordNo));
     if (endOfFile(app, readChannel)) return true;
-    for (int r = 1; r <= kMaxRecordNo; ++r) {
-        app.store.IoOperationCode = ioCode;
-        read(app, static_cast<std::int16_t>(r));
-        if (buffer.isFree()) return true;
-    }
-    return false;
+    return firstFreeRecord(app, readChannel) <= kMaxRecordNo;
 }
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
 bool capacityAllows(App& app) {
-    bool room = hasRoom(app, kEventIn, kIoEvent, app.store.event, readEvent);
-    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn, kIoBooking, app.store.booking, readBooking);
-    if (room && !app.booking.SchedFound)
-        room = hasRoom(app, kScheduleIn, kIoSchedule, app.store.schedule, readSchedule);
+    bool room = hasRoom(app, kEventIn, kIoEvent, readEvent);
+    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn, kIoBooking, readBooking);
+    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn, kIoSchedule, readSchedule);
     closeAll(app);
     if (!room) warnBox(app, kCapacityText);
     return room;
 }
 
-// The slots an event held: from its start slot to the slot before its end.
-// False when its times do not name a span.
-bool eventSpan(const std::string& start, const std::string& end, int& first, int& endSlot) {
-    first = slotOf(start);
-    endSlot = slotOf(end);
-    if (first < 1 || first >= kMidnightSlot) return false;
-    // A booking to midnight ends at "12:00p", which reads as noon.
-    if (endSlot <= first) endSlot = kMidnightSlot;
-    return true;
+// Whether another event of the booking that lost an event holds slots in
+// the same schedule record from noon on.
+bool otherEventStartsAtNoon(App& app) {
+    const std::int16_t bookingNo = app.shared.CurBookingRec;
+    if (bookingNo < 1) return false;
+    app.store.IoOperationCode = kIoBooking;
+    openFile(app, kBookingIn);
+    readBooking(app, bookingNo);
+    if (endOfFile(app, kBookingIn)) return false;
+    const int count = app.store.booking.EventCount;
+    std::int16_t r = app.store.booking.FirstEventRec;
+    app.store.IoOperationCode = kIoEvent;
+    openFile(app, kEventIn);
+    for (int k = 0; k < count && k < kChainLimit && r >= 1; ++k) {
+        app.store.IoOperationCode = kIoEvent;
+        readEvent(app, r);
+        if (endOfFile(app, kEventIn)) break;
+        const EventRecord& e = app.store.event;
+        if (e.SchedRec == app.shared.CurSchedRec && e.StartTime == kNoon) return true;
+        r = e.NextRec;
+    }
+    return false;
+}
+
+// The slots the deleted event held, [first, end): from its start slot to
+// the slot before its end; the whole day when its times name no span.
+void deletedSpan(App& app, int& first, int& end) {
+    const BookingState& b = app.booking;
+    first = slotOf(b.DelStartTime);
+    end = slotOf(b.DelEndTime);
+    if (first < 1 || first >= kMidnightSlot) {
+        first = 1;
+        end = kSlots + 1;
+        return;
+    }
+    // "12:00p" ends both a booking to noon and one to midnight. After an
+    // afternoon start it is midnight. After a morning start it is midnight
+    // when the booking holds the slot from noon and none of its other
+    // events here starts at noon (no two events share a slot).
+    if (end <= first) {
+        end = kMidnightSlot;
+    } else if (end == kNoonSlot && numericValue(b.SlotCell[at(kNoonSlot)]) == app.shared.CurBookingRec &&
+               !otherEventStartsAtNoon(app)) {
+        end = kMidnightSlot;
+    }
 }
 
 }  // namespace
@@ -109,7 +148,7 @@ void saveBooking(App& app) {
     BookingState& b = app.booking;
     app.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
-    if (padTo(upperCase(f.txtRmNoBk.text()), 10) != padTo(b.FoundRoomNo, 10)) {
+    if (roomKey(f.txtRmNoBk.text()) != padTo(b.FoundRoomNo, 10)) {
         warnBox(app, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
         return;
     }
@@ -126,26 +165,21 @@ void saveBooking(App& app) {
     }
     app.shared.MessageText = "";
     f.txtComment.setText("");
-    b.SchRoomNo = upperCase(f.txtRmNoBk.text());
+    b.SchRoomNo = roomKey(f.txtRmNoBk.text());
     b.SchDate = f.txtDateBk.text();
     if (isBlank(b.SchRoomNo)) {
         warnBox(app, "Room No. is required.  Click on FIND");
         return;
     }
 
-    // The room's schedule record for the date.
-    b.SchedFound = false;
-    std::int16_t& sched = app.shared.CurSchedRec;
-    sched = 0;
-    app.store.IoOperationCode = kIoSchedule;
-    openFile(app, kScheduleIn);
-    do {
-        ++sched;
-        app.store.IoOperationCode = kIoSchedule;
-        readSchedule(app, sched);
+    // The room's schedule record for the date; without one the scan ends
+    // one past the last record.
+    const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
         const RoomScheduleRecord& s = app.store.schedule;
-        if (s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate) b.SchedFound = true;
-    } while (!b.SchedFound && !endOfFile(app, kScheduleIn) && sched < kMaxRecordNo);
+        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
+    });
+    b.SchedFound = !stop.pastEnd;
+    app.shared.CurSchedRec = recordNumber(stop.recordNo);
 
     if (b.SchedFound) {
         splitSlots(app);
@@ -236,7 +270,7 @@ void makeBookingRec(App& app) {
     }
     app.shared.ErrorProcName = "makeBookingRec.bas";
     b.LastDate = f.txtDateBk.text();
-    b.LastRoom = upperCase(f.txtRmNoBk.text());
+    b.LastRoom = roomKey(f.txtRmNoBk.text());
     app.shared.BackupDue = true;
 }
 
@@ -250,15 +284,7 @@ void newBookingRec(App& app) {
     b.MadeEventCount = 0;
     makeEventRec(app);
 
-    recordNo = 1;
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    readBooking(app, recordNo);
-    while (!endOfFile(app, kBookingIn) && booking.EventCount != 0 && recordNo < kMaxRecordNo) {
-        ++recordNo;
-        app.store.IoOperationCode = kIoBooking;
-        readBooking(app, recordNo);
-    }
+    recordNo = recordNumber(firstFreeRecord(app, kBookingIn));
 
     std::string year, month, day;
     formatDate(app, year, month, day);  // DateMade := today
@@ -282,14 +308,7 @@ void makeEventRec(App& app) {
     BookingState& b = app.booking;
     EventRecord& event = app.store.event;
     std::int16_t& eventNo = app.shared.CurEventRec;
-    eventNo = 0;
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
-    do {
-        ++eventNo;
-        app.store.IoOperationCode = kIoEvent;
-        readEvent(app, eventNo);
-    } while (!event.isFree() && !endOfFile(app, kEventIn) && eventNo < kMaxRecordNo);
+    eventNo = recordNumber(firstFreeRecord(app, kEventIn));
 
     const std::string& start = app.mkbkng.comListTimeBk.text;
     event.RoomNo = b.EventRoomNo;
@@ -314,16 +333,13 @@ void makeEventRec(App& app) {
 
 void freeSchdRec(App& app) {
     app.shared.ErrorProcName = "freeSchdRec.bas";
-    openFile(app, kScheduleIn);
-    for (int r = 1; r <= kMaxRecordNo; ++r) {
-        app.store.IoOperationCode = kIoSchedule;
-        readSchedule(app, static_cast<std::int16_t>(r));
-        if (endOfFile(app, kScheduleIn)) break;
-        if (app.store.schedule.isFree()) {
-            app.shared.CurSchedRec = static_cast<std::int16_t>(r);
-            break;
-        }
-    }
+    // Without a free record CurSchedRec keeps the lookup's number, one past
+    // the last record.
+    scanRecords(app, kScheduleIn, [&](int r) {
+        if (!app.store.schedule.isFree()) return true;
+        app.shared.CurSchedRec = static_cast<std::int16_t>(r);
+        return false;
+    });
 }
 
 void setEventBookingPntr(App& app) {
@@ -373,10 +389,7 @@ void updSchd(App& app) {
             // in this room on this date keeps the other span's slots.
             int first = 1;
             int end = kSlots + 1;
-            if (!eventSpan(b.DelStartTime, b.DelEndTime, first, end)) {
-                first = 1;
-                end = kSlots + 1;
-            }
+            deletedSpan(app, first, end);
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[at(i)];

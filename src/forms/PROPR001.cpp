@@ -4,7 +4,7 @@
 #include "rooms/Rooms.h"
 #include "shell/Shell.h"
 
-Propr001::Propr001() : ui::Form("Propr001", "Edit Properties") {
+Propr001::Propr001() : ui::Form("PROPR001", "Edit Properties") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Text1, &Label1, &Label2, &List1, &lblProp, &cmdAdd, &cmdRemove, &Label3, &cmdSave,
              &Label4}) {

@@ -3,7 +3,7 @@
 #include "App.h"
 #include "rooms/Rooms.h"
 
-Prtrooms::Prtrooms() : ui::Form("Prtrooms", "Room Properties") {
+Prtrooms::Prtrooms() : ui::Form("PRTROOMS", "Room Properties") {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
         add(*c);

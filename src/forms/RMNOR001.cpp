@@ -4,7 +4,7 @@
 #include "rooms/Rooms.h"
 #include "shell/Shell.h"
 
-Rmnor001::Rmnor001() : ui::Form("Rmnor001", "Edit Room Properties") {
+Rmnor001::Rmnor001() : ui::Form("RMNOR001", "Edit Room Properties") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &avListBox, &txtRoomNo, &Label1, &selListBox, &Label2, &cmdAddprop, &cmdRmvProp,
              &cmdSave, &Label3, &cmdNext, &cmdDelRm, &txtSize, &Label4, &Label5, &txtMsgRm,

@@ -3,7 +3,7 @@
 #include "App.h"
 #include "views/Views.h"
 
-Roomscan::Roomscan() : ui::Form("Roomscan", "ROOM SURVEY") {
+Roomscan::Roomscan() : ui::Form("ROOMSCAN", "ROOM SURVEY") {
     add(txtRepScan);
     add(cmdCalScan);
     add(cmdPrintScan);

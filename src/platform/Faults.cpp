@@ -35,12 +35,17 @@ void Faults::clear() {
     files_.clear();
 }
 
-void Faults::check(const std::string& dosName) {
+void Faults::check(const std::string& dosName, Operation op) {
+    if (std::optional<Failure> failure = due(dosName, op)) throw *failure;
+}
+
+std::optional<Failure> Faults::due(const std::string& dosName, Operation op) {
     ++operations_;
+    if (onOperation) onOperation(operations_, dosName, op);
     if (nth_ && nth_->first == operations_) {
         int code = nth_->second;
         nth_.reset();
-        throw Failure(code, "injected fault on " + dosName);
+        return Failure(code, "injected fault on " + dosName);
     }
     std::string full = key(dosName);
     std::string plain = full.size() >= 3 && full[1] == ':' ? full.substr(3) : full;
@@ -54,8 +59,9 @@ void Faults::check(const std::string& dosName) {
             continue;
         }
         if (it->second.times > 0) --it->second.times;
-        throw Failure(it->second.code, "injected fault on " + dosName);
+        return Failure(it->second.code, "injected fault on " + dosName);
     }
+    return std::nullopt;
 }
 
 }  // namespace platform

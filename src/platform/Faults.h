@@ -2,11 +2,16 @@
 // The fault-injection seam under the file and printer services: a test can
 // make the Nth operation, or every operation on one file, fail with a code.
 // Every open, record or line read and write, delete and print checks here.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/Services.h"
+
 namespace platform {
+
+enum class Operation { Open, Read, Write, Remove, Print };
 
 class Faults {
 public:
@@ -24,9 +29,19 @@ public:
     void clear();
     // Called by the services before each operation; throws Failure when a
     // fault is due.
-    void check(const std::string& dosName);
+    void check(const std::string& dosName, Operation op);
+    // The same, but hands the failure back instead of throwing it, for a
+    // write that tears part-way before it fails.
+    std::optional<Failure> due(const std::string& dosName, Operation op);
     // Operations checked so far.
     int operations() const { return operations_; }
+
+    // An injected fault stops a write after half of its bytes reached the
+    // disk, the way a disk that fills up part-way does.
+    bool tearWrites = false;
+    // Told of every operation before it runs, with its number (for tests
+    // that watch what an action does step by step).
+    std::function<void(int number, const std::string& dosName, Operation op)> onOperation;
 
     // The form a DOS name is matched in: upper case, "A:\NAME" with a drive.
     static std::string key(const std::string& dosName);

@@ -97,6 +97,11 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
         const auto& drive = name.drive == 'A' ? driveA_ : driveB_;
         std::error_code ec;
         if (!drive || !fs::is_directory(*drive, ec)) fail(kDiskNotReady, "no disk for " + dosName);
+        // A drive set to the data directory itself is no drive: a backup
+        // would delete each data file before copying it onto itself.
+        if (fs::equivalent(*drive, dataDir_, ec)) {
+            fail(kBadFileNameOrNumber, "drive is the data directory: " + dosName);
+        }
         dir = *drive;
     } else {
         std::error_code ec;
@@ -123,14 +128,14 @@ bool FileSystem::exists(const std::string& dosName) const {
 }
 
 void FileSystem::remove(const std::string& dosName) {
-    faults_.check(dosName);
+    faults_.check(dosName, Operation::Remove);
     fs::path path = resolve(dosName);
     if (::unlink(path.c_str()) != 0) failWithErrno(errno, "deleting " + dosName);
 }
 
 std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, int recordLength,
                                                     bool forWriting) {
-    faults_.check(dosName);
+    faults_.check(dosName, Operation::Open);
     fs::path path = resolve(dosName);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0 && !forWriting && (errno == EACCES || errno == EROFS)) {
@@ -146,7 +151,7 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
 }
 
 std::unique_ptr<TextInput> FileSystem::openInput(const std::string& dosName) {
-    faults_.check(dosName);
+    faults_.check(dosName, Operation::Open);
     fs::path path = resolve(dosName);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) failWithErrno(errno, "opening " + dosName);
@@ -168,12 +173,26 @@ std::unique_ptr<TextInput> FileSystem::openInput(const std::string& dosName) {
 }
 
 std::unique_ptr<TextOutput> FileSystem::openOutput(const std::string& dosName) {
-    faults_.check(dosName);
+    faults_.check(dosName, Operation::Open);
     fs::path path = resolve(dosName);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) failWithErrno(errno, "opening " + dosName);
     return std::make_unique<TextOutput>(fd, dosName, faults_);
 }
+
+namespace {
+
+void writeAt(int fd, const char* bytes, std::size_t length, off_t offset, const std::string& what) {
+    std::size_t done = 0;
+    while (done < length) {
+        ssize_t w = ::pwrite(fd, bytes + done, length - done, offset + static_cast<off_t>(done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) failWithErrno(errno, what);
+        done += static_cast<std::size_t>(w);
+    }
+}
+
+}  // namespace
 
 void writeAll(int fd, const std::string& bytes, const std::string& what) {
     std::size_t done = 0;
@@ -193,7 +212,7 @@ RecordFile::RecordFile(int fd, std::string dosName, int recordLength, Faults& fa
 RecordFile::~RecordFile() { ::close(fd_); }
 
 bool RecordFile::read(std::int16_t n, std::string& bytes) {
-    faults_.check(name_);
+    faults_.check(name_, Operation::Read);
     if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
     bytes.assign(static_cast<std::size_t>(recordLength_), '\0');
     off_t offset = static_cast<off_t>(n - 1) * recordLength_;
@@ -214,17 +233,35 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
 }
 
 void RecordFile::write(std::int16_t n, const std::string& bytes) {
-    faults_.check(name_);
+    const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
+    if (fault && !faults_.tearWrites) throw *fault;
     if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
     std::string record = bytes;
     record.resize(static_cast<std::size_t>(recordLength_), '\0');
-    off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t w = ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) failWithErrno(errno, "writing " + name_);
-        done += static_cast<std::size_t>(w);
+    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
+
+    // What the write covers now, to put back should it fail part-way.
+    struct stat st {};
+    const off_t before = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+    std::string old;
+    if (offset < before) {
+        old.resize(static_cast<std::size_t>(std::min<off_t>(recordLength_, before - offset)));
+        if (::pread(fd_, old.data(), old.size(), offset) != static_cast<ssize_t>(old.size())) old.clear();
+    }
+
+    const std::size_t length = fault ? record.size() / 2 : record.size();
+    try {
+        writeAt(fd_, record.data(), length, offset, "writing " + name_);
+        if (fault) throw *fault;
+    } catch (const Failure&) {
+        // A failed write leaves the record as it was, and an append cut
+        // short (a full disk) no part of a record behind. Should even that
+        // fail, readers skip a partial tail.
+        const auto size = static_cast<ssize_t>(old.size());
+        bool undone = old.empty() || ::pwrite(fd_, old.data(), old.size(), offset) == size;
+        if (before >= 0 && offset + recordLength_ > before) undone = ::ftruncate(fd_, before) == 0 && undone;
+        (void)undone;
+        throw;
     }
 }
 
@@ -250,7 +287,7 @@ bool TextInput::atEnd() const {
 }
 
 std::string TextInput::readItem() {
-    faults_.check(name_);
+    faults_.check(name_, Operation::Read);
     if (atEnd()) fail(kInputPastEnd, "input past end of " + name_);
     const std::size_t size = content_.size();
     while (pos_ < size && (blank(content_[pos_]) || lineEnd(content_[pos_]))) ++pos_;
@@ -285,8 +322,17 @@ TextOutput::TextOutput(int fd, std::string dosName, Faults& faults)
 TextOutput::~TextOutput() { ::close(fd_); }
 
 void TextOutput::write(const std::string& bytes) {
-    faults_.check(name_);
-    writeAll(fd_, bytes, "writing " + name_);
+    const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
+    if (fault && !faults_.tearWrites) throw *fault;
+    try {
+        writeAll(fd_, fault ? bytes.substr(0, bytes.size() / 2) : bytes, "writing " + name_);
+        if (fault) throw *fault;
+    } catch (const Failure&) {
+        // Only whole lines stay in the file, and a retry starts afresh.
+        if (::ftruncate(fd_, written_) == 0) ::lseek(fd_, written_, SEEK_SET);
+        throw;
+    }
+    written_ += static_cast<off_t>(bytes.size());
 }
 
 }  // namespace platform

@@ -3,10 +3,12 @@
 // directory; "a:\NAME" and "b:\NAME" (drive letter in any case, the
 // backslash optional) are files in the directories that TALVERO_DRIVE_A and
 // TALVERO_DRIVE_B name. A drive whose directory is missing has no disk in it
-// (failure 71); any other drive text is a bad file name or number (52), and
-// a name that a DOS 8.3 name cannot hold a bad file name (64). Existing
-// files are matched without regard to case; new files get the upper-case
-// name.
+// (failure 71); a drive set to the data directory itself, and any other
+// drive text, is a bad file name or number (52), and a name that a DOS 8.3
+// name cannot hold a bad file name (64). Existing files are matched without
+// regard to case; new files get the upper-case name.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -68,7 +70,8 @@ public:
     // (past the end, or a damaged partial tail) gives zero bytes and false.
     bool read(std::int16_t n, std::string& bytes);
     // Writes record n; writing the record after the last one appends it
-    // (over a partial tail, if the file has one).
+    // (over a partial tail, if the file has one). A write that fails
+    // leaves the file as it was.
     void write(std::int16_t n, const std::string& bytes);
     int recordLength() const { return recordLength_; }
     const std::string& name() const { return name_; }
@@ -105,12 +108,15 @@ public:
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
+    // Writes the bytes after those written so far; a write that fails
+    // leaves the file as it was before it.
     void write(const std::string& bytes);
 
 private:
     int fd_;
     std::string name_;
     Faults& faults_;
+    off_t written_ = 0;
 };
 
 // Writes all of `bytes` to a descriptor; throws Failure mapped from errno.

@@ -45,7 +45,7 @@ struct Fd {
 }  // namespace
 
 void LpPrinter::print(const std::string& text) {
-    faults_.check("PRINTER");
+    faults_.check("PRINTER", Operation::Print);
     std::string bytes = printable(text);
 
     // A socket rather than a pipe, so that an lp that quits early gives an
@@ -93,7 +93,7 @@ void LpPrinter::print(const std::string& text) {
 }
 
 void FilePrinter::print(const std::string& text) {
-    faults_.check("PRINTER");
+    faults_.check("PRINTER", Operation::Print);
     int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) printerFault("cannot open " + file_.string());
     Fd guard{fd};

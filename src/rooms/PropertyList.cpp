@@ -3,12 +3,12 @@
 #include <string>
 
 #include "App.h"
-#include "rooms/RoomFiles.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
+#include "store/Scan.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void propEdt(App& app) {
     app.rooms.RoomScreenOpened = false;
     f.Label4.caption = "";
     f.List1.clear();
-    for (const std::string& name : readPropertyFile(app)) f.List1.add(name);
+    for (const std::string& name : readPropertyNames(app)) f.List1.add(name);
     showCount(app);
     f.setFocus(f.Text1);
     closeAll(app);
@@ -59,7 +59,7 @@ void cmdRemove_Click(App& app) {
     const std::string entry = selected >= 0 ? f.List1.item(selected) : std::string();
 
     std::optional<std::string> usedBy;  // number of the first room with the name
-    scanRooms(app, [&](std::int16_t) {
+    scanRecords(app, kRoomIn, [&](int) {
         const RoomDescriptionRecord& room = app.store.room;
         for (int i = 1; i <= 5; ++i) {
             if (room.property(i).str() == entry) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "App.h"
-#include "rooms/RoomFiles.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
+#include "store/Scan.h"
 #include "time/Dates.h"
 
 namespace {
@@ -37,7 +37,7 @@ void listRooms(App& app) {
     // Free records are kept for now: they sort as 0, like every number that
     // does not start with a digit, and are skipped when listed.
     std::vector<RoomDescriptionRecord> rooms;
-    scanRooms(app, [&](std::int16_t) {
+    scanRecords(app, kRoomIn, [&](int) {
         rooms.push_back(app.store.room);
         return true;
     });

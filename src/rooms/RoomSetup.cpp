@@ -9,12 +9,12 @@
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 
 namespace {
 
 const std::string kBlankSize(20, ' ');
-
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Empties the room part of the screen after a save or a delete.
 void clearRoom(Rmnor001& f, RoomsState& rooms) {
@@ -73,7 +73,7 @@ void roomEdt(App& app) {
         rooms.OldRoomSize = room.RoomSize.str();
         f.setFocus(f.cmdNext);
     } else {
-        rooms.RoomRecNo = lookup.count < kMaxRecordNo ? static_cast<std::int16_t>(lookup.count + 1) : 0;
+        rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
         rooms.OldRoomSize = kBlankSize;
         f.setFocus(f.txtSize);
     }
@@ -81,7 +81,7 @@ void roomEdt(App& app) {
     f.txtSize.setText("");
     f.selListBox.clear();
     f.avListBox.clear();
-    for (const std::string& name : readPropertyFile(app)) f.avListBox.add(name);
+    for (const std::string& name : readPropertyNames(app)) f.avListBox.add(name);
 
     if (rooms.RoomFound) {
         showSize(f.txtSize, room.RoomSize.str());
@@ -143,7 +143,7 @@ void saveScrn(App& app) {
     app.shared.ErrorProcName = "saveScrn.bas";
 
     const std::string roomNo = padTo(upperCase(f.txtRoomNo.text()), 10);
-    if (blank(roomNo)) {
+    if (isBlank(roomNo)) {
         app.dialogs.message("Select Next to enter room No.", "", false);
         f.setFocus(f.cmdNext);
         return;
@@ -168,7 +168,7 @@ void saveScrn(App& app) {
     }
 
     const std::string size = padTo(f.txtSize.text(), 20);
-    if (blank(size)) {
+    if (isBlank(size)) {
         app.dialogs.message("Enter Room Size", "REQUIREMENT", false);
         f.setFocus(f.txtSize);
         return;
@@ -201,11 +201,11 @@ void saveScrn(App& app) {
     std::int16_t recordNo = lookup.found;
     if (recordNo == 0) recordNo = lookup.firstFree;
     if (recordNo == 0) {
-        if (lookup.count >= kMaxRecordNo) {
+        if (lookup.next > kMaxRecordNo) {
             warnBox(app, "The room file is full.  Delete a room before adding a new one.");
             return;
         }
-        recordNo = static_cast<std::int16_t>(lookup.count + 1);
+        recordNo = static_cast<std::int16_t>(lookup.next);
     }
 
     RoomDescriptionRecord& room = app.store.room;
@@ -235,7 +235,7 @@ void delRoom(App& app) {
     f.setFocus(f.cmdNext);
 
     const std::string roomNo = padTo(f.txtRoomNo.text(), 10);
-    if (blank(roomNo)) {
+    if (isBlank(roomNo)) {
         app.dialogs.message("Do Next to select room No.", "", false);
         closeAll(app);
         f.setFocus(f.cmdNext);

@@ -23,10 +23,12 @@ private:
     bool& flag_;
 };
 
+// The code is set before the open too, so that an open that fails names
+// EVENT.DAT rather than whatever file was touched last.
 void readEventAt(App& app, std::int16_t recordNo) {
     app.store.RecordNo = recordNo;
-    openFile(app, kEventIn);
     app.store.IoOperationCode = kIoEvent;
+    openFile(app, kEventIn);
     readEvent(app, recordNo);
 }
 
@@ -64,6 +66,7 @@ void purgeEvnts(App& app) {
             delEvent(app);
             app.form1c.openText.setText("Purging.  Please wait...");
         }
+        if (scan == kMaxRecordNo) break;  // a full file: no record number after it
         ++scan;
         readEventAt(app, scan);
     }

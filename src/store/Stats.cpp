@@ -58,11 +58,12 @@ void showStats(App& app) {
         openFile(app, file.channel);
         app.store.RecordNo = 1;
         file.read(app, app.store.RecordNo);
-        while (!endOfFile(app, file.channel)) {
+        // A full file ends at the last record number 16 bits reach.
+        while (!endOfFile(app, file.channel) && app.store.RecordNo < kMaxRecordNo) {
             ++app.store.RecordNo;
             file.read(app, app.store.RecordNo);
         }
-        const std::int32_t count = app.store.RecordNo - 1;
+        const std::int32_t count = app.store.RecordNo - (endOfFile(app, file.channel) ? 1 : 0);
         (screen.*file.count).setText(signedText(count));
         (screen.*file.size).setText(signedText(file.unit * count));
         total += file.unit * count;

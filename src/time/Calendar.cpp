@@ -21,6 +21,14 @@ std::string modePrompt(const App& app) {
     return "";
 }
 
+// The prompt a pick leaves behind names the room events view first, though
+// the survey takes the day when both modes are on.
+std::string pickPrompt(const App& app) {
+    if (app.shared.RoomEventsCalendar) return kRoomEventsPrompt;
+    if (app.shared.SurveyCalendar) return kSurveyPrompt;
+    return "";
+}
+
 void paint(App& app, int cell, ui::Colors colors) {
     if (cell >= 0 && cell < Calend2::kDayCells) app.calend2.Label1[cell].colors = colors;
 }
@@ -122,7 +130,7 @@ void Label1_Click(App& app, int index) {
     const std::string caption = f.Label1[index].caption;
     if (caption.size() < 2) return;  // no day in this cell
 
-    f.txtMsgCal.setText(modePrompt(app));
+    f.txtMsgCal.setText(pickPrompt(app));
     clearHighlight(app);
     paint(app, index, Calend2::kPickedColors);
     app.time.PickedCell = static_cast<std::int16_t>(index);

@@ -65,6 +65,8 @@ void Control::handleClick(int, int) {
 
 bool Control::contains(int r, int c) const { return r >= 0 && c >= 0 && r < height && c < width; }
 
+void Control::scrollBy(int) {}
+
 // ---- Label
 
 Label::Label(std::string name, int row, int col, int height, int width, std::string caption,
@@ -231,6 +233,10 @@ void TextBox::handleClick(int r, int c) {
     if (onClick) onClick();
 }
 
+void TextBox::scrollBy(int lines) {
+    if (multiLine) setScrollTop(scrollTop_ + lines);
+}
+
 // ---- Button
 
 Button::Button(std::string name, int row, int col, int height, int width, std::string caption,
@@ -306,6 +312,36 @@ void ItemList::clear() {
 
 void ItemList::setSelectedIndex(int index) { selected_ = (index >= 0 && index < count()) ? index : -1; }
 
+int ItemList::keyTarget(const Event& event, int page) const {
+    const int n = count();
+    if (n == 0) return -1;
+    const int sel = selected_;
+    int next = sel;
+    switch (event.key) {
+    case Key::Up: next = sel < 0 ? 0 : sel - 1; break;
+    case Key::Down: next = sel + 1; break;
+    case Key::PageUp: next = sel < 0 ? 0 : sel - page; break;
+    case Key::PageDown: next = sel + page; break;
+    case Key::Home: next = 0; break;
+    case Key::End: next = n - 1; break;
+    case Key::Char: {
+        if (event.ch == ' ') return -1;
+        const auto fold = [](std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+        for (int step = 1; step <= n; ++step) {
+            const int i = (sel + step) % n;
+            const std::string& entry = items_[static_cast<std::size_t>(i)];
+            const std::size_t first = entry.find_first_not_of(' ');
+            if (first != std::string::npos &&
+                fold(static_cast<std::uint8_t>(entry[first])) == fold(event.ch))
+                return i;
+        }
+        return -1;
+    }
+    default: return -1;
+    }
+    return std::clamp(next, 0, n - 1);
+}
+
 // ---- ListBox
 
 ListBox::ListBox(std::string name, int row, int col, int height, int width, bool sorted,
@@ -314,12 +350,20 @@ ListBox::ListBox(std::string name, int row, int col, int height, int width, bool
 
 int ListBox::topIndex() const {
     const int sel = selectedIndex();
-    if (sel >= 0) {
-        if (sel < top_) top_ = sel;
-        if (sel >= top_ + height) top_ = sel - height + 1;
+    if (sel != followed_) {
+        if (sel >= 0) {
+            if (sel < top_) top_ = sel;
+            if (sel >= top_ + height) top_ = sel - height + 1;
+        }
+        followed_ = sel;
     }
     top_ = std::clamp(top_, 0, std::max(0, count() - height));
     return top_;
+}
+
+void ListBox::scrollBy(int lines) {
+    top_ = topIndex() + lines;
+    top_ = std::clamp(top_, 0, std::max(0, count() - height));
 }
 
 void ListBox::draw(Canvas& canvas, int top, int left, bool focused) const {
@@ -339,24 +383,27 @@ void ListBox::draw(Canvas& canvas, int top, int left, bool focused) const {
 }
 
 bool ListBox::handleKey(const Event& event) {
-    if (count() == 0) return isArrow(event.key);
-    const int sel = selectedIndex();
-    int next = sel;
-    switch (event.key) {
-    case Key::Up: next = sel < 0 ? 0 : sel - 1; break;
-    case Key::Down: next = sel + 1; break;
-    case Key::PageUp: next = sel - height; break;
-    case Key::PageDown: next = sel + height; break;
-    case Key::Home: next = 0; break;
-    case Key::End: next = count() - 1; break;
-    default: return false;
-    }
-    setSelectedIndex(std::clamp(next, 0, count() - 1));
+    const int target = keyTarget(event, height);
+    if (target < 0) return count() == 0 && isArrow(event.key);
+    setSelectedIndex(target);
+    followed_ = -2;  // bring it into view even when the wheel moved away
     return true;
 }
 
-void ListBox::handleClick(int r, int) {
-    const int index = topIndex() + r;
+void ListBox::handleClick(int r, int c) {
+    const int first = topIndex();
+    if (count() > height && width > 1 && c == width - 1) {
+        const int page = std::max(1, height - 1);
+        if (r == 0 && first > 0) {
+            scrollBy(-page);
+            return;
+        }
+        if (r == height - 1 && first + height < count()) {
+            scrollBy(page);
+            return;
+        }
+    }
+    const int index = first + r;
     if (index < 0 || index >= count()) return;
     setSelectedIndex(index);
     if (onClick) onClick();
@@ -391,12 +438,20 @@ int ComboBox::dropOffset(int screenTop) const {
 
 int ComboBox::dropTopIndex() const {
     const int sel = selectedIndex();
-    if (sel >= 0) {
-        if (sel < dropTop_) dropTop_ = sel;
-        if (sel >= dropTop_ + kDropRows) dropTop_ = sel - kDropRows + 1;
+    if (sel != dropFollowed_) {
+        if (sel >= 0) {
+            if (sel < dropTop_) dropTop_ = sel;
+            if (sel >= dropTop_ + kDropRows) dropTop_ = sel - kDropRows + 1;
+        }
+        dropFollowed_ = sel;
     }
     dropTop_ = std::clamp(dropTop_, 0, std::max(0, count() - kDropRows));
     return dropTop_;
+}
+
+void ComboBox::scrollDropDown(int lines) {
+    dropTop_ = dropTopIndex() + lines;
+    dropTop_ = std::clamp(dropTop_, 0, std::max(0, count() - kDropRows));
 }
 
 void ComboBox::drawDropDown(Canvas& canvas, int top, int left) const {
@@ -407,27 +462,42 @@ void ComboBox::drawDropDown(Canvas& canvas, int top, int left) const {
         const Colors shade = index == selectedIndex() ? highlight(colors) : colors;
         canvas.put(r0 + i, left, fitted(item(index), 0, width), shade);
     }
+    if (count() > kDropRows && width > 1) {
+        if (first > 0) canvas.put(r0, left + width - 1, "\x18", colors);
+        if (first + kDropRows < count()) canvas.put(r0 + kDropRows - 1, left + width - 1, "\x19", colors);
+    }
+}
+
+bool ComboBox::onDropDown(int r, int c, int screenTop) const {
+    const int line = r - dropOffset(screenTop);
+    return open && c >= 0 && c < width && line >= 0 && line < dropRows();
 }
 
 bool ComboBox::clickDropDown(int r, int c, int screenTop) {
-    if (!open) return false;
+    if (!onDropDown(r, c, screenTop)) return false;
     const int line = r - dropOffset(screenTop);
-    if (c < 0 || c >= width || line < 0 || line >= dropRows()) return false;
-    pick(dropTopIndex() + line);
+    const int first = dropTopIndex();
+    if (count() > kDropRows && c == width - 1) {
+        if (line == 0 && first > 0) {
+            scrollDropDown(-(kDropRows - 1));
+            return true;
+        }
+        if (line == kDropRows - 1 && first + kDropRows < count()) {
+            scrollDropDown(kDropRows - 1);
+            return true;
+        }
+    }
+    pick(first + line);
     return true;
+}
+
+void ComboBox::toggle() {
+    open = !open && count() > 0;
+    if (open) dropFollowed_ = -2;  // open on the current entry
 }
 
 bool ComboBox::handleKey(const Event& event) {
     switch (event.key) {
-    case Key::Up:
-    case Key::Down: {
-        if (count() == 0) return true;
-        const int sel = selectedIndex();
-        const int next = event.key == Key::Up ? (sel < 0 ? 0 : sel - 1) : sel + 1;
-        setSelectedIndex(std::clamp(next, 0, count() - 1));
-        text = item(selectedIndex());
-        return true;
-    }
     case Key::Enter:
         if (selectedIndex() >= 0) {
             pick(selectedIndex());
@@ -443,14 +513,20 @@ bool ComboBox::handleKey(const Event& event) {
         open = false;
         return true;
     case Key::Char:
-        if (event.ch != ' ') return false;
-        open = !open && count() > 0;
+        if (event.ch != ' ') break;
+        toggle();
         return true;
-    default: return false;
+    default: break;
     }
+    const int target = keyTarget(event, kDropRows);
+    if (target < 0) return count() == 0 && (event.key == Key::Up || event.key == Key::Down);
+    setSelectedIndex(target);
+    text = item(target);
+    dropFollowed_ = -2;
+    return true;
 }
 
-void ComboBox::handleClick(int, int) { open = !open && count() > 0; }
+void ComboBox::handleClick(int, int) { toggle(); }
 
 // ---- LabelArray
 

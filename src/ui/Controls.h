@@ -55,7 +55,12 @@ public:
     virtual void handleClick(int r, int c);
     // Whether (r, c), relative to the top-left cell, belongs to the control.
     virtual bool contains(int r, int c) const;
+    // The mouse wheel over the control: `lines` up (negative) or down.
+    virtual void scrollBy(int lines);
 };
+
+// Lines the mouse wheel moves a list or a text per notch.
+constexpr int kWheelLines = 3;
 
 class Label : public Control {
 public:
@@ -84,6 +89,7 @@ public:
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
     bool handleKey(const Event& event) override;
     void handleClick(int r, int c) override;
+    void scrollBy(int lines) override;  // multi-line boxes
 
     // Multi-line boxes: the first line shown.
     int scrollTop() const { return scrollTop_; }
@@ -152,6 +158,10 @@ public:
     // -1 when nothing is selected.
     int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);
+    // The selection after a key of a list: the arrows, the page keys, Home
+    // and End move it; a character goes to the next entry that begins with
+    // it (blanks skipped, case ignored). -1 when the key moves nothing.
+    int keyTarget(const Event& event, int page) const;
 
 private:
     bool sorted_;
@@ -165,13 +175,19 @@ public:
             Colors colors = kFieldColors);
     bool focusable() const override { return true; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
-    bool handleKey(const Event& event) override;  // Up/Down/PageUp/PageDown/Home/End
-    void handleClick(int r, int c) override;       // selects the entry, fires onClick
-    // The first entry shown; kept so that the selection is in view.
+    // Up/Down/PageUp/PageDown/Home/End and a first letter move the selection.
+    bool handleKey(const Event& event) override;
+    // Selects the entry and fires onClick; a click on a more-mark (top or
+    // bottom right cell) scrolls a page instead.
+    void handleClick(int r, int c) override;
+    void scrollBy(int lines) override;
+    // The first entry shown. It follows the selection when the selection
+    // moves; the wheel and the more-marks scroll without selecting.
     int topIndex() const;
 
 private:
     mutable int top_ = 0;
+    mutable int followed_ = -1;  // selection last brought into view; -2 forces it
 };
 
 // A drop-down list with a current text. Picking an entry (Enter on the
@@ -196,17 +212,26 @@ public:
     // or above it when there is no room below).
     int dropOffset(int screenTop) const;
     int dropTopIndex() const;
-    // The open drop-down, drawn over the form after everything else.
+    // The open drop-down, drawn over the form after everything else. When
+    // it holds more entries than it shows, marks in its right column say so.
     void drawDropDown(Canvas& canvas, int top, int left) const;
-    // A click at (r, c) relative to the combo's top-left cell, on screen row
-    // `screenTop`; true when it fell on the open drop-down.
+    // Whether (r, c) relative to the combo's top-left cell, on screen row
+    // `screenTop`, lies on the open drop-down.
+    bool onDropDown(int r, int c, int screenTop) const;
+    // A click at (r, c) as above; true when it fell on the open drop-down.
+    // A click on an entry picks it, one on a more-mark scrolls a page.
     bool clickDropDown(int r, int c, int screenTop);
+    void scrollDropDown(int lines);
 
+    // Arrows, page keys, Home, End and a first letter move the selection
+    // and the text; Space opens or closes the drop-down; Enter picks.
     bool handleKey(const Event& event) override;
-    void handleClick(int r, int c) override;
+    void handleClick(int r, int c) override;  // opens or closes the drop-down
 
 private:
+    void toggle();
     mutable int dropTop_ = 0;
+    mutable int dropFollowed_ = -1;  // as ListBox::followed_
 };
 
 // A control array of labels; a click on element i calls onClickIndex(i).

@@ -23,6 +23,8 @@ enum class Key {
     Delete,
     F10,
     Click,      // mouse button pressed at (row, col) of the screen
+    WheelUp,    // mouse wheel turned with the pointer at (row, col)
+    WheelDown,
     Resize,
     Quit,       // the terminal asked us to end (signal, hang-up)
 };
@@ -36,6 +38,7 @@ struct Event {
     static Event of(Key k) { return Event{k, 0, 0, 0}; }
     static Event character(std::uint8_t c) { return Event{Key::Char, c, 0, 0}; }
     static Event click(int r, int c) { return Event{Key::Click, 0, r, c}; }
+    static Event wheel(int r, int c, bool up) { return Event{up ? Key::WheelUp : Key::WheelDown, 0, r, c}; }
 };
 
 }  // namespace ui

@@ -43,12 +43,20 @@ void EventLoop::handle(const Event& event) {
         handleClick(event);
         return;
     }
+    if (event.key == Key::WheelUp || event.key == Key::WheelDown) {
+        handleWheel(event);
+        return;
+    }
     if (Form* form = desktop_.front()) handleFormKey(*form, event);
 }
 
 // ---- the menu bar
 
 void EventLoop::openMenu(int title) {
+    // A drop-down left open under the menu would still show once it closes.
+    if (Form* form = desktop_.front()) {
+        if (ComboBox* combo = form->openCombo()) combo->open = false;
+    }
     menuOpen_ = true;
     menu_.title = title;
     menu_.item = -1;
@@ -179,11 +187,28 @@ void EventLoop::handleClick(const Event& event) {
     desktop_.dispatch([&] { control->handleClick(event.row - r, event.col - c); });
 }
 
+void EventLoop::handleWheel(const Event& event) {
+    Form* form = desktop_.front();
+    if (form == nullptr) return;
+    const int lines = event.key == Key::WheelUp ? -kWheelLines : kWheelLines;
+    if (ComboBox* combo = form->openCombo()) {
+        int r = kClientTop;
+        int c = kClientLeft;
+        Form::origin(*combo, r, c);
+        if (combo->onDropDown(event.row - r, event.col - c, r)) combo->scrollDropDown(lines);
+        return;
+    }
+    if (Control* control = form->controlAt(event.row - kClientTop, event.col - kClientLeft))
+        control->scrollBy(lines);
+}
+
 void EventLoop::handleFormKey(Form& form, const Event& event) {
     if (ComboBox* combo = form.openCombo()) {
         const bool listKey = event.key == Key::Up || event.key == Key::Down ||
+                             event.key == Key::PageUp || event.key == Key::PageDown ||
+                             event.key == Key::Home || event.key == Key::End ||
                              event.key == Key::Enter || event.key == Key::Escape ||
-                             (event.key == Key::Char && event.ch == ' ');
+                             event.key == Key::Char;
         if (listKey) {
             desktop_.dispatch([&] { combo->handleKey(event); });
             return;

@@ -36,6 +36,7 @@ private:
     void moveItem(int step);
     void pick();
     void handleClick(const Event& event);
+    void handleWheel(const Event& event);
     void handleFormKey(Form& form, const Event& event);
 
     Desktop& desktop_;

@@ -4,15 +4,15 @@
 #include <array>
 
 #include "App.h"
-#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 #include "time/Calendar.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
-#include "views/Scan.h"
 #include "views/Views.h"
 
 namespace {
@@ -66,14 +66,12 @@ void ViewRm(App& app) {
     getRmProps(app);
     if (s.ErrorFlag == "t") return;
 
-    bool found = false;
-    scanRecords(app, kScheduleIn, kIoSchedule, [&](std::int16_t r) {
-        s.CurSchedRec = r;
+    const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
         const RoomScheduleRecord& sched = app.store.schedule;
-        found = sched.RoomNo == s.KeyRoomNo && sched.SchedDate == s.KeyDate;
-        return !found;
+        return !(sched.RoomNo == s.KeyRoomNo && sched.SchedDate == s.KeyDate);
     });
-    if (!found) {
+    s.CurSchedRec = static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo));
+    if (stop.pastEnd) {
         warnBox(app, "No bookings found");
         return;
     }
@@ -93,14 +91,10 @@ void ViewRm(App& app) {
 void getRmProps(App& app) {
     SharedState& s = app.shared;
     s.ErrorFlag = "f";
-    bool found = false;
-    scanRecords(app, kRoomIn, kIoRoom, [&](std::int16_t) {
-        found = app.store.room.RoomNo == s.KeyRoomNo;
-        return !found;
-    });
+    const ScanStop stop = scanRecords(app, kRoomIn, [&](int) { return !(app.store.room.RoomNo == s.KeyRoomNo); });
     closeAll(app);
 
-    if (!found) {
+    if (stop.pastEnd) {
         warnBox(app, "Room has not been found");
         closeAll(app);
         s.ErrorFlag = "t";
@@ -126,6 +120,7 @@ void bldRmGrid(App& app) {
     std::array<std::string, kGridLines + 1> line;  // index 1-46
     for (int i = 1; i <= kGridLines; ++i) line[static_cast<std::size_t>(i)] = freeLine(app, i);
 
+    app.store.IoOperationCode = kIoBooking;
     openFile(app, kBookingIn);
     int k = 1;
     while (k <= kSlots) {

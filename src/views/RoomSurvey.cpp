@@ -7,9 +7,9 @@
 #include "store/Channels.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
+#include "store/Scan.h"
 #include "time/Calendar.h"
 #include "time/Dates.h"
-#include "views/Scan.h"
 #include "views/Views.h"
 
 namespace {
@@ -55,7 +55,7 @@ void roomSurvey(App& app) {
 
 void findSurveyRooms(App& app) {
     ViewsState& v = app.views;
-    scanRecords(app, kScheduleIn, kIoSchedule, [&](std::int16_t r) {
+    scanRecords(app, kScheduleIn, [&](int r) {
         const RoomScheduleRecord& sched = app.store.schedule;
         if (sched.SchedDate == v.SurveyDate && !sched.SlotFlags.isBlank())
             v.SurveyTable.push_back({signedText(r), sched.RoomNo.str()});

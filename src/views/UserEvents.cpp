@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "App.h"
-#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
+#include "store/Scan.h"
+#include "store/Text.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
-#include "views/Scan.h"
 #include "views/Views.h"
 
 namespace {
@@ -73,9 +73,10 @@ int getUsrBkngs(App& app) {
     std::vector<UserBooking>& list = app.views.UserBookings;
     list.clear();
     const SharedState& s = app.shared;
-    scanRecords(app, kBookingIn, kIoBooking, [&](std::int16_t r) {
+    scanRecords(app, kBookingIn, [&](int r) {
         const BookingRecord& b = app.store.booking;
-        if (b.LastName == s.KeyName && b.Initials == s.KeyInits) list.push_back({r, b.DateMade.str()});
+        if (b.LastName == s.KeyName && b.Initials == s.KeyInits)
+            list.push_back({static_cast<std::int16_t>(r), b.DateMade.str()});
         return true;
     });
     std::stable_sort(list.begin(), list.end(), [](const UserBooking& a, const UserBooking& b) {
@@ -90,6 +91,7 @@ void procEvnts(App& app) {
 
     const BookingRecord& b = app.store.booking;
     const int n = b.EventCount;
+    app.store.IoOperationCode = kIoEvent;
     openFile(app, kEventIn);
     if (n > 1) {
         struct Noted {

@@ -122,6 +122,23 @@ TEST_F(DriveTest, DriveTextThatIsNotADriveCopiesNothing) {
     EXPECT_EQ(onlyData.size(), data.size()) << "no file was made under another name";
 }
 
+// A drive set to the data directory would have the backup delete each data
+// file before copying it onto itself.
+TEST_F(DriveTest, DriveThatIsTheDataDirectoryIsRefusedAndNothingIsLost) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    t.files.setDrive('a', t.dir.path());
+    app.shared.BackupDue = true;
+    t.dialogs.expect(kBadName, "WARNING", true);
+    backUp("a");
+    t.dialogs.expect(kNoCopy, "WARNING", true);
+    restore("a");
+    EXPECT_TRUE(t.dialogs.done());
+    expectHardDrive(data);
+    EXPECT_TRUE(app.shared.BackupDue);
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+}
+
 TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
     const auto data = drive::dataSet();
     writeData(data);

@@ -72,6 +72,21 @@ TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), future}));
 }
 
+// The scan ends at the last record a 16-bit record number reaches.
+TEST_F(PurgeTest, AFullEventFileIsPurgedToItsLastRecord) {
+    std::string events;
+    for (int i = 1; i < 32767; ++i) events += freeEvent();
+    const std::string past = event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1});
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 32767, 1}));
+    t.writeFile("EVENT.DAT", events + past);
+    t.writeFile("ROOMSCHD.DAT", schedule("101", "19950613", {{"09:00a", "10:00a", 1}}));
+    purge();
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + freeEvent());
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking());
+    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+}
+
 TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
     const std::string bookings = booking({"SMITH", "JB", 1, 1});
     t.writeFile("BOOKING.DAT", bookings);

@@ -56,6 +56,18 @@ TEST_F(StatsTest, CountsFreeRecordsAndAddsTheSizesBeyondSixteenBits) {
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
+// The last record a 16-bit record number reaches is counted, and the count
+// stops there.
+TEST_F(StatsTest, AFullFileCountsItsLastRecord) {
+    t.writeFile("PROPARAY.DAT", "");
+    t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 32767));
+    show();
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(app.stats.Text4.text(), " 32767");
+    EXPECT_EQ(app.stats.Text9.text(), " 1408981");
+    EXPECT_EQ(app.stats.Text11.text(), " 1408981");
+}
+
 TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     std::array<std::string, 11> designed;
     for (int i = 0; i < 11; ++i) designed[static_cast<std::size_t>(i)] = "Text" + std::to_string(i + 1);

@@ -1,6 +1,6 @@
 #pragma once
-// The booking tests: data file bytes spelled out field by field, and a
-// driver that works the EVENT BOOKING screen the way a clerk does.
+// The booking tests: the shared record fixtures and a driver that works
+// the EVENT BOOKING screen the way a clerk does.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,71 +9,21 @@
 
 #include "booking/Booking.h"
 #include "store/Channels.h"
+#include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 
 namespace bk {
 
-inline std::string pad(const std::string& text, std::size_t width) {
-    std::string out = text.substr(0, width);
-    out.resize(width, ' ');
-    return out;
-}
-
-// A 16-bit number, low byte first.
-inline std::string le16(int value) {
-    return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-}
-
-// ROOMDSCR.DAT record: number (10), size (20), five properties (20 each).
-inline std::string room(const std::string& no, const std::string& size,
-                        std::vector<std::string> props = {}) {
-    props.resize(5);
-    std::string out = pad(no, 10) + pad(size, 20);
-    for (const auto& p : props) out += pad(p, 20);
-    return out;
-}
-
-// PROPARAY.DAT: one quoted 20-character name per line.
-inline std::string props(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += "\"" + pad(n, 20) + "\"\r\n";
-    return out;
-}
-
-// BOOKING.DAT record.
-inline std::string booking(const std::string& name, const std::string& inits, const std::string& notes,
-                           const std::string& made, const std::string& phone, int first, int count) {
-    return pad(name, 15) + pad(inits, 4) + pad(notes, 24) + pad(made, 8) + pad(phone, 8) + le16(first) +
-           le16(count);
-}
-inline std::string freeBooking() { return std::string(59, ' ') + le16(0) + le16(0); }
-
-// EVENT.DAT record; the four reserved bytes are zero.
-inline std::string event(int prev, int next, int sched, const std::string& roomNo, const std::string& date,
-                         const std::string& start, const std::string& end, int seq) {
-    return le16(prev) + le16(next) + le16(sched) + pad(roomNo, 10) + pad(date, 8) + start.substr(5, 1) +
-           pad(start, 6) + pad(end, 6) + le16(seq) + std::string(4, '\0');
-}
-inline std::string freeEvent() { return le16(0) + le16(0) + le16(0) + std::string(31, ' ') + le16(0) + std::string(4, '\0'); }
-
-// ROOMSCHD.DAT record; `held` maps booked slots (1-48) to booking numbers.
-inline std::string schedule(const std::string& roomNo, const std::string& date, const std::map<int, int>& held) {
-    std::string flags;
-    std::string data;
-    for (int slot = 1; slot <= 48; ++slot) {
-        auto it = held.find(slot);
-        flags += it == held.end() ? " " : "X";
-        data += it == held.end() ? " 99999" : pad(" " + std::to_string(it->second), 6);
-    }
-    return pad(roomNo, 10) + pad(date, 8) + flags + data;
-}
-inline std::string freeSchedule() { return schedule("", "", {}); }
-
-// Slots from..to (inclusive) held by one booking.
-inline std::map<int, int> span(int from, int to, int bookingNo, std::map<int, int> held = {}) {
-    for (int s = from; s <= to; ++s) held[s] = bookingNo;
-    return held;
-}
+using fixture::booking;
+using fixture::event;
+using fixture::freeBooking;
+using fixture::freeEvent;
+using fixture::freeSchedule;
+using fixture::pad;
+using fixture::propFile;
+using fixture::room;
+using fixture::schedule;
+using fixture::span;
 
 // The rooms most tests book: 101 seats 10 with a projector, 102 seats 20.
 inline std::string standardRooms() {
@@ -98,7 +48,7 @@ struct Screen {
     App& app = t.app;
     Mkbkng& f = t.app.mkbkng;
 
-    void open(const std::string& rooms = standardRooms(), const std::string& propertyFile = props({"Projector", "Whiteboard"})) {
+    void open(const std::string& rooms = standardRooms(), const std::string& propertyFile = propFile({"Projector", "Whiteboard"})) {
         t.writeFile("ROOMDSCR.DAT", rooms);
         t.writeFile("PROPARAY.DAT", propertyFile);
         t.act([&] { setBkScr(app); });

@@ -19,6 +19,15 @@ Request on(const std::string& date) {
     return r;
 }
 
+// SMITH JB on 20 June from `start` for `duration`.
+Request lasting(const std::string& start, const std::string& duration) {
+    Request r;
+    r.start = start;
+    r.end = "";
+    r.duration = duration;
+    return r;
+}
+
 const char* const kThreeDays[] = {"19950620", "19950621", "19950622"};
 
 struct Deletion : bk::BookingScreen {
@@ -162,11 +171,7 @@ TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
     Request b;
     b.seats = "15";
     bookOk(b);  // 102
-    Request a;
-    a.start = "11:00a";
-    a.end = "";
-    a.duration = "01:00";
-    bookOk(a);  // 101 again, same booking
+    bookOk(lasting("11:00a", "01:00"));  // 101 again, same booking
     ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
 
     deleteEvent("101", "19950620", "SMITH", "JB", "11:00a");
@@ -187,24 +192,50 @@ TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
 }
 
+// An event to midnight ends at 12:00p, as one to noon does; from an
+// afternoon or a morning start it frees its slots to the last, and keeps
+// the booking's other span in the room.
 TEST_F(Deletion, AnEventToMidnightFreesItsSlotsToTheLast) {
-    Request late;
-    late.start = "05:00p";
-    late.end = "";
-    late.duration = "07:00";
-    bookOk(late);
-    ASSERT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "05:00p", "12:00p", 1));
-    Request early;
-    early.start = "07:00a";
-    early.end = "08:00a";
-    early.seats = "15";
-    bookOk(early);  // 102, so the booking also holds another room
-    Request again = early;
-    again.seats = "8";
-    bookOk(again);  // 101 again: slots 13-14 beside 33-46
+    struct Case {
+        const char* start;
+        const char* duration;
+        int first;
+    };
+    for (const Case& c : {Case{"05:00p", "07:00", 33}, Case{"10:00a", "14:00", 19}}) {
+        SCOPED_TRACE(c.start);
+        bk::Screen s;
+        s.open();
+        s.bookOk(lasting(c.start, c.duration));
+        ASSERT_EQ(s.t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", c.start, "12:00p", 1));
+        ASSERT_EQ(s.t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(c.first, 46, 1)));
+        Request early;
+        early.start = "07:00a";
+        early.end = "08:00a";
+        early.seats = "15";
+        s.bookOk(early);  // 102, so the booking also holds another room
+        Request again = early;
+        again.seats = "8";
+        s.bookOk(again);  // 101 again: slots 13-14 beside the evening
 
-    deleteEvent("101", "19950620", "SMITH", "JB", "05:00p");
-    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(13, 14, 1)));
+        s.deleteEvent("101", "19950620", "SMITH", "JB", c.start);
+        EXPECT_EQ(s.t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(13, 14, 1)));
+    }
+}
+
+// From the end-time list 12:00p is noon: the booking's span from noon on
+// in the same room stays.
+TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
+    Request morning;
+    morning.start = "10:00a";
+    morning.end = "12:00p";
+    bookOk(morning);
+    Request other = morning;
+    other.seats = "15";
+    bookOk(other);  // 102
+    bookOk(lasting("12:00p", "02:00"));  // 101 again
+    ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(19, 26, 1)));
+    deleteEvent("101", "19950620", "SMITH", "JB", "10:00a");
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(23, 26, 1)));
 }
 
 TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {

@@ -5,7 +5,7 @@
 namespace {
 
 using bk::pad;
-using bk::props;
+using bk::propFile;
 using bk::room;
 
 const std::string kBlank20(20, ' ');
@@ -20,7 +20,7 @@ std::string catalogue() {
 struct RoomSearch : bk::BookingScreen {
     void SetUp() override {
         // The last line holds a name longer than the 20 characters a room keeps.
-        open(catalogue(), props({"Projector", "Whiteboard", "Phone", "Video", "Flipchart", "Coffee", "projector"}) +
+        open(catalogue(), propFile({"Projector", "Whiteboard", "Phone", "Video", "Flipchart", "Coffee", "projector"}) +
                               "\"Video               and more\"\r\n");
     }
     void search(const std::string& seats) {

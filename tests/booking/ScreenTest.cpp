@@ -9,7 +9,7 @@ using bk::booking;
 using bk::BookingScreen;
 using bk::freeBooking;
 using bk::pad;
-using bk::props;
+using bk::propFile;
 
 TEST_F(BookingScreen, LabelsAndFieldsSitWhereTheScreenPutsThem) {
     open();
@@ -58,7 +58,7 @@ TEST_F(BookingScreen, SetUpFillsTheListsAndClearsTheRequest) {
     f.lstPropsReq.add("Old");
     f.txtComment.setText("old message");
     app.shared.RoomEventsCalendar = true;
-    open(bk::standardRooms(), props({"Whiteboard", "Projector", "Coffee"}));
+    open(bk::standardRooms(), propFile({"Whiteboard", "Projector", "Coffee"}));
 
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.focus(), &f.txtContactBk);

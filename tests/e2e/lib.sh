@@ -104,3 +104,52 @@ alternate_screen() { tm display-message -p -t "$E2E_SESSION" '#{alternate_on}'; 
 
 # The files in the data directory, one a line.
 data_files() { ls -A "$E2E_DATA"; }
+
+# Screen row N (0 is the menu bar) as text.
+row() { screen | sed -n "$(($1 + 1))p"; }
+
+# Waits until screen row N holds TEXT.
+wait_row() {
+    local n="$1" text="$2" limit="${3:-10}"
+    local deadline=$((SECONDS + limit))
+    while [[ "$(row "$n")" != *"$text"* ]]; do
+        ((SECONDS < deadline)) || fail "row $n did not show \"$text\" within ${limit}s"
+        sleep 0.05
+    done
+}
+
+# Mouse input in the xterm SGR form that the program asks the terminal
+# for; ROW and COL count from 0 like the program's own.
+mouse() { type_text "$(printf '\033[<%d;%d;%dM' "$1" $(($3 + 1)) $(($2 + 1)))"; }
+click() {
+    mouse 0 "$1" "$2"
+    type_text "$(printf '\033[<0;%d;%dm' $(($2 + 1)) $(($1 + 1)))"
+}
+wheel_down() { mouse 65 "$1" "$2"; }
+wheel_up() { mouse 64 "$1" "$2"; }
+
+# The bytes of FILE from OFFSET (from 0) for LEN bytes, as hex pairs.
+hex_at() { od -An -v -tx1 -j "$2" -N "$3" "$E2E_DATA/$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# TEXT as hex pairs, to compare with hex_at.
+hex_of() { printf '%s' "$1" | od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# Fails unless FILE holds the bytes of TEXT at OFFSET.
+expect_bytes() {
+    local file="$1" offset="$2" text="$3"
+    local got want
+    got="$(hex_at "$file" "$offset" "${#text}")"
+    want="$(hex_of "$text")"
+    [[ "$got" == "$want" ]] || fail "$file at $offset: got [$got], want [$want]"
+}
+# Fails unless FILE holds the hex pairs HEX at OFFSET.
+expect_hex() {
+    local file="$1" offset="$2" want="$3"
+    local got
+    got="$(hex_at "$file" "$offset" $(( (${#want} + 1) / 3 )))"
+    [[ "$got" == "$want" ]] || fail "$file at $offset: got [$got], want [$want]"
+}
+# Fails unless FILE is SIZE bytes long.
+expect_size() {
+    local size
+    size="$(stat -c %s "$E2E_DATA/$1" 2>/dev/null)" || fail "$1 is missing"
+    [[ "$size" == "$2" ]] || fail "$1 is $size bytes, not $2"
+}

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RoomFixtures.h"
 #include "rooms/Rooms.h"
+#include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 
 namespace {

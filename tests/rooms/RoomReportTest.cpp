@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "RoomFixtures.h"
 #include "rooms/Rooms.h"
+#include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RoomFixtures.h"
 #include "rooms/Rooms.h"
+#include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 #include "ui/Render.h"
 
@@ -13,7 +13,11 @@ namespace {
 using fixture::freeRoom;
 using fixture::pad;
 using fixture::room;
-using fixture::schedule;
+
+// A schedule record of the room and date with slots 13 and 14 booked.
+std::string booked(const std::string& roomNo, const std::string& date) {
+    return fixture::schedule(roomNo, date, fixture::span(13, 14, 1));
+}
 
 const std::vector<std::string> kProps = {"Phone", "Projector", "Screen", "Whiteboard",
                                          "Flipchart", "Coffee"};
@@ -210,8 +214,8 @@ TEST_F(RoomScreen, SaveRefusalsLeaveTheFileAlone) {
 TEST_F(RoomScreen, BookedRoomMayGrowButNotShrink) {
     const std::string stored = room("R1", "25", {"Phone"});
     t.writeFile("ROOMDSCR.DAT", stored);
-    t.writeFile("ROOMSCHD.DAT", schedule("R7", "19950101") + schedule("R1", "19950620") +
-                                    schedule("R1", "19950601"));
+    t.writeFile("ROOMSCHD.DAT", booked("R7", "19950101") + booked("R1", "19950620") +
+                                    booked("R1", "19950601"));
     next("R1");
     f.txtSize.setText("20");
     t.dialogs.expect("Can't decrease size.  This room is booked for 19950620", "", true);
@@ -229,11 +233,7 @@ TEST_F(RoomScreen, BookedRoomMayGrowButNotShrink) {
 TEST_F(RoomScreen, RoomWhoseLastBookingIsGoneMayShrink) {
     t.writeFile("ROOMDSCR.DAT", room("R1", "25"));
     // A freed schedule record: number and date blanked.
-    t.writeFile("ROOMSCHD.DAT", std::string(66, ' ') + [] {
-        std::string data;
-        for (int i = 0; i < 48; ++i) data += " 99999";
-        return data;
-    }());
+    t.writeFile("ROOMSCHD.DAT", fixture::freeSchedule());
     next("R1");
     f.txtSize.setText("10");
     save();
@@ -242,7 +242,7 @@ TEST_F(RoomScreen, RoomWhoseLastBookingIsGoneMayShrink) {
 
 TEST_F(RoomScreen, RemovePropertyOfABookedRoomIsRefusedForEveryEntry) {
     t.writeFile("ROOMDSCR.DAT", room("R1", "25", {"Phone", "Screen"}));
-    t.writeFile("ROOMSCHD.DAT", schedule("R1", "19950620"));
+    t.writeFile("ROOMSCHD.DAT", booked("R1", "19950620"));
     next("R1");
     for (int i = 0; i < 3; ++i) {
         f.selListBox.setSelectedIndex(i);
@@ -256,7 +256,7 @@ TEST_F(RoomScreen, RemovePropertyOfABookedRoomIsRefusedForEveryEntry) {
 
 TEST_F(RoomScreen, RemovePropertyOfAnUnbookedRoomTakesTheSelectedEntry) {
     t.writeFile("ROOMDSCR.DAT", room("R1", "25", {"Phone", "Screen"}));
-    t.writeFile("ROOMSCHD.DAT", schedule("R2", "19950620"));
+    t.writeFile("ROOMSCHD.DAT", booked("R2", "19950620"));
     next("R1");
     f.selListBox.setSelectedIndex(0);
     t.act(f.cmdRmvProp.onClick);
@@ -291,7 +291,7 @@ TEST_F(RoomScreen, DeleteRefusals) {
         SCOPED_TRACE(c.typed);
         TestApp fresh;
         fresh.writeFile("ROOMDSCR.DAT", stored);
-        fresh.writeFile("ROOMSCHD.DAT", schedule("R1", "19950620"));
+        fresh.writeFile("ROOMSCHD.DAT", booked("R1", "19950620"));
         fresh.app.rmnor001.txtRoomNo.setText(c.typed);
         fresh.dialogs.expect("You are deleting a room", "CONFIRM DELETE", true);
         fresh.dialogs.expect(c.text, c.title, true);
@@ -377,7 +377,7 @@ TEST_F(RoomScreen, SaveDoesNotOverwriteARoomThatTookTheRecordMeanwhile) {
 
 TEST_F(RoomScreen, BookedRoomSavedTwiceCannotShrinkBelowItsStoredSize) {
     t.writeFile("ROOMDSCR.DAT", room("R1", "25"));
-    t.writeFile("ROOMSCHD.DAT", schedule("R1", "19950620"));
+    t.writeFile("ROOMSCHD.DAT", booked("R1", "19950620"));
     next("R1");
     f.txtSize.setText("30");
     save();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/ErrorCodes.h"
@@ -42,8 +44,9 @@ TEST_F(Platform, DriveNamesMapToTheirDirectories) {
     EXPECT_EQ(files.resolve("A:\\event.dat"), floppy.path() / "EVENT.DAT");
     EXPECT_EQ(files.resolve("a:EVENT.DAT"), floppy.path() / "EVENT.DAT");
     EXPECT_EQ(files.resolve("booking.dat"), data.path() / "BOOKING.DAT");
-    files.setDrive('B', data.path());
-    EXPECT_EQ(files.resolve("b:\\X"), data.path() / "X");
+    fs::create_directory(data.path() / "disk");
+    files.setDrive('B', data.path() / "disk");
+    EXPECT_EQ(files.resolve("b:\\X"), data.path() / "disk" / "X");
 
     struct Case {
         const char* name;
@@ -62,6 +65,18 @@ TEST_F(Platform, DriveNamesMapToTheirDirectories) {
     files.setDrive('b', std::nullopt);
     EXPECT_EQ(failureCode([&] { files.exists("b:\\EVENT.DAT"); }), 71);
     EXPECT_EQ(failureCode([&] { files.exists("c:\\EVENT.DAT"); }), 52);
+}
+
+// A backup to such a drive would delete each data file before copying it.
+TEST_F(Platform, ADriveThatIsTheDataDirectoryIsABadDrive) {
+    fs::create_directory_symlink(data.path(), floppy.path() / "link");
+    for (const fs::path& dir : {data.path(), data.path() / ".", floppy.path() / "link"}) {
+        SCOPED_TRACE(dir.string());
+        files.setDrive('a', dir);
+        EXPECT_EQ(failureCode([&] { files.resolve("a:\\EVENT.DAT"); }), 52);
+        EXPECT_EQ(failureCode([&] { files.exists("a:\\EVENT.DAT"); }), 52);
+    }
+    EXPECT_EQ(files.resolve("EVENT.DAT"), data.path() / "EVENT.DAT");
 }
 
 TEST_F(Platform, DrivesComeFromTheEnvironment) {
@@ -86,29 +101,29 @@ TEST_F(Platform, NamesMatchWithoutRegardToCase) {
 
 TEST_F(Platform, FaultsByNumberAndByFile) {
     faults.failNth(2, 61);
-    EXPECT_NO_THROW(faults.check("A.DAT"));
-    EXPECT_EQ(failureCode([&] { faults.check("B.DAT"); }), 61);
-    EXPECT_NO_THROW(faults.check("B.DAT"));
+    EXPECT_NO_THROW(faults.check("A.DAT", platform::Operation::Read));
+    EXPECT_EQ(failureCode([&] { faults.check("B.DAT", platform::Operation::Read); }), 61);
+    EXPECT_NO_THROW(faults.check("B.DAT", platform::Operation::Read));
 
     faults.failFile("event.tmp", 57);
-    EXPECT_EQ(failureCode([&] { faults.check("EVENT.TMP"); }), 57);
-    EXPECT_EQ(failureCode([&] { faults.check("a:\\EVENT.TMP"); }), 57);
+    EXPECT_EQ(failureCode([&] { faults.check("EVENT.TMP", platform::Operation::Read); }), 57);
+    EXPECT_EQ(failureCode([&] { faults.check("a:\\EVENT.TMP", platform::Operation::Read); }), 57);
 
     faults.failFile("a:\\BOOKING.DAT", 71);
-    EXPECT_NO_THROW(faults.check("BOOKING.DAT"));
-    EXPECT_EQ(failureCode([&] { faults.check("A:BOOKING.DAT"); }), 71);
+    EXPECT_NO_THROW(faults.check("BOOKING.DAT", platform::Operation::Read));
+    EXPECT_EQ(failureCode([&] { faults.check("A:BOOKING.DAT", platform::Operation::Read); }), 71);
 
     faults.failFileTimes("ROOMSCHD.DAT", 25, 2);
-    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT"); }), 25);
-    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT"); }), 25);
-    EXPECT_NO_THROW(faults.check("ROOMSCHD.DAT"));
+    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT", platform::Operation::Read); }), 25);
+    EXPECT_EQ(failureCode([&] { faults.check("ROOMSCHD.DAT", platform::Operation::Read); }), 25);
+    EXPECT_NO_THROW(faults.check("ROOMSCHD.DAT", platform::Operation::Read));
 
     faults.failFileAfter("X.DAT", 57, 1);
-    EXPECT_NO_THROW(faults.check("X.DAT"));
-    EXPECT_EQ(failureCode([&] { faults.check("X.DAT"); }), 57);
+    EXPECT_NO_THROW(faults.check("X.DAT", platform::Operation::Read));
+    EXPECT_EQ(failureCode([&] { faults.check("X.DAT", platform::Operation::Read); }), 57);
 
     faults.clear();
-    EXPECT_NO_THROW(faults.check("EVENT.TMP"));
+    EXPECT_NO_THROW(faults.check("EVENT.TMP", platform::Operation::Read));
 }
 
 // Every file operation goes through the seam.
@@ -124,6 +139,50 @@ TEST_F(Platform, FileOperationsCheckTheSeam) {
     file->read(1, bytes);
     files.remove("EVENT.DAT");
     EXPECT_EQ(faults.operations() - before, 3);
+}
+
+TEST_F(Platform, TheSeamTellsEachOperationItsKind) {
+    std::vector<std::pair<std::string, platform::Operation>> seen;
+    faults.onOperation = [&](int, const std::string& name, platform::Operation op) { seen.emplace_back(name, op); };
+    auto records = files.openRecords("EVENT.DAT", 43, true);
+    std::string bytes;
+    records->write(1, std::string(43, 'e'));
+    records->read(1, bytes);
+    auto out = files.openOutput("PROPARAY.DAT");
+    out->write("\"x\"\r\n");
+    files.openInput("PROPARAY.DAT")->readItem();
+    files.remove("EVENT.DAT");
+    using Op = platform::Operation;
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Op>>{
+                        {"EVENT.DAT", Op::Open}, {"EVENT.DAT", Op::Write}, {"EVENT.DAT", Op::Read},
+                        {"PROPARAY.DAT", Op::Open}, {"PROPARAY.DAT", Op::Write}, {"PROPARAY.DAT", Op::Open},
+                        {"PROPARAY.DAT", Op::Read}, {"EVENT.DAT", Op::Remove}}));
+}
+
+// A disk that fills up part-way through a write: the write fails, and the
+// file keeps only what it held before, so a retry starts clean.
+TEST_F(Platform, AWriteTornPartWayLeavesTheFileAsItWas) {
+    faults.tearWrites = true;
+    auto records = files.openRecords("EVENT.DAT", 43, true);
+    records->write(1, std::string(43, 'a'));
+    faults.failNth(1, 61);
+    EXPECT_EQ(failureCode([&] { records->write(2, std::string(43, 'b')); }), 61);
+    EXPECT_EQ(fs::file_size(data.path() / "EVENT.DAT"), 43u);
+    records->write(2, std::string(43, 'b'));
+    faults.failNth(1, 57);
+    EXPECT_EQ(failureCode([&] { records->write(1, std::string(43, 'c')); }), 57);
+    std::ifstream events(data.path() / "EVENT.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(events), {}), std::string(43, 'a') + std::string(43, 'b'));
+
+    auto out = files.openOutput("PROPARAY.DAT");
+    out->write("\"one\"\r\n");
+    faults.failNth(1, 61);
+    EXPECT_EQ(failureCode([&] { out->write("\"two\"\r\n"); }), 61);
+    std::ifstream first(data.path() / "PROPARAY.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "\"one\"\r\n");
+    out->write("\"two\"\r\n");
+    std::ifstream both(data.path() / "PROPARAY.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(both), {}), "\"one\"\r\n\"two\"\r\n");
 }
 
 TEST_F(Platform, ErrnoTable) {

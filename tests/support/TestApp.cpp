@@ -16,12 +16,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestApp::TestApp(const std::string& today)
+TestApp::TestApp(const std::string& today, ui::Dialogs* answering)
     : files(dir.path(), faults),
       clock(today),
       printer(dir.path() / "printer.out", faults),
       services{files, clock, printer, faults},
-      app(services, desktop, dialogs) {
+      app(services, desktop, answering != nullptr ? *answering : static_cast<ui::Dialogs&>(dialogs)) {
     // No drive from the environment: a test points a drive where it wants.
     files.setDrive('a', std::nullopt);
     files.setDrive('b', std::nullopt);

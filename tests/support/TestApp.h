@@ -1,6 +1,7 @@
 #pragma once
 // A fresh App over its own temporary data directory, with a fixed clock,
-// a printer that writes to a file and scripted dialogs.
+// a printer that writes to a file and scripted dialogs (or dialogs of the
+// test's own).
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,8 @@ private:
 };
 
 struct TestApp {
-    explicit TestApp(const std::string& today = "06-14-1995");
+    // `answering`: dialogs to use instead of the scripted ones.
+    explicit TestApp(const std::string& today = "06-14-1995", ui::Dialogs* answering = nullptr);
 
     TempDir dir;
     platform::Faults faults;

@@ -367,6 +367,7 @@ TEST(CalendarPick, SurveyModeStartsTheSurveyOfTheDay) {
     EXPECT_EQ(t.app.views.SurveyDateText, "MAY 05,  1995");
     EXPECT_FALSE(t.app.shared.SurveyCalendar);
     EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950614");
+    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "Select date for Room Events screen");
     expectPicked(t, cellOf(t, 5));
 }
 

@@ -133,6 +133,55 @@ TEST(Keyboard, SpaceOpensTheComboDropDownWhichTakesArrowsAndEnter) {
     EXPECT_EQ(t.log.size(), 1u);
 }
 
+TEST(Keyboard, PageKeysHomeEndAndAFirstLetterMoveThroughLongLists) {
+    ui::ComboBox combo{"comTime", 0, 0, 10};
+    const char* const times[] = {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a",
+                                 "10:00a", "10:30a", "11:00a", "11:30a", "12:00p", "12:30p",
+                                 "01:00p", "01:30p", "02:00p"};
+    for (const char* s : times) combo.add(s);
+    struct Step {
+        ui::Event key;
+        const char* text;
+    };
+    const Step steps[] = {
+        {ui::Event::of(Key::PageDown), "10:30a"},  // a drop-down's worth of rows on
+        {ui::Event::of(Key::PageDown), "02:00p"},  {ui::Event::of(Key::PageDown), "02:00p"},
+        {ui::Event::of(Key::PageUp), "10:00a"},    {ui::Event::of(Key::Home), "07:00a"},
+        {ui::Event::of(Key::End), "02:00p"},       {ui::Event::character('1'), "10:00a"},
+        {ui::Event::character('1'), "10:30a"},     {ui::Event::character('x'), "10:30a"},
+        {ui::Event::character('0'), "01:00p"},
+    };
+    for (const Step& s : steps) {
+        combo.handleKey(s.key);
+        EXPECT_EQ(combo.text, s.text);
+    }
+    EXPECT_FALSE(combo.open);
+
+    // Lists take the same keys; letters are matched whatever their case.
+    ui::ListBox list{"lstProps", 0, 0, 3, 12, true};
+    for (const char* s : {"apple", "Banana", "  blue", "cherry"}) list.add(s);
+    std::vector<int> picked;
+    for (char c : {'b', 'B', 'b', 'A'}) {
+        list.handleKey(ui::Event::character(static_cast<std::uint8_t>(c)));
+        picked.push_back(list.selectedIndex());
+    }
+    EXPECT_EQ(picked, (std::vector<int>{0, 1, 0, 2}));  // "  blue" sorts first
+}
+
+TEST(Keyboard, AnOpenDropDownTakesTheListKeys) {
+    UiFixture t;
+    t.f.setFocus(t.f.comPick);  // apple fig pear
+    t.term.push(ui::Event::character(' ')).key(Key::End).type("f").key(Key::Enter);
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"pick fig"}));
+    EXPECT_EQ(t.focusName(), "comPick");
+    // The menu bar closes it.
+    t.term.push(ui::Event::character(' ')).key(Key::F10);
+    t.play();
+    EXPECT_FALSE(t.f.comPick.open);
+    EXPECT_TRUE(t.loop.menuOpen());
+}
+
 TEST(Keyboard, ArrowsMoveAmongLabelArrayCellsAndEnterClicks) {
     UiFixture t;
     t.f.setFocus(t.f.labDay);  // cells 0 1 2 / 3 4 5

@@ -121,6 +121,46 @@ TEST(Mouse, ComboClickOpensItsDropDownAndAClickThereButtonPicks) {
     EXPECT_EQ(t.log.size(), 1u);
 }
 
+TEST(Mouse, MoreMarksAndTheWheelScrollLongListsWithoutPicking) {
+    UiFixture t;
+    for (const char* s : {"g1", "g2", "g3", "g4", "g5", "g6", "g7", "g8", "g9"}) t.f.comPick.add(s);
+    // apple fig g1 .. g9 pear: twelve entries, eight shown below the box (screen rows 10-17).
+    t.term.click(9, 4);
+    t.term.check([](const ui::Canvas& c) {
+        EXPECT_EQ(c.text(10, 2, 12), "apple       ");
+        EXPECT_EQ(c.text(17, 2, 12), "g6         \x19");
+    });
+    t.term.click(17, 13);  // the mark: a page on, nothing picked
+    t.term.check([](const ui::Canvas& c) {
+        EXPECT_EQ(c.text(10, 2, 12), "g3         \x18");
+        EXPECT_EQ(c.text(17, 2, 12), "pear        ");
+    });
+    t.term.push(ui::Event::wheel(12, 4, true));
+    t.term.check([](const ui::Canvas& c) { EXPECT_EQ(c.text(10, 2, 4), "fig "); });
+    t.term.click(12, 4);
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"pick g2"}));
+
+    // A list scrolls the same way and keeps its selection; a key brings it back.
+    t.term.click(6, 13).push(ui::Event::wheel(5, 4, false));
+    t.play();
+    EXPECT_EQ(t.f.lstItems.topIndex(), 1);
+    EXPECT_EQ(t.f.lstItems.selectedIndex(), -1);
+    t.term.push(ui::Event::wheel(5, 4, true)).push(ui::Event::wheel(5, 4, false));
+    t.play();
+    t.f.setFocus(t.f.lstItems);
+    t.term.key(Key::Down);  // first entry selected: into view again
+    t.play();
+    EXPECT_EQ(t.f.lstItems.topIndex(), 0);
+    EXPECT_EQ(t.log.size(), 1u);
+
+    // The wheel over a report box scrolls its text.
+    t.f.txtReport.setText("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7");
+    t.term.push(ui::Event::wheel(18, 45, false));
+    t.play();
+    EXPECT_EQ(t.f.txtReport.scrollTop(), ui::kWheelLines);
+}
+
 TEST(Mouse, HandlersOfClicksRunThroughDispatch) {
     UiFixture t;
     t.desktop.onAbandon = [&] { t.log.push_back("home"); };

@@ -1,22 +1,17 @@
 #pragma once
-// Data file contents for the view tests, spelled out field by field in the
-// record layouts of the four record files (rooms as the room tests write them).
-#include <cstdint>
+// Data file contents for the view tests: the records as readable structs
+// over the shared field-by-field encoders, and the grids they give.
+#include <map>
 #include <string>
 #include <vector>
 
-#include "rooms/RoomFixtures.h"
+#include "support/RecordFixtures.h"
 
 namespace views_fixture {
 
+using fixture::join;
 using fixture::pad;
 using fixture::room;
-
-// A 16-bit number, low byte first.
-inline std::string i16(int value) {
-    const auto v = static_cast<std::uint16_t>(value);
-    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-}
 
 struct Booking {
     std::string lastName;
@@ -30,8 +25,7 @@ struct Booking {
 
 // One BOOKING.DAT record (63 bytes).
 inline std::string booking(const Booking& b) {
-    return pad(b.lastName, 15) + pad(b.initials, 4) + pad(b.notes, 24) + pad(b.dateMade, 8) +
-           pad(b.phone, 8) + i16(b.firstEvent) + i16(b.eventCount);
+    return fixture::booking(b.lastName, b.initials, b.notes, b.dateMade, b.phone, b.firstEvent, b.eventCount);
 }
 
 struct Event {
@@ -47,9 +41,7 @@ struct Event {
 
 // One EVENT.DAT record (43 bytes); the reserved bytes are zero.
 inline std::string event(const Event& e) {
-    return i16(e.prev) + i16(e.next) + i16(e.sched) + pad(e.room, 10) + pad(e.date, 8) +
-           e.start.substr(5, 1) + pad(e.start, 6) + pad(e.end, 6) + i16(e.seq) +
-           std::string(4, '\0');
+    return fixture::event(e.prev, e.next, e.sched, e.room, e.date, e.start, e.end, e.seq);
 }
 
 // Slots first..last (1-48) held by booking record `booking`.
@@ -60,25 +52,10 @@ struct Span {
 };
 
 // One ROOMSCHD.DAT record (354 bytes).
-inline std::string schedule(const std::string& room, const std::string& date,
-                            const std::vector<Span>& spans) {
-    std::string flags(48, ' ');
-    std::vector<std::string> data(48, " 99999");
-    for (const Span& s : spans) {
-        for (int slot = s.first; slot <= s.last; ++slot) {
-            flags[static_cast<std::size_t>(slot - 1)] = 'X';
-            data[static_cast<std::size_t>(slot - 1)] = pad(" " + std::to_string(s.booking), 6);
-        }
-    }
-    std::string out = pad(room, 10) + pad(date, 8) + flags;
-    for (const std::string& d : data) out += d;
-    return out;
-}
-
-inline std::string join(const std::vector<std::string>& records) {
-    std::string out;
-    for (const std::string& r : records) out += r;
-    return out;
+inline std::string schedule(const std::string& room, const std::string& date, const std::vector<Span>& spans) {
+    std::map<int, int> held;
+    for (const Span& s : spans) held = fixture::span(s.first, s.last, s.booking, held);
+    return fixture::schedule(room, date, held);
 }
 
 // The separator line of a time grid, with its line end.

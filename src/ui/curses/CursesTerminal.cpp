@@ -80,6 +80,15 @@ void defineKeys() {
     for (const auto& [seq, key] : extra) define_key(seq, key);
 }
 
+// The wheel arrives as presses of buttons 4 (up) and 5 (down).
+#ifdef BUTTON5_PRESSED
+constexpr mmask_t kWheelDown = BUTTON5_PRESSED;
+#else
+constexpr mmask_t kWheelDown = 0;
+#endif
+constexpr mmask_t kClickMask = BUTTON1_PRESSED | BUTTON1_CLICKED;
+constexpr mmask_t kMouseMask = kClickMask | BUTTON4_PRESSED | kWheelDown;
+
 const char kTooSmall[] = "Talvero needs a terminal of 80 x 25: please enlarge this window.";
 
 }  // namespace
@@ -100,7 +109,7 @@ CursesTerminal::CursesTerminal() {
     // Wake up now and then to notice a signal that arrived while waiting.
     wtimeout(stdscr, 200);
     defineKeys();
-    mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+    mousemask(kMouseMask, nullptr);
     mouseinterval(0);
     if (has_colors()) {
         start_color();
@@ -204,8 +213,10 @@ Event CursesTerminal::next() {
             case KEY_F(10): return Event::of(Key::F10);
             case KEY_MOUSE: {
                 MEVENT m;
-                if (getmouse(&m) == OK && (m.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0)
-                    return Event::click(m.y, m.x);
+                if (getmouse(&m) != OK) continue;
+                if ((m.bstate & kClickMask) != 0) return Event::click(m.y, m.x);
+                if ((m.bstate & BUTTON4_PRESSED) != 0) return Event::wheel(m.y, m.x, true);
+                if (kWheelDown != 0 && (m.bstate & kWheelDown) != 0) return Event::wheel(m.y, m.x, false);
                 continue;
             }
             default: continue;

@@ -1,0 +1,43 @@
+#pragma once
+// The linear scan that every lookup and allocation makes of a record file:
+// records from number 1 (or a given start) upward, one read each through
+// the file's shared buffer and the error handler, with IoOperationCode set
+// to the file's code and RecordNo to the record before every read.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct App;
+
+// Where a scan stopped.
+struct ScanStop {
+    // The record the visit stopped at; else the one after the last record,
+    // which is kMaxRecordNo + 1 when no 16-bit record number is left.
+    int recordNo = 0;
+    // No record was left: a read went past the end of the file, or the
+    // record numbers ran out.
+    bool pastEnd = false;
+};
+
+// Gets the number of the record in the buffer; the scan goes on while it
+// returns true.
+using RecordVisit = std::function<bool(int recordNo)>;
+
+// Opens the read channel of a record file (1, 3, 5 or 7) and visits its
+// records from record 1 to the last.
+ScanStop scanRecords(App& app, int readChannel, const RecordVisit& visit);
+
+// The same from record `first`, and the read that goes past the end is
+// visited too (its buffer zero-filled) before the scan stops. A number
+// beyond kMaxRecordNo reads as past the end.
+ScanStop scanFrom(App& app, int readChannel, int first, const RecordVisit& visit);
+
+// The allocation rule of the record files: the first free record counting
+// from 1, else the one after the last. The buffer then holds that record
+// (zero-filled past the end). Above kMaxRecordNo when the file has no free
+// record and no number left to append.
+int firstFreeRecord(App& app, int readChannel);
+
+// Every name of PROPARAY.DAT in file order (IoOperationCode 5 before each
+// read); the file is left open.
+std::vector<std::string> readPropertyNames(App& app);
