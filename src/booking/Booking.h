@@ -2,6 +2,10 @@
 // The booking screen, reservation making and event deletion.
 struct App;
 
+// A walk along an event chain gives up after this many steps: chains are
+// at most 996 events long, so a longer walk means a broken file.
+constexpr int kChainLimit = 1000;
+
 // The screen: set-up, its lists and the upper-casing of name and initials.
 void setBkScr(App& app);
 void clrBkScr(App& app);

@@ -12,8 +12,6 @@
 
 namespace {
 
-// Chains are at most 996 events long; a longer walk means a broken file.
-constexpr int kChainLimit = 1000;
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
 

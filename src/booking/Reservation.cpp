@@ -21,8 +21,6 @@ constexpr int kSlots = 48;
 constexpr int kNoonSlot = 23;
 constexpr int kMidnightSlot = 47;  // the end slot of a booking that ends at midnight
 constexpr const char* kNoon = "12:00p";
-// Chains are at most 996 events long; a longer walk means a broken file.
-constexpr int kChainLimit = 1000;
 constexpr int kEventLimit = 995;
 constexpr const char* kFreeSlotCell = " 99999";
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
@@ -94,8 +92,8 @@ bool capacityAllows(App& app) {
     return room;
 }
 
-// Whether another event of the booking that lost an event holds slots in
-// the same schedule record from noon on.
+// Whether another event of the booking that lost an event starts at noon
+// in the same schedule record.
 bool otherEventStartsAtNoon(App& app) {
     const std::int16_t bookingNo = app.shared.CurBookingRec;
     if (bookingNo < 1) return false;
@@ -387,8 +385,8 @@ void updSchd(App& app) {
             splitSlots(app);
             // Slot data name bookings, not events: a booking with two spans
             // in this room on this date keeps the other span's slots.
-            int first = 1;
-            int end = kSlots + 1;
+            int first = 0;
+            int end = 0;
             deletedSpan(app, first, end);
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {

@@ -20,7 +20,8 @@ struct ScanStop {
 };
 
 // Gets the number of the record in the buffer; the scan goes on while it
-// returns true.
+// returns true. It must leave the files alone: the scan reads on through
+// the channel it opened.
 using RecordVisit = std::function<bool(int recordNo)>;
 
 // Opens the read channel of a record file (1, 3, 5 or 7) and visits its

@@ -46,7 +46,10 @@ TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(AnyCase, BackupRoundTrip,
                          ::testing::Values(DriveCase{"a", 'a'}, DriveCase{"A", 'a'},
-                                           DriveCase{"b", 'b'}, DriveCase{"B", 'b'}));
+                                           DriveCase{"b", 'b'}, DriveCase{"B", 'b'}),
+                         [](const ::testing::TestParamInfo<DriveCase>& info) {
+                             return std::string("Drive") + info.param.text;
+                         });
 
 TEST_F(DriveTest, BackupOverOlderLongerCopiesLeavesNoStaleRecords) {
     using namespace fixture;

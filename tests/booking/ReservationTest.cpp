@@ -137,6 +137,15 @@ TEST_F(Reservation, TheRoomNumberMayBeRetypedInLowerCase) {
     EXPECT_EQ(f.txtComment.text(), "THE RESERVATION IS MADE.");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "B-12", "19950620", "09:00a", "10:00a", 1));
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("B-12", "19950620", span(17, 18, 1)));
+
+    // The room as the search put it there is the same room: a save for it
+    // on the same date starts a new booking.
+    Request later;
+    later.start = "11:00a";
+    later.end = "12:00p";
+    bookOk(later);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) +
+                                              booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
 }
 
 TEST_F(Reservation, SaveRefusalsWriteNothing) {

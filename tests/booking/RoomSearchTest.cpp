@@ -160,4 +160,21 @@ TEST_F(RoomSearch, FindNextAfterAFailedSearchStartsAtTheFirstRoom) {
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
+// The read past the end is examined like a room: an empty catalogue still
+// asks for the seating, and then finds nothing.
+TEST(RoomSearchEmpty, AnEmptyCatalogueChecksTheSeatingAndFindsNoRoom) {
+    bk::Screen s;
+    s.open("");
+    s.f.txtRmSizeBk.setText("");
+    s.t.dialogs.expect("Room size is required", "WARNING", true);
+    s.click(s.f.cmdFindBk);
+    EXPECT_TRUE(s.t.dialogs.done());
+    EXPECT_EQ(s.f.focus(), &s.f.txtRmSizeBk);
+
+    s.f.txtRmSizeBk.setText("5");
+    s.click(s.f.cmdFndNxtBk);
+    EXPECT_EQ(s.f.txtComment.text(), "A room has NOT been found");
+    EXPECT_EQ(s.app.booking.LastFoundRec, 0);
+}
+
 }  // namespace

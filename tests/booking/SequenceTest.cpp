@@ -4,10 +4,10 @@
 // files must still hang together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -89,12 +89,19 @@ Files readFiles(const TestApp& t) {
     return out;
 }
 
-std::string upper(std::string text) {
+std::vector<int> eventsInUse(const Files& files) {
+    std::vector<int> out;
+    for (const auto& [no, e] : files.events)
+        if (e.inUse()) out.push_back(no);
+    return out;
+}
+
+std::string upperText(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string lowerCase(std::string text) {
+std::string lowerText(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -283,9 +290,7 @@ struct Sequence : bk::BookingScreen {
 
     void deleteExisting() {
         const Files files = readFiles(t);
-        std::vector<int> inUse;
-        for (const auto& [no, e] : files.events)
-            if (e.inUse()) inUse.push_back(no);
+        const std::vector<int> inUse = eventsInUse(files);
         if (inUse.empty()) return;
         const int no = rng.pick(inUse);
         const Event& e = files.events.at(no);
@@ -295,8 +300,8 @@ struct Sequence : bk::BookingScreen {
         std::string roomNo = e.roomNo;
         std::string name = owner.lastName;
         if (lower) {
-            roomNo = lowerCase(roomNo);
-            name = lowerCase(name);
+            roomNo = lowerText(roomNo);
+            name = lowerText(name);
         }
         detail = "event " + std::to_string(no) + " " + roomNo + " " + e.date + " " + e.start + "-" + e.end;
         deleteEvent(roomNo, e.date, name, owner.initials, e.start);
@@ -309,16 +314,14 @@ struct Sequence : bk::BookingScreen {
     void deleteMissing() {
         const Files files = readFiles(t);
         const auto before = allFiles();
-        std::vector<int> inUse;
-        for (const auto& [no, e] : files.events)
-            if (e.inUse()) inUse.push_back(no);
+        const std::vector<int> inUse = eventsInUse(files);
         if (!inUse.empty() && rng.chance(50)) {
             // Someone else's event.
             const int no = rng.pick(inUse);
             const Event& e = files.events.at(no);
             const Booking& real = files.bookings.at(ownerOf(files, no));
             Person other = rng.pick(people);
-            if (other.lastName == real.lastName && upper(pad(other.inits, 4)) == real.initials) other.inits = "ZZ";
+            if (other.lastName == real.lastName && upperText(pad(other.inits, 4)) == real.initials) other.inits = "ZZ";
             deleteEvent(e.roomNo, e.date, other.typed, other.inits, e.start,
                         "A booking for this name has not been found.");
         } else {
@@ -440,7 +443,7 @@ TEST_F(Sequence, RecordFilesStayWholeThroughAMixOfSavesDeletionsAndSearches) {
         ASSERT_TRUE(t.dialogs.done()) << step << " " << what;
         checkFiles("step " + std::to_string(step) + " " + what + ": " + detail);
         detail.clear();
-        if (HasFatalFailure() || HasFailure()) FAIL() << "stopped at step " << step << " " << what;
+        if (HasFailure()) FAIL() << "stopped at step " << step << " " << what;
     }
     EXPECT_EQ(t.fileBytes("ROOMDSCR.DAT"), catalogue);
     // The series reached every kind of outcome.
