@@ -46,6 +46,6 @@ void deleteEv(App& app);
 void clrEvent(App& app);
 void clrBkng(App& app);
 // Reads into the booking buffer the booking that owns the event in the
-// event buffer; after a broken chain it shows the fatal message and reads
-// nothing.
-void getBkRec(App& app);
+// event buffer; after a broken chain it shows the fatal message, reads
+// nothing and returns false.
+bool getBkRec(App& app);

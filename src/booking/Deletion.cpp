@@ -232,18 +232,19 @@ void clrBkng(App& app) {
     writeBookingAt(app, app.shared.CurBookingRec);
 }
 
-void getBkRec(App& app) {
+bool getBkRec(App& app) {
     std::int16_t r = app.store.event.PrevRec;
     if (app.store.event.EventSeq != 1) {
         if (!walkBack(app, r)) {
             closeAll(app);
-            return;
+            return false;
         }
     } else if (r < 1) {
         chainBroken(app);
         closeAll(app);
-        return;
+        return false;
     }
     readBookingAt(app, r);
     app.shared.ErrorProcName = "getBkRec.bas";
+    return true;
 }

@@ -166,28 +166,3 @@ bool endOfFile(App& app, int channel) {
     return atEnd;
 }
 
-namespace {
-
-template <typename Record>
-std::int16_t scanForFree(App& app, int channel, const Record& buffer,
-                         void (*read)(App&, std::int16_t)) {
-    openFile(app, channel);
-    std::int16_t recordNo = 0;
-    do {
-        ++recordNo;
-        read(app, recordNo);
-    } while (!endOfFile(app, channel) && !buffer.isFree());
-    return recordNo;
-}
-
-}  // namespace
-
-std::int16_t freeRecord(App& app, int readChannel) {
-    switch (readChannel) {
-    case kBookingIn: return scanForFree(app, readChannel, app.store.booking, readBooking);
-    case kEventIn: return scanForFree(app, readChannel, app.store.event, readEvent);
-    case kScheduleIn: return scanForFree(app, readChannel, app.store.schedule, readSchedule);
-    case kRoomIn: return scanForFree(app, readChannel, app.store.room, readRoom);
-    default: return 0;
-    }
-}

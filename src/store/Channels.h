@@ -51,13 +51,6 @@ void writeSchedule(App& app, std::int16_t recordNo);
 void writeRoom(App& app, std::int16_t recordNo);
 void writeProperty(App& app, const std::string& name);
 
-// The allocation scan of a record file: opens its read channel (1, 3, 5
-// or 7), reads records 1, 2, ... and stops at the first free record or at
-// the first read past the end. Returns where it stopped (1 for an empty
-// file, N + 1 when none is free); the buffer holds that record. The caller
-// sets IoOperationCode.
-std::int16_t freeRecord(App& app, int readChannel);
-
 // End-of-file test of a channel: after a read, whether it went past the
 // end; for channel 9, whether no line is left. An unopened channel fails
 // (code 52) through the error handler.

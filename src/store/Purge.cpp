@@ -58,13 +58,16 @@ void purgeEvnts(App& app) {
 
             app.store.IoOperationCode = kIoBooking;
             openFile(app, kBookingIn);
-            getBkRec(app);
+            const bool owned = getBkRec(app);
             closeAll(app);
-            app.shared.KeyName = app.store.booking.LastName;
-            app.shared.KeyInits = app.store.booking.Initials;
-
-            delEvent(app);
-            app.form1c.openText.setText("Purging.  Please wait...");
+            // An event whose chain is broken has no owner to delete it under;
+            // it has been reported and stays.
+            if (owned) {
+                app.shared.KeyName = app.store.booking.LastName;
+                app.shared.KeyInits = app.store.booking.Initials;
+                delEvent(app);
+                app.form1c.openText.setText("Purging.  Please wait...");
+            }
         }
         if (scan == kMaxRecordNo) break;  // a full file: no record number after it
         ++scan;

@@ -107,6 +107,9 @@ void getRmProps(App& app) {
     list.clear();
     list.add(room.RoomSize.str());
     for (int i = 1; i <= 5; ++i) list.add(room.property(i).str());
+    // Show the size in the closed box; the properties are one click away.
+    list.setSelectedIndex(0);
+    list.text = list.item(0);
     closeAll(app);
 }
 

@@ -72,6 +72,24 @@ TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), future}));
 }
 
+TEST_F(PurgeTest, AnEventWithABrokenChainIsReportedOnceAndTheRestArePurged) {
+    // Event 1 claims to be the second of its booking but points back to no event.
+    const std::string orphan = event({0, 0, 1, "101", "19950601", "09:00a", "10:00a", 2});
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 2, 1}));
+    t.writeFile("EVENT.DAT", join({orphan, event({1, 0, 2, "102", "19950613", "09:00a", "10:00a", 1})}));
+    const std::string orphanSlots = schedule("101", "19950601", {{"09:00a", "10:00a", 7}});
+    t.writeFile("ROOMSCHD.DAT",
+                join({orphanSlots, schedule("102", "19950613", {{"09:00a", "10:00a", 1}})}));
+    t.dialogs.expect("A fatal system error has occurred. Record Error Code 110 and contact Technical Support.",
+                     "WARNING", true);
+    purge();
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), join({orphan, freeEvent()}));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({orphanSlots, freeSchedule()}));
+}
+
 // The scan ends at the last record a 16-bit record number reaches.
 TEST_F(PurgeTest, AFullEventFileIsPurgedToItsLastRecord) {
     std::string events;

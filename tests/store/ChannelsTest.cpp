@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "store/Channels.h"
+#include "store/Scan.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -200,24 +201,24 @@ TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {
     auto freed = sp(59) + le(0, 0) + le(0, 0);
     app.store.IoOperationCode = kIoBooking;
 
-    EXPECT_EQ(freeRecord(app, kBookingIn), 1);  // empty file
+    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 1);  // empty file
     t.writeFile("BOOKING.DAT", used("A") + used("B") + used("C") + used("D") + used("E"));
-    EXPECT_EQ(freeRecord(app, kBookingIn), 6);
+    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 6);
     t.writeFile("BOOKING.DAT", used("A") + freed + used("C") + freed + used("E"));
-    EXPECT_EQ(freeRecord(app, kBookingIn), 2);
+    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 2);
     t.writeFile("BOOKING.DAT", used("A") + used("F") + used("C") + freed + used("E"));
-    EXPECT_EQ(freeRecord(app, kBookingIn), 4);
+    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 4);
 
     // An event with only PrevRec 0 is still in a chain.
     t.writeFile("EVENT.DAT", le(0, 0) + le(2, 0) + zeros(39) + zeros(43));
-    EXPECT_EQ(freeRecord(app, kEventIn), 2);
+    EXPECT_EQ(firstFreeRecord(app, kEventIn), 2);
     // A schedule record with a blank date is free even with a room number.
     t.writeFile("ROOMSCHD.DAT", "101" + sp(7) + "19950614" + sp(336) + "102" + sp(7) + sp(344));
-    EXPECT_EQ(freeRecord(app, kScheduleIn), 2);
+    EXPECT_EQ(firstFreeRecord(app, kScheduleIn), 2);
     EXPECT_EQ(app.store.schedule.RoomNo.str(), "102" + sp(7));
     // Zero bytes past the end are not a blank room number.
     t.writeFile("ROOMDSCR.DAT", "101" + sp(127));
-    EXPECT_EQ(freeRecord(app, kRoomIn), 2);
+    EXPECT_EQ(firstFreeRecord(app, kRoomIn), 2);
 }
 
 }  // namespace
