@@ -17,36 +17,12 @@ constexpr const char* kChainBroken =
 
 void chainBroken(App& app) { warnBox(app, kChainBroken); }
 
-void readEventAt(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
-    readEvent(app, recordNo);
-}
-
-void writeEventAt(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventOut);
-    writeEvent(app, recordNo);
-}
-
-void readBookingAt(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    readBooking(app, recordNo);
-}
-
-void writeBookingAt(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingOut);
-    writeBooking(app, recordNo);
-}
-
 // From event r back along PrevRec to the event with EventSeq 1; r is then
 // the owning booking's record number. Shows the fatal message and returns
 // false when the chain is broken or too long.
 bool walkBack(App& app, std::int16_t& r) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
-        readEventAt(app, r);
+        readRecordAt(app, kEventIn, r);
         r = app.store.event.PrevRec;
         if (app.store.event.EventSeq == 1) {
             if (r >= 1) return true;
@@ -65,19 +41,19 @@ bool ownedByKey(const App& app) {
 // behind it moves up one.
 void closeGap(App& app, std::int16_t next, std::int16_t prev) {
     EventRecord& event = app.store.event;
-    readEventAt(app, next);
+    readRecordAt(app, kEventIn, next);
     --event.EventSeq;
     event.PrevRec = prev;
-    writeEventAt(app, next);
+    writeRecordAt(app, kEventOut, next);
     for (int steps = 0; event.NextRec != 0; ++steps) {
         if (steps >= kChainLimit) {
             chainBroken(app);
             return;
         }
         const std::int16_t m = event.NextRec;
-        readEventAt(app, m);
+        readRecordAt(app, kEventIn, m);
         --event.EventSeq;
-        writeEventAt(app, m);
+        writeRecordAt(app, kEventOut, m);
     }
 }
 
@@ -160,11 +136,11 @@ void getBkng(App& app) {
             b.ChainBroken = true;
             return;
         }
-        readBookingAt(app, r);
+        readRecordAt(app, kBookingIn, r);
         if (!ownedByKey(app)) return;
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
-        writeBookingAt(app, r);
+        writeRecordAt(app, kBookingOut, r);
         app.shared.CurBookingRec = r;
         return;
     }
@@ -172,10 +148,10 @@ void getBkng(App& app) {
         b.ChainBroken = true;
         return;
     }
-    readBookingAt(app, r);
+    readRecordAt(app, kBookingIn, r);
     if (!ownedByKey(app)) return;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
-    writeBookingAt(app, r);
+    writeRecordAt(app, kBookingOut, r);
     app.shared.CurBookingRec = r;
 }
 
@@ -186,9 +162,9 @@ void deleteEv(App& app) {
     const std::int16_t next = b.DelNextLink;
     if (!b.BookingCleared) {
         if (b.DelSeqNo != 1) {
-            readEventAt(app, prev);
+            readRecordAt(app, kEventIn, prev);
             app.store.event.NextRec = next;
-            writeEventAt(app, prev);
+            writeRecordAt(app, kEventOut, prev);
         }
         // For the first event prev is the booking, whose FirstEventRec
         // getBkng has already moved on to next.
@@ -202,7 +178,7 @@ void clrEvent(App& app) {
     BookingState& b = app.booking;
     EventRecord& event = app.store.event;
     app.shared.ErrorProcName = "clrEvent.bas";
-    readEventAt(app, app.shared.CurEventRec);
+    readRecordAt(app, kEventIn, app.shared.CurEventRec);
     app.shared.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
@@ -216,7 +192,7 @@ void clrEvent(App& app) {
     event.EndTime = "";
     if (event.EventSeq == 1) b.LastContact = "";
     event.EventSeq = 0;
-    writeEventAt(app, app.shared.CurEventRec);
+    writeRecordAt(app, kEventOut, app.shared.CurEventRec);
 }
 
 void clrBkng(App& app) {
@@ -229,7 +205,7 @@ void clrBkng(App& app) {
     booking.PhoneNo = "";
     booking.FirstEventRec = 0;
     booking.EventCount = 0;
-    writeBookingAt(app, app.shared.CurBookingRec);
+    writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
 }
 
 bool getBkRec(App& app) {
@@ -244,7 +220,7 @@ bool getBkRec(App& app) {
         closeAll(app);
         return false;
     }
-    readBookingAt(app, r);
+    readRecordAt(app, kBookingIn, r);
     app.shared.ErrorProcName = "getBkRec.bas";
     return true;
 }

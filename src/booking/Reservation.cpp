@@ -97,9 +97,7 @@ bool capacityAllows(App& app) {
 bool otherEventStartsAtNoon(App& app) {
     const std::int16_t bookingNo = app.shared.CurBookingRec;
     if (bookingNo < 1) return false;
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    readBooking(app, bookingNo);
+    readRecordAt(app, kBookingIn, bookingNo);
     if (endOfFile(app, kBookingIn)) return false;
     const int count = app.store.booking.EventCount;
     std::int16_t r = app.store.booking.FirstEventRec;
@@ -226,9 +224,7 @@ void makeRes(App& app) {
         }
         joinSlots(app);
     }
-    app.store.IoOperationCode = kIoSchedule;
-    openFile(app, kScheduleOut);
-    writeSchedule(app, app.shared.CurSchedRec);
+    writeRecordAt(app, kScheduleOut, app.shared.CurSchedRec);
 
     setEventBookingPntr(app);
     if (b.HighestNewRec >= kCapacityWarningRec) warnBox(app, kCapacityText);
@@ -292,9 +288,7 @@ void newBookingRec(App& app) {
     booking.Notes = f.txtNotesBk.text();
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingOut);
-    writeBooking(app, recordNo);
+    writeRecordAt(app, kBookingOut, recordNo);
     noteNewRecord(app, recordNo);
 
     app.shared.CurBookingRec = recordNo;
@@ -320,9 +314,7 @@ void makeEventRec(App& app) {
         warnBox(app, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventOut);
-    writeEvent(app, eventNo);
+    writeRecordAt(app, kEventOut, eventNo);
     noteNewRecord(app, eventNo);
 
     b.NewEventRec = eventNo;
@@ -347,29 +339,21 @@ void setEventBookingPntr(App& app) {
     const bool first = event.EventSeq == 1;
     const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
 
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
-    readEvent(app, b.NewEventRec);
+    readRecordAt(app, kEventIn, b.NewEventRec);
     event.PrevRec = back;
     event.SchedRec = app.shared.CurSchedRec;
-    openFile(app, kEventOut);
-    writeEvent(app, b.NewEventRec);
+    writeRecordAt(app, kEventOut, b.NewEventRec);
     b.LastEventRec = b.NewEventRec;
 
     if (!first) {
-        openFile(app, kEventIn);
-        readEvent(app, back);
+        readRecordAt(app, kEventIn, back);
         event.NextRec = b.NewEventRec;
-        openFile(app, kEventOut);
-        writeEvent(app, back);
+        writeRecordAt(app, kEventOut, back);
     }
 
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    readBooking(app, app.shared.CurBookingRec);
+    readRecordAt(app, kBookingIn, app.shared.CurBookingRec);
     app.store.booking.EventCount = b.MadeEventCount;
-    openFile(app, kBookingOut);
-    writeBooking(app, app.shared.CurBookingRec);
+    writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
 }
 
 void updSchd(App& app) {
@@ -378,9 +362,7 @@ void updSchd(App& app) {
     const std::int16_t sched = app.shared.CurSchedRec;
     // A damaged event may name no schedule record; there is nothing to free.
     if (sched >= 1) {
-        app.store.IoOperationCode = kIoSchedule;
-        openFile(app, kScheduleIn);
-        readSchedule(app, sched);
+        readRecordAt(app, kScheduleIn, sched);
         if (!endOfFile(app, kScheduleIn)) {
             splitSlots(app);
             // Slot data name bookings, not events: a booking with two spans
@@ -402,9 +384,7 @@ void updSchd(App& app) {
                 s.RoomNo = "";
             }
             joinSlots(app);
-            app.store.IoOperationCode = kIoSchedule;
-            openFile(app, kScheduleOut);
-            writeSchedule(app, sched);
+            writeRecordAt(app, kScheduleOut, sched);
         }
     }
     if (app.shared.SilentDelete) return;

@@ -37,13 +37,6 @@ bool unsavedEdits(App& app) {
     return app.rooms.RoomScreenChanged || app.rmnor001.txtSize.text() != app.rooms.SavedRoomSize;
 }
 
-void writeRoomRecord(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoRoom;
-    openFile(app, kRoomOut);
-    app.store.RecordNo = recordNo;
-    writeRoom(app, app.store.RecordNo);
-}
-
 }  // namespace
 
 void roomEdt(App& app) {
@@ -214,7 +207,7 @@ void saveScrn(App& app) {
         room.property(i) = i <= static_cast<int>(kept.size()) ? kept[i - 1] : std::string();
     }
     room.RoomSize = size;
-    writeRoomRecord(app, recordNo);
+    writeRecordAt(app, kRoomOut, recordNo);
 
     clearRoom(f, rooms);
     f.txtMsgRm.setText("ROOM SAVED");
@@ -256,7 +249,7 @@ void delRoom(App& app) {
     room.RoomNo = "";
     room.RoomSize = "";
     for (int i = 1; i <= 5; ++i) room.property(i) = "";
-    writeRoomRecord(app, lookup.found);
+    writeRecordAt(app, kRoomOut, lookup.found);
     closeAll(app);
 
     clearRoom(f, app.rooms);

@@ -166,3 +166,28 @@ bool endOfFile(App& app, int channel) {
     return atEnd;
 }
 
+
+RecordFileProcs recordFileProcs(int channel) {
+    switch ((channel + 1) / 2) {
+    case 1: return {kIoBooking, readBooking, writeBooking};
+    case 2: return {kIoEvent, readEvent, writeEvent};
+    case 3: return {kIoSchedule, readSchedule, writeSchedule};
+    default: return {kIoRoom, readRoom, writeRoom};
+    }
+}
+
+void readRecordAt(App& app, int readChannel, std::int16_t recordNo) {
+    const RecordFileProcs file = recordFileProcs(readChannel);
+    app.store.IoOperationCode = file.ioCode;
+    openFile(app, readChannel);
+    app.store.RecordNo = recordNo;
+    file.read(app, app.store.RecordNo);
+}
+
+void writeRecordAt(App& app, int writeChannel, std::int16_t recordNo) {
+    const RecordFileProcs file = recordFileProcs(writeChannel);
+    app.store.IoOperationCode = file.ioCode;
+    openFile(app, writeChannel);
+    app.store.RecordNo = recordNo;
+    file.write(app, app.store.RecordNo);
+}

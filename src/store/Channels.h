@@ -51,6 +51,20 @@ void writeSchedule(App& app, std::int16_t recordNo);
 void writeRoom(App& app, std::int16_t recordNo);
 void writeProperty(App& app, const std::string& name);
 
+// The file code and the read and write procedures of a record channel (1-8).
+struct RecordFileProcs {
+    std::int16_t ioCode;
+    void (*read)(App&, std::int16_t);
+    void (*write)(App&, std::int16_t);
+};
+RecordFileProcs recordFileProcs(int channel);
+
+// The usual calling sequences of one record: IoOperationCode := the file's
+// code, open the channel, RecordNo := the record, then read or write it.
+// Channels 1-8 only.
+void readRecordAt(App& app, int readChannel, std::int16_t recordNo);
+void writeRecordAt(App& app, int writeChannel, std::int16_t recordNo);
+
 // End-of-file test of a channel: after a read, whether it went past the
 // end; for channel 9, whether no line is left. An unopened channel fails
 // (code 52) through the error handler.

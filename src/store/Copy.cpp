@@ -7,24 +7,9 @@
 
 namespace {
 
-struct RecordProcs {
-    void (*read)(App&, std::int16_t);
-    void (*write)(App&, std::int16_t);
-};
-
-// The read and write procedures of a record file's channel pair.
-RecordProcs procsOf(int readChannel) {
-    switch (readChannel) {
-    case kBookingIn: return {readBooking, writeBooking};
-    case kEventIn: return {readEvent, writeEvent};
-    case kScheduleIn: return {readSchedule, writeSchedule};
-    default: return {readRoom, writeRoom};
-    }
-}
-
 void copyRecords(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
                  const std::function<void()>& afterFirstRead) {
-    const RecordProcs procs = procsOf(readChannel);
+    const RecordFileProcs procs = recordFileProcs(readChannel);
     app.store.RecordNo = 0;
     for (;;) {
         ++app.store.RecordNo;

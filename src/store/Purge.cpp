@@ -23,15 +23,6 @@ private:
     bool& flag_;
 };
 
-// The code is set before the open too, so that an open that fails names
-// EVENT.DAT rather than whatever file was touched last.
-void readEventAt(App& app, std::int16_t recordNo) {
-    app.store.RecordNo = recordNo;
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
-    readEvent(app, recordNo);
-}
-
 }  // namespace
 
 void purgeEvnts(App& app) {
@@ -48,7 +39,7 @@ void purgeEvnts(App& app) {
     // keeps its place here; deletions free records and never move them,
     // so every record is looked at once.
     std::int16_t scan = 1;
-    readEventAt(app, scan);
+    readRecordAt(app, kEventIn, scan);
     while (!endOfFile(app, kEventIn)) {
         const EventRecord& event = app.store.event;
         if (event.EventDate.str() < today && !event.EventDate.isBlank()) {
@@ -71,7 +62,7 @@ void purgeEvnts(App& app) {
         }
         if (scan == kMaxRecordNo) break;  // a full file: no record number after it
         ++scan;
-        readEventAt(app, scan);
+        readRecordAt(app, kEventIn, scan);
     }
     closeAll(app);
 }
