@@ -1,5 +1,5 @@
-// The EVENT BOOKING screen: its set-up, lists, room search and the checks
-// SAVE makes before the reservation is attempted.
+// The EVENT BOOKING screen: its set-up, its lists and the handlers of its
+// buttons, with the checks SAVE makes before the reservation is attempted.
 #include <string>
 
 #include "App.h"
@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kMaxRequiredProps = 5;
-
 void emptyCombo(ui::ComboBox& combo) {
     combo.clear();
     combo.text.clear();
@@ -35,25 +33,6 @@ bool isCalendarDate(const std::string& text) {
     const int month = std::stoi(text.substr(4, 2));
     const int day = std::stoi(text.substr(6, 2));
     return day >= 1 && day <= daysInMonth(month, year);
-}
-
-// Every required property equals one of the room's five (20 characters,
-// case counts). With none required every room passes.
-bool hasRequiredProps(const Mkbkng& f, const RoomDescriptionRecord& room) {
-    for (int i = 0; i < f.lstPropsReq.count(); ++i) {
-        const std::string wanted = padTo(f.lstPropsReq.item(i), 20);
-        bool found = false;
-        for (int k = 1; k <= 5 && !found; ++k) found = room.property(k).str() == wanted;
-        if (!found) return false;
-    }
-    return true;
-}
-
-// The six lines of the found-room display: size, then the five properties.
-void showFoundRoom(Mkbkng& f, const RoomDescriptionRecord& room) {
-    f.lstPropsFound.clear();
-    f.lstPropsFound.add(padTo(room.RoomSize.str().substr(0, 3) + "(RmSize)", 15));
-    for (int k = 1; k <= 5; ++k) f.lstPropsFound.add(room.property(k).str());
 }
 
 }  // namespace
@@ -123,75 +102,6 @@ void upCaseBk(App& app) {
     Mkbkng& f = app.mkbkng;
     f.txtContactBk.setText(upperCase(f.txtContactBk.text()));
     f.txtInitsBk.setText(upperCase(f.txtInitsBk.text()));
-}
-
-void cmdFindBk_Click(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    upCaseBk(app);
-    b.PropsChanged = false;
-    f.txtComment.setText("");
-    if (f.lstPropsReq.count() > kMaxRequiredProps) {
-        warnBox(app, "Rooms are limited to 5 properties");
-        return;
-    }
-    f.txtComment.setText("");
-    f.txtRmNoBk.setText("");
-
-    // The record read past the end is examined too: its size of 0 never
-    // seats anyone, and an empty file still gets the seating check.
-    const std::int16_t seating = wholeValue(f.txtRmSizeBk.text());
-    bool matched = false;
-    bool refused = false;
-    const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
-        if (seating < 1) {
-            refused = true;
-            return false;
-        }
-        const RoomDescriptionRecord& room = app.store.room;
-        bool match = hasRequiredProps(f, room);
-        const std::int16_t roomSize = wholeValue(room.RoomSize.str());
-        if (roomSize >= seating)
-            b.FoundRoomSize = roomSize;
-        else
-            match = false;
-        if (!match) return true;
-        f.txtRmNoBk.setText(room.RoomNo.str());
-        b.EventRoomNo = room.RoomNo.str();
-        b.FoundRoomNo = room.RoomNo.str();
-        showFoundRoom(f, room);
-        matched = true;
-        return false;
-    });
-    if (refused) {
-        warnBox(app, "Room size is required");
-        f.setFocus(f.txtRmSizeBk);
-        return;
-    }
-    b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
-    closeAll(app);
-
-    if (matched) {
-        f.txtComment.setText("A room HAS been found");
-        app.shared.BookingInProgress = true;
-    } else if (!b.FindNextMode) {
-        f.txtComment.setText("A room has NOT been found");
-        f.txtRmNoBk.setText("");
-        f.lstPropsFound.clear();
-    } else {
-        // Nothing after the room last found: start over from the first room.
-        b.FindNextMode = false;
-        cmdFindBk_Click(app);
-    }
-    app.shared.ErrorProcName = "cmdFindBk_Click";
-    closeAll(app);
-}
-
-void cmdFndNxtBk_Click(App& app) {
-    upCaseBk(app);
-    app.booking.FindNextMode = true;
-    cmdFindBk_Click(app);
-    closeAll(app);
 }
 
 void cmdSaveBk_Click(App& app) {

@@ -1,8 +1,6 @@
 // Event lookup and deletion: find the event by room, date and start time,
 // check whose it is, unlink it from its booking's chain, free it (and the
 // booking with its last event) and free its slots.
-#include <string>
-
 #include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"

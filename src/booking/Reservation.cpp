@@ -1,10 +1,13 @@
-// Reservation making: the availability check, the event, booking and
-// schedule records with their links, and freeing a deleted event's slots.
+// Reservation making: the event, booking and schedule records of a save
+// and the links between them.
+#include "booking/Reservation.h"
+
 #include <algorithm>
 #include <string>
 
 #include "App.h"
 #include "booking/Booking.h"
+#include "booking/ScheduleSlots.h"
 #include "booking/UserName.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
@@ -17,181 +20,26 @@
 
 namespace {
 
-constexpr int kSlots = 48;
-constexpr int kNoonSlot = 23;
-constexpr int kMidnightSlot = 47;  // the end slot of a booking that ends at midnight
-constexpr const char* kNoon = "12:00p";
 constexpr int kEventLimit = 995;
-constexpr const char* kFreeSlotCell = " 99999";
-constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
 // Record numbers are 16-bit; from this record on each save warns, so that
 // the files are looked after before saves are refused at 32,767.
 constexpr int kCapacityWarningRec = 32000;
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-// Room numbers are kept and compared upper case over 10 blank-padded
-// characters, however the number was typed.
-std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
-
-// A record number the scans returned, within what a 16-bit number holds.
-std::int16_t recordNumber(int recordNo) { return static_cast<std::int16_t>(std::min(recordNo, kMaxRecordNo)); }
 
 void noteNewRecord(App& app, int recordNo) {
     if (recordNo > app.booking.HighestNewRec) app.booking.HighestNewRec = recordNo;
 }
 
-// SlotFlags and SlotData of the schedule buffer into SlotFlag and SlotCell.
-void splitSlots(App& app) {
-    const RoomScheduleRecord& s = app.store.schedule;
-    const std::string data = s.SlotData.str();
-    for (int i = 1; i <= kSlots; ++i) {
-        app.booking.SlotFlag[at(i)] = std::string(1, s.SlotFlags[at(i - 1)]);
-        app.booking.SlotCell[at(i)] = data.substr(at(6 * (i - 1)), 6);
-    }
-}
+}  // namespace
 
-void joinSlots(App& app) {
-    std::string flags;
-    std::string data;
-    for (int i = 1; i <= kSlots; ++i) {
-        flags += padTo(app.booking.SlotFlag[at(i)], 1);
-        data += padTo(app.booking.SlotCell[at(i)], 6);
-    }
-    app.store.schedule.SlotFlags = flags;
-    app.store.schedule.SlotData = data;
-}
+std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
-// The save extends the current booking only for the same last name on
-// another date or in another room.
+std::int16_t recordNumber(int recordNo) { return static_cast<std::int16_t>(std::min(recordNo, kMaxRecordNo)); }
+
 bool newBookingDue(App& app) {
     const Mkbkng& f = app.mkbkng;
     const BookingState& b = app.booking;
     if (f.txtContactBk.text() != b.LastContact) return true;
     return f.txtDateBk.text() == b.LastDate && roomKey(f.txtRmNoBk.text()) == b.LastRoom;
-}
-
-// Whether a file still has a record that a 16-bit number reaches: room to
-// append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(App& app, int readChannel, std::int16_t ioCode, void (*read)(App&, std::int16_t)) {
-    app.store.IoOperationCode = ioCode;
-    openFile(app, readChannel);
-    read(app, static_cast<std::int16_t>(kMaxRecordNo));
-    if (endOfFile(app, readChannel)) return true;
-    return firstFreeRecord(app, readChannel) <= kMaxRecordNo;
-}
-
-// Refuses the save before anything is written when a record it needs
-// would lie beyond what a 16-bit record number reaches.
-bool capacityAllows(App& app) {
-    bool room = hasRoom(app, kEventIn, kIoEvent, readEvent);
-    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn, kIoBooking, readBooking);
-    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn, kIoSchedule, readSchedule);
-    closeAll(app);
-    if (!room) warnBox(app, kCapacityText);
-    return room;
-}
-
-// Whether another event of the booking that lost an event starts at noon
-// in the same schedule record.
-bool otherEventStartsAtNoon(App& app) {
-    const std::int16_t bookingNo = app.shared.CurBookingRec;
-    if (bookingNo < 1) return false;
-    readRecordAt(app, kBookingIn, bookingNo);
-    if (endOfFile(app, kBookingIn)) return false;
-    const int count = app.store.booking.EventCount;
-    std::int16_t r = app.store.booking.FirstEventRec;
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
-    for (int k = 0; k < count && k < kChainLimit && r >= 1; ++k) {
-        app.store.IoOperationCode = kIoEvent;
-        readEvent(app, r);
-        if (endOfFile(app, kEventIn)) break;
-        const EventRecord& e = app.store.event;
-        if (e.SchedRec == app.shared.CurSchedRec && e.StartTime == kNoon) return true;
-        r = e.NextRec;
-    }
-    return false;
-}
-
-// The slots the deleted event held, [first, end): from its start slot to
-// the slot before its end; the whole day when its times name no span.
-void deletedSpan(App& app, int& first, int& end) {
-    const BookingState& b = app.booking;
-    first = slotOf(b.DelStartTime);
-    end = slotOf(b.DelEndTime);
-    if (first < 1 || first >= kMidnightSlot) {
-        first = 1;
-        end = kSlots + 1;
-        return;
-    }
-    // "12:00p" ends both a booking to noon and one to midnight. After an
-    // afternoon start it is midnight. After a morning start it is midnight
-    // when the booking holds the slot from noon and none of its other
-    // events here starts at noon (no two events share a slot).
-    if (end <= first) {
-        end = kMidnightSlot;
-    } else if (end == kNoonSlot && numericValue(b.SlotCell[at(kNoonSlot)]) == app.shared.CurBookingRec &&
-               !otherEventStartsAtNoon(app)) {
-        end = kMidnightSlot;
-    }
-}
-
-}  // namespace
-
-void saveBooking(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    app.shared.ErrorProcName = "saveBooking.bas";
-    // Room numbers compare upper case over 10 blank-padded characters.
-    if (roomKey(f.txtRmNoBk.text()) != padTo(b.FoundRoomNo, 10)) {
-        warnBox(app, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
-        return;
-    }
-    b.BkDate = f.txtDateBk.text();
-    b.BkPhone = f.txtPhoneNoBk.text();
-    b.BkInits = f.txtInitsBk.text();
-    b.BkContact = f.txtContactBk.text();
-    // Blanks are no name: a booking under a blank name or initials could
-    // never be deleted again.
-    if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
-        warnBox(app, "Enter all personal details");
-        f.setFocus(f.txtContactBk);
-        return;
-    }
-    app.shared.MessageText = "";
-    f.txtComment.setText("");
-    b.SchRoomNo = roomKey(f.txtRmNoBk.text());
-    b.SchDate = f.txtDateBk.text();
-    if (isBlank(b.SchRoomNo)) {
-        warnBox(app, "Room No. is required.  Click on FIND");
-        return;
-    }
-
-    // The room's schedule record for the date; without one the scan ends
-    // one past the last record.
-    const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& s = app.store.schedule;
-        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
-    });
-    b.SchedFound = !stop.pastEnd;
-    app.shared.CurSchedRec = recordNumber(stop.recordNo);
-
-    if (b.SchedFound) {
-        splitSlots(app);
-        // Only the flags decide; the requested run ends at its "end" slot.
-        for (int i = 1; i <= kSlots; ++i) {
-            const std::string& req = app.time.ReqSlot[at(i)];
-            if (req == "end") break;
-            if (req == "X" && b.SlotFlag[at(i)] == "X") {
-                app.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                f.txtComment.setText(app.shared.MessageText);
-                return;
-            }
-        }
-    }
-    if (!capacityAllows(app)) return;
-    makeRes(app);
 }
 
 void makeRes(App& app) {
@@ -207,9 +55,9 @@ void makeRes(App& app) {
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (app.time.ReqSlot[at(i)] != "X") continue;
-            b.SlotFlag[at(i)] = "X";
-            b.SlotCell[at(i)] = b.NewSlotCell;
+            if (app.time.ReqSlot[slotIndex(i)] != "X") continue;
+            b.SlotFlag[slotIndex(i)] = "X";
+            b.SlotCell[slotIndex(i)] = b.NewSlotCell;
         }
         joinSlots(app);
     } else {
@@ -218,9 +66,9 @@ void makeRes(App& app) {
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = app.time.ReqSlot[at(i)] == "X";
-            b.SlotFlag[at(i)] = booked ? "X" : " ";
-            b.SlotCell[at(i)] = booked ? b.NewSlotCell : kFreeSlotCell;
+            const bool booked = app.time.ReqSlot[slotIndex(i)] == "X";
+            b.SlotFlag[slotIndex(i)] = booked ? "X" : " ";
+            b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotCell;
         }
         joinSlots(app);
     }
@@ -354,41 +202,4 @@ void setEventBookingPntr(App& app) {
     readRecordAt(app, kBookingIn, app.shared.CurBookingRec);
     app.store.booking.EventCount = b.MadeEventCount;
     writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
-}
-
-void updSchd(App& app) {
-    BookingState& b = app.booking;
-    RoomScheduleRecord& s = app.store.schedule;
-    const std::int16_t sched = app.shared.CurSchedRec;
-    // A damaged event may name no schedule record; there is nothing to free.
-    if (sched >= 1) {
-        readRecordAt(app, kScheduleIn, sched);
-        if (!endOfFile(app, kScheduleIn)) {
-            splitSlots(app);
-            // Slot data name bookings, not events: a booking with two spans
-            // in this room on this date keeps the other span's slots.
-            int first = 0;
-            int end = 0;
-            deletedSpan(app, first, end);
-            bool allFree = true;
-            for (int i = 1; i <= kSlots; ++i) {
-                std::string& cell = b.SlotCell[at(i)];
-                if (i >= first && i < end && numericValue(cell) == app.shared.CurBookingRec) {
-                    cell = kFreeSlotCell;
-                    b.SlotFlag[at(i)] = " ";
-                }
-                if (cell != kFreeSlotCell) allFree = false;
-            }
-            if (allFree) {
-                s.SchedDate = "";
-                s.RoomNo = "";
-            }
-            joinSlots(app);
-            writeRecordAt(app, kScheduleOut, sched);
-        }
-    }
-    if (app.shared.SilentDelete) return;
-    app.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    app.mkbkng.txtComment.setText(app.shared.MessageText);
-    app.shared.ErrorProcName = "updSchd.bas";
 }

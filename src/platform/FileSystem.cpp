@@ -1,3 +1,4 @@
+// DOS names: their check, where they lead, and opening files by them.
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
@@ -8,12 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <system_error>
 
 #include "platform/ErrorCodes.h"
-#include "platform/Services.h"
 
 namespace platform {
 
@@ -178,161 +177,6 @@ std::unique_ptr<TextOutput> FileSystem::openOutput(const std::string& dosName) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) failWithErrno(errno, "opening " + dosName);
     return std::make_unique<TextOutput>(fd, dosName, faults_);
-}
-
-namespace {
-
-void writeAt(int fd, const char* bytes, std::size_t length, off_t offset, const std::string& what) {
-    std::size_t done = 0;
-    while (done < length) {
-        ssize_t w = ::pwrite(fd, bytes + done, length - done, offset + static_cast<off_t>(done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) failWithErrno(errno, what);
-        done += static_cast<std::size_t>(w);
-    }
-}
-
-}  // namespace
-
-void writeAll(int fd, const std::string& bytes, const std::string& what) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failWithErrno(errno, what);
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// --- record files ---
-
-RecordFile::RecordFile(int fd, std::string dosName, int recordLength, Faults& faults)
-    : fd_(fd), name_(std::move(dosName)), recordLength_(recordLength), faults_(faults) {}
-
-RecordFile::~RecordFile() { ::close(fd_); }
-
-bool RecordFile::read(std::int16_t n, std::string& bytes) {
-    faults_.check(name_, Operation::Read);
-    if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
-    bytes.assign(static_cast<std::size_t>(recordLength_), '\0');
-    off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        ssize_t r = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + static_cast<off_t>(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) failWithErrno(errno, "reading " + name_);
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    if (got < bytes.size()) {
-        // Past the end, or the partial tail of a damaged file.
-        std::fill(bytes.begin(), bytes.end(), '\0');
-        return false;
-    }
-    return true;
-}
-
-void RecordFile::write(std::int16_t n, const std::string& bytes) {
-    const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
-    if (fault && !faults_.tearWrites) throw *fault;
-    if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
-    std::string record = bytes;
-    record.resize(static_cast<std::size_t>(recordLength_), '\0');
-    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-
-    // What the write covers now, to put back should it fail part-way.
-    struct stat st {};
-    const off_t before = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
-    std::string old;
-    if (offset < before) {
-        old.resize(static_cast<std::size_t>(std::min<off_t>(recordLength_, before - offset)));
-        if (::pread(fd_, old.data(), old.size(), offset) != static_cast<ssize_t>(old.size())) old.clear();
-    }
-
-    const std::size_t length = fault ? record.size() / 2 : record.size();
-    try {
-        writeAt(fd_, record.data(), length, offset, "writing " + name_);
-        if (fault) throw *fault;
-    } catch (const Failure&) {
-        // A failed write leaves the record as it was, and an append cut
-        // short (a full disk) no part of a record behind. Should even that
-        // fail, readers skip a partial tail.
-        const auto size = static_cast<ssize_t>(old.size());
-        bool undone = old.empty() || ::pwrite(fd_, old.data(), old.size(), offset) == size;
-        if (before >= 0 && offset + recordLength_ > before) undone = ::ftruncate(fd_, before) == 0 && undone;
-        (void)undone;
-        throw;
-    }
-}
-
-// --- text files ---
-
-TextInput::TextInput(std::string content, std::string dosName, Faults& faults)
-    : content_(std::move(content)), name_(std::move(dosName)), faults_(faults) {
-    // A DOS text file may end with an end-of-file mark (Ctrl-Z).
-    std::size_t mark = content_.find('\x1a');
-    if (mark != std::string::npos) content_.resize(mark);
-}
-
-namespace {
-bool lineEnd(char c) { return c == '\r' || c == '\n'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
-
-bool TextInput::atEnd() const {
-    for (std::size_t i = pos_; i < content_.size(); ++i) {
-        if (!blank(content_[i]) && !lineEnd(content_[i])) return false;
-    }
-    return true;
-}
-
-std::string TextInput::readItem() {
-    faults_.check(name_, Operation::Read);
-    if (atEnd()) fail(kInputPastEnd, "input past end of " + name_);
-    const std::size_t size = content_.size();
-    while (pos_ < size && (blank(content_[pos_]) || lineEnd(content_[pos_]))) ++pos_;
-    std::string item;
-    if (content_[pos_] == '"') {
-        std::size_t start = ++pos_;
-        while (pos_ < size && content_[pos_] != '"' && !lineEnd(content_[pos_])) ++pos_;
-        item = content_.substr(start, pos_ - start);
-        if (pos_ < size && content_[pos_] == '"') ++pos_;
-        // Anything after the closing quote up to the separator is dropped.
-        while (pos_ < size && content_[pos_] != ',' && !lineEnd(content_[pos_])) ++pos_;
-    } else {
-        std::size_t start = pos_;
-        while (pos_ < size && content_[pos_] != ',' && !lineEnd(content_[pos_])) ++pos_;
-        item = content_.substr(start, pos_ - start);
-        while (!item.empty() && blank(item.back())) item.pop_back();
-    }
-    if (pos_ < size && content_[pos_] == ',') {
-        ++pos_;
-    } else if (pos_ < size && content_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ < size && content_[pos_] == '\n') ++pos_;
-    } else if (pos_ < size && content_[pos_] == '\n') {
-        ++pos_;
-    }
-    return item;
-}
-
-TextOutput::TextOutput(int fd, std::string dosName, Faults& faults)
-    : fd_(fd), name_(std::move(dosName)), faults_(faults) {}
-
-TextOutput::~TextOutput() { ::close(fd_); }
-
-void TextOutput::write(const std::string& bytes) {
-    const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
-    if (fault && !faults_.tearWrites) throw *fault;
-    try {
-        writeAll(fd_, fault ? bytes.substr(0, bytes.size() / 2) : bytes, "writing " + name_);
-        if (fault) throw *fault;
-    } catch (const Failure&) {
-        // Only whole lines stay in the file, and a retry starts afresh.
-        if (::ftruncate(fd_, written_) == 0) ::lseek(fd_, written_, SEEK_SET);
-        throw;
-    }
-    written_ += static_cast<off_t>(bytes.size());
 }
 
 }  // namespace platform

@@ -48,9 +48,6 @@ public:
     // A text file to write, emptied (or created) on opening.
     std::unique_ptr<TextOutput> openOutput(const std::string& dosName);
 
-    Faults& faults() { return faults_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-
 private:
     std::filesystem::path dataDir_;
     Faults& faults_;
@@ -73,8 +70,6 @@ public:
     // (over a partial tail, if the file has one). A write that fails
     // leaves the file as it was.
     void write(std::int16_t n, const std::string& bytes);
-    int recordLength() const { return recordLength_; }
-    const std::string& name() const { return name_; }
 
 private:
     int fd_;

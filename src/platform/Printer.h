@@ -26,7 +26,6 @@ class FilePrinter : public Printer {
 public:
     FilePrinter(std::filesystem::path file, Faults& faults) : file_(std::move(file)), faults_(faults) {}
     void print(const std::string& text) override;
-    const std::filesystem::path& file() const { return file_; }
 
 private:
     std::filesystem::path file_;

@@ -24,8 +24,6 @@ constexpr Colors kButtonColors{7, 0};
 // the colours a screen sets are kept and come back when the focus leaves.
 constexpr Colors highlight(Colors c) { return Colors{c.fg, c.bg}; }
 
-enum class Align { Left, Center, Right };
-
 class Control {
 public:
     Control(std::string name, int row, int col, int height, int width, Colors colors);
@@ -67,7 +65,6 @@ public:
     Label(std::string name, int row, int col, int height, int width, std::string caption,
           Colors colors = kLabelColors);
     std::string caption;
-    Align align = Align::Left;
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 };
 
@@ -77,7 +74,6 @@ public:
             Colors colors = kFieldColors, bool multiLine = false);
     bool multiLine;
     bool readOnly = false;  // message lines and report boxes: focus and scroll, no typing
-    std::size_t maxLength = 0;  // 0: no limit
     // Multi-line boxes: wrap long lines at the width, or keep each line whole
     // and scroll sideways (Left/Right) for reports whose columns must line up.
     bool wrap = true;
@@ -94,7 +90,6 @@ public:
     // Multi-line boxes: the first line shown.
     int scrollTop() const { return scrollTop_; }
     void setScrollTop(int line);
-    std::size_t cursor() const { return cursor_; }
     void setCursor(std::size_t position);
 
     // The lines shown by a multi-line box: start and length in text(), the
@@ -154,7 +149,6 @@ public:
     void clear();
     int count() const { return static_cast<int>(items_.size()); }
     const std::string& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
-    bool sorted() const { return sorted_; }
     // -1 when nothing is selected.
     int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);

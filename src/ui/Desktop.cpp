@@ -4,7 +4,6 @@ namespace ui {
 
 void Desktop::show(Form& form) {
     front_ = &form;
-    shown_.push_back(&form);
     if (form.focus() == nullptr) form.focusNext();
 }
 

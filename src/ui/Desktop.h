@@ -22,8 +22,6 @@ public:
     void show(Form& form);
     Form* front() const { return front_; }
     bool isFront(const Form& form) const { return front_ == &form; }
-    // Forms brought to the front so far, most recent last (for tests).
-    const std::vector<Form*>& shown() const { return shown_; }
 
     // The menu bar as shown: the main titles, then the front form's titles.
     std::vector<const MenuTitle*> menuBar() const;
@@ -38,7 +36,6 @@ public:
 
 private:
     Form* front_ = nullptr;
-    std::vector<Form*> shown_;
 };
 
 // Thrown by the error handler to end the user's action; only

@@ -27,7 +27,6 @@ public:
     void add(Control& control);
     void setTabOrder(std::vector<Control*> order);
     std::vector<Control*> tabOrder() const;
-    const std::vector<Control*>& controls() const { return controls_; }
 
     Control* focus() const { return focus_; }
     void setFocus(Control& control);

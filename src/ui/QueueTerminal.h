@@ -44,14 +44,10 @@ public:
         }
         return Event::of(Key::Quit);
     }
-    void present(const Canvas& canvas) override {
-        last = canvas;
-        ++presents;
-    }
+    void present(const Canvas& canvas) override { last = canvas; }
     bool empty() const { return steps_.empty(); }
 
     Canvas last;
-    int presents = 0;
 
 private:
     bool quit_ = false;

@@ -1,0 +1,104 @@
+// The room search of the booking screen: FIND and FIND NEXT.
+#include <cstdint>
+#include <string>
+
+#include "App.h"
+#include "booking/Booking.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+#include "store/Numbers.h"
+#include "store/Scan.h"
+
+namespace {
+
+constexpr int kMaxRequiredProps = 5;
+
+// Every required property equals one of the room's five (20 characters,
+// case counts). With none required every room passes.
+bool hasRequiredProps(const Mkbkng& f, const RoomDescriptionRecord& room) {
+    for (int i = 0; i < f.lstPropsReq.count(); ++i) {
+        const std::string wanted = padTo(f.lstPropsReq.item(i), 20);
+        bool found = false;
+        for (int k = 1; k <= 5 && !found; ++k) found = room.property(k).str() == wanted;
+        if (!found) return false;
+    }
+    return true;
+}
+
+// The six lines of the found-room display: size, then the five properties.
+void showFoundRoom(Mkbkng& f, const RoomDescriptionRecord& room) {
+    f.lstPropsFound.clear();
+    f.lstPropsFound.add(padTo(room.RoomSize.str().substr(0, 3) + "(RmSize)", 15));
+    for (int k = 1; k <= 5; ++k) f.lstPropsFound.add(room.property(k).str());
+}
+
+}  // namespace
+
+void cmdFindBk_Click(App& app) {
+    Mkbkng& f = app.mkbkng;
+    BookingState& b = app.booking;
+    upCaseBk(app);
+    b.PropsChanged = false;
+    f.txtComment.setText("");
+    if (f.lstPropsReq.count() > kMaxRequiredProps) {
+        warnBox(app, "Rooms are limited to 5 properties");
+        return;
+    }
+    f.txtComment.setText("");
+    f.txtRmNoBk.setText("");
+
+    // The record read past the end is examined too: its size of 0 never
+    // seats anyone, and an empty file still gets the seating check.
+    const std::int16_t seating = wholeValue(f.txtRmSizeBk.text());
+    bool matched = false;
+    bool refused = false;
+    const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
+        if (seating < 1) {
+            refused = true;
+            return false;
+        }
+        const RoomDescriptionRecord& room = app.store.room;
+        bool match = hasRequiredProps(f, room);
+        const std::int16_t roomSize = wholeValue(room.RoomSize.str());
+        if (roomSize >= seating)
+            b.FoundRoomSize = roomSize;
+        else
+            match = false;
+        if (!match) return true;
+        f.txtRmNoBk.setText(room.RoomNo.str());
+        b.EventRoomNo = room.RoomNo.str();
+        b.FoundRoomNo = room.RoomNo.str();
+        showFoundRoom(f, room);
+        matched = true;
+        return false;
+    });
+    if (refused) {
+        warnBox(app, "Room size is required");
+        f.setFocus(f.txtRmSizeBk);
+        return;
+    }
+    b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
+    closeAll(app);
+
+    if (matched) {
+        f.txtComment.setText("A room HAS been found");
+        app.shared.BookingInProgress = true;
+    } else if (!b.FindNextMode) {
+        f.txtComment.setText("A room has NOT been found");
+        f.txtRmNoBk.setText("");
+        f.lstPropsFound.clear();
+    } else {
+        // Nothing after the room last found: start over from the first room.
+        b.FindNextMode = false;
+        cmdFindBk_Click(app);
+    }
+    app.shared.ErrorProcName = "cmdFindBk_Click";
+    closeAll(app);
+}
+
+void cmdFndNxtBk_Click(App& app) {
+    upCaseBk(app);
+    app.booking.FindNextMode = true;
+    cmdFindBk_Click(app);
+    closeAll(app);
+}

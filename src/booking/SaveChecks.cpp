@@ -1,0 +1,94 @@
+// What SAVE checks before anything is written: the room number and the
+// personal details, the requested time against the room's schedule, and
+// whether the files can still take the records the save needs.
+#include <cstdint>
+#include <string>
+
+#include "App.h"
+#include "booking/Booking.h"
+#include "booking/Reservation.h"
+#include "booking/ScheduleSlots.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+#include "store/Scan.h"
+#include "store/Text.h"
+
+namespace {
+
+// Whether a file still has a record that a 16-bit number reaches: room to
+// append, or a free one. Reads through the file's shared buffer.
+bool hasRoom(App& app, int readChannel, std::int16_t ioCode, void (*read)(App&, std::int16_t)) {
+    app.store.IoOperationCode = ioCode;
+    openFile(app, readChannel);
+    read(app, static_cast<std::int16_t>(kMaxRecordNo));
+    if (endOfFile(app, readChannel)) return true;
+    return firstFreeRecord(app, readChannel) <= kMaxRecordNo;
+}
+
+// Refuses the save before anything is written when a record it needs
+// would lie beyond what a 16-bit record number reaches.
+bool capacityAllows(App& app) {
+    bool room = hasRoom(app, kEventIn, kIoEvent, readEvent);
+    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn, kIoBooking, readBooking);
+    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn, kIoSchedule, readSchedule);
+    closeAll(app);
+    if (!room) warnBox(app, kCapacityText);
+    return room;
+}
+
+}  // namespace
+
+void saveBooking(App& app) {
+    Mkbkng& f = app.mkbkng;
+    BookingState& b = app.booking;
+    app.shared.ErrorProcName = "saveBooking.bas";
+    // Room numbers compare upper case over 10 blank-padded characters.
+    if (roomKey(f.txtRmNoBk.text()) != padTo(b.FoundRoomNo, 10)) {
+        warnBox(app, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
+        return;
+    }
+    b.BkDate = f.txtDateBk.text();
+    b.BkPhone = f.txtPhoneNoBk.text();
+    b.BkInits = f.txtInitsBk.text();
+    b.BkContact = f.txtContactBk.text();
+    // Blanks are no name: a booking under a blank name or initials could
+    // never be deleted again.
+    if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
+        warnBox(app, "Enter all personal details");
+        f.setFocus(f.txtContactBk);
+        return;
+    }
+    app.shared.MessageText = "";
+    f.txtComment.setText("");
+    b.SchRoomNo = roomKey(f.txtRmNoBk.text());
+    b.SchDate = f.txtDateBk.text();
+    if (isBlank(b.SchRoomNo)) {
+        warnBox(app, "Room No. is required.  Click on FIND");
+        return;
+    }
+
+    // The room's schedule record for the date; without one the scan ends
+    // one past the last record.
+    const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
+        const RoomScheduleRecord& s = app.store.schedule;
+        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
+    });
+    b.SchedFound = !stop.pastEnd;
+    app.shared.CurSchedRec = recordNumber(stop.recordNo);
+
+    if (b.SchedFound) {
+        splitSlots(app);
+        // Only the flags decide; the requested run ends at its "end" slot.
+        for (int i = 1; i <= kSlots; ++i) {
+            const std::string& req = app.time.ReqSlot[slotIndex(i)];
+            if (req == "end") break;
+            if (req == "X" && b.SlotFlag[slotIndex(i)] == "X") {
+                app.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
+                f.txtComment.setText(app.shared.MessageText);
+                return;
+            }
+        }
+    }
+    if (!capacityAllows(app)) return;
+    makeRes(app);
+}

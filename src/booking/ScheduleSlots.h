@@ -1,0 +1,19 @@
+#pragma once
+// The 48 slots of the schedule buffer as the booking state works on them:
+// SlotFlag ("X" when booked) and SlotCell (the holding booking's record
+// number, 6 characters), both indexed 1-48.
+#include <cstddef>
+
+struct App;
+
+constexpr int kSlots = 48;
+// The cell of a slot that no booking holds.
+constexpr const char* kFreeSlotCell = " 99999";
+
+// Index of slot i (1-48) into SlotFlag, SlotCell and ReqSlot.
+constexpr std::size_t slotIndex(int i) { return static_cast<std::size_t>(i); }
+
+// SlotFlags and SlotData of the schedule buffer into SlotFlag and SlotCell.
+void splitSlots(App& app);
+// SlotFlag and SlotCell back into the schedule buffer.
+void joinSlots(App& app);

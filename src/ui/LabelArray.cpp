@@ -1,0 +1,98 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/ControlHelpers.h"
+
+namespace ui {
+
+LabelArray::LabelArray(std::string name, int row, int col, Colors colors)
+    : Control(std::move(name), row, col, 0, 0, colors) {}
+
+LabelArray::~LabelArray() {
+    for (Label* cell : cells) delete cell;
+}
+
+Label& LabelArray::addCell(int r, int c, int h, int w, std::string caption) {
+    auto* cell = new Label(name + "(" + std::to_string(cells.size()) + ")", r, c, h, w,
+                           std::move(caption), colors);
+    cells.push_back(cell);
+    height = std::max(height, r + h);
+    width = std::max(width, c + w);
+    return *cell;
+}
+
+void LabelArray::draw(Canvas& canvas, int top, int left, bool focused) const {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Label& cell = *cells[i];
+        if (!cell.visible) continue;
+        if (focused && static_cast<int>(i) == current) {
+            const Colors saved = cell.colors;
+            Label& shown = const_cast<Label&>(cell);
+            shown.colors = highlight(saved);
+            shown.draw(canvas, top + cell.row, left + cell.col, false);
+            shown.colors = saved;
+        } else {
+            cell.draw(canvas, top + cell.row, left + cell.col, false);
+        }
+    }
+}
+
+int LabelArray::cellAt(int r, int c) const {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Label& cell = *cells[i];
+        if (cell.visible && r >= cell.row && r < cell.row + cell.height && c >= cell.col &&
+            c < cell.col + cell.width)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool LabelArray::contains(int r, int c) const { return cellAt(r, c) >= 0; }
+
+bool LabelArray::handleKey(const Event& event) {
+    if (cells.empty()) return false;
+    if (event.key == Key::Enter) {
+        if (onClickIndex) onClickIndex(current);
+        return true;
+    }
+    if (!isArrow(event.key)) return false;
+    current = std::clamp(current, 0, count() - 1);
+    const Label& from = *cells[static_cast<std::size_t>(current)];
+    int best = -1;
+    long bestScore = 0;
+    for (int i = 0; i < count(); ++i) {
+        const Label& to = *cells[static_cast<std::size_t>(i)];
+        if (i == current || !to.visible) continue;
+        const int dr = to.row - from.row;
+        const int dc = to.col - from.col;
+        long along = 0;
+        long across = 0;
+        switch (event.key) {
+        case Key::Left: along = -dc; across = dr; break;
+        case Key::Right: along = dc; across = dr; break;
+        case Key::Up: along = -dr; across = dc; break;
+        default: along = dr; across = dc; break;
+        }
+        if (along <= 0) continue;
+        // Left/Right stay on the same row; Up/Down prefer the same column.
+        if ((event.key == Key::Left || event.key == Key::Right) && across != 0) continue;
+        const long score = along + 1000 * (across < 0 ? -across : across);
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best >= 0) current = best;
+    return true;
+}
+
+void LabelArray::handleClick(int r, int c) {
+    const int index = cellAt(r, c);
+    if (index < 0) return;
+    current = index;
+    if (onClickIndex) onClickIndex(index);
+}
+
+}  // namespace ui
