@@ -29,7 +29,7 @@ int run() {
     platform::FileSystem files(std::filesystem::current_path(), faults);
     platform::SystemClock clock;
     const auto printer = makePrinter(faults);
-    platform::Services services{files, clock, *printer, faults};
+    platform::Services services{files, clock, *printer};
 
     ui::CursesTerminal terminal;
     ui::Desktop desktop;

@@ -8,7 +8,6 @@
 namespace platform {
 
 class FileSystem;
-class Faults;
 
 struct Failure : std::runtime_error {
     Failure(int code, const std::string& what) : std::runtime_error(what), code(code) {}
@@ -33,7 +32,6 @@ struct Services {
     FileSystem& files;
     Clock& clock;
     Printer& printer;
-    Faults& faults;
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ TestApp::TestApp(const std::string& today, ui::Dialogs* answering)
     : files(dir.path(), faults),
       clock(today),
       printer(dir.path() / "printer.out", faults),
-      services{files, clock, printer, faults},
+      services{files, clock, printer},
       app(services, desktop, answering != nullptr ? *answering : static_cast<ui::Dialogs&>(dialogs)) {
     // No drive from the environment: a test points a drive where it wants.
     files.setDrive('a', std::nullopt);
