@@ -42,6 +42,13 @@ void cmdAdd_Click(App& app) {
             f.setFocus(f.Text1);
             return;
         }
+        // The file keeps each name between quotation marks; one inside a
+        // name would cut it short when the list is read back.
+        if (name.find('"') != std::string::npos) {
+            warnBox(app, "Property can not contain a quotation mark");
+            f.setFocus(f.Text1);
+            return;
+        }
         f.List1.add(name);
         f.Text1.setText("");
         showCount(app);

@@ -69,6 +69,17 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
     }
 }
 
+TEST_F(PropertyScreen, ANameWithAQuotationMarkIsRefusedSoTheFileReadsBackWhole) {
+    open("");
+    t.dialogs.expect("Property can not contain a quotation mark", "WARNING", true);
+    f.Text1.setText("Screen 15\" wide");
+    t.act(f.cmdAdd.onClick);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_EQ(f.Text1.text(), "Screen 15\" wide");
+    EXPECT_FALSE(t.app.rooms.PropListChanged);
+}
+
 TEST_F(PropertyScreen, SavingProjectorWritesOneQuotedLineAndReadsBack) {
     open("");
     EXPECT_EQ(f.List1.count(), 0);
