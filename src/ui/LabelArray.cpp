@@ -59,6 +59,18 @@ bool LabelArray::handleKey(const Event& event) {
     }
     if (!isArrow(event.key)) return false;
     current = std::clamp(current, 0, count() - 1);
+    // Left and Right go through the cells in their order, so they run on
+    // from the end of one row (a week) to the start of the next.
+    if (event.key == Key::Left || event.key == Key::Right) {
+        const int step = event.key == Key::Right ? 1 : -1;
+        for (int i = current + step; i >= 0 && i < count(); i += step) {
+            if (cells[static_cast<std::size_t>(i)]->visible) {
+                current = i;
+                break;
+            }
+        }
+        return true;
+    }
     const Label& from = *cells[static_cast<std::size_t>(current)];
     int best = -1;
     long bestScore = 0;
@@ -67,17 +79,10 @@ bool LabelArray::handleKey(const Event& event) {
         if (i == current || !to.visible) continue;
         const int dr = to.row - from.row;
         const int dc = to.col - from.col;
-        long along = 0;
-        long across = 0;
-        switch (event.key) {
-        case Key::Left: along = -dc; across = dr; break;
-        case Key::Right: along = dc; across = dr; break;
-        case Key::Up: along = -dr; across = dc; break;
-        default: along = dr; across = dc; break;
-        }
+        const long along = event.key == Key::Up ? -dr : dr;
+        const long across = dc;
         if (along <= 0) continue;
-        // Left/Right stay on the same row; Up/Down prefer the same column.
-        if ((event.key == Key::Left || event.key == Key::Right) && across != 0) continue;
+        // Up and Down prefer the same column.
         const long score = along + 1000 * (across < 0 ? -across : across);
         if (best < 0 || score < bestScore) {
             best = i;

@@ -189,8 +189,10 @@ TEST(Keyboard, ArrowsMoveAmongLabelArrayCellsAndEnterClicks) {
         Key key;
         int current;
     };
-    const Step steps[] = {{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 2},
-                          {Key::Down, 5}, {Key::Down, 5}, {Key::Left, 4}, {Key::Up, 1}};
+    // Left and Right run on across the end of a row; Up and Down keep the column.
+    const Step steps[] = {{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 3},
+                          {Key::Left, 2},  {Key::Down, 5},  {Key::Down, 5},  {Key::Right, 5},
+                          {Key::Left, 4},  {Key::Up, 1}};
     for (const Step& s : steps) {
         t.loop.handle(ui::Event::of(s.key));
         EXPECT_EQ(t.f.labDay.current, s.current);
