@@ -64,6 +64,10 @@ void RecordFile::write(std::int16_t n, const std::string& bytes) {
     // What the write covers now, to put back should it fail part-way.
     struct stat st {};
     const off_t before = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+    // Only a damaged link asks for a record past the one after the last; a
+    // file never gets a gap.
+    if (before >= 0 && offset > before / recordLength_ * recordLength_)
+        fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_ + " is past its end");
     std::string old;
     if (offset < before) {
         old.resize(static_cast<std::size_t>(std::min<off_t>(recordLength_, before - offset)));

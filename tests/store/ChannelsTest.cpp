@@ -111,6 +111,18 @@ TEST_F(Channels, RecordNumberBelowOneIsBadRecordNumber) {
     EXPECT_THROW(readSchedule(app, 0), ui::AbandonAction);
 }
 
+TEST_F(Channels, AWritePastTheRecordAfterTheLastIsRefusedAndLeavesNoGap) {
+    t.writeFile("EVENT.DAT", zeros(43) + "half");  // one record and a damaged tail
+    openFile(app, kEventOut);
+    t.dialogs.expect("Bad record number.  Halt the application and call technical support.", "WARNING", true);
+    EXPECT_THROW(writeEvent(app, 3), ui::AbandonAction);
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), zeros(43) + "half");
+    openFile(app, kEventOut);
+    writeEvent(app, 2);  // the one after the last overwrites the tail
+    closeAll(app);
+    EXPECT_EQ(t.fileBytes("EVENT.DAT").size(), 86u);
+}
+
 TEST_F(Channels, PropertyChannelsReadAndWriteQuotedLines) {
     openFile(app, kPropertyOut);
     writeProperty(app, "Projector" + sp(11));

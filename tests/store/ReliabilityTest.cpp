@@ -10,7 +10,6 @@
 // then ends as the undisturbed run did.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,40 +26,16 @@
 #include "rooms/Rooms.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "support/AnsweringDialogs.h"
 #include "support/TestApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Operation;
+
 // Bytes by file: "EVENT.DAT" in the data directory, "a:EVENT.DAT" on drive a.
 using Files = std::map<std::string, std::string>;
-
-// OK to every message box; input boxes get the queued answers.
-class AnsweringDialogs : public ui::Dialogs {
-public:
-    std::vector<ShownBox> shown;
-    std::deque<std::string> typed;
-
-    bool message(const std::string& text, const std::string& title, bool okCancel) override {
-        record({"message", text, title, okCancel});
-        return true;
-    }
-    std::string input(const std::string& prompt) override {
-        record({"input", prompt, "", true});
-        if (typed.empty()) return "";
-        std::string answer = typed.front();
-        typed.pop_front();
-        return answer;
-    }
-
-private:
-    void record(ShownBox box) {
-        shown.push_back(std::move(box));
-        // A question that keeps coming back would hang the action.
-        if (shown.size() > 40) throw std::runtime_error("boxes without end: " + shown.back().text);
-    }
-};
 
 // One fresh run: the files of an action on disk and the app over them.
 struct Rig {
