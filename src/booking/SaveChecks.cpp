@@ -17,10 +17,8 @@ namespace {
 
 // Whether a file still has a record that a 16-bit number reaches: room to
 // append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(App& app, int readChannel, std::int16_t ioCode, void (*read)(App&, std::int16_t)) {
-    app.store.IoOperationCode = ioCode;
-    openFile(app, readChannel);
-    read(app, static_cast<std::int16_t>(kMaxRecordNo));
+bool hasRoom(App& app, int readChannel) {
+    readRecordAt(app, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
     if (endOfFile(app, readChannel)) return true;
     return firstFreeRecord(app, readChannel) <= kMaxRecordNo;
 }
@@ -28,9 +26,9 @@ bool hasRoom(App& app, int readChannel, std::int16_t ioCode, void (*read)(App&, 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
 bool capacityAllows(App& app) {
-    bool room = hasRoom(app, kEventIn, kIoEvent, readEvent);
-    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn, kIoBooking, readBooking);
-    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn, kIoSchedule, readSchedule);
+    bool room = hasRoom(app, kEventIn);
+    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn);
+    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn);
     closeAll(app);
     if (!room) warnBox(app, kCapacityText);
     return room;
