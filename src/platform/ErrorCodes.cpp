@@ -36,6 +36,21 @@ int codeForErrno(int err) {
     }
 }
 
+int codeFor(Problem problem) {
+    switch (problem) {
+    case Problem::NoDisk: return kDiskNotReady;
+    case Problem::BadDrive:
+    case Problem::MissingCopy:
+    case Problem::UnopenedChannel: return kBadFileNameOrNumber;
+    case Problem::BadRecordNumber: return kBadRecordNumber;
+    case Problem::PrinterFault: return kDeviceFault;
+    case Problem::OutOfMemory: return kOutOfMemory;
+    }
+    return kInternalError;
+}
+
+void fail(Problem problem, const std::string& what) { fail(codeFor(problem), what); }
+
 void failWithErrno(int err, const std::string& what) {
     throw Failure(codeForErrno(err), what + ": " + std::strerror(err));
 }

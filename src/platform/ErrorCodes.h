@@ -26,11 +26,24 @@ enum ErrorCode : int {
     kPathNotFound = 76,
 };
 
-// The error code for an errno value of a file operation.
+// The failures the program finds itself, beside what errno reports.
+enum class Problem {
+    NoDisk,           // a drive whose directory is missing
+    BadDrive,         // a drive text that names no drive, or the data directory
+    MissingCopy,      // a restore whose source file is not there
+    UnopenedChannel,  // a read, write or end-of-file test on a closed channel
+    BadRecordNumber,  // a record number below 1, or past the one after the last
+    PrinterFault,     // a printer that cannot be reached or refuses the text
+    OutOfMemory,      // std::bad_alloc
+};
+
+// The one table from what the system reports to the program's codes.
 int codeForErrno(int err);
+int codeFor(Problem problem);
 
 // Throws Failure with the code for `err`; `what` names the operation.
 [[noreturn]] void failWithErrno(int err, const std::string& what);
 [[noreturn]] void fail(int code, const std::string& what);
+[[noreturn]] void fail(Problem problem, const std::string& what);
 
 }  // namespace platform

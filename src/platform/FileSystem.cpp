@@ -61,9 +61,9 @@ DosName parse(const std::string& dosName) {
         std::string_view drive = rest.substr(0, colon);
         // 52 rather than 64: a restore from a bad drive then gets the
         // message about a restore that is not set up properly.
-        if (drive.size() != 1) fail(kBadFileNameOrNumber, "bad drive in " + dosName);
+        if (drive.size() != 1) fail(Problem::BadDrive, "bad drive in " + dosName);
         char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-        if (letter != 'A' && letter != 'B') fail(kBadFileNameOrNumber, "bad drive in " + dosName);
+        if (letter != 'A' && letter != 'B') fail(Problem::BadDrive, "bad drive in " + dosName);
         out.drive = letter;
         rest = rest.substr(colon + 1);
         if (!rest.empty() && rest.front() == '\\') rest.remove_prefix(1);
@@ -95,11 +95,11 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
     if (name.drive != 0) {
         const auto& drive = name.drive == 'A' ? driveA_ : driveB_;
         std::error_code ec;
-        if (!drive || !fs::is_directory(*drive, ec)) fail(kDiskNotReady, "no disk for " + dosName);
+        if (!drive || !fs::is_directory(*drive, ec)) fail(Problem::NoDisk, "no disk for " + dosName);
         // A drive set to the data directory itself is no drive: a backup
         // would delete each data file before copying it onto itself.
         if (fs::equivalent(*drive, dataDir_, ec)) {
-            fail(kBadFileNameOrNumber, "drive is the data directory: " + dosName);
+            fail(Problem::BadDrive, "drive is the data directory: " + dosName);
         }
         dir = *drive;
     } else {

@@ -33,7 +33,7 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-[[noreturn]] void printerFault(const std::string& why) { fail(kDeviceFault, "printer: " + why); }
+[[noreturn]] void printerFault(const std::string& why) { fail(Problem::PrinterFault, "printer: " + why); }
 
 struct Fd {
     int fd = -1;

@@ -34,7 +34,7 @@ RecordFile::~RecordFile() { ::close(fd_); }
 
 bool RecordFile::read(std::int16_t n, std::string& bytes) {
     faults_.check(name_, Operation::Read);
-    if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
+    if (n < 1) fail(Problem::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
     bytes.assign(static_cast<std::size_t>(recordLength_), '\0');
     off_t offset = static_cast<off_t>(n - 1) * recordLength_;
     std::size_t got = 0;
@@ -56,7 +56,7 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
 void RecordFile::write(std::int16_t n, const std::string& bytes) {
     const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
     if (fault && !faults_.tearWrites) throw *fault;
-    if (n < 1) fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_);
+    if (n < 1) fail(Problem::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
     std::string record = bytes;
     record.resize(static_cast<std::size_t>(recordLength_), '\0');
     const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
@@ -67,7 +67,7 @@ void RecordFile::write(std::int16_t n, const std::string& bytes) {
     // Only a damaged link asks for a record past the one after the last; a
     // file never gets a gap.
     if (before >= 0 && offset > before / recordLength_ * recordLength_)
-        fail(kBadRecordNumber, "record " + std::to_string(n) + " of " + name_ + " is past its end");
+        fail(Problem::BadRecordNumber, "record " + std::to_string(n) + " of " + name_ + " is past its end");
     std::string old;
     if (offset < before) {
         old.resize(static_cast<std::size_t>(std::min<off_t>(recordLength_, before - offset)));

@@ -43,7 +43,7 @@ bool driveAccepted(App& app, const std::string& drive, const char* direction) {
     if (letter) return true;
     app.store.IoOperationCode = kRecordFiles.front().driveCode;
     app.store.IoDirection = direction;
-    errHandler(app, [&] { platform::fail(platform::kBadFileNameOrNumber, "bad drive " + drive); });
+    errHandler(app, [&] { platform::fail(platform::Problem::BadDrive, "bad drive " + drive); });
     return false;
 }
 
@@ -96,8 +96,7 @@ void restFromFloppy(App& app) {
         errHandler(app, [&] {
             present = app.sys.files.exists(onDrive(drive, file->name));
             if (!present) {
-                platform::fail(platform::kBadFileNameOrNumber,
-                               std::string("no copy of ") + file->name);
+                platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
             }
         });
         if (!present) return;

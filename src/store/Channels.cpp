@@ -59,7 +59,7 @@ OpenChannels::Slot& slot(App& app, int channel) {
 // The open slot of a channel; an unopened channel is a bad file number.
 OpenChannels::Slot& openSlot(App& app, int channel) {
     OpenChannels::Slot& s = slot(app, channel);
-    if (!s.open()) platform::fail(platform::kBadFileNameOrNumber, "channel " + std::to_string(channel) + " not open");
+    if (!s.open()) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel) + " not open");
     return s;
 }
 
@@ -157,7 +157,7 @@ bool endOfFile(App& app, int channel) {
     // A skipped test counts as the end, so no scan loops on.
     bool atEnd = true;
     errHandler(app, [&] {
-        if (!validChannel(channel)) platform::fail(platform::kBadFileNameOrNumber, "channel " + std::to_string(channel));
+        if (!validChannel(channel)) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
         OpenChannels::Slot& s = openSlot(app, channel);
         if (s.records) atEnd = s.pastEnd;
         else if (s.input) atEnd = s.input->atEnd();

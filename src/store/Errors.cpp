@@ -36,7 +36,7 @@ void errHandler(App& app, const std::function<void()>& statement) {
         } catch (const Failure& failure) {
             code = failure.code;
         } catch (const std::bad_alloc&) {
-            code = kOutOfMemory;
+            code = platform::codeFor(platform::Problem::OutOfMemory);
         }
         errMessage(app, code);
         if (app.store.RetryFlag) continue;

@@ -51,7 +51,7 @@ void restFromTmp(App& app) {
         if (present) continue;
         app.store.IoDirection.assign(1, 'r');
         app.store.IoOperationCode = copy.ioCode;
-        errHandler(app, [&] { platform::fail(platform::kBadFileNameOrNumber, copy.name + " missing"); });
+        errHandler(app, [&] { platform::fail(platform::Problem::MissingCopy, copy.name + " missing"); });
         return;
     }
     for (const Pair& file : kRecordFiles) replaceRecordFile(app, file.readChannel, file.copy, file.data);

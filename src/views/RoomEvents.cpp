@@ -6,6 +6,7 @@
 #include "App.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
+#include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -159,11 +160,13 @@ void bldRmGrid(App& app) {
 void prtRoom(App& app) {
     std::string year, month, day;
     formatDate(app, year, month, day);
-    const RoomScheduleRecord& sched = app.store.schedule;
+    // The room and date of the grid on the screen: a later lookup that found
+    // no bookings has left the schedule buffer, but not the screen, behind.
+    const Viewroom& v = app.viewroom;
     std::string text = std::string(26, ' ') + "R O O M   R E P O R T" + kCrLf + kCrLf;
     text += std::string(33, ' ') + year + month + day + kCrLf + kCrLf + kCrLf;
-    text += "  Room No.:  " + sched.RoomNo.str() + kCrLf;
-    text += "  Date:      " + sched.SchedDate.str() + kCrLf + kCrLf + kCrLf;
+    text += "  Room No.:  " + padTo(v.txtRmNoViewRm.text(), 10) + kCrLf;
+    text += "  Date:      " + padTo(v.txtDateViewRm.text(), 8) + kCrLf + kCrLf + kCrLf;
     text += " FROM - TO" + kCrLf;
     text += app.shared.ReportText;
     printText(app, text);

@@ -194,6 +194,14 @@ TEST_F(Platform, ErrnoTable) {
         {EACCES, 70}, {ENAMETOOLONG, 64}, {EMFILE, 67}, {ENXIO, 71}, {EBADF, 57},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::codeForErrno(c.err), c.code) << c.err;
+
+    using platform::Problem;
+    const std::pair<Problem, int> found[] = {
+        {Problem::NoDisk, 71},          {Problem::BadDrive, 52},        {Problem::MissingCopy, 52},
+        {Problem::UnopenedChannel, 52}, {Problem::BadRecordNumber, 63}, {Problem::PrinterFault, 25},
+        {Problem::OutOfMemory, 7},
+    };
+    for (const auto& [problem, code] : found) EXPECT_EQ(platform::codeFor(problem), code);
 }
 
 TEST_F(Platform, ReadOnlyFileStillOpensForReading) {

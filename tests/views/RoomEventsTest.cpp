@@ -202,6 +202,9 @@ TEST_F(RoomEvents, CalendarPicksAnotherDayOfTheSameRoom) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtDateViewRm.text(), "19950613");
     EXPECT_EQ(f.txtEventsViewRm.text(), kSmithElevenToOne);
+    // and the printout is still that of the grid shown.
+    t.act(f.cmdPrtVwRmVw.onClick);
+    EXPECT_NE(t.printed().find("  Room No.:  R101      \r\n  Date:      19950613\r\n"), std::string::npos);
 }
 
 TEST_F(RoomEvents, ExitLeavesCalendarModeForTheBookingScreen) {
