@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rooms/Rooms.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
@@ -37,6 +38,11 @@ TEST_F(ShellTest, OpeningScreenIsDrawnAtItsPositions) {
     EXPECT_EQ(canvas.text(top + 1 + 11, 10 + 19, 19), std::string(19, '-'));
     EXPECT_EQ(canvas.text(top + 19, 18, 35), "Hit ENTER for the Booking screen or");
     EXPECT_EQ(canvas.text(top + 20, 23, 19), "select from OPTIONS");
+    // openText, empty, is a field of 35 cells at 17, 19.
+    EXPECT_EQ(canvas.at(top + 17, 19).colors, (ui::Colors{15, 0}));
+    EXPECT_EQ(canvas.at(top + 17, 19 + 34).colors, (ui::Colors{15, 0}));
+    EXPECT_NE(canvas.at(top + 17, 18).colors, (ui::Colors{15, 0}));
+    EXPECT_NE(canvas.at(top + 17, 19 + 35).colors, (ui::Colors{15, 0}));
     // The ENTER button is 3 rows high at 18, 57, its caption inside it.
     bool found = false;
     for (int r = 18; r < 21; ++r) {
@@ -66,9 +72,9 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
     app.rooms.RoomScreenOpened = true;
     app.rooms.RoomScreenChanged = true;
     app.shared.BookingInProgress = true;
-    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false)
-        .expect("Room screen not saved.  Click OK to save", "WARNING", false)
-        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", false);
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false, Buttons::OkCancel)
+        .expect("Room screen not saved.  Click OK to save", "WARNING", false, Buttons::OkCancel)
+        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     SwitchResult result = SwitchResult::Stay;
     t.act([&] { result = swtchDoc(app); });
     EXPECT_TRUE(t.dialogs.done());
@@ -83,7 +89,7 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
 
 TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {
     app.shared.BookingInProgress = true;
-    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true);
+    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     SwitchResult result = SwitchResult::GoOn;
     t.act([&] { result = swtchDoc(app); });
     EXPECT_EQ(result, SwitchResult::Stay);
@@ -102,7 +108,7 @@ TEST_F(ShellTest, SwtchDocWithNothingPendingAsksNothing) {
 TEST_F(ShellTest, ExitCancelledAtTheFirstQuestionChangesNothing) {
     app.shared.BookingInProgress = true;
     app.shared.BackupDue = true;
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_EQ(t.dialogs.shown().size(), 1u);
     EXPECT_FALSE(t.desktop.quitRequested);
@@ -111,7 +117,7 @@ TEST_F(ShellTest, ExitCancelledAtTheFirstQuestionChangesNothing) {
 }
 
 TEST_F(ShellTest, ExitWithoutPendingBackupPurgesAndEnds) {
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 2);  // the exit and the purge that ran
@@ -119,24 +125,54 @@ TEST_F(ShellTest, ExitWithoutPendingBackupPurgesAndEnds) {
 
 TEST_F(ShellTest, ReminderCancelShowsTheBackupScreenThenALaterExitPurges) {
     app.shared.BackupDue = true;
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
-        .expect(kReminder, "CONFIRM EXIT", false);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
+        .expect(kReminder, "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.backup));
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 0);
 
     app.shared.BackupDue = false;  // as a completed backup leaves it
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 2);
 }
 
+TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
+    TempDir disk;
+    t.files.setDrive('a', disk.path());
+    t.writeFile("PROPARAY.DAT", "");
+    auto addProperty = [&](const std::string& name) {
+        t.act([&] { propEdt(app); });
+        app.propr001.Text1.setText(name);
+        t.act(app.propr001.cmdAdd.onClick);
+        t.act(app.propr001.cmdSave.onClick);
+    };
+    addProperty("Projector");
+    ASSERT_TRUE(app.shared.BackupDue);
+
+    t.act([&] { mnuBackup_Click(app); });
+    app.backup.txtDrive.setText("a");
+    t.act(app.backup.cmdBackup.onClick);
+    EXPECT_EQ(app.backup.txtMsg.text(), "     Backup Completed");
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());  // no reminder after a backup
+
+    addProperty("Whiteboard");
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
+        .expect(kReminder, "CONFIRM EXIT", false, Buttons::OkCancel);
+    t.act([&] { mnuExit_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(t.desktop.isFront(app.backup));
+    EXPECT_FALSE(t.desktop.quitRequested);
+}
+
 TEST_F(ShellTest, ReminderAcceptedPurgesAndEnds) {
     app.shared.BackupDue = true;
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
-        .expect(kReminder, "CONFIRM EXIT", true);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
+        .expect(kReminder, "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 2);
@@ -145,8 +181,8 @@ TEST_F(ShellTest, ReminderAcceptedPurgesAndEnds) {
 TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
     app.shared.BookingInProgress = true;
     app.shared.BackupDue = true;
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
-        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
+        .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
     EXPECT_FALSE(t.desktop.quitRequested);
@@ -155,15 +191,15 @@ TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
 
 TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
     t.faults.failFileAfter("EVENT.DAT", 57, 1);  // the open succeeds, the first read fails
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true)
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
-                "WARNING", true);
+                "WARNING", true, Buttons::Ok);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_TRUE(t.desktop.isFront(app.form1c));
     EXPECT_FALSE(app.shared.SilentDelete);
 
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
     EXPECT_TRUE(t.dialogs.done());
@@ -184,7 +220,7 @@ TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
     t.writeFile("PROPARAY.DAT", "");
     app.shared.BookingInProgress = true;
     app.mkbkng.txtContactBk.setText("SMITH");
-    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false);
+    t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     t.act([&] { Command1_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
     EXPECT_EQ(app.mkbkng.txtContactBk.text(), "");
@@ -196,7 +232,7 @@ TEST_F(ShellTest, ThePropertyQuestionIsAskedOnceForTheSameEdits) {
     t.writeFile("PROPARAY.DAT", "");
     app.rooms.PropScreenOpened = true;
     app.rooms.PropListChanged = true;
-    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false)
+    t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expectInput("Enter room Number", "");
     t.act([&] { mnuStRoom_Click(app); });
     EXPECT_TRUE(t.dialogs.done());

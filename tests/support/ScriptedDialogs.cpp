@@ -8,8 +8,8 @@ ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, bool pressOk) 
 }
 
 ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, const std::string& title,
-                                         bool pressOk) {
-    script_.push_back({"message", text, title, true, pressOk, ""});
+                                         bool pressOk, Buttons buttons) {
+    script_.push_back({"message", text, title, true, pressOk, "", buttons});
     return *this;
 }
 
@@ -30,6 +30,9 @@ bool ScriptedDialogs::message(const std::string& text, const std::string& title,
     EXPECT_EQ(step.text, text);
     if (step.checkTitle) {
         EXPECT_EQ(step.title, title) << "title of: " << text;
+    }
+    if (step.buttons != Buttons::Any) {
+        EXPECT_EQ(step.buttons == Buttons::OkCancel, okCancel) << "buttons of: " << text;
     }
     return step.pressOk;
 }

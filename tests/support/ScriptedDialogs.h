@@ -15,11 +15,15 @@ struct ShownBox {
     bool okCancel = false;
 };
 
+// Which buttons an expected message box must have.
+enum class Buttons { Any, Ok, OkCancel };
+
 class ScriptedDialogs : public ui::Dialogs {
 public:
     // Expect a message box with this text (and title, when given) and answer it.
     ScriptedDialogs& expect(const std::string& text, bool pressOk = true);
-    ScriptedDialogs& expect(const std::string& text, const std::string& title, bool pressOk);
+    ScriptedDialogs& expect(const std::string& text, const std::string& title, bool pressOk,
+                            Buttons buttons = Buttons::Any);
     // Expect an input box with this prompt and type `answer` ("" = Cancel).
     ScriptedDialogs& expectInput(const std::string& prompt, const std::string& answer);
 
@@ -40,6 +44,7 @@ private:
         bool checkTitle = false;
         bool pressOk = true;
         std::string answer;
+        Buttons buttons = Buttons::Any;
     };
     std::deque<Step> script_;
     std::vector<ShownBox> shown_;
