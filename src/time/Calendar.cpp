@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kRoomEventsPrompt = "Select date for Room Events screen";
 constexpr const char* kSurveyPrompt = "Select date for Room Survey Report";
 
-// Where the next pick goes, in the order the pick hands it over.
+// Where the next pick goes, in the order the pick hands it over. Every
+// opening uses it, the booking screen's Calendar button too, so the prompt
+// never names the room events view for a day that goes to the survey.
 std::string modePrompt(const App& app) {
     if (app.shared.SurveyCalendar) return kSurveyPrompt;
     if (app.shared.RoomEventsCalendar) return kRoomEventsPrompt;
