@@ -68,7 +68,7 @@ void makeRes(App& app) {
         for (int i = 1; i <= kSlots; ++i) {
             const bool booked = app.time.ReqSlot[slotIndex(i)] == "X";
             b.SlotFlag[slotIndex(i)] = booked ? "X" : " ";
-            b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotCell;
+            b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotData;
         }
         joinSlots(app);
     }

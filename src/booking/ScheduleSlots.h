@@ -4,11 +4,9 @@
 // number, 6 characters), both indexed 1-48.
 #include <cstddef>
 
-struct App;
+#include "store/Records.h"
 
-constexpr int kSlots = 48;
-// The cell of a slot that no booking holds.
-constexpr const char* kFreeSlotCell = " 99999";
+struct App;
 
 // Index of slot i (1-48) into SlotFlag, SlotCell and ReqSlot.
 constexpr std::size_t slotIndex(int i) { return static_cast<std::size_t>(i); }

@@ -80,10 +80,10 @@ void updSchd(App& app) {
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[slotIndex(i)];
                 if (i >= first && i < end && numericValue(cell) == app.shared.CurBookingRec) {
-                    cell = kFreeSlotCell;
+                    cell = kFreeSlotData;
                     b.SlotFlag[slotIndex(i)] = " ";
                 }
-                if (cell != kFreeSlotCell) allFree = false;
+                if (cell != kFreeSlotData) allFree = false;
             }
             if (allFree) {
                 s.SchedDate = "";

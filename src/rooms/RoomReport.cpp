@@ -1,7 +1,6 @@
 // The room catalogue: every room in the order of its number, on screen and
 // on paper.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "App.h"
@@ -13,8 +12,6 @@
 #include "time/Dates.h"
 
 namespace {
-
-const char* const kCrLf = "\r\n";
 
 // The lines of one room: number, size cut to 5 and two properties, then
 // the remaining properties two to a line, then two empty lines.
@@ -64,8 +61,7 @@ void prtRoomList(App& app) {
 
     std::string heading = std::string(17, ' ') + "R O O M   D E S C R I P T I O N   R E P O R T" +
                           kCrLf + kCrLf;
-    heading += std::string(30, ' ') + monthName(std::atoi(month.c_str())) + " " + day + ",  " +
-               year + kCrLf;
+    heading += std::string(30, ' ') + spelledDate(year, month, day) + kCrLf;
     heading += std::string(kCrLf) + kCrLf + kCrLf;
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
     heading += kCrLf;

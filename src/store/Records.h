@@ -49,6 +49,11 @@ struct EventRecord {
     static EventRecord decode(const std::string& bytes);
 };
 
+// A RoomScheduleRecord holds one flag and one 6-character cell per TimeSlot.
+constexpr int kSlots = 48;
+// The cell of a slot that no booking holds.
+constexpr const char* kFreeSlotData = " 99999";
+
 struct RoomScheduleRecord {
     FixedText<10> RoomNo;
     FixedText<8> SchedDate;

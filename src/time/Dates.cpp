@@ -1,6 +1,7 @@
 #include "time/Dates.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "App.h"
 
@@ -48,6 +49,10 @@ std::string todayYmd(App& app) {
 std::string monthName(int month) {
     if (month < 1 || month > 12) return "";
     return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+std::string spelledDate(const std::string& year, const std::string& month, const std::string& day) {
+    return monthName(std::atoi(month.c_str())) + " " + day + ",  " + year;
 }
 
 void monthNumber(const std::string& name, int& month) {

@@ -12,6 +12,8 @@ void formatDate(App& app, std::string& year, std::string& month, std::string& da
 std::string todayYmd(App& app);
 // Names of months 1-12; the fifth is "MAY". Empty outside 1-12.
 std::string monthName(int month);
+// A date as the reports spell it: "MAY 05,  1995" from "1995", "05", "05".
+std::string spelledDate(const std::string& year, const std::string& month, const std::string& day);
 // Sets `month` to 1-12 when `name` equals a month name exactly; else leaves it.
 void monthNumber(const std::string& name, int& month);
 // Divisible by 4, except centuries not divisible by 400.

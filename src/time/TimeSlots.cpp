@@ -11,7 +11,6 @@ namespace {
 constexpr int kFirstStart = 13;  // 07:00
 constexpr int kLastStart = 33;   // 17:00
 constexpr int kLastSlot = 46;    // 23:30, the last half hour a booking can hold
-constexpr int kSlots = 48;
 
 std::string twoDigits(int n) {
     char buf[8];

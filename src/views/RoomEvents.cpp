@@ -18,10 +18,7 @@
 
 namespace {
 
-const std::string kCrLf = "\r\n";
-const std::string kFreeCell = " 99999";
 const std::string kSeparator = std::string(13, '-') + "|" + std::string(64, '-');
-constexpr int kSlots = 48;
 constexpr int kGridLines = 46;  // 01:00 to the half hour before midnight
 constexpr int kNoonSlot = 23;
 
@@ -129,7 +126,7 @@ void bldRmGrid(App& app) {
     int k = 1;
     while (k <= kSlots) {
         const std::string& holder = cell[static_cast<std::size_t>(k)];
-        if (holder == kFreeCell) {
+        if (holder == kFreeSlotData) {
             ++k;
             continue;
         }

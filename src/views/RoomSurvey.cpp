@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string kCrLf = "\r\n";
 constexpr std::size_t kPageLimit = 25000;
 const std::string kEndOfReport = "               ***************  END OF REPORT  *************";
 const std::string kClickForMore = "               **************  Click for more  *************";
@@ -117,8 +116,7 @@ void prtSurvey(App& app) {
         std::string year, month, day;
         formatDate(app, year, month, day);
         text = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf +
-               std::string(30, ' ') + monthName(wholeValue(month)) + " " + day + ",  " + year +
-               kCrLf + kCrLf + kCrLf + kCrLf;
+               std::string(30, ' ') + spelledDate(year, month, day) + kCrLf + kCrLf + kCrLf + kCrLf;
     }
     // One job, so the heading and the page come out together.
     printText(app, text + v.SurveyText + kCrLf);
@@ -159,7 +157,6 @@ void surveyFromCalendar(App& app, const std::string& date) {
     app.roomscan.txtRepScan.setText(app.shared.MessageText);
     app.shared.SurveyCalendar = false;
     const std::string padded = padTo(date, 8);
-    v.SurveyDateText =
-        monthName(wholeValue(padded.substr(4, 2))) + " " + padded.substr(6, 2) + ",  " + padded.substr(0, 4);
+    v.SurveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
     roomSurvey(app);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-const std::string kCrLf = "\r\n";
 const std::string kBlankLine = " \r\n";
 const std::string kHeading = "          ** DATE **       ** ROOM NO **        ** TIMES **        ";
 const std::string kClosing = std::string(20, ' ') + std::string(30, '_') + std::string(23, ' ');
