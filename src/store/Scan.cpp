@@ -17,17 +17,18 @@ struct RecordFileScan {
 };
 
 template <typename Record, Record StoreState::*buffer>
-RecordFileScan scanOf(std::int16_t ioCode, void (*read)(App&, std::int16_t)) {
-    return {ioCode, read, [](const App& a) { return (a.store.*buffer).isFree(); },
+RecordFileScan scanOf(int readChannel) {
+    const RecordFileProcs procs = recordFileProcs(readChannel);
+    return {procs.ioCode, procs.read, [](const App& a) { return (a.store.*buffer).isFree(); },
             [](App& a) { a.store.*buffer = Record{}; }};
 }
 
 RecordFileScan fileOf(int readChannel) {
     switch (readChannel) {
-    case kBookingIn: return scanOf<BookingRecord, &StoreState::booking>(kIoBooking, readBooking);
-    case kEventIn: return scanOf<EventRecord, &StoreState::event>(kIoEvent, readEvent);
-    case kScheduleIn: return scanOf<RoomScheduleRecord, &StoreState::schedule>(kIoSchedule, readSchedule);
-    case kRoomIn: return scanOf<RoomDescriptionRecord, &StoreState::room>(kIoRoom, readRoom);
+    case kBookingIn: return scanOf<BookingRecord, &StoreState::booking>(readChannel);
+    case kEventIn: return scanOf<EventRecord, &StoreState::event>(readChannel);
+    case kScheduleIn: return scanOf<RoomScheduleRecord, &StoreState::schedule>(readChannel);
+    case kRoomIn: return scanOf<RoomDescriptionRecord, &StoreState::room>(readChannel);
     default: return {0, nullptr, nullptr, nullptr};
     }
 }
