@@ -1,5 +1,7 @@
 #pragma once
 // The booking screen, reservation making and event deletion.
+#include <cstdint>
+
 struct App;
 
 // A walk along an event chain gives up after this many steps: chains are
@@ -36,10 +38,17 @@ void freeSchdRec(App& app);
 void setEventBookingPntr(App& app);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(App& app);
+// The booking screen's message once a deletion is in the files (none while
+// SilentDelete is on).
+void showDeletion(App& app);
 
 // Event deletion. delEvent takes its key from the booking screen, or from
-// the shared key fields while SilentDelete is on.
+// the shared key fields while SilentDelete is on, and is one transaction.
 void delEvent(App& app);
+// The deletion of the event at a record number, keys set; the purge's, which
+// has just read it (no two events of one room and date start at one time,
+// so it is the event the keys find).
+void delEventAt(App& app, std::int16_t recordNo);
 void getEvnt(App& app);
 void getBkng(App& app);
 void deleteEv(App& app);

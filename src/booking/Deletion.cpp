@@ -7,8 +7,12 @@
 #include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "store/Transaction.h"
 
 namespace {
+
+// The deletion of the event getEvnt or delEventAt found.
+void deleteFound(App& app);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
@@ -77,30 +81,31 @@ void delEvent(App& app) {
         }
     }
 
+    Transaction deletion(app);
     b.EventFound = false;
     getEvnt(app);
     if (!b.EventFound) {
         warnBox(app, "Event not found.");
         return;
     }
-    getBkng(app);
-    if (b.ChainBroken) return;
-    if (!ownedByKey(app)) {
-        warnBox(app, "A booking for this name has not been found.");
-        return;
-    }
-    if (app.store.booking.EventCount < 1) {
-        clrBkng(app);
-        b.BookingCleared = true;
-    } else {
-        b.BookingCleared = false;
-    }
-    deleteEv(app);
-    updSchd(app);
-    // Every deletion changes the files, not only one that frees a booking.
-    s.BackupDue = true;
-    b.EventDeleted = true;
-    s.ErrorProcName = "delEvent.bas";
+    deleteFound(app);
+    deletion.commit();
+    if (b.EventDeleted) showDeletion(app);
+}
+
+void delEventAt(App& app, std::int16_t recordNo) {
+    BookingState& b = app.booking;
+    b.EventDeleted = false;
+    Transaction deletion(app);
+    readRecordAt(app, kEventIn, recordNo);
+    const EventRecord& event = app.store.event;
+    app.shared.CurEventRec = recordNo;
+    b.EventFound = true;
+    b.DelPrevLink = event.PrevRec;
+    b.DelNextLink = event.NextRec;
+    b.DelSeqNo = event.EventSeq;
+    deleteFound(app);
+    deletion.commit();
 }
 
 void getEvnt(App& app) {
@@ -222,3 +227,30 @@ bool getBkRec(App& app) {
     app.shared.ErrorProcName = "getBkRec.bas";
     return true;
 }
+
+namespace {
+
+void deleteFound(App& app) {
+    BookingState& b = app.booking;
+    SharedState& s = app.shared;
+    getBkng(app);
+    if (b.ChainBroken) return;
+    if (!ownedByKey(app)) {
+        warnBox(app, "A booking for this name has not been found.");
+        return;
+    }
+    if (app.store.booking.EventCount < 1) {
+        clrBkng(app);
+        b.BookingCleared = true;
+    } else {
+        b.BookingCleared = false;
+    }
+    deleteEv(app);
+    updSchd(app);
+    // Every deletion changes the files, not only one that frees a booking.
+    s.BackupDue = true;
+    b.EventDeleted = true;
+    s.ErrorProcName = "delEvent.bas";
+}
+
+}  // namespace

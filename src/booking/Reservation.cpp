@@ -2,19 +2,20 @@
 // and the links between them.
 #include "booking/Reservation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "App.h"
 #include "booking/Booking.h"
 #include "booking/ScheduleSlots.h"
 #include "booking/UserName.h"
+#include "platform/ErrorCodes.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "store/Transaction.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
 
@@ -33,7 +34,14 @@ void noteNewRecord(App& app, int recordNo) {
 
 std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
-std::int16_t recordNumber(int recordNo) { return static_cast<std::int16_t>(std::min(recordNo, kMaxRecordNo)); }
+std::int16_t recordNumber(App& app, int recordNo) {
+    if (recordNo > kMaxRecordNo) {
+        errHandler(app, [&] {
+            platform::fail(platform::Problem::BadRecordNumber, "no record number left: " + std::to_string(recordNo));
+        });
+    }
+    return static_cast<std::int16_t>(recordNo);
+}
 
 bool newBookingDue(App& app) {
     const Mkbkng& f = app.mkbkng;
@@ -50,6 +58,9 @@ void makeRes(App& app) {
     f.txtComment.setText("");
     b.HighestNewRec = 0;
 
+    // The records, their links and the take-back of an event over the
+    // limit reach the files together.
+    Transaction reservation(app);
     makeBookingRec(app);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
@@ -77,23 +88,26 @@ void makeRes(App& app) {
     setEventBookingPntr(app);
     if (b.HighestNewRec >= kCapacityWarningRec) warnBox(app, kCapacityText);
 
-    const std::string entry = userNameEntry(b.BkContact, b.BkInits);
-    bool listed = false;
-    for (int i = 0; i < f.comListNamesBk.count() && !listed; ++i) listed = f.comListNamesBk.item(i) == entry;
-    if (!listed) f.comListNamesBk.add(entry);
-
-    copyToTmp(app);
-
-    if (b.TooManyEvents) {
+    const bool tooMany = b.TooManyEvents;
+    if (tooMany) {
         app.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
         delEvent(app);
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) app.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
         app.shared.SilentDelete = false;
-    } else {
-        app.shared.MessageText = "THE RESERVATION IS MADE.";
     }
+    reservation.commit();
+
+    const std::string entry = userNameEntry(b.BkContact, b.BkInits);
+    bool listed = false;
+    for (int i = 0; i < f.comListNamesBk.count() && !listed; ++i) listed = f.comListNamesBk.item(i) == entry;
+    if (!listed) f.comListNamesBk.add(entry);
+
+    // After the take-back, so that the copy never holds an event taken back.
+    copyToTmp(app);
+
+    if (!tooMany) app.shared.MessageText = "THE RESERVATION IS MADE.";
     f.txtComment.setText(app.shared.MessageText);
     app.shared.BookingInProgress = false;
     app.shared.ErrorProcName = "makeRes.bas";
@@ -126,7 +140,7 @@ void newBookingRec(App& app) {
     b.MadeEventCount = 0;
     makeEventRec(app);
 
-    recordNo = recordNumber(firstFreeRecord(app, kBookingIn));
+    recordNo = recordNumber(app, firstFreeRecord(app, kBookingIn));
 
     std::string year, month, day;
     formatDate(app, year, month, day);  // DateMade := today
@@ -148,7 +162,7 @@ void makeEventRec(App& app) {
     BookingState& b = app.booking;
     EventRecord& event = app.store.event;
     std::int16_t& eventNo = app.shared.CurEventRec;
-    eventNo = recordNumber(firstFreeRecord(app, kEventIn));
+    eventNo = recordNumber(app, firstFreeRecord(app, kEventIn));
 
     const std::string& start = app.mkbkng.comListTimeBk.text;
     event.RoomNo = b.EventRoomNo;
@@ -171,13 +185,7 @@ void makeEventRec(App& app) {
 
 void freeSchdRec(App& app) {
     app.shared.ErrorProcName = "freeSchdRec.bas";
-    // Without a free record CurSchedRec keeps the lookup's number, one past
-    // the last record.
-    scanRecords(app, kScheduleIn, [&](int r) {
-        if (!app.store.schedule.isFree()) return true;
-        app.shared.CurSchedRec = static_cast<std::int16_t>(r);
-        return false;
-    });
+    app.shared.CurSchedRec = recordNumber(app, firstFreeRecord(app, kScheduleIn));
 }
 
 void setEventBookingPntr(App& app) {

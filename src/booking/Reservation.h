@@ -11,8 +11,10 @@ constexpr const char* kCapacityText = "The system is reaching capacity.  Contact
 // characters, however the number was typed.
 std::string roomKey(const std::string& text);
 
-// A record number the scans returned, within what a 16-bit number holds.
-std::int16_t recordNumber(int recordNo);
+// The number of a record to be written, as a scan returned it. Beyond what
+// a 16-bit number holds it is a bad record number: reported, and the save
+// abandoned, rather than written over the last record.
+std::int16_t recordNumber(App& app, int recordNo);
 
 // The save extends the current booking only for the same last name on
 // another date or in another room.

@@ -72,7 +72,8 @@ void saveBooking(App& app) {
         return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
     });
     b.SchedFound = !stop.pastEnd;
-    app.shared.CurSchedRec = recordNumber(stop.recordNo);
+    // Without one, makeRes places a new record (freeSchdRec).
+    app.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
         splitSlots(app);

@@ -93,8 +93,11 @@ void updSchd(App& app) {
             writeRecordAt(app, kScheduleOut, sched);
         }
     }
-    if (app.shared.SilentDelete) return;
-    app.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    app.mkbkng.txtComment.setText(app.shared.MessageText);
     app.shared.ErrorProcName = "updSchd.bas";
+}
+
+void showDeletion(App& app) {
+    if (app.shared.SilentDelete) return;
+    app.shared.MessageText = app.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
+    app.mkbkng.txtComment.setText(app.shared.MessageText);
 }

@@ -24,6 +24,8 @@ enum ErrorCode : int {
     kDiskNotReady = 71,
     kPathFileAccess = 75,
     kPathNotFound = 76,
+    // Ours: a journal left by an interrupted run could not be rolled back.
+    kUnrecoveredJournal = 120,
 };
 
 // The failures the program finds itself, beside what errno reports.

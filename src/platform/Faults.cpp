@@ -1,5 +1,7 @@
 #include "platform/Faults.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <vector>
 
@@ -33,6 +35,28 @@ void Faults::failFileAfter(const std::string& dosName, int code, int skip) {
 void Faults::clear() {
     nth_.reset();
     files_.clear();
+    failChange_.reset();
+    crashChange_ = 0;
+}
+
+void Faults::failAtChange(int n, int code) { failChange_ = std::make_pair(changes_ + n, code); }
+
+void Faults::crashAtChange(int n) { crashChange_ = changes_ + n; }
+
+void Faults::changing(const std::string& what) {
+    if (std::optional<Failure> failure = changeDue(what)) throw *failure;
+}
+
+std::optional<Failure> Faults::changeDue(const std::string& what) {
+    ++changes_;
+    if (onChange) onChange(changes_, what);
+    if (crashChange_ == changes_) ::_exit(kCrashStatus);
+    if (failChange_ && failChange_->first == changes_) {
+        const int code = failChange_->second;
+        failChange_.reset();
+        return Failure(code, "injected fault at " + what);
+    }
+    return std::nullopt;
 }
 
 void Faults::check(const std::string& dosName, Operation op) {
@@ -42,6 +66,8 @@ void Faults::check(const std::string& dosName, Operation op) {
 std::optional<Failure> Faults::due(const std::string& dosName, Operation op) {
     ++operations_;
     if (onOperation) onOperation(operations_, dosName, op);
+    // Nothing armed: no name to build, nothing to allocate.
+    if (!nth_ && files_.empty()) return std::nullopt;
     if (nth_ && nth_->first == operations_) {
         int code = nth_->second;
         nth_.reset();

@@ -1,7 +1,12 @@
 #pragma once
-// The fault-injection seam under the file and printer services: a test can
-// make the Nth operation, or every operation on one file, fail with a code.
-// Every open, record or line read and write, delete and print checks here.
+// The fault-injection seams under the file and printer services.
+// Operations: a test can make the Nth operation, or every operation on one
+// file, fail with a code. Every open, record or line read and write,
+// delete and print checks here.
+// Changes: every call that changes a file on disk (create, write, truncate,
+// sync, rename, delete; made when a unit of work commits or rolls back)
+// passes here first, and a test can make the Nth fail or stop the process
+// dead there, as a crash would.
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,8 +41,8 @@ public:
     // Operations checked so far.
     int operations() const { return operations_; }
 
-    // An injected fault stops a write after half of its bytes reached the
-    // disk, the way a disk that fills up part-way does.
+    // An injected fault at a change that writes lets half of its bytes reach
+    // the disk first, the way a disk that fills up part-way does.
     bool tearWrites = false;
     // Told of every operation before it runs, with its number (for tests
     // that watch what an action does step by step).
@@ -45,6 +50,22 @@ public:
 
     // The form a DOS name is matched in: upper case, "A:\NAME" with a drive.
     static std::string key(const std::string& dosName);
+
+    // The nth change from now fails with `code`.
+    void failAtChange(int n, int code);
+    // The nth change from now ends the process at once (_exit with
+    // kCrashStatus): no destructor, no flush, nothing after it reaches the disk.
+    void crashAtChange(int n);
+    static constexpr int kCrashStatus = 86;
+    // Called by the file layer before each change; `what` names the call
+    // and its file. Throws Failure or ends the process when one is due.
+    void changing(const std::string& what);
+    // The same for a change that writes: a due failure is handed back, so
+    // the caller can tear the write first when tearWrites is set.
+    std::optional<Failure> changeDue(const std::string& what);
+    int changes() const { return changes_; }
+    // Told of every change before it runs, with its number.
+    std::function<void(int number, const std::string& what)> onChange;
 
 private:
     int operations_ = 0;
@@ -55,6 +76,10 @@ private:
         int skip = 0;  // operations to let through first
     };
     std::map<std::string, FileFault> files_;
+
+    int changes_ = 0;
+    std::optional<std::pair<int, int>> failChange_;  // (change number, code)
+    int crashChange_ = 0;
 };
 
 }  // namespace platform

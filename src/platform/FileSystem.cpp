@@ -78,8 +78,11 @@ DosName parse(const std::string& dosName) {
 FileSystem::FileSystem(fs::path dataDir, Faults& faults)
     : dataDir_(std::move(dataDir)),
       faults_(faults),
+      disk_(faults),
       driveA_(driveFromEnv("TALVERO_DRIVE_A")),
       driveB_(driveFromEnv("TALVERO_DRIVE_B")) {}
+
+FileSystem::~FileSystem() { forgetDescriptors(); }
 
 void FileSystem::setDrive(char letter, std::optional<fs::path> dir) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -87,6 +90,12 @@ void FileSystem::setDrive(char letter, std::optional<fs::path> dir) {
     case 'B': driveB_ = std::move(dir); break;
     default: break;
     }
+    names_.clear();
+}
+
+fs::path FileSystem::remember(const std::string& dosName, char drive, fs::path path) const {
+    if (drive == 0) names_[dosName] = path;
+    return path;
 }
 
 fs::path FileSystem::resolve(const std::string& dosName) const {
@@ -106,6 +115,11 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) fail(kPathNotFound, "no data directory");
     }
+    // Drives are looked at afresh each time: a disk may have been taken out.
+    if (name.drive == 0) {
+        auto known = names_.find(dosName);
+        if (known != names_.end()) return known->second;
+    }
     // DOS names ignore case: take an existing file of any case, preferring
     // the upper-case one, else the upper-case name for a new file.
     std::string wanted = upper(name.file);
@@ -114,69 +128,159 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
         if (upper(entry) != wanted) continue;
-        if (entry == wanted) return it->path();
+        if (entry == wanted) return remember(dosName, name.drive, it->path());
         if (!found || entry < found->filename().string()) found = it->path();
     }
     if (ec) failWithErrno(ec.value(), "listing for " + dosName);
-    return found ? *found : dir / wanted;
+    return remember(dosName, name.drive, found ? *found : dir / wanted);
 }
 
-bool FileSystem::exists(const std::string& dosName) const {
+bool FileSystem::exists(const std::string& dosName) {
+    const fs::path path = resolve(dosName);
+    auto it = pending_.find(path);
+    if (it != pending_.end()) return it->second.present;
     std::error_code ec;
-    return fs::is_regular_file(resolve(dosName), ec);
+    return fs::is_regular_file(path, ec);
 }
 
 void FileSystem::remove(const std::string& dosName) {
     faults_.check(dosName, Operation::Remove);
-    fs::path path = resolve(dosName);
-    if (::unlink(path.c_str()) != 0) failWithErrno(errno, "deleting " + dosName);
+    const fs::path path = resolve(dosName);
+    inOwnUnit([&] {
+        PendingFile& file = touch(path);
+        if (!file.present) fail(kFileNotFound, "deleting " + dosName + ": no such file");
+        file.replace({});
+        file.present = false;
+    });
 }
 
 std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, int recordLength,
                                                     bool forWriting) {
     faults_.check(dosName, Operation::Open);
-    fs::path path = resolve(dosName);
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && !forWriting && (errno == EACCES || errno == EROFS)) {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const fs::path path = resolve(dosName);
+    const View seen = view(path);
+    if (seen.fd < 0 && !(seen.pending && seen.pending->present)) {
+        // A missing record file is made on opening: within a unit at its
+        // commit, else at once.
+        if (inUnit_) {
+            touch(path).present = true;
+        } else {
+            ::close(disk_.openForWriting(path, false));
+            forgetDescriptors();
+        }
+    } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
+        failWithErrno(errno, "opening " + dosName + " for writing");
     }
-    if (fd < 0) failWithErrno(errno, "opening " + dosName);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        fail(kPathFileAccess, dosName + " is not a file");
-    }
-    return std::make_unique<RecordFile>(fd, dosName, recordLength, faults_);
+    return std::make_unique<RecordFile>(*this, path, dosName, recordLength);
 }
 
 std::unique_ptr<TextInput> FileSystem::openInput(const std::string& dosName) {
     faults_.check(dosName, Operation::Open);
-    fs::path path = resolve(dosName);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) failWithErrno(errno, "opening " + dosName);
-    std::string content;
-    char chunk[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = errno;
-            ::close(fd);
-            failWithErrno(err, "reading " + dosName);
-        }
-        if (n == 0) break;
-        content.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return std::make_unique<TextInput>(std::move(content), dosName, faults_);
+    return std::make_unique<TextInput>(contentOf(dosName), dosName, faults_);
 }
 
 std::unique_ptr<TextOutput> FileSystem::openOutput(const std::string& dosName) {
     faults_.check(dosName, Operation::Open);
-    fs::path path = resolve(dosName);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) failWithErrno(errno, "opening " + dosName);
-    return std::make_unique<TextOutput>(fd, dosName, faults_);
+    const fs::path path = resolve(dosName);
+    if (fs::exists(path) && ::access(path.c_str(), W_OK) != 0) failWithErrno(errno, "opening " + dosName);
+    inOwnUnit([&] { touch(path).replace({}); });
+    return std::make_unique<TextOutput>(*this, path, dosName);
+}
+
+std::string FileSystem::readFile(const std::string& dosName) {
+    faults_.check(dosName, Operation::Read);
+    return contentOf(dosName);
+}
+
+std::string FileSystem::contentOf(const std::string& dosName) {
+    const fs::path path = resolve(dosName);
+    const View seen = view(path);
+    if (seen.pending) {
+        if (!seen.pending->present) fail(kFileNotFound, "reading " + dosName + ": no such file");
+        return seen.pending->whole(seen.fd);
+    }
+    bool found = false;
+    std::string bytes = readWholeFile(path, found);
+    if (!found) fail(kFileNotFound, "reading " + dosName + ": no such file");
+    return bytes;
+}
+
+void FileSystem::replaceFile(const std::string& dosName, std::string&& bytes) {
+    faults_.check(dosName, Operation::Write);
+    const fs::path path = resolve(dosName);
+    inOwnUnit([&] { touch(path).replace(std::move(bytes)); });
+}
+
+FileSystem::View FileSystem::view(const fs::path& path) {
+    View out;
+    auto p = pending_.find(path);
+    if (p != pending_.end()) out.pending = &p->second;
+    auto d = descriptors_.find(path);
+    if (d != descriptors_.end()) {
+        out.fd = d->second;
+        return out;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) failWithErrno(errno, "opening " + path.string());
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            fail(kPathFileAccess, path.string() + " is not a file");
+        }
+        descriptors_[path] = fd;
+    }
+    out.fd = fd;
+    return out;
+}
+
+PendingFile& FileSystem::touch(const fs::path& path) {
+    auto it = pending_.find(path);
+    if (it != pending_.end()) return it->second;
+    PendingFile file;
+    file.path = path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        file.existed = true;
+        file.present = true;
+        file.diskLength = static_cast<std::uint64_t>(st.st_size);
+        file.length = file.diskLength;
+    } else if (errno != ENOENT) {
+        failWithErrno(errno, "looking at " + path.string());
+    }
+    ++generation_;
+    return pending_.emplace(path, std::move(file)).first->second;
+}
+
+void FileSystem::inOwnUnit(const std::function<void()>& change) {
+    if (inUnit_) {
+        change();
+        return;
+    }
+    begin();
+    try {
+        change();
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void FileSystem::forgetDescriptors() {
+    for (const auto& [path, fd] : descriptors_) ::close(fd);
+    descriptors_.clear();
+    names_.clear();
+    ++generation_;
+}
+
+std::string FileSystem::dosNameOf(const fs::path& path) const {
+    const fs::path dir = path.parent_path();
+    std::string name = upper(path.filename().string());
+    std::error_code ec;
+    if (driveA_ && fs::equivalent(dir, *driveA_, ec)) return "A:\\" + name;
+    if (driveB_ && fs::equivalent(dir, *driveB_, ec)) return "B:\\" + name;
+    return name;
 }
 
 }  // namespace platform

@@ -7,15 +7,24 @@
 // drive text, is a bad file name or number (52), and a name that a DOS 8.3
 // name cannot hold a bad file name (64). Existing files are matched without
 // regard to case; new files get the upper-case name.
+//
+// Every change goes through a unit of work: between begin() and commit()
+// the changes stay in memory (reads see them), and commit() makes them all
+// durable together through the rollback journal (platform/Journal.h), or
+// none of them. A change made outside a unit is a unit of its own.
 #include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/Disk.h"
 #include "platform/Faults.h"
+#include "platform/PendingFile.h"
 
 namespace platform {
 
@@ -23,43 +32,103 @@ class RecordFile;
 class TextInput;
 class TextOutput;
 
+enum class Recovery {
+    Clean,       // no journal was left
+    RolledBack,  // an interrupted unit was rolled back
+    Failed,      // a journal is left that could not be rolled back: nothing may change
+};
+
 class FileSystem {
 public:
     // Drives a and b are read from the environment.
     FileSystem(std::filesystem::path dataDir, Faults& faults);
+    ~FileSystem();
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
 
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     // Points a drive letter ('a' or 'b', any case) at a directory; nullopt: unset.
     void setDrive(char letter, std::optional<std::filesystem::path> dir);
 
     // The path a DOS name stands for; throws Failure (bad name, no disk).
     std::filesystem::path resolve(const std::string& dosName) const;
-    // Whether the file exists; throws Failure for a bad name or a drive
-    // without a disk.
-    bool exists(const std::string& dosName) const;
+    // Whether the file exists (as the open unit has it); throws Failure for
+    // a bad name or a drive without a disk.
+    bool exists(const std::string& dosName);
     // Removes the file; a missing file is failure 53.
     void remove(const std::string& dosName);
 
-    // A random-access file of fixed-length records, created empty when
-    // missing. `forWriting` false: a read-only file still opens.
+    // A random-access file of fixed-length records. A missing one is made
+    // empty. `forWriting`: a file that cannot be written fails here.
     std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength,
                                             bool forWriting);
     // A text file to read; a missing file is failure 53.
     std::unique_ptr<TextInput> openInput(const std::string& dosName);
-    // A text file to write, emptied (or created) on opening.
+    // A text file to write, emptied (or made) on opening.
     std::unique_ptr<TextOutput> openOutput(const std::string& dosName);
+    // The whole file, byte for byte whatever it holds; a missing file is
+    // failure 53.
+    std::string readFile(const std::string& dosName);
+    // Makes the file hold exactly these bytes: at the commit a new file
+    // replaces the old one in one step.
+    // The bytes are taken only once the write is allowed to go ahead.
+    void replaceFile(const std::string& dosName, std::string&& bytes);
+
+    // Units of work. They do not nest.
+    void begin();
+    // Throws Failure, with the DOS name of the file it concerns; the disk is
+    // as before then, and the unit still open to commit again or roll back.
+    void commit();
+    // Drops every change of the open unit.
+    void rollback();
+    bool inUnit() const { return inUnit_; }
+    // Rolls back the journal an interrupted run left behind; begin() does
+    // this too, and fails while it cannot.
+    Recovery recover();
+    // Told after each commit that changed a file (tests keep the states).
+    std::function<void()> onCommit;
+
+    // What a RecordFile reads through: the descriptor of the file as it is
+    // on disk (-1: not there) and the open unit's changes of it (null:
+    // none). Good while generation() stays the same.
+    struct View {
+        int fd = -1;
+        const PendingFile* pending = nullptr;
+    };
+    View view(const std::filesystem::path& path);
+    std::uint64_t generation() const { return generation_; }
+    // The open unit's changes of a file, made on first use. Only in a unit.
+    PendingFile& touch(const std::filesystem::path& path);
+    // Runs a change in the open unit, or as a unit of its own.
+    void inOwnUnit(const std::function<void()>& change);
+    Faults& faults() { return faults_; }
 
 private:
+    void forgetDescriptors();
+    std::string contentOf(const std::string& dosName);
+    std::string dosNameOf(const std::filesystem::path& path) const;
+    std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
+    void rollBackJournal();
+
     std::filesystem::path dataDir_;
     Faults& faults_;
+    Disk disk_;
     std::optional<std::filesystem::path> driveA_;
     std::optional<std::filesystem::path> driveB_;
+
+    bool inUnit_ = false;
+    std::map<std::filesystem::path, PendingFile> pending_;
+    // Open descriptors for reading, kept across opens of a channel; dropped
+    // whenever the disk may have changed under them.
+    std::map<std::filesystem::path, int> descriptors_;
+    mutable std::map<std::string, std::filesystem::path> names_;  // DOS name -> path
+    std::uint64_t generation_ = 1;
 };
 
 // An open record file. Record numbers start at 1.
 class RecordFile {
 public:
-    RecordFile(int fd, std::string dosName, int recordLength, Faults& faults);
-    ~RecordFile();
+    RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength);
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -68,14 +137,18 @@ public:
     bool read(std::int16_t n, std::string& bytes);
     // Writes record n; writing the record after the last one appends it
     // (over a partial tail, if the file has one). A write that fails
-    // leaves the file as it was.
+    // changes nothing.
     void write(std::int16_t n, const std::string& bytes);
 
 private:
-    int fd_;
+    const FileSystem::View& current();
+
+    FileSystem& files_;
+    std::filesystem::path path_;
     std::string name_;
     int recordLength_;
-    Faults& faults_;
+    FileSystem::View view_;
+    std::uint64_t seen_ = 0;  // generation of view_
 };
 
 // A text file read item by item: one quoted or plain item per line.
@@ -99,19 +172,16 @@ private:
 // A text file written line by line.
 class TextOutput {
 public:
-    TextOutput(int fd, std::string dosName, Faults& faults);
-    ~TextOutput();
-    TextOutput(const TextOutput&) = delete;
-    TextOutput& operator=(const TextOutput&) = delete;
+    TextOutput(FileSystem& files, std::filesystem::path path, std::string dosName);
     // Writes the bytes after those written so far; a write that fails
-    // leaves the file as it was before it.
+    // changes nothing.
     void write(const std::string& bytes);
 
 private:
-    int fd_;
+    FileSystem& files_;
+    std::filesystem::path path_;
     std::string name_;
-    Faults& faults_;
-    off_t written_ = 0;
+    std::uint64_t written_ = 0;
 };
 
 // Writes all of `bytes` to a descriptor; throws Failure mapped from errno.

@@ -10,8 +10,12 @@ namespace platform {
 class FileSystem;
 
 struct Failure : std::runtime_error {
-    Failure(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    Failure(int code, const std::string& what, std::string dosName = {})
+        : std::runtime_error(what), code(code), dosName(std::move(dosName)) {}
     int code;
+    // The data file a failure at commit concerns ("EVENT.DAT", "A:\EVENT.DAT"),
+    // when the message must name it; empty otherwise.
+    std::string dosName;
 };
 
 class Clock {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 #include <string>
 
 #include "platform/ErrorCodes.h"
@@ -71,23 +70,13 @@ std::string TextInput::readItem() {
     return item;
 }
 
-TextOutput::TextOutput(int fd, std::string dosName, Faults& faults)
-    : fd_(fd), name_(std::move(dosName)), faults_(faults) {}
-
-TextOutput::~TextOutput() { ::close(fd_); }
+TextOutput::TextOutput(FileSystem& files, std::filesystem::path path, std::string dosName)
+    : files_(files), path_(std::move(path)), name_(std::move(dosName)) {}
 
 void TextOutput::write(const std::string& bytes) {
-    const std::optional<Failure> fault = faults_.due(name_, Operation::Write);
-    if (fault && !faults_.tearWrites) throw *fault;
-    try {
-        writeAll(fd_, fault ? bytes.substr(0, bytes.size() / 2) : bytes, "writing " + name_);
-        if (fault) throw *fault;
-    } catch (const Failure&) {
-        // Only whole lines stay in the file, and a retry starts afresh.
-        if (::ftruncate(fd_, written_) == 0) ::lseek(fd_, written_, SEEK_SET);
-        throw;
-    }
-    written_ += static_cast<off_t>(bytes.size());
+    files_.faults().check(name_, Operation::Write);
+    files_.inOwnUnit([&] { files_.touch(path_).write(written_, bytes); });
+    written_ += bytes.size();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -102,14 +103,16 @@ void saveProp(App& app) {
         app.rooms.PropListChanged = false;
         return;
     }
+    // The list replaces the file whole, or not at all.
+    Transaction save(app);
     app.store.IoOperationCode = kIoProperty;
     openFile(app, kPropertyOut);
     for (int i = 0; i < f.List1.count(); ++i) {
         app.store.IoOperationCode = kIoProperty;
         writeProperty(app, padTo(f.List1.item(i), 20));
     }
+    save.commit();
     f.Label4.caption = "LIST SAVED";
-    closeAll(app);
     app.rooms.PropListChanged = false;
     app.shared.BackupDue = true;
 }

@@ -11,6 +11,7 @@
 #include "store/Numbers.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -207,7 +208,9 @@ void saveScrn(App& app) {
         room.property(i) = i <= static_cast<int>(kept.size()) ? kept[i - 1] : std::string();
     }
     room.RoomSize = size;
+    Transaction save(app);
     writeRecordAt(app, kRoomOut, recordNo);
+    save.commit();
 
     clearRoom(f, rooms);
     f.txtMsgRm.setText("ROOM SAVED");
@@ -249,8 +252,9 @@ void delRoom(App& app) {
     room.RoomNo = "";
     room.RoomSize = "";
     for (int i = 1; i <= 5; ++i) room.property(i) = "";
+    Transaction deletion(app);
     writeRecordAt(app, kRoomOut, lookup.found);
-    closeAll(app);
+    deletion.commit();
 
     clearRoom(f, app.rooms);
     f.txtMsgRm.setText("ROOM DELETED");

@@ -5,6 +5,7 @@
 #include "rooms/Rooms.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -17,7 +18,11 @@ const char* const kBackupReminder =
 
 void showOpening(App& app) { app.desktop.show(app.form1c); }
 
-void Mdir001_Load(App& app) { showOpening(app); }
+void Mdir001_Load(App& app) {
+    showOpening(app);
+    // What an interrupted run left half done is put back before anything else.
+    recoverFiles(app);
+}
 
 SwitchResult swtchDoc(App& app) {
     app.shared.ErrorProcName = "swtchDoc.bas";

@@ -10,6 +10,7 @@
 #include "store/Channels.h"
 #include "store/Copy.h"
 #include "store/Errors.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -58,22 +59,18 @@ void bkupToFloppy(App& app) {
     screen.txtMsg.setText("");
     if (!driveAccepted(app, drive, "w")) return;
 
+    // The copies on the disk are replaced together when the backup ends, so
+    // a backup that fails leaves the older ones whole.
+    Transaction backup(app);
     for (const DataFile& file : kRecordFiles) {
-        const std::string copy = onDrive(drive, file.name);
-        // A missing old copy is skipped by the error handler; a drive
-        // without a disk asks to retry right here.
-        app.store.IoOperationCode = file.driveCode;
-        app.store.IoDirection = "w";
-        deleteFile(app, copy);
         copyRecordFile(app, file.readChannel, CopyEnd{file.name, file.hardCode},
-                       CopyEnd{copy, file.driveCode},
+                       CopyEnd{onDrive(drive, file.name), file.driveCode},
                        [&] { screen.txtMsg.setText(std::string("Backing-up   ") + file.name); });
-        closeAll(app);
     }
     copyPropertyFile(app, CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
                      CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
                      [&] { screen.txtMsg.setText("Backing-up   PROPARAY.DAT"); });
-    closeAll(app);
+    backup.commit();
 
     app.shared.BackupDue = false;
     screen.txtMsg.setText("     Backup Completed");
@@ -102,16 +99,17 @@ void restFromFloppy(App& app) {
         if (!present) return;
     }
 
+    // All five data files are replaced together, or none of them.
+    Transaction restore(app);
     for (const DataFile& file : kRecordFiles) {
-        replaceRecordFile(app, file.readChannel, CopyEnd{onDrive(drive, file.name), file.driveCode},
+        copyRecordFile(app, file.readChannel, CopyEnd{onDrive(drive, file.name), file.driveCode},
                        CopyEnd{file.name, file.hardCode},
                        [&] { screen.txtMsg.setText(std::string("Restoring   ") + file.name); });
-        closeAll(app);
     }
     copyPropertyFile(app, CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
                      CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
                      [&] { screen.txtMsg.setText("Restoring   PROPARAY.DAT"); });
-    closeAll(app);
+    restore.commit();
 
     screen.txtMsg.setText("     Restore Completed");
 }

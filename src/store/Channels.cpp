@@ -98,6 +98,8 @@ void openFileAs(App& app, int channel, const std::string& name, bool keepOthers)
     if (!keepOthers) closeAll(app);
     if (!validChannel(channel)) return;
     slot(app, channel).close();
+    // An open that fails is worded as a read or a write by its channel.
+    app.store.IoDirection.assign(1, channel % 2 == 1 ? 'r' : 'w');
     errHandler(app, [&] {
         const ChannelFile& file = kChannels[static_cast<std::size_t>(channel)];
         platform::FileSystem& files = app.sys.files;
@@ -119,10 +121,6 @@ void openFile(App& app, int channel) {
         return;
     }
     openFileAs(app, channel, kChannels[static_cast<std::size_t>(channel)].file, false);
-}
-
-void deleteFile(App& app, const std::string& name) {
-    errHandler(app, [&] { app.sys.files.remove(name); });
 }
 
 void readBooking(App& app, std::int16_t recordNo) { readRecord(app, kBookingIn, recordNo, app.store.booking); }

@@ -33,8 +33,6 @@ void openFile(App& app, int channel);
 // `keepOthers` leaves the other channels open.
 void openFileAs(App& app, int channel, const std::string& name, bool keepOthers);
 void closeAll(App& app);
-// Deletes a file by DOS name; a missing file is failure 53 (skipped silently).
-void deleteFile(App& app, const std::string& name);
 
 // Read record `recordNo` into the shared buffer of its type. Reading past
 // the end gives a zero-filled buffer and sets the channel's end-of-file.

@@ -1,28 +1,30 @@
 #include "store/Copy.h"
 
-#include <limits>
-
 #include "App.h"
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
 #include "store/Channels.h"
+#include "store/Errors.h"
 
 namespace {
 
-void copyRecords(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
-                 const std::function<void()>& afterFirstRead) {
-    const RecordFileProcs procs = recordFileProcs(readChannel);
-    app.store.RecordNo = 0;
-    for (;;) {
-        ++app.store.RecordNo;
-        app.store.IoOperationCode = from.ioCode;
-        procs.read(app, app.store.RecordNo);
-        if (app.store.RecordNo == 1 && afterFirstRead) afterFirstRead();
-        if (endOfFile(app, readChannel)) break;
-        app.store.IoOperationCode = to.ioCode;
-        procs.write(app, app.store.RecordNo);
-        // Record numbers are 16-bit: nothing past the last one can be read.
-        if (app.store.RecordNo == std::numeric_limits<std::int16_t>::max()) break;
-    }
-    closeAll(app);
+// The source's bytes, read with its code in IoOperationCode; false when
+// the error handler skipped the read.
+bool readSource(App& app, const CopyEnd& from, std::string& bytes) {
+    app.store.IoOperationCode = from.ioCode;
+    app.store.IoDirection.assign(1, 'r');
+    bool read = false;
+    errHandler(app, [&] {
+        bytes = app.sys.files.readFile(from.name);
+        read = true;
+    });
+    return read;
+}
+
+void writeTarget(App& app, const CopyEnd& to, std::string&& bytes) {
+    app.store.IoOperationCode = to.ioCode;
+    app.store.IoDirection.assign(1, 'w');
+    errHandler(app, [&] { app.sys.files.replaceFile(to.name, std::move(bytes)); });
 }
 
 bool recordReadChannel(int channel) {
@@ -32,42 +34,28 @@ bool recordReadChannel(int channel) {
 }  // namespace
 
 void copyRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
-                    const std::function<void()>& afterFirstRead) {
+                    const std::function<void()>& afterRead) {
     if (!recordReadChannel(readChannel)) return;
-    app.store.IoOperationCode = to.ioCode;
-    openFileAs(app, readChannel + 1, to.name, false);
-    app.store.IoOperationCode = from.ioCode;
-    openFileAs(app, readChannel, from.name, true);
-    copyRecords(app, readChannel, from, to, afterFirstRead);
-}
-
-void replaceRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
-                       const std::function<void()>& afterFirstRead) {
-    if (!recordReadChannel(readChannel)) return;
+    // Opened on its channel first, so a missing file is made empty, as every
+    // record channel makes it.
     app.store.IoOperationCode = from.ioCode;
     openFileAs(app, readChannel, from.name, false);
-    app.store.IoOperationCode = to.ioCode;
-    app.store.IoDirection.assign(1, 'w');  // a failing delete is worded as a write
-    deleteFile(app, to.name);
-    openFileAs(app, readChannel + 1, to.name, true);
-    copyRecords(app, readChannel, from, to, afterFirstRead);
+    closeAll(app);
+    std::string bytes;
+    if (!readSource(app, from, bytes)) return;
+    if (afterRead) afterRead();
+    writeTarget(app, to, std::move(bytes));
 }
 
-void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to, const std::function<void()>& afterOpen) {
-    app.store.IoOperationCode = from.ioCode;
-    openFileAs(app, kPropertyIn, from.name, false);
-    bool atEnd = endOfFile(app, kPropertyIn);
-    app.store.IoOperationCode = to.ioCode;
-    openFileAs(app, kPropertyOut, to.name, true);
-    if (afterOpen) afterOpen();
-    std::string line;
-    while (!atEnd) {
-        app.store.IoOperationCode = from.ioCode;
-        readProperty(app, line);
-        app.store.IoOperationCode = to.ioCode;
-        writeProperty(app, line);
-        app.store.IoOperationCode = from.ioCode;
-        atEnd = endOfFile(app, kPropertyIn);
-    }
+void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to, const std::function<void()>& afterRead) {
     closeAll(app);
+    std::string bytes;
+    if (!readSource(app, from, bytes)) {
+        // A property file that is not there cannot be read from: as a read
+        // of a channel that did not open, before the target is touched.
+        errHandler(app, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
+        return;
+    }
+    if (afterRead) afterRead();
+    writeTarget(app, to, std::move(bytes));
 }

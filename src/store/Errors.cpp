@@ -74,6 +74,10 @@ void errMessage(App& app, int code) {
     case kBadFileName:
         text = readingACopy(app) ? "Hard drive backup created by first booking save." : kBadNameSecond;
         break;
+    case kUnrecoveredJournal:
+        text = "The data files could not be put back as they were before an interrupted action.  "
+               "Nothing more will be changed.  Contact Technical Support.";
+        break;
     case kDiskNotReady:
         text = "Disk not in drive.";
         reaction = Reaction::Retry;

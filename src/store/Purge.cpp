@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "App.h"
@@ -6,9 +7,13 @@
 #include "shell/Shell.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
+#include "store/Transaction.h"
 #include "time/Dates.h"
 
 namespace {
+
+// Past events deleted per transaction: few commits, little kept in memory.
+constexpr int kPurgeBatch = 500;
 
 // SilentDelete is on only while the purge deletes; an error that abandons
 // the purge unwinds through here, so DELETE EVENT asks again afterwards.
@@ -37,7 +42,10 @@ void purgeEvnts(App& app) {
 
     // The deletion uses RecordNo for its own reads and writes, so the scan
     // keeps its place here; deletions free records and never move them,
-    // so every record is looked at once.
+    // so every record is looked at once. Deletions are committed in
+    // batches: a failure keeps the batches before it.
+    std::optional<Transaction> batch;
+    int inBatch = 0;
     std::int16_t scan = 1;
     readRecordAt(app, kEventIn, scan);
     while (!endOfFile(app, kEventIn)) {
@@ -56,13 +64,20 @@ void purgeEvnts(App& app) {
             if (owned) {
                 app.shared.KeyName = app.store.booking.LastName;
                 app.shared.KeyInits = app.store.booking.Initials;
-                delEvent(app);
+                if (!batch) batch.emplace(app);
+                delEventAt(app, scan);
                 app.form1c.openText.setText("Purging.  Please wait...");
+                if (++inBatch == kPurgeBatch) {
+                    batch->commit();
+                    batch.reset();
+                    inBatch = 0;
+                }
             }
         }
         if (scan == kMaxRecordNo) break;  // a full file: no record number after it
         ++scan;
         readRecordAt(app, kEventIn, scan);
     }
+    if (batch) batch->commit();
     closeAll(app);
 }

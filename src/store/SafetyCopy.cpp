@@ -8,6 +8,7 @@
 #include "store/Channels.h"
 #include "store/Copy.h"
 #include "store/Errors.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -30,17 +31,18 @@ const CopyEnd kPropertyCopy{"PROPARAY.TMP", kIoPropertyTmp};
 }  // namespace
 
 void copyToTmp(App& app) {
-    for (const Pair& file : kRecordFiles) {
-        // A delete that fails is worded as a write of the copy.
-        app.store.IoOperationCode = file.copy.ioCode;
-        app.store.IoDirection.assign(1, 'w');  // not = "w": GCC 12 warns falsely (-Wrestrict)
-        deleteFile(app, file.copy.name);
-        copyRecordFile(app, file.readChannel, file.data, file.copy);
-    }
+    // The five copies are replaced together: the .TMP files are always one
+    // whole safety copy, the old one or the new one.
+    Transaction copy(app);
+    for (const Pair& file : kRecordFiles) copyRecordFile(app, file.readChannel, file.data, file.copy);
     copyPropertyFile(app, kPropertyData, kPropertyCopy);
+    copy.commit();
 }
 
-void restFromTmp(App& app) {
+namespace {
+
+// Reports a safety copy that is not all there; false then.
+bool safetyCopyWhole(App& app) {
     // A system that never made a reservation has no safety copy; reading a
     // missing one would leave an emptied data file behind.
     std::array<CopyEnd, 5> copies{kRecordFiles[0].copy, kRecordFiles[1].copy, kRecordFiles[2].copy,
@@ -52,10 +54,19 @@ void restFromTmp(App& app) {
         app.store.IoDirection.assign(1, 'r');
         app.store.IoOperationCode = copy.ioCode;
         errHandler(app, [&] { platform::fail(platform::Problem::MissingCopy, copy.name + " missing"); });
-        return;
+        return false;
     }
-    for (const Pair& file : kRecordFiles) replaceRecordFile(app, file.readChannel, file.copy, file.data);
+    return true;
+}
+
+}  // namespace
+
+void restFromTmp(App& app) {
+    if (!safetyCopyWhole(app)) return;
+    Transaction restore(app);
+    for (const Pair& file : kRecordFiles) copyRecordFile(app, file.readChannel, file.copy, file.data);
     copyPropertyFile(app, kPropertyCopy, kPropertyData);
+    restore.commit();
 }
 
 void restHard(App& app) {

@@ -60,8 +60,13 @@ TEST_F(DriveTest, BackupOverOlderLongerCopiesLeavesNoStaleRecords) {
     std::filesystem::rename(diskA.path() / "BOOKING.DAT", diskA.path() / "booking.dat");
 
     backUp("a");
-    expectDisk(diskA.path(), data);
-    EXPECT_FALSE(std::filesystem::exists(diskA.path() / "booking.dat"));
+    // The new copy replaces the old one under its name: never two files
+    // that a DOS disk would see as one.
+    EXPECT_EQ(drive::bytesIn(diskA.path(), "booking.dat"), data.at("BOOKING.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(diskA.path() / "BOOKING.DAT"));
+    auto others = data;
+    others.erase("BOOKING.DAT");
+    expectDisk(diskA.path(), others);
 }
 
 TEST_F(DriveTest, PropertyFileOfOneLineOrNoneIsCopiedExactlyBothWays) {
@@ -229,7 +234,7 @@ TEST_F(DriveTest, RetryAtAnyStepGoesOnWhereItStopped) {
                             "Restoring   PROPARAY.DAT"}));
 }
 
-TEST_F(DriveTest, AbandonedBackupKeepsTheCopiesMadeAndTheReminder) {
+TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {
     const auto data = drive::dataSet();
     writeData(data);
     struct Failing {
@@ -244,7 +249,9 @@ TEST_F(DriveTest, AbandonedBackupKeepsTheCopiesMadeAndTheReminder) {
                   "technical support.",
                   "WARNING"}}) {
         SCOPED_TRACE(f.code);
-        for (const std::string& name : kFiles) std::filesystem::remove(diskA.path() / name);
+        std::map<std::string, std::string> older;
+        for (const std::string& name : kFiles) older[name] = "older " + name;
+        for (const auto& [name, bytes] : older) drive::writeIn(diskA.path(), name, bytes);
         app.shared.BackupDue = true;
         t.faults.failFile("a:\\ROOMSCHD.DAT", f.code);
         t.dialogs.expect(f.message, f.title, false);
@@ -253,15 +260,13 @@ TEST_F(DriveTest, AbandonedBackupKeepsTheCopiesMadeAndTheReminder) {
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(app.shared.BackupDue);
         EXPECT_TRUE(t.desktop.isFront(app.form1c));
-        EXPECT_EQ(app.backup.txtMsg.text(), "Backing-up   BOOKING.DAT");
-        expectDisk(diskA.path(), {{"EVENT.DAT", data.at("EVENT.DAT")},
-                                  {"BOOKING.DAT", data.at("BOOKING.DAT")}});
-        EXPECT_FALSE(std::filesystem::exists(diskA.path() / "ROOMSCHD.DAT"));
+        EXPECT_EQ(app.backup.txtMsg.text(), "Backing-up   ROOMSCHD.DAT");
+        expectDisk(diskA.path(), older);
     }
     expectHardDrive(data);
 }
 
-TEST_F(DriveTest, RestoreAbandonedPartWayReplacesTheFilesBeforeTheFailingOne) {
+TEST_F(DriveTest, RestoreAbandonedPartWayChangesNothing) {
     const auto data = drive::dataSet();
     writeData(data);
     backUp("a");
@@ -271,11 +276,7 @@ TEST_F(DriveTest, RestoreAbandonedPartWayReplacesTheFilesBeforeTheFailingOne) {
     t.dialogs.expect("Disk not in drive.", "ERROR", false);
     restore("a");
     t.faults.clear();
-    EXPECT_EQ(t.fileBytes("EVENT.DAT"), data.at("EVENT.DAT"));
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), data.at("BOOKING.DAT"));
-    for (const std::string name : {"ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"}) {
-        EXPECT_EQ(t.fileBytes(name), "newer " + name);
-    }
+    for (const auto& [name, bytes] : data) EXPECT_EQ(t.fileBytes(name), "newer " + name);
     EXPECT_EQ(app.restfrm.txtMsg.text(), "Restoring   BOOKING.DAT");
 
     restore("a");

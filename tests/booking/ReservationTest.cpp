@@ -257,10 +257,10 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + bk::freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules + bk::freeSchedule());
-    // The safety copy was made with the event in it, before it was taken back.
-    EXPECT_EQ(t.fileBytes("EVENT.TMP").size(), 996u * 43);
-    EXPECT_EQ(t.fileBytes("EVENT.TMP").substr(995 * 43),
-              event(995, 0, 996, "101", dates[995], "09:00a", "10:00a", 996));
+    // The safety copy is made after the take-back: restHard never brings it back.
+    for (const char* name : {"BOOKING", "EVENT", "ROOMSCHD"}) {
+        EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), t.fileBytes(std::string(name) + ".DAT")) << name;
+    }
 
     // Cancel at the confirmation keeps the event, and the message line says so.
     b.LastContact = "SMITH";

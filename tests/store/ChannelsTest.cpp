@@ -200,14 +200,6 @@ TEST_F(Channels, MissingPropertyFileFailsAtFirstUse) {
     EXPECT_THROW(readProperty(app, name), ui::AbandonAction);
 }
 
-TEST_F(Channels, DeletingAMissingFileIsSkippedSilently) {
-    t.writeFile("EVENT.TMP", "x");
-    deleteFile(app, "EVENT.TMP");
-    deleteFile(app, "EVENT.TMP");
-    EXPECT_FALSE(t.exists("EVENT.TMP"));
-    EXPECT_TRUE(t.dialogs.shown().empty());
-}
-
 TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {
     auto used = [](const std::string& name) { return booking(name, 1); };
     auto freed = sp(59) + le(0, 0) + le(0, 0);

@@ -105,14 +105,23 @@ TEST_F(SafetyCopy, RestHardCancelledDoesNothing) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), "");
 }
 
-TEST_F(SafetyCopy, NoDataFilesYetGivesEmptyCopiesAndAMissingPropertyFileFailsLast) {
+TEST_F(SafetyCopy, NoDataFilesYetGivesEmptyCopies) {
+    t.writeFile("PROPARAY.DAT", "");
+    copyToTmp(app);
+    for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR", "PROPARAY"}) {
+        EXPECT_TRUE(t.exists(std::string(name) + ".TMP"));
+        EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), "");
+    }
+}
+
+// The copy is one whole set or none: a missing property file fails it, and
+// no copy is left of the files before it.
+TEST_F(SafetyCopy, AMissingPropertyFileMakesNoCopyAtAll) {
     t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
     t.act([&] { copyToTmp(app); });
-    for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR"}) {
-        EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), "");
-        EXPECT_TRUE(t.exists(std::string(name) + ".TMP"));
+    for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR", "PROPARAY"}) {
+        EXPECT_FALSE(t.exists(std::string(name) + ".TMP")) << name;
     }
-    EXPECT_FALSE(t.exists("PROPARAY.TMP"));
     EXPECT_EQ(app.store.IoOperationCode, 5);
 }
 
@@ -125,13 +134,13 @@ TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
         bool restore;
         std::string text;
     } cases[] = {
-        {"EVENT.DAT", 1, false, "I/O error reading EVENT.DAT - hard drive."},    // open
-        {"EVENT.TMP", 2, false, "I/O error writing EVENT.TMP - hard drive."},    // delete, open
-        {"ROOMDSCR.TMP", 2, false, "I/O error writing ROOMDSCR.TMP - hard drive."},
-        {"PROPARAY.TMP", 1, false, "I/O error writing PROPARAY.TMP - hard drive."},
-        {"BOOKING.TMP", 1, true, "I/O error reading BOOKING.TMP - hard drive."},
-        {"ROOMSCHD.DAT", 2, true, "I/O error writing ROOMSCHD.DAT - hard drive."},
-        {"PROPARAY.TMP", 1, true, "I/O error reading PROPARAY.TMP - hard drive."},
+        {"EVENT.DAT", 1, false, "I/O error reading EVENT.DAT - hard drive."},  // open, read
+        {"EVENT.TMP", 0, false, "I/O error writing EVENT.TMP - hard drive."},  // write
+        {"ROOMDSCR.TMP", 0, false, "I/O error writing ROOMDSCR.TMP - hard drive."},
+        {"PROPARAY.TMP", 0, false, "I/O error writing PROPARAY.TMP - hard drive."},
+        {"BOOKING.TMP", 0, true, "I/O error reading BOOKING.TMP - hard drive."},  // open
+        {"ROOMSCHD.DAT", 0, true, "I/O error writing ROOMSCHD.DAT - hard drive."},
+        {"PROPARAY.TMP", 0, true, "I/O error reading PROPARAY.TMP - hard drive."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -147,28 +156,38 @@ TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
     }
 }
 
-TEST_F(SafetyCopy, RestoreStoppedPartWayKeepsWhatWasRestored) {
-    const auto original = dataFiles();
-    write(original);
+// All five data files are restored, or none.
+TEST_F(SafetyCopy, RestoreStoppedPartWayChangesNothing) {
+    write(dataFiles());
     copyToTmp(app);
-    write({{"EVENT.DAT", "e"}, {"BOOKING.DAT", "b"}, {"ROOMSCHD.DAT", "s"}, {"ROOMDSCR.DAT", "r"}});
-    t.faults.failFileAfter("ROOMSCHD.TMP", 57, 1);
+    const std::map<std::string, std::string> changed{
+        {"EVENT.DAT", "e"}, {"BOOKING.DAT", "b"}, {"ROOMSCHD.DAT", "s"}, {"ROOMDSCR.DAT", "r"}};
+    write(changed);
+    t.faults.failFile("ROOMSCHD.TMP", 57);
     t.dialogs.expect("I/O error reading ROOMSCHD.TMP - hard drive.  Record error and contact technical support.",
                      "WARNING", true);
     t.act([&] { restFromTmp(app); });
-    EXPECT_EQ(t.fileBytes("EVENT.DAT"), original.at("EVENT.DAT"));
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), original.at("BOOKING.DAT"));
-    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), "");  // holds the records copied so far
-    EXPECT_EQ(t.fileBytes("ROOMDSCR.DAT"), "r");
+    for (const auto& [name, bytes] : changed) EXPECT_EQ(t.fileBytes(name), bytes) << name;
 }
 
-// A damaged file (cut inside a record) is copied up to its last whole record.
-TEST_F(SafetyCopy, DamagedTailIsNotCopied) {
-    const std::string whole = field("101", 10) + field("12", 20) + sp(100);
-    t.writeFile("ROOMDSCR.DAT", whole + "101   ");
-    t.writeFile("PROPARAY.DAT", "");
+// Copies keep the bytes whatever they hold: a record cut short, a file
+// longer than a 16-bit record number reaches, a quotation mark inside a
+// property line.
+TEST_F(SafetyCopy, DamagedFilesAreCopiedAndRestoredByteForByte) {
+    const std::string room = field("101", 10) + field("12", 20) + sp(100);
+    const std::string events(32768u * 43 + 20, 'x');
+    const std::map<std::string, std::string> damaged{
+        {"ROOMDSCR.DAT", room + "101   "}, {"EVENT.DAT", events}, {"BOOKING.DAT", ""}, {"ROOMSCHD.DAT", ""},
+        {"PROPARAY.DAT", "\"Pro\"jector           \"\r\n\"Tail"}};
+    write(damaged);
     copyToTmp(app);
-    EXPECT_EQ(t.fileBytes("ROOMDSCR.TMP"), whole);
+    for (const auto& [name, bytes] : damaged) {
+        EXPECT_EQ(t.fileBytes(name.substr(0, name.find('.')) + ".TMP"), bytes) << name;
+        t.writeFile(name, "");
+    }
+    t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true);
+    restHard(app);
+    for (const auto& [name, bytes] : damaged) EXPECT_EQ(t.fileBytes(name), bytes) << name;
 }
 
 // A restore from a drive without the file, or from a drive text that is no

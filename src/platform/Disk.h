@@ -1,0 +1,42 @@
+#pragma once
+// The calls that change files on disk. Each passes the change seam of
+// Faults first, so a test can fail it or stop the process dead there.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Faults.h"
+
+namespace platform {
+
+class Disk {
+public:
+    explicit Disk(Faults& faults) : faults_(faults) {}
+
+    // Opens a file for writing, creating it when missing; `empty` also
+    // empties it. The descriptor is the caller's to close.
+    int openForWriting(const std::filesystem::path& path, bool empty);
+    void writeAt(int fd, const std::string& bytes, off_t offset, const std::filesystem::path& path);
+    void truncate(int fd, off_t length, const std::filesystem::path& path);
+    // Flushes the file's bytes to the disk.
+    void sync(int fd, const std::filesystem::path& path);
+    // Flushes a directory, so that names made, renamed or removed in it last.
+    void syncDir(const std::filesystem::path& dir);
+    // Replaces `to` by `from` in one step.
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Removes the file; false when there was none.
+    bool remove(const std::filesystem::path& path);
+
+    // A whole file made (or emptied), written and flushed.
+    void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+private:
+    Faults& faults_;
+};
+
+// The whole content of a file; empty with `found` false when there is none.
+// Throws Failure on a read error.
+std::string readWholeFile(const std::filesystem::path& path, bool& found);
+
+}  // namespace platform

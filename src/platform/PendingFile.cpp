@@ -1,0 +1,84 @@
+#include "platform/PendingFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/ErrorCodes.h"
+
+namespace platform {
+
+namespace {
+
+// Reads up to bytes.size() bytes at offset; how many arrived.
+std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& what) {
+    std::size_t got = 0;
+    while (fd >= 0 && got < length) {
+        ssize_t r = ::pread(fd, into + got, length - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) failWithErrno(errno, what);
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+}  // namespace
+
+void PendingFile::write(std::uint64_t offset, const std::string& bytes) {
+    if (replaced) {
+        if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
+        std::memcpy(content.data() + offset, bytes.data(), bytes.size());
+        length = content.size();
+    } else {
+        patches[offset] = bytes;
+        length = std::max(length, offset + bytes.size());
+    }
+    present = true;
+}
+
+void PendingFile::replace(std::string bytes) {
+    replaced = true;
+    present = true;
+    patches.clear();
+    content = std::move(bytes);
+    length = content.size();
+}
+
+bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
+    if (!present || offset + bytes.size() > length) return false;
+    if (replaced) {
+        std::memcpy(bytes.data(), content.data() + offset, bytes.size());
+        return true;
+    }
+    auto it = patches.find(offset);
+    if (it != patches.end() && it->second.size() == bytes.size()) {
+        bytes = it->second;
+        return true;
+    }
+    // Unchanged, or written in pieces of another size (text lines): the disk
+    // first, then every change that overlaps.
+    std::fill(bytes.begin(), bytes.end(), '\0');
+    if (offset < diskLength) {
+        const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), diskLength - offset));
+        readAt(fd, offset, bytes.data(), fromDisk, "reading " + path.string());
+    }
+    for (const auto& [at, patch] : patches) {
+        const std::uint64_t end = at + patch.size();
+        if (end <= offset || at >= offset + bytes.size()) continue;
+        const std::uint64_t from = std::max(at, offset);
+        const std::uint64_t to = std::min(end, offset + bytes.size());
+        std::memcpy(bytes.data() + (from - offset), patch.data() + (from - at), to - from);
+    }
+    return true;
+}
+
+std::string PendingFile::whole(int fd) const {
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!read(fd, 0, bytes)) return {};
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+// Units of work: the commit through the rollback journal, the rollback, and
+// the recovery of a journal that an interrupted run left behind.
+//
+// A commit, in this order, so that a stop at any step leaves either the old
+// files or, once the journal is gone, the new ones:
+//   1. the journal: what each file was (its length and the bytes about to be
+//      written over, or that it will be replaced), written and flushed;
+//   2. every replaced file written whole beside its target as NAME.new and
+//      flushed;
+//   3. each target renamed to NAME.old, each NAME.new renamed over it, the
+//      directories flushed;
+//   4. the bytes written in place, each file flushed;
+//   5. the journal removed and the directory flushed: the commit;
+//   6. the NAME.old files removed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <vector>
+
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "platform/Journal.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path besideAs(const fs::path& path, const char* suffix) {
+    fs::path out = path;
+    out += suffix;
+    return out;
+}
+
+// The bytes in [offset, offset + length) of a file that reach below `below`.
+std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below,
+                          const fs::path& path) {
+    if (offset >= below) return {};
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, below - offset)), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t r = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) failWithErrno(errno, "reading " + path.string());
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Leftovers of staged and replaced files: NAME.new and NAME.old beside a
+// DOS 8.3 name. Only a commit makes them.
+bool leftover(const std::string& name) {
+    if (name.size() < 5) return false;
+    const std::string suffix = name.substr(name.size() - 4);
+    if (suffix != ".new" && suffix != ".old") return false;
+    const std::string stem = name.substr(0, name.size() - 4);
+    const std::size_t dot = stem.find('.');
+    return dot != std::string::npos && dot >= 1 && dot <= 8 && stem.size() - dot - 1 <= 3 &&
+           stem.find('.', dot + 1) == std::string::npos;
+}
+
+}  // namespace
+
+void FileSystem::begin() {
+    if (inUnit_) fail(kInternalError, "a unit of work is open already");
+    // Another run may have changed the files since they were last looked at.
+    forgetDescriptors();
+    if (recover() == Recovery::Failed) fail(kUnrecoveredJournal, "a journal could not be rolled back");
+    inUnit_ = true;
+}
+
+void FileSystem::rollback() {
+    pending_.clear();
+    inUnit_ = false;
+    forgetDescriptors();
+}
+
+// On a failure the disk is as before and the unit stays open with its
+// changes, to be committed again or rolled back.
+void FileSystem::commit() {
+    if (!inUnit_) fail(kInternalError, "no unit of work is open");
+    std::vector<PendingFile*> files;
+    for (auto& [path, file] : pending_) {
+        // A missing file that was only looked at, or made and removed again.
+        if (!file.existed && !file.present) continue;
+        // Unchanged.
+        if (file.existed && !file.replaced && file.patches.empty()) continue;
+        files.push_back(&file);
+    }
+    if (files.empty()) {
+        rollback();
+        return;
+    }
+    // A failure names the data file it concerns: the one being written, or
+    // for the journal the first file it protects.
+    std::string concerns = dosNameOf(files.front()->path);
+    const fs::path journal = dataDir_ / kJournalName;
+    std::set<fs::path> dirs{dataDir_};
+
+    std::vector<JournalEntry> entries;
+    try {
+        for (PendingFile* file : files) {
+            concerns = dosNameOf(file->path);
+            dirs.insert(file->path.parent_path());
+            JournalEntry entry;
+            entry.existed = file->existed;
+            entry.inDataDir = file->path.parent_path() == dataDir_;
+            entry.name = entry.inDataDir ? file->path.filename().string() : file->path.string();
+            if (file->replaced) {
+                entry.kind = JournalEntry::Kind::Replaced;
+            } else {
+                entry.kind = JournalEntry::Kind::Patched;
+                entry.length = file->diskLength;
+                const View disk = view(file->path);
+                for (const auto& [offset, bytes] : file->patches) {
+                    std::string before = originalBytes(disk.fd, offset, bytes.size(), file->diskLength, file->path);
+                    if (!before.empty()) entry.originals.emplace_back(offset, std::move(before));
+                }
+            }
+            entries.push_back(std::move(entry));
+        }
+        concerns = dosNameOf(files.front()->path);
+        disk_.writeFile(journal, encodeJournal(entries));
+        disk_.syncDir(dataDir_);
+    } catch (Failure& failure) {
+        try {
+            disk_.remove(journal);
+        } catch (const Failure&) {
+            // Torn or not, a journal written before any data file was touched
+            // is dropped at the next start.
+        }
+        forgetDescriptors();
+        failure.dosName = concerns;
+        throw;
+    }
+
+    try {
+        for (PendingFile* file : files) {
+            if (!file->replaced || !file->present) continue;
+            concerns = dosNameOf(file->path);
+            disk_.writeFile(besideAs(file->path, ".new"), file->content);
+        }
+        for (PendingFile* file : files) {
+            if (!file->replaced) continue;
+            concerns = dosNameOf(file->path);
+            if (file->existed) disk_.rename(file->path, besideAs(file->path, ".old"));
+            if (file->present) disk_.rename(besideAs(file->path, ".new"), file->path);
+        }
+        for (const fs::path& dir : dirs) disk_.syncDir(dir);
+        for (PendingFile* file : files) {
+            if (file->replaced) continue;
+            concerns = dosNameOf(file->path);
+            const int fd = disk_.openForWriting(file->path, false);
+            try {
+                for (const auto& [offset, bytes] : file->patches)
+                    disk_.writeAt(fd, bytes, static_cast<off_t>(offset), file->path);
+                disk_.sync(fd, file->path);
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            ::close(fd);
+        }
+        concerns = dosNameOf(files.front()->path);
+        disk_.remove(journal);
+        disk_.syncDir(dataDir_);
+    } catch (Failure& failure) {
+        try {
+            rollBackJournal();
+        } catch (const Failure&) {
+            // The journal stays hot; the next start, or the next unit, rolls it back.
+        }
+        forgetDescriptors();
+        failure.dosName = concerns;
+        throw;
+    }
+    for (PendingFile* file : files) {
+        if (!file->replaced || !file->existed) continue;
+        try {
+            disk_.remove(besideAs(file->path, ".old"));
+        } catch (const Failure&) {
+            // Committed all the same; the next start removes it.
+        }
+    }
+    rollback();
+    if (onCommit) onCommit();
+}
+
+void FileSystem::rollBackJournal() {
+    const fs::path journal = dataDir_ / kJournalName;
+    bool found = false;
+    const std::string bytes = readWholeFile(journal, found);
+    if (!found) return;
+    const std::optional<std::vector<JournalEntry>> entries = decodeJournal(bytes);
+    // A torn journal was being written when the run stopped: no data file
+    // had been touched yet.
+    if (entries) {
+        std::set<fs::path> dirs{dataDir_};
+        for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
+            const JournalEntry& entry = *it;
+            const fs::path path = entry.inDataDir ? dataDir_ / entry.name : fs::path(entry.name);
+            dirs.insert(path.parent_path());
+            if (entry.kind == JournalEntry::Kind::Replaced) {
+                const fs::path old = besideAs(path, ".old");
+                if (fs::exists(old)) {
+                    disk_.rename(old, path);
+                } else if (!entry.existed) {
+                    disk_.remove(path);
+                }
+                disk_.remove(besideAs(path, ".new"));
+            } else if (!entry.existed) {
+                disk_.remove(path);
+            } else {
+                const int fd = disk_.openForWriting(path, false);
+                try {
+                    for (const auto& [offset, original] : entry.originals)
+                        disk_.writeAt(fd, original, static_cast<off_t>(offset), path);
+                    disk_.truncate(fd, static_cast<off_t>(entry.length), path);
+                    disk_.sync(fd, path);
+                } catch (...) {
+                    ::close(fd);
+                    throw;
+                }
+                ::close(fd);
+            }
+        }
+        for (const fs::path& dir : dirs) disk_.syncDir(dir);
+    }
+    disk_.remove(journal);
+    disk_.syncDir(dataDir_);
+}
+
+Recovery FileSystem::recover() {
+    const fs::path journal = dataDir_ / kJournalName;
+    struct stat st {};
+    const bool hot = ::stat(journal.c_str(), &st) == 0;
+    try {
+        if (hot) rollBackJournal();
+        std::error_code ec;
+        for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
+            if (leftover(it->path().filename().string())) disk_.remove(it->path());
+        }
+    } catch (const Failure&) {
+        forgetDescriptors();
+        return Recovery::Failed;
+    }
+    forgetDescriptors();
+    return hot ? Recovery::RolledBack : Recovery::Clean;
+}
+
+}  // namespace platform

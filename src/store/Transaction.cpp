@@ -1,0 +1,94 @@
+#include "store/Transaction.h"
+
+#include <exception>
+#include <string>
+
+#include "App.h"
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "store/Channels.h"
+#include "store/Errors.h"
+
+namespace {
+
+// The IoOperationCode of a file named as platform::Failure names it.
+std::int16_t ioCodeOf(const std::string& dosName) {
+    static const char* const kNames[] = {"BOOKING.DAT", "EVENT.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"};
+    const bool onDrive = dosName.size() > 3 && dosName[1] == ':';
+    const std::string file = onDrive ? dosName.substr(3) : dosName;
+    for (int i = 0; i < 5; ++i) {
+        const std::string dat = kNames[i];
+        const std::string tmp = dat.substr(0, dat.find('.')) + ".TMP";
+        if (file == dat) return static_cast<std::int16_t>((onDrive ? kIoBookingDrive : kIoBooking) + i);
+        if (file == tmp && !onDrive) return static_cast<std::int16_t>(kIoBookingTmp + i);
+    }
+    return 0;
+}
+
+}  // namespace
+
+// What later actions read of the run state: the buffers, the working
+// record numbers and keys, the flags and the booking and room state.
+// MessageText, ErrorProcName and ErrorFlag keep what the failure left.
+struct Transaction::RunState {
+    BookingRecord bookingBuffer;
+    EventRecord eventBuffer;
+    RoomScheduleRecord scheduleBuffer;
+    RoomDescriptionRecord roomBuffer;
+    SharedState shared;
+    BookingState booking;
+    RoomsState rooms;
+};
+
+Transaction::Transaction(App& app)
+    : app_(app), outer_(!app.sys.files.inUnit()), uncaught_(std::uncaught_exceptions()) {
+    if (!outer_) return;
+    saved_ = std::make_unique<RunState>(RunState{app.store.booking, app.store.event, app.store.schedule,
+                                                 app.store.room, app.shared, app.booking, app.rooms});
+    closeAll(app);
+    errHandler(app, [&] { app.sys.files.begin(); });
+}
+
+Transaction::~Transaction() {
+    if (!outer_ || committed_) return;
+    closeAll(app_);
+    app_.sys.files.rollback();
+    if (std::uncaught_exceptions() <= uncaught_) return;
+    SharedState& shared = app_.shared;
+    const SharedState failed = shared;
+    shared = saved_->shared;
+    shared.MessageText = failed.MessageText;
+    shared.ErrorProcName = failed.ErrorProcName;
+    shared.ErrorFlag = failed.ErrorFlag;
+    shared.ReportText = failed.ReportText;
+    app_.store.booking = saved_->bookingBuffer;
+    app_.store.event = saved_->eventBuffer;
+    app_.store.schedule = saved_->scheduleBuffer;
+    app_.store.room = saved_->roomBuffer;
+    app_.booking = saved_->booking;
+    app_.rooms = saved_->rooms;
+}
+
+void Transaction::commit() {
+    if (!outer_ || committed_) return;
+    closeAll(app_);
+    errHandler(app_, [&] {
+        try {
+            app_.sys.files.commit();
+        } catch (const platform::Failure& failure) {
+            app_.store.IoOperationCode = ioCodeOf(failure.dosName);
+            app_.store.IoDirection.assign(1, 'w');
+            // Nothing of a commit may be skipped: a file gone from under it
+            // is an error of the disk.
+            if (failure.code == platform::kFileNotFound)
+                throw platform::Failure(platform::kDeviceIoError, failure.what(), failure.dosName);
+            throw;
+        }
+    });
+    committed_ = true;
+}
+
+void recoverFiles(App& app) {
+    if (app.sys.files.recover() != platform::Recovery::Failed) return;
+    errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+}

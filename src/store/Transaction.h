@@ -1,0 +1,35 @@
+#pragma once
+// One writing action as a whole: the changes it makes to the files reach
+// the disk together when it commits, or none of them do, and when it is
+// abandoned the run state it changed goes back with them, so that the next
+// action starts as if it had never begun. A transaction begun while another
+// is open joins it: only the outermost one commits.
+#include <memory>
+
+struct App;
+
+class Transaction {
+public:
+    // Rolls back what an interrupted run left first (a failure there is
+    // reported and abandons the action).
+    explicit Transaction(App& app);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Makes the changes durable. A failure is reported through the error
+    // handler with the file it concerns; the files are then as before.
+    void commit();
+
+private:
+    struct RunState;
+    App& app_;
+    bool outer_;
+    bool committed_ = false;
+    int uncaught_;
+    std::unique_ptr<RunState> saved_;
+};
+
+// Rolls back what an interrupted run left behind, before the first action;
+// silent when it succeeds.
+void recoverFiles(App& app);
