@@ -243,9 +243,18 @@ Recovery FileSystem::recover() {
     const bool hot = ::stat(journal.c_str(), &st) == 0;
     try {
         if (hot) rollBackJournal();
-        std::error_code ec;
-        for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
-            if (leftover(it->path().filename().string())) disk_.remove(it->path());
+        // What a commit stopped after its journal went leaves beside the
+        // files, here and on a drive it copied to.
+        std::vector<fs::path> dirs{dataDir_};
+        for (const auto& drive : {driveA_, driveB_}) {
+            std::error_code ec;
+            if (drive && fs::is_directory(*drive, ec)) dirs.push_back(*drive);
+        }
+        for (const fs::path& dir : dirs) {
+            std::error_code ec;
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                if (leftover(it->path().filename().string())) disk_.remove(it->path());
+            }
         }
     } catch (const Failure&) {
         forgetDescriptors();

@@ -16,8 +16,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestApp::TestApp(const std::string& today, ui::Dialogs* answering)
-    : files(dir.path(), faults),
+TestApp::TestApp(const std::string& today, ui::Dialogs* answering, const std::filesystem::path& dataDir)
+    : dir{dataDir.empty() ? fresh.path() : dataDir},
+      files(dir.path(), faults),
       clock(today),
       printer(dir.path() / "printer.out", faults),
       services{files, clock, printer},

@@ -26,10 +26,16 @@ private:
 };
 
 struct TestApp {
-    // `answering`: dialogs to use instead of the scripted ones.
-    explicit TestApp(const std::string& today = "06-14-1995", ui::Dialogs* answering = nullptr);
+    // `answering`: dialogs to use instead of the scripted ones; `dataDir`:
+    // a data directory of the test's own instead of a fresh one.
+    explicit TestApp(const std::string& today = "06-14-1995", ui::Dialogs* answering = nullptr,
+                     const std::filesystem::path& dataDir = {});
 
-    TempDir dir;
+    TempDir fresh;
+    struct Dir {
+        std::filesystem::path where;
+        const std::filesystem::path& path() const { return where; }
+    } dir;
     platform::Faults faults;
     platform::FileSystem files;
     platform::FixedClock clock;

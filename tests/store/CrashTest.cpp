@@ -1,0 +1,100 @@
+// Every user action that writes data, stopped dead at each change it makes
+// on disk in turn, the way a crash or a power cut stops it: the run is a
+// child process that ends at once (no destructor, no flush). A new run on
+// the same directory then finds the files exactly as before the action or
+// as after one of its transactions, nothing left beside them, every link
+// whole, and the next reservation is made.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "backup/DriveFixture.h"
+#include "booking/Booking.h"
+#include "shell/Shell.h"
+#include "store/WritingActions.h"
+#include "support/Links.h"
+
+namespace {
+
+using namespace writing;
+
+// A new reservation for NEWMAN in room 101, on a day nobody has booked.
+void bookAnotherDay(Rig& r) {
+    r.t.act([&] { Mdir001_Load(r.app); });
+    findRoom(r, "19950630");
+    r.app.mkbkng.txtContactBk.setText("NEWMAN");
+    r.t.act([&] { cmdSaveBk_Click(r.app); });
+}
+
+// Runs the action in a child that stops dead at change n; true when the
+// child ran the action to its end instead.
+bool runStoppingAt(const Action& a, const fs::path& data, const fs::path& disk, int n) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 1;
+        try {
+            Rig r(a.today, data, disk);
+            a.prepare(r);
+            r.t.faults.crashAtChange(n);
+            a.act(r);
+            status = 0;
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class Crash : public ::testing::TestWithParam<Action> {};
+
+TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
+    const Action& a = GetParam();
+
+    // Undisturbed: the files after each transaction, and how many changes.
+    Rig clean(a.today, a.files);
+    a.prepare(clean);
+    std::vector<Files> states{clean.files()};
+    clean.t.files.onCommit = [&] { states.push_back(clean.files()); };
+    const int first = clean.t.faults.changes();
+    a.act(clean);
+    clean.t.files.onCommit = nullptr;
+    const int changes = clean.t.faults.changes() - first;
+    ASSERT_FALSE(clean.abandoned);
+    ASSERT_GT(changes, 0);
+
+    for (int n = 1; n <= changes; ++n) {
+        SCOPED_TRACE("stopped at change " + std::to_string(n) + " of " + std::to_string(changes));
+        TempDir data;
+        TempDir disk;
+        for (const auto& [name, bytes] : a.files) {
+            drive::writeIn(Rig::onDisk(name) ? disk.path() : data.path(), Rig::plain(name), bytes);
+        }
+        ASSERT_FALSE(runStoppingAt(a, data.path(), disk.path(), n)) << "the action never reached that change";
+
+        Rig next(a.today, data.path(), disk.path());
+        next.t.act([&] { Mdir001_Load(next.app); });
+        EXPECT_FALSE(next.abandoned) << "the recovery failed";
+        const Files now = next.files();
+        bool between = false;
+        for (const Files& state : states) between |= sameFiles(state, now);
+        EXPECT_TRUE(between) << "not as before the action, nor as after one of its transactions: "
+                             << sameFiles(states.front(), now).message();
+        EXPECT_TRUE(linksWhole(data.path()));
+
+        bookAnotherDay(next);
+        EXPECT_EQ(next.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+        EXPECT_TRUE(linksWhole(data.path()));
+        if (HasFailure()) return;  // one broken run tells it all
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWritingAction, Crash, ::testing::ValuesIn(actions()),
+                         [](const ::testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+}  // namespace

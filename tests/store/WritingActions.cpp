@@ -1,0 +1,261 @@
+#include "store/WritingActions.h"
+
+#include <regex>
+#include <stdexcept>
+
+#include "backup/DriveFixture.h"
+#include "backup/Fixture.h"
+#include "booking/Booking.h"
+#include "rooms/Rooms.h"
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+
+namespace writing {
+
+Rig::Rig(const std::string& today, const Files& files) : t(today, &dialogs), disk{freshDisk.path()} {
+    for (const auto& [name, bytes] : files) drive::writeIn(dirOf(name), plain(name), bytes);
+    watchAbandon();
+}
+
+Rig::Rig(const std::string& today, const fs::path& dataDir, const fs::path& diskDir)
+    : t(today, &dialogs, dataDir), disk{diskDir} {
+    watchAbandon();
+}
+
+void Rig::watchAbandon() {
+    t.files.setDrive('a', disk.path());
+    auto home = t.desktop.onAbandon;
+    t.desktop.onAbandon = [this, home] {
+        abandoned = true;
+        home();
+    };
+}
+
+Files Rig::files() const {
+    Files out;
+    for (const auto& entry : fs::directory_iterator(t.dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "printer.out") out[name] = drive::bytesIn(t.dir.path(), name);
+    }
+    for (const auto& entry : fs::directory_iterator(disk.path())) {
+        const std::string name = entry.path().filename().string();
+        out["a:" + name] = drive::bytesIn(disk.path(), name);
+    }
+    return out;
+}
+
+namespace {
+
+// The five data files.
+const std::vector<std::string> kCopyOrder{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT",
+                                          "PROPARAY.DAT"};
+
+int recordLength(const std::string& name) {
+    const std::string base = Rig::plain(name).substr(0, Rig::plain(name).find('.'));
+    if (base == "EVENT") return 43;
+    if (base == "BOOKING") return 63;
+    if (base == "ROOMSCHD") return 354;
+    if (base == "ROOMDSCR") return 130;
+    return 0;  // the property file: text lines
+}
+
+}  // namespace
+
+void expectWhole(const Files& files) {
+    static const std::regex kLines("(\"[^\"\r\n]{20}\"\r\n)*");
+    for (const auto& [name, bytes] : files) {
+        const int length = recordLength(name);
+        if (length > 0) {
+            EXPECT_EQ(bytes.size() % static_cast<std::size_t>(length), 0u) << name << " is cut inside a record";
+        } else {
+            EXPECT_TRUE(std::regex_match(bytes, kLines)) << name << " is cut inside a line";
+        }
+    }
+}
+
+std::string bytesOr(const Files& files, const std::string& name) {
+    auto it = files.find(name);
+    return it == files.end() ? "<missing>" : it->second;
+}
+
+::testing::AssertionResult sameFiles(const Files& want, const Files& got) {
+    std::string diff;
+    std::set<std::string> all;
+    for (const auto& [name, bytes] : want) all.insert(name);
+    for (const auto& [name, bytes] : got) all.insert(name);
+    for (const std::string& name : all) {
+        const std::string a = bytesOr(want, name);
+        const std::string b = bytesOr(got, name);
+        if (a == b) continue;
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        diff += " " + name + " (" + std::to_string(b.size()) + " bytes, not " + std::to_string(a.size()) +
+                "; first difference at byte " + std::to_string(at) + ")";
+    }
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "files differ:" << diff;
+}
+
+void pick(ui::ComboBox& combo, const std::string& entry) {
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.item(i) == entry) {
+            combo.pick(i);
+            return;
+        }
+    }
+    throw std::runtime_error("no entry '" + entry + "' in " + combo.name);
+}
+
+void findRoom(Rig& r, const std::string& date) {
+    r.t.act([&] { mnuMakeBkng_Click(r.app); });
+    Mkbkng& f = r.app.mkbkng;
+    f.txtContactBk.setText("SMITH");
+    f.txtInitsBk.setText("JB");
+    f.txtPhoneNoBk.setText("555-1234");
+    f.txtNotesBk.setText("board");
+    f.txtRmSizeBk.setText("8");
+    f.txtDateBk.setText(date);
+    pick(f.comListTimeBk, "09:00a");
+    pick(f.comListEtimeBk, "10:00a");
+    pick(f.comListDurBk, "     ");
+    r.t.act([&] { cmdFindBk_Click(r.app); });
+    if (f.txtComment.text() != "A room HAS been found") throw std::runtime_error("no room found");
+}
+
+namespace {
+
+// --- data ---
+
+// JONES AK (booking 1) has events 1 and 3, BROWN C (booking 2) event 4;
+// event 2, room record 2 and schedule record 3 are free.
+Files data() {
+    using namespace fixture;
+    return {
+        {"BOOKING.DAT", join({booking({"JONES", "AK", 1, 2}), booking({"BROWN", "C", 4, 1})})},
+        {"EVENT.DAT", join({event({1, 3, 1, "101", "19950620", "10:00a", "11:00a", 1}), freeEvent(),
+                            event({1, 0, 2, "102", "19950621", "01:30p", "03:00p", 2}),
+                            event({2, 0, 1, "101", "19950620", "02:00p", "03:00p", 1})})},
+        {"ROOMSCHD.DAT", join({schedule("101", "19950620", {{"10:00a", "11:00a", 1}, {"02:00p", "03:00p", 2}}),
+                               schedule("102", "19950621", {{"01:30p", "03:00p", 1}}), freeSchedule()})},
+        {"ROOMDSCR.DAT", join({room("101", "10", {"Projector"}), room("", ""), room("102", "20", {"Whiteboard"})})},
+        {"PROPARAY.DAT", propertyLine("Projector") + propertyLine("Whiteboard")},
+    };
+}
+
+// Another set of the five files: the copy a restore brings back.
+Files with(Files files, const std::string& prefix, const std::string& ext) {
+    for (const auto& [name, bytes] : drive::dataSet()) files[prefix + name.substr(0, name.find('.')) + ext] = bytes;
+    return files;
+}
+
+// The five data files, in the data directory ("") or on drive a ("a:").
+std::set<std::string> dataFiles(const std::string& where) {
+    std::set<std::string> out;
+    for (const std::string& name : kCopyOrder) out.insert(where + name);
+    return out;
+}
+
+// --- driving the screens ---
+
+void expectReservation(Rig& r, bool done) {
+    if (done) {
+        EXPECT_EQ(r.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+    }
+}
+
+// The booking screen keyed for DELETE EVENT.
+std::function<void(Rig&)> keyEvent(std::string roomNo, std::string date, std::string name, std::string inits,
+                                   std::string start) {
+    return [=](Rig& r) {
+        r.t.act([&] { mnuMakeBkng_Click(r.app); });
+        Mkbkng& f = r.app.mkbkng;
+        f.txtRmNoBk.setText(roomNo);
+        f.txtDateBk.setText(date);
+        f.txtContactBk.setText(name);
+        f.txtInitsBk.setText(inits);
+        pick(f.comListTimeBk, start);
+    };
+}
+
+const std::set<std::string> kBookingFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT"};
+
+}  // namespace
+
+std::vector<Action> actions() {
+    // A save also refreshes the safety copy.
+    std::set<std::string> savedFiles = kBookingFiles;
+    for (const std::string& name : kCopyOrder) savedFiles.insert(name.substr(0, name.find('.')) + ".TMP");
+    const Files older = with(data(), "", ".TMP");  // a safety copy from an earlier save
+    return {
+        {"BookingSaveNewBooking", older, [](Rig& r) { findRoom(r, "19950620"); },
+         [](Rig& r) { r.t.act([&] { cmdSaveBk_Click(r.app); }); }, savedFiles, expectReservation},
+        {"BookingSaveExtendingTheBooking", older,
+         [](Rig& r) {
+             findRoom(r, "19950621");
+             r.t.act([&] { cmdSaveBk_Click(r.app); });
+             r.app.mkbkng.txtDateBk.setText("19950622");
+         },
+         [](Rig& r) { r.t.act([&] { cmdSaveBk_Click(r.app); }); }, savedFiles, expectReservation},
+        {"DeleteFirstOfTwoEvents", data(), keyEvent("101", "19950620", "JONES", "AK", "10:00a"),
+         [](Rig& r) { r.t.act([&] { cmdDelEv_Click(r.app); }); }, kBookingFiles,
+         [](Rig& r, bool done) {
+             if (done) {
+                 EXPECT_EQ(r.app.mkbkng.txtComment.text(), "The event is deleted");
+             }
+         }},
+        {"DeleteTheOnlyEventOfABooking", data(), keyEvent("101", "19950620", "BROWN", "C", "02:00p"),
+         [](Rig& r) { r.t.act([&] { cmdDelEv_Click(r.app); }); }, kBookingFiles,
+         [](Rig& r, bool done) {
+             if (done) {
+                 EXPECT_EQ(r.app.mkbkng.txtComment.text(), "The event is deleted");
+             }
+         }},
+        {"RoomSave", data(),
+         [](Rig& r) {
+             r.dialogs.typed = {"201"};
+             r.t.act([&] { mnuStRoom_Click(r.app); });
+             Rmnor001& f = r.app.rmnor001;
+             f.txtSize.setText("30");
+             f.avListBox.setSelectedIndex(0);
+             r.t.act([&] { cmdAddprop_Click(r.app); });
+         },
+         [](Rig& r) { r.t.act(r.app.rmnor001.cmdSave.onClick); }, {"ROOMDSCR.DAT"},
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.rmnor001.txtMsgRm.text() == "ROOM SAVED", done); }},
+        {"PropertyListSave", data(),
+         [](Rig& r) {
+             r.t.act([&] { mnuEtProps_Click(r.app); });
+             r.app.propr001.Text1.setText("Catering");
+             r.t.act([&] { cmdAdd_Click(r.app); });
+         },
+         [](Rig& r) { r.t.act(r.app.propr001.cmdSave.onClick); }, {"PROPARAY.DAT"},
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.propr001.Label4.caption == "LIST SAVED", done); }},
+        {"BackupOverOlderCopies", with(data(), "a:", ".DAT"),
+         [](Rig& r) {
+             r.t.act([&] { mnuBackup_Click(r.app); });
+             r.app.backup.txtDrive.setText("a");
+             r.app.shared.BackupDue = true;
+         },
+         [](Rig& r) { r.t.act(r.app.backup.cmdBackup.onClick); }, dataFiles("a:"),
+         [](Rig& r, bool done) {
+             EXPECT_EQ(r.app.shared.BackupDue, !done) << "only a finished backup ends the reminder";
+         }},
+        {"RestoreFromTheDrive", with(data(), "a:", ".DAT"),
+         [](Rig& r) {
+             r.t.act([&] { mnuRestFloppy_Click(r.app); });
+             r.app.restfrm.txtDrive.setText("a");
+         },
+         [](Rig& r) { r.t.act(r.app.restfrm.cmdRestore.onClick); }, dataFiles(""),
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.restfrm.txtMsg.text() == "     Restore Completed", done); }},
+        {"RestHard", with(data(), "", ".TMP"), [](Rig&) {},
+         [](Rig& r) { r.t.act([&] { mnuRestHard_Click(r.app); }); }, dataFiles("")},
+        {"ExitPurgingPastEvents", data(), [](Rig&) {}, [](Rig& r) { r.t.act([&] { mnuExit_Click(r.app); }); },
+         kBookingFiles,
+         [](Rig& r, bool done) {
+             EXPECT_EQ(r.t.desktop.quitRequested, done);
+             EXPECT_EQ(r.app.shell.ExitCount, 2) << "the purge is not tried again";
+         },
+         "06-21-1995"},
+    };
+}
+
+}  // namespace writing
