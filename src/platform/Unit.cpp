@@ -2,16 +2,15 @@
 // the recovery of a journal that an interrupted run left behind.
 //
 // A commit, in this order, so that a stop at any step leaves either the old
-// files or, once the journal is gone, the new ones:
+// files or, once the journal is empty, the new ones:
 //   1. the journal: what each file was (its length and the bytes about to be
 //      written over, or that it will be replaced), written and flushed;
 //   2. every replaced file written whole beside its target as NAME.new and
 //      flushed;
-//   3. each target renamed to NAME.old, each NAME.new renamed over it, the
-//      directories flushed;
-//   4. the bytes written in place, each file flushed;
-//   5. the journal removed and the directory flushed: the commit;
-//   6. the NAME.old files removed.
+//   3. each target renamed to NAME.old, each NAME.new renamed over it;
+//   4. the bytes written in place, each file flushed, then the directories;
+//   5. the journal emptied: the commit (a journal of no bytes is not hot);
+//   6. the journal flushed and removed, the NAME.old files removed.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,6 +140,7 @@ void FileSystem::commit() {
         throw;
     }
 
+    int journalFd = -1;
     try {
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
@@ -153,7 +153,6 @@ void FileSystem::commit() {
             if (file->existed) disk_.rename(file->path, besideAs(file->path, ".old"));
             if (file->present) disk_.rename(besideAs(file->path, ".new"), file->path);
         }
-        for (const fs::path& dir : dirs) disk_.syncDir(dir);
         for (PendingFile* file : files) {
             if (file->replaced) continue;
             concerns = dosNameOf(file->path);
@@ -168,10 +167,14 @@ void FileSystem::commit() {
             }
             ::close(fd);
         }
+        // The names renamed and made.
+        for (const fs::path& dir : dirs) disk_.syncDir(dir);
+        // The commit: a journal of no bytes is never rolled back.
         concerns = dosNameOf(files.front()->path);
-        disk_.remove(journal);
-        disk_.syncDir(dataDir_);
+        journalFd = disk_.openForWriting(journal, false);
+        disk_.truncate(journalFd, 0, journal);
     } catch (Failure& failure) {
+        if (journalFd >= 0) ::close(journalFd);
         try {
             rollBackJournal();
         } catch (const Failure&) {
@@ -181,12 +184,22 @@ void FileSystem::commit() {
         failure.dosName = concerns;
         throw;
     }
+    // Committed: what follows only tidies up, and a failure there changes
+    // nothing of it (the next start removes what is left).
+    try {
+        disk_.sync(journalFd, journal);
+    } catch (const Failure&) {
+    }
+    ::close(journalFd);
+    try {
+        disk_.remove(journal);
+    } catch (const Failure&) {
+    }
     for (PendingFile* file : files) {
         if (!file->replaced || !file->existed) continue;
         try {
             disk_.remove(besideAs(file->path, ".old"));
         } catch (const Failure&) {
-            // Committed all the same; the next start removes it.
         }
     }
     rollback();

@@ -159,30 +159,42 @@ TEST_F(Platform, TheSeamTellsEachOperationItsKind) {
                         {"PROPARAY.DAT", Op::Read}, {"EVENT.DAT", Op::Remove}}));
 }
 
-// A disk that fills up part-way through a write: the write fails, and the
-// file keeps only what it held before, so a retry starts clean.
-TEST_F(Platform, AWriteTornPartWayLeavesTheFileAsItWas) {
+// A disk that fills up part-way through a commit, at any of its changes, a
+// write torn half-way included: the write fails, the file keeps only what it
+// held before, no journal is left, and a retry starts clean.
+TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
     faults.tearWrites = true;
     auto records = files.openRecords("EVENT.DAT", 43, true);
     records->write(1, std::string(43, 'a'));
-    faults.failNth(1, 61);
-    EXPECT_EQ(failureCode([&] { records->write(2, std::string(43, 'b')); }), 61);
-    EXPECT_EQ(fs::file_size(data.path() / "EVENT.DAT"), 43u);
-    records->write(2, std::string(43, 'b'));
-    faults.failNth(1, 57);
-    EXPECT_EQ(failureCode([&] { records->write(1, std::string(43, 'c')); }), 57);
-    std::ifstream events(data.path() / "EVENT.DAT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(events), {}), std::string(43, 'a') + std::string(43, 'b'));
-
     auto out = files.openOutput("PROPARAY.DAT");
     out->write("\"one\"\r\n");
-    faults.failNth(1, 61);
-    EXPECT_EQ(failureCode([&] { out->write("\"two\"\r\n"); }), 61);
-    std::ifstream first(data.path() / "PROPARAY.DAT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "\"one\"\r\n");
-    out->write("\"two\"\r\n");
-    std::ifstream both(data.path() / "PROPARAY.DAT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(both), {}), "\"one\"\r\n\"two\"\r\n");
+    auto bytesOf = [&](const char* name) {
+        std::ifstream in(data.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* file;
+        std::function<void()> write;
+        std::string before, after;
+    } cases[] = {
+        {"EVENT.DAT", [&] { records->write(1, std::string(43, 'c')); }, std::string(43, 'a'), std::string(43, 'c')},
+        {"EVENT.DAT", [&] { records->write(2, std::string(43, 'b')); }, std::string(43, 'c'),
+         std::string(43, 'c') + std::string(43, 'b')},
+        {"PROPARAY.DAT", [&] { out->write("\"two\"\r\n"); }, "\"one\"\r\n", "\"one\"\r\n\"two\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(c.file) + " failing at change " + std::to_string(n));
+            faults.failAtChange(n, 61);
+            const int code = failureCode(c.write);
+            faults.clear();
+            if (code == 0) break;
+            EXPECT_EQ(code, 61);
+            EXPECT_EQ(bytesOf(c.file), c.before);
+            EXPECT_FALSE(fs::exists(data.path() / "TALVERO.JNL"));
+        }
+        EXPECT_EQ(bytesOf(c.file), c.after) << c.file;
+    }
 }
 
 TEST_F(Platform, ErrnoTable) {

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Bytes.h"
+#include "platform/Journal.h"
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::JournalEntry;
+
+std::string u32(std::uint32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    return out;
+}
+
+std::vector<JournalEntry> twoEntries() {
+    JournalEntry patched;
+    patched.kind = JournalEntry::Kind::Patched;
+    patched.existed = true;
+    patched.inDataDir = true;
+    patched.name = "EVENT.DAT";
+    patched.length = 43;
+    patched.originals = {{0, "ab"}};
+    JournalEntry replaced;
+    replaced.kind = JournalEntry::Kind::Replaced;
+    replaced.existed = false;
+    replaced.inDataDir = false;
+    replaced.name = "/x/E.DAT";
+    return {patched, replaced};
+}
+
+TEST(Journal, TheChecksumIsTheStandardCrc32) {
+    EXPECT_EQ(platform::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(platform::crc32(""), 0u);
+}
+
+TEST(Journal, LayoutByteForByte) {
+    const std::string body = "\x01\x03" + le(9, 0) + "EVENT.DAT" + le(43, 0) + zeros(6) + u32(1) + zeros(8) + u32(2) +
+                             "ab" + "\x02" + std::string(1, '\0') + le(8, 0) + "/x/E.DAT";
+    std::string header = "TALVJNL1" + u32(2) + zeros(4) + le(static_cast<unsigned char>(body.size()), 0) + zeros(6) +
+                         u32(platform::crc32(body));
+    header += u32(platform::crc32(header));
+    const std::string bytes = platform::encodeJournal(twoEntries());
+    EXPECT_EQ(bytes, header + body);
+
+    const auto back = platform::decodeJournal(bytes);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[0].name, "EVENT.DAT");
+    EXPECT_EQ((*back)[0].length, 43u);
+    EXPECT_EQ((*back)[0].originals, (std::vector<std::pair<std::uint64_t, std::string>>{{0, "ab"}}));
+    EXPECT_TRUE((*back)[0].existed && (*back)[0].inDataDir);
+    EXPECT_EQ((*back)[1].kind, JournalEntry::Kind::Replaced);
+    EXPECT_FALSE((*back)[1].existed || (*back)[1].inDataDir);
+}
+
+// A journal cut short or with any byte changed is not a journal: it is
+// never applied, half or whole.
+TEST(Journal, TornOrDamagedIsRecognised) {
+    const std::string bytes = platform::encodeJournal(twoEntries());
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(platform::decodeJournal(bytes.substr(0, length))) << "cut to " << length;
+    }
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+        EXPECT_FALSE(platform::decodeJournal(damaged)) << "byte " << at;
+    }
+    EXPECT_FALSE(platform::decodeJournal(bytes + "x"));
+}
+
+struct Recovery : ::testing::Test {
+    TestApp t;
+    App& app = t.app;
+    const std::string events = std::string(43, 'n') + std::string(43, 'm');
+    void SetUp() override {
+        t.writeFile("EVENT.DAT", events);
+        t.writeFile("PROPARAY.DAT", "\"new\"\r\n");
+    }
+    // A journal of a unit that changed record 1 of EVENT.DAT (43 bytes 'o'
+    // before), appended record 2, and replaced PROPARAY.DAT (the old one
+    // waiting as PROPARAY.DAT.old).
+    std::string hotJournal() {
+        JournalEntry events;
+        events.existed = true;
+        events.name = "EVENT.DAT";
+        events.length = 43;
+        events.originals = {{0, std::string(43, 'o')}};
+        JournalEntry properties;
+        properties.kind = JournalEntry::Kind::Replaced;
+        properties.existed = true;
+        properties.name = "PROPARAY.DAT";
+        return platform::encodeJournal({events, properties});
+    }
+};
+
+TEST_F(Recovery, AHotJournalIsRolledBackSilentlyAtStart) {
+    t.writeFile("PROPARAY.DAT.old", "\"old\"\r\n");
+    t.writeFile("TALVERO.JNL", hotJournal());
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'o'));
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"old\"\r\n");
+    for (const char* left : {"TALVERO.JNL", "PROPARAY.DAT.old"}) EXPECT_FALSE(t.exists(left)) << left;
+}
+
+// A torn journal was still being written: no file had been touched. It is
+// dropped, with what a commit stages beside the files.
+TEST_F(Recovery, ATornJournalIsDroppedAndTheFilesStay) {
+    const std::string journal = hotJournal();
+    t.writeFile("TALVERO.JNL", journal.substr(0, journal.size() - 5));
+    t.writeFile("PROPARAY.DAT.new", "\"staged\"\r\n");
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"new\"\r\n");
+    for (const char* left : {"TALVERO.JNL", "PROPARAY.DAT.new"}) EXPECT_FALSE(t.exists(left)) << left;
+}
+
+// A journal that cannot be rolled back (the disk refuses): the clerk is told,
+// nothing else changes, and every writing action is refused the same way
+// until it can be.
+TEST_F(Recovery, AJournalThatCannotBeRolledBackStopsEveryChange) {
+    const std::string kStuck =
+        "The data files could not be put back as they were before an interrupted action.  "
+        "Nothing more will be changed.  Contact Technical Support.";
+    t.writeFile("PROPARAY.DAT.old", "\"old\"\r\n");
+    t.writeFile("TALVERO.JNL", hotJournal());
+    t.faults.failAtChange(1, 57);
+    t.dialogs.expect(kStuck, "WARNING", true);
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
+    EXPECT_TRUE(t.exists("TALVERO.JNL"));
+
+    t.faults.failAtChange(1, 57);
+    t.act([&] { mnuEtProps_Click(app); });
+    app.propr001.Text1.setText("Catering");
+    t.act([&] { app.propr001.cmdAdd.onClick(); });
+    t.dialogs.expect(kStuck, "WARNING", true);
+    t.act([&] { app.propr001.cmdSave.onClick(); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"new\"\r\n");
+
+    // The disk is well again: the next action rolls the journal back first.
+    t.act([&] { app.propr001.cmdSave.onClick(); });
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'o'));
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"new" + sp(17) + "\"\r\n");
+    EXPECT_FALSE(t.exists("TALVERO.JNL"));
+}
+
+}  // namespace
