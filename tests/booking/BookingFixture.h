@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
 #include "support/RecordFixtures.h"
@@ -133,5 +134,53 @@ struct Screen {
 };
 
 struct BookingScreen : ::testing::Test, Screen {};
+
+// SMITH JB (booking 1) with 995 events, one a day from 20 June 1995 on, in
+// room 101 from 09:00a to 10:00a; `dates` has a 996th day after them.
+struct FullBooking {
+    std::string bookings;
+    std::string events;
+    std::string schedules;
+    std::vector<std::string> dates;
+
+    void write(const TestApp& t) const {
+        t.writeFile("BOOKING.DAT", bookings);
+        t.writeFile("EVENT.DAT", events);
+        t.writeFile("ROOMSCHD.DAT", schedules);
+    }
+    // The session made those events: the next save for SMITH extends them.
+    void madeInThisRun(App& app) const {
+        BookingState& b = app.booking;
+        b.LastContact = "SMITH";
+        b.LastDate = dates[994];
+        b.LastRoom = "101       ";
+        b.MadeBookingRec = 1;
+        app.shared.CurBookingRec = 1;
+        b.MadeEventCount = 995;
+        b.LastEventRec = 995;
+    }
+};
+
+inline FullBooking fullBooking() {
+    FullBooking out;
+    out.bookings = booking("SMITH", "JB", "", "19950614", "555-1234", 1, 995);
+    const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int y = 1995, m = 6, d = 20;
+    auto twoDigits = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+    for (int k = 1; k <= 996; ++k) {
+        out.dates.push_back(std::to_string(y) + twoDigits(m) + twoDigits(d));
+        const int monthDays = days[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
+        if (++d > monthDays) {
+            d = 1;
+            if (++m > 12) m = 1, ++y;
+        }
+    }
+    for (int k = 1; k <= 995; ++k) {
+        out.events += event(k == 1 ? 1 : k - 1, k == 995 ? 0 : k + 1, k, "101", out.dates[static_cast<std::size_t>(k - 1)],
+                            "09:00a", "10:00a", k);
+        out.schedules += schedule("101", out.dates[static_cast<std::size_t>(k - 1)], span(17, 18, 1));
+    }
+    return out;
+}
 
 }  // namespace bk

@@ -211,39 +211,14 @@ TEST_F(Reservation, WithoutASearchThereIsNoRoomToSave) {
 }
 
 TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
-    // 995 events in one booking: one a day from 20 June 1995 on, in room 101.
-    std::string bookings = booking("SMITH", "JB", "", "19950614", "555-1234", 1, 995);
-    std::string events;
-    std::string schedules;
-    const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int y = 1995, m = 6, d = 20;
-    std::vector<std::string> dates;
-    auto twoDigits = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
-    for (int k = 1; k <= 996; ++k) {
-        dates.push_back(std::to_string(y) + twoDigits(m) + twoDigits(d));
-        const int monthDays = days[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
-        if (++d > monthDays) {
-            d = 1;
-            if (++m > 12) m = 1, ++y;
-        }
-    }
-    for (int k = 1; k <= 995; ++k) {
-        events += event(k == 1 ? 1 : k - 1, k == 995 ? 0 : k + 1, k, "101", dates[static_cast<std::size_t>(k - 1)],
-                        "09:00a", "10:00a", k);
-        schedules += schedule("101", dates[static_cast<std::size_t>(k - 1)], span(17, 18, 1));
-    }
-    t.writeFile("BOOKING.DAT", bookings);
-    t.writeFile("EVENT.DAT", events);
-    t.writeFile("ROOMSCHD.DAT", schedules);
-    // The session made those events: the next save for SMITH extends them.
+    const bk::FullBooking full = bk::fullBooking();
+    const std::string& bookings = full.bookings;
+    const std::string& events = full.events;
+    const std::string& schedules = full.schedules;
+    const std::vector<std::string>& dates = full.dates;
+    full.write(t);
+    full.madeInThisRun(app);
     BookingState& b = app.booking;
-    b.LastContact = "SMITH";
-    b.LastDate = dates[994];
-    b.LastRoom = "101       ";
-    b.MadeBookingRec = 1;
-    app.shared.CurBookingRec = 1;
-    b.MadeEventCount = 995;
-    b.LastEventRec = 995;
 
     Request r;
     r.date = dates[995];
