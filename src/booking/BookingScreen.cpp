@@ -125,7 +125,10 @@ void cmdSaveBk_Click(App& app) {
         warnBox(app, "Properties have changed. Click on FIND before SAVE");
         return;
     }
-    if (numericValue(f.txtRmSizeBk.text()) > b.FoundRoomSize) {
+    // The whole number the search compared, so that a room found for
+    // 12.5 seats (12) can be booked; unclamped, so that a seating beyond
+    // 16 bits still counts as more.
+    if (wholeNumber(f.txtRmSizeBk.text()) > b.FoundRoomSize) {
         warnBox(app, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }

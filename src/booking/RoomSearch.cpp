@@ -1,5 +1,6 @@
 // The room search of the booking screen: FIND and FIND NEXT.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "App.h"
@@ -12,6 +13,15 @@
 namespace {
 
 constexpr int kMaxRequiredProps = 5;
+
+// Why a required seating cannot be searched for, or nullptr. Above 16 bits
+// every larger room would pass as 32767 seats, and SAVE would then refuse
+// the room found for ever.
+const char* seatingRefusal(double wanted) {
+    if (wanted < 1) return "Room size is required";
+    if (wanted > std::numeric_limits<std::int16_t>::max()) return "Required seating is limited to 32767";
+    return nullptr;
+}
 
 // Every required property equals one of the room's five (20 characters,
 // case counts). With none required every room passes.
@@ -49,11 +59,13 @@ void cmdFindBk_Click(App& app) {
 
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
-    const std::int16_t seating = wholeValue(f.txtRmSizeBk.text());
+    const double wanted = wholeNumber(f.txtRmSizeBk.text());
+    const char* refusal = seatingRefusal(wanted);
+    const auto seating = static_cast<std::int16_t>(refusal == nullptr ? wanted : 0);
     bool matched = false;
     bool refused = false;
     const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
-        if (seating < 1) {
+        if (refusal != nullptr) {
             refused = true;
             return false;
         }
@@ -73,7 +85,7 @@ void cmdFindBk_Click(App& app) {
         return false;
     });
     if (refused) {
-        warnBox(app, "Room size is required");
+        warnBox(app, refusal);
         f.setFocus(f.txtRmSizeBk);
         return;
     }

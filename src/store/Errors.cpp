@@ -89,10 +89,7 @@ void errMessage(App& app, int code) {
         break;
     }
     switch (reaction) {
-    case Reaction::Warn:
-        warnBox(app, text);
-        closeAll(app);
-        break;
+    case Reaction::Warn: warnBox(app, text); break;  // which closes all files
     case Reaction::Retry:
         askRetry(app);
         app.store.RetryFlag = app.shared.ErrorFlag != "t";

@@ -46,12 +46,17 @@ double numericValue(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::int16_t wholeValue(std::string_view text) {
-    double value = numericValue(text);
+double wholeNumber(std::string_view text) {
+    const double value = numericValue(text);
     double rounded = std::round(value);  // halves away from zero
     if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(rounded, 2.0) != 0.0) {
         rounded -= std::copysign(1.0, value);
     }
+    return rounded;
+}
+
+std::int16_t wholeValue(std::string_view text) {
+    const double rounded = wholeNumber(text);
     if (rounded > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
     if (rounded < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
     return static_cast<std::int16_t>(rounded);

@@ -8,8 +8,9 @@
 // an optional sign, digits, one decimal point and an exponent; 0 when the
 // text does not start with a number.
 double numericValue(std::string_view text);
-// numericValue rounded to the nearest whole number, halves to even,
-// clamped to 16 bits.
+// numericValue rounded to the nearest whole number, halves to even.
+double wholeNumber(std::string_view text);
+// wholeNumber clamped to 16 bits.
 std::int16_t wholeValue(std::string_view text);
 // A number with a blank in the sign place: " 12", "-3".
 std::string signedText(long value);

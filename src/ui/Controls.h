@@ -68,6 +68,9 @@ public:
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 };
 
+// A single-line box shows its text from the first byte; only while it is
+// being edited (focused, not read-only) does it scroll to keep the cursor
+// in view.
 class TextBox : public Control {
 public:
     TextBox(std::string name, int row, int col, int height, int width,
@@ -109,6 +112,8 @@ private:
     std::size_t cursor_ = 0;
     int scrollTop_ = 0;
     int scrollLeft_ = 0;
+    // Single-line boxes: the first byte the last drawing showed.
+    mutable int drawnFrom_ = 0;
 };
 
 // Splits text at CR LF or LF and wraps each piece at `width`, breaking

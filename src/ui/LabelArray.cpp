@@ -27,14 +27,24 @@ void LabelArray::draw(Canvas& canvas, int top, int left, bool focused) const {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Label& cell = *cells[i];
         if (!cell.visible) continue;
-        if (focused && static_cast<int>(i) == current) {
-            const Colors saved = cell.colors;
+        const int r = top + cell.row;
+        const int c = left + cell.col;
+        const bool cursorHere = focused && static_cast<int>(i) == current;
+        // The keyboard cursor inverts a plain cell. A cell the screen gave
+        // colours of its own (a picked day) keeps them, as inverting would
+        // show other colours than the screen asked for; the terminal cursor
+        // after its caption marks it instead.
+        if (cursorHere && cell.colors == colors) {
             Label& shown = const_cast<Label&>(cell);
-            shown.colors = highlight(saved);
-            shown.draw(canvas, top + cell.row, left + cell.col, false);
-            shown.colors = saved;
+            shown.colors = highlight(colors);
+            shown.draw(canvas, r, c, false);
+            shown.colors = colors;
         } else {
-            cell.draw(canvas, top + cell.row, left + cell.col, false);
+            cell.draw(canvas, r, c, false);
+            if (cursorHere) {
+                canvas.cursorRow = r;
+                canvas.cursorCol = c + std::min(static_cast<int>(cell.caption.size()), cell.width - 1);
+            }
         }
     }
 }

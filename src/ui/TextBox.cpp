@@ -87,8 +87,12 @@ void TextBox::keepCursorVisible() {
 void TextBox::draw(Canvas& canvas, int top, int left, bool focused) const {
     canvas.fill(top, left, height, width, ' ', colors);
     if (!multiLine) {
-        canvas.put(top, left, fitted(text_, static_cast<std::size_t>(scrollLeft_), width), colors);
-        if (focused && !readOnly) {
+        // Only a box being edited follows its cursor; any other reads from
+        // its first byte, also when the text fills it exactly.
+        const bool editing = focused && !readOnly;
+        drawnFrom_ = editing ? scrollLeft_ : 0;
+        canvas.put(top, left, fitted(text_, static_cast<std::size_t>(drawnFrom_), width), colors);
+        if (editing) {
             canvas.cursorRow = top;
             canvas.cursorCol = left + static_cast<int>(cursor_) - scrollLeft_;
         }
@@ -169,7 +173,9 @@ bool TextBox::handleKey(const Event& event) {
 
 void TextBox::handleClick(int r, int c) {
     if (!multiLine) {
-        setCursor(static_cast<std::size_t>(std::max(0, scrollLeft_ + c)));
+        // The click lands on the byte under the mouse, in the view it saw.
+        scrollLeft_ = drawnFrom_;
+        setCursor(static_cast<std::size_t>(std::max(0, drawnFrom_ + c)));
     } else {
         const auto shown = lines();
         const std::size_t n = static_cast<std::size_t>(scrollTop_ + r);

@@ -162,7 +162,7 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
         {"month 13", [&] { f.txtDateBk.setText("19951301"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
         {"too long", [&] { f.txtDateBk.setText("199506201"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
         {"properties", [&] { requireProperty("Projector"); }, "Properties have changed. Click on FIND before SAVE"},
-        {"more seats", [&] { f.txtRmSizeBk.setText("10.5"); }, "Required seating has increased.  Click on FIND before SAVE"},
+        {"more seats", [&] { f.txtRmSizeBk.setText("10.6"); }, "Required seating has increased.  Click on FIND before SAVE"},
         {"no start", [&] { f.comListTimeBk.text = ""; }, "Start time is required"},
         {"end and duration", [&] { pick(f.comListDurBk, "01:00"); }, "Select End Time OR Duration"},
         {"end before start", [&] { pick(f.comListEtimeBk, "08:30a"); }, "Time conflict"},

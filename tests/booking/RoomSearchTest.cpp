@@ -94,14 +94,29 @@ TEST_F(RoomSearch, ANotFoundSearchClearsTheRoomButKeepsTheLastSizeWithEnoughSeat
     EXPECT_FALSE(app.shared.BookingInProgress);
 }
 
-TEST_F(RoomSearch, SeatingBelowOneIsRefusedAndTheLastResultStays) {
+TEST_F(RoomSearch, SeatingOutsideOneTo32767IsRefusedAndTheLastResultStays) {
+    struct Case {
+        const char* seats;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"", "Room size is required"},
+        {"0", "Room size is required"},
+        {"abc", "Room size is required"},
+        {"-3", "Room size is required"},
+        {"0.4", "Room size is required"},
+        {"-0.6", "Room size is required"},
+        {"70000", "Required seating is limited to 32767"},
+        {"32767.5", "Required seating is limited to 32767"},  // rounds to 32768
+        {"1e9", "Required seating is limited to 32767"},
+    };
     search("10");
-    for (const char* seats : {"", "0", "abc", "-3", "0.4", "-0.6"}) {
-        SCOPED_TRACE(seats);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seats);
         requireProperty("Video");  // a change the refused search resets
-        t.dialogs.expect("Room size is required", "WARNING", true);
+        t.dialogs.expect(c.warning, "WARNING", true);
         f.setFocus(f.txtContactBk);
-        search(seats);
+        search(c.seats);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(f.focus(), &f.txtRmSizeBk);
         EXPECT_FALSE(app.booking.PropsChanged);
@@ -158,6 +173,43 @@ TEST_F(RoomSearch, FindNextAfterAFailedSearchStartsAtTheFirstRoom) {
     EXPECT_EQ(found(), "A room has NOT been found");
     EXPECT_FALSE(app.booking.FindNextMode);
     EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+// SAVE compares the seating the search compared: whatever room FIND shows
+// can be booked without touching the request.
+TEST(RoomSearchThenSave, ARoomFoundCanBeBooked) {
+    struct Case {
+        const char* seats;
+        const char* roomSize;
+    };
+    const Case cases[] = {
+        {"12.5", "12"},  // halves go to the even neighbour
+        {"12.4", "12"},
+        {"32767", "32767"},
+        {"32767.4", "99999"},  // a larger room counts as 32767 seats
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seats);
+        bk::Screen s;
+        s.open(room("201", c.roomSize));
+        bk::Request r;
+        r.seats = c.seats;
+        s.bookOk(r);
+        EXPECT_TRUE(s.t.dialogs.shown().empty());
+    }
+
+    // More seats than 16 bits hold after the search still count as more.
+    bk::Screen s;
+    s.open(room("201", "99999"));
+    bk::Request r;
+    r.seats = "32767";
+    s.fill(r);
+    s.click(s.f.cmdFindBk);
+    s.f.txtRmSizeBk.setText("40000");
+    s.t.dialogs.expect("Required seating has increased.  Click on FIND before SAVE", "WARNING", true);
+    s.click(s.f.cmdSaveBk);
+    EXPECT_TRUE(s.t.dialogs.done());
+    EXPECT_FALSE(s.t.exists("EVENT.DAT"));
 }
 
 // The read past the end is examined like a room: an empty catalogue still

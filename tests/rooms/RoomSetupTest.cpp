@@ -155,6 +155,22 @@ TEST_F(RoomScreen, LoadedRoomIsShownInItsBoxes) {
     EXPECT_EQ(canvas.text(top + 8, 7, 9), "25       ");
 }
 
+// Texts that fill their box exactly show from their first character.
+TEST_F(RoomScreen, FullBoxesShowTheirWholeText) {
+    t.writeFile("ROOMDSCR.DAT", room("R1", "123456789") + room("R2", "8"));
+    const int top = ui::kClientTop;
+    t.desktop.show(f);
+    next("R1");
+    ui::Canvas canvas;
+    ui::render(t.desktop, canvas);
+    EXPECT_EQ(canvas.text(top + 8, 7, 9), "123456789");
+
+    next("R2");
+    deleteRoom();
+    ui::render(t.desktop, canvas);
+    EXPECT_EQ(canvas.text(top + 12, 6, 12), "ROOM DELETED");
+}
+
 TEST_F(RoomScreen, SixPropertiesAreRefused) {
     const std::string stored = room("R1", "25", {"Phone", "Projector", "Screen", "Whiteboard", "Coffee"});
     t.writeFile("ROOMDSCR.DAT", stored);

@@ -210,6 +210,38 @@ TEST(CalendarHighlight, TodayOnOpeningAndAfterToday) {
     EXPECT_EQ(t.app.shared.ErrorProcName, "cmdThisMth_Click");
 }
 
+// What the screen shows: the keyboard cursor on a highlighted cell leaves
+// its colours alone; on a plain cell it inverts them.
+TEST(CalendarHighlight, TodayAndAPickShowTheirColoursUnderTheKeyboardCursor) {
+    auto colorsOf = [](const ui::Canvas& c, int cell) {
+        const int row = kGridRow + cell / 7;
+        const int col = kGridCol + 3 * (cell % 7);
+        EXPECT_EQ(c.at(row, col).colors, c.at(row, col + 2).colors) << "cell " << cell;
+        return c.at(row, col).colors;
+    };
+    const ui::Colors picked{9, 11};
+    const ui::Colors plain{11, 0};
+    Opened t;  // today, the 14th, has the keyboard cursor
+    const int today = cellOf(t, 14);
+    EXPECT_EQ(colorsOf(drawn(t), today), picked);
+
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    const int twentieth = cellOf(t, 20);
+    loop.handle(ui::Event::click(kGridRow + twentieth / 7, kGridCol + 3 * (twentieth % 7) + 1));
+    ASSERT_EQ(t.app.mkbkng.txtDateBk.text(), "19950620");
+    t.act([&] { showCalendar(t.app); });
+    const ui::Canvas reopened = drawn(t);
+    EXPECT_EQ(colorsOf(reopened, twentieth), picked);
+    EXPECT_EQ(colorsOf(reopened, today), plain);
+    EXPECT_EQ(reopened.cursorRow, kGridRow + twentieth / 7);  // the cursor still shows where it is
+
+    loop.handle(ui::Event::of(ui::Key::Right));
+    const ui::Canvas moved = drawn(t);
+    EXPECT_EQ(colorsOf(moved, twentieth), picked);
+    EXPECT_EQ(colorsOf(moved, twentieth + 1), (ui::Colors{0, 11}));
+}
+
 TEST(CalendarHighlight, NavigationLeavesNoCellHighlighted) {
     Opened t;
     t.pick(cellOf(t, 3));

@@ -187,3 +187,42 @@ TEST(Screen, AReportBoxWithoutWrapKeepsLinesWholeAndScrollsSideways) {
     box.draw(canvas, 0, 0, false);
     EXPECT_EQ(canvas.text(0, 0, 10), "56789ABCDE");
 }
+
+// Only a box being edited scrolls to its cursor; any other box reads from
+// its first byte, also when the text fills it exactly.
+TEST(Screen, ATextBoxShowsItsTextFromTheStartUnlessItIsBeingEdited) {
+    struct Case {
+        const char* text;
+        const char* unfocused;
+        const char* editing;
+    };
+    const Case cases[] = {
+        {"abcdefghi", "abcdefghi ", "abcdefghi "},
+        {"abcdefghij", "abcdefghij", "bcdefghij "},
+        {"abcdefghijkl", "abcdefghij", "defghijkl "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UiFixture t;  // txtName, 10 wide at screen row 1, column 12, has the focus
+        t.f.txtName.setText(c.text);
+        EXPECT_EQ(t.screen().text(1, 12, 10), c.editing);
+        EXPECT_EQ(t.screen().cursorCol, 21);  // after the last byte
+        t.loop.handle(ui::Event::of(Key::Tab));
+        EXPECT_EQ(t.screen().text(1, 12, 10), c.unfocused);
+        t.loop.handle(ui::Event::of(Key::BackTab));
+        t.f.txtName.readOnly = true;  // a message line with the focus is read, not edited
+        EXPECT_EQ(t.screen().text(1, 12, 10), c.unfocused);
+        EXPECT_EQ(t.screen().cursorRow, -1);
+    }
+}
+
+TEST(Mouse, AClickOnATextBoxPlacesTheCursorUnderTheMouse) {
+    UiFixture t;
+    t.f.txtName.setText("abcdefghijkl");
+    t.f.setFocus(t.f.cmdOk);
+    t.term.click(1, 15);  // over the "d" of the unfocused box
+    t.term.type("X");
+    t.play();
+    EXPECT_EQ(t.f.txtName.text(), "abcXdefghijkl");
+    EXPECT_EQ(t.screen().text(1, 12, 10), "abcXdefghi");
+}
