@@ -25,6 +25,28 @@ TEST_F(Channels, RecordChannelCreatesAMissingFileEmpty) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), "");
 }
 
+// A write-protected disk refuses the open of a write channel: the message
+// says writing, whatever the operation before it was; a read channel's
+// open says reading.
+TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
+    const char* const files[] = {"BOOKING.DAT", "EVENT.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"};
+    t.writeFile("PROPARAY.DAT", "");
+    for (int channel = kBookingIn; channel <= kPropertyOut; ++channel) {
+        const bool writing = channel % 2 == 0;
+        const std::string file = files[(channel - 1) / 2];
+        SCOPED_TRACE(file + (writing ? " for writing" : " for reading"));
+        app.store.IoDirection = writing ? "r" : "w";
+        app.store.IoOperationCode = static_cast<std::int16_t>((channel + 1) / 2);
+        t.faults.failFile(file, 57);
+        t.dialogs.expect("I/O error " + std::string(writing ? "writing " : "reading ") + file +
+                             " - hard drive.  Record error and contact technical support.",
+                         "WARNING", true);
+        EXPECT_THROW(openFile(app, channel), ui::AbandonAction);
+        EXPECT_TRUE(t.dialogs.done());
+        t.faults.clear();
+    }
+}
+
 TEST_F(Channels, WriteThenReadPastTheEnd) {
     app.store.booking.LastName = "SMITH";
     app.store.booking.EventCount = 1;
