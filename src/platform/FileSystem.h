@@ -142,13 +142,18 @@ public:
 
 private:
     const FileSystem::View& current();
+    // Bytes of the file as it is on disk, through a block read ahead: a scan
+    // reads one record after another.
+    bool readDisk(int fd, std::uint64_t offset, std::string& bytes);
 
     FileSystem& files_;
     std::filesystem::path path_;
     std::string name_;
     int recordLength_;
     FileSystem::View view_;
-    std::uint64_t seen_ = 0;  // generation of view_
+    std::uint64_t seen_ = 0;  // generation of view_ and of the block
+    std::string block_;
+    std::uint64_t blockStart_ = 0;
 };
 
 // A text file read item by item: one quoted or plain item per line.
