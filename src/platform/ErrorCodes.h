@@ -26,6 +26,8 @@ enum ErrorCode : int {
     kPathNotFound = 76,
     // Ours: a journal left by an interrupted run could not be rolled back.
     kUnrecoveredJournal = 120,
+    // Ours: another run holds the lock of the data directory.
+    kDataInUse = 121,
 };
 
 // The failures the program finds itself, beside what errno reports.

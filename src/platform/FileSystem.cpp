@@ -82,7 +82,10 @@ FileSystem::FileSystem(fs::path dataDir, Faults& faults)
       driveA_(driveFromEnv("TALVERO_DRIVE_A")),
       driveB_(driveFromEnv("TALVERO_DRIVE_B")) {}
 
-FileSystem::~FileSystem() { forgetDescriptors(); }
+FileSystem::~FileSystem() {
+    forgetDescriptors();
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 void FileSystem::setDrive(char letter, std::optional<fs::path> dir) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {

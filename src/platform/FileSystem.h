@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Disk.h"
 #include "platform/Faults.h"
@@ -31,6 +32,10 @@ namespace platform {
 class RecordFile;
 class TextInput;
 class TextOutput;
+
+// The lock every run on a data directory takes before it reads (shared) or
+// changes (exclusive) the files.
+enum class LockMode { None, Shared, Exclusive };
 
 enum class Recovery {
     Clean,       // no journal was left
@@ -74,7 +79,18 @@ public:
     // The bytes are taken only once the write is allowed to go ahead.
     void replaceFile(const std::string& dosName, std::string&& bytes);
 
-    // Units of work. They do not nest.
+    // Locks of the data directory, shared by every run on it, on any machine:
+    // POSIX record locks on TALVERO.LCK, which a network share with a lock
+    // manager honours. They are open file description locks, so closing
+    // another descriptor of the file elsewhere does not drop them. Taking
+    // Exclusive while Shared is held converts it; None releases. False when
+    // another run holds a lock that conflicts; nothing waits here.
+    bool tryLock(LockMode mode);
+    LockMode lockHeld() const { return lock_; }
+
+    // Units of work. They do not nest. A unit needs the exclusive lock: one
+    // begun without it takes it for itself (and fails with 121 when another
+    // run holds a lock), and gives it back at its end.
     void begin();
     // Throws Failure, with the DOS name of the file it concerns; the disk is
     // as before then, and the unit still open to commit again or roll back.
@@ -83,8 +99,14 @@ public:
     void rollback();
     bool inUnit() const { return inUnit_; }
     // Rolls back the journal an interrupted run left behind; begin() does
-    // this too, and fails while it cannot.
+    // this too, and fails while it cannot. Only under the exclusive lock: a
+    // journal is hot only when no other run holds a lock.
     Recovery recover();
+    // Whether a journal lies in the data directory.
+    bool journalLeft() const;
+    // Whether recover() has anything to do: a journal, or what a commit
+    // stages beside the files (NAME.new, NAME.old) left by a stopped run.
+    bool recoveryDue() const;
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
 
@@ -109,6 +131,7 @@ private:
     std::string dosNameOf(const std::filesystem::path& path) const;
     std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
     void rollBackJournal();
+    std::vector<std::filesystem::path> leftovers() const;
 
     std::filesystem::path dataDir_;
     Faults& faults_;
@@ -117,6 +140,9 @@ private:
     std::optional<std::filesystem::path> driveB_;
 
     bool inUnit_ = false;
+    bool unitTookLock_ = false;
+    LockMode lock_ = LockMode::None;
+    int lockFd_ = -1;
     std::map<std::filesystem::path, PendingFile> pending_;
     // Open descriptors for reading, kept across opens of a channel; dropped
     // whenever the disk may have changed under them.

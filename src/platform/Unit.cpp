@@ -69,9 +69,14 @@ bool leftover(const std::string& name) {
 
 void FileSystem::begin() {
     if (inUnit_) fail(kInternalError, "a unit of work is open already");
+    unitTookLock_ = lock_ != LockMode::Exclusive;
+    if (unitTookLock_ && !tryLock(LockMode::Exclusive)) fail(kDataInUse, "the data files are in use");
     // Another run may have changed the files since they were last looked at.
     forgetDescriptors();
-    if (recover() == Recovery::Failed) fail(kUnrecoveredJournal, "a journal could not be rolled back");
+    if (recover() == Recovery::Failed) {
+        if (unitTookLock_) tryLock(LockMode::None);
+        fail(kUnrecoveredJournal, "a journal could not be rolled back");
+    }
     inUnit_ = true;
 }
 
@@ -79,7 +84,32 @@ void FileSystem::rollback() {
     pending_.clear();
     inUnit_ = false;
     forgetDescriptors();
+    if (unitTookLock_) tryLock(LockMode::None);
+    unitTookLock_ = false;
 }
+
+bool FileSystem::journalLeft() const {
+    struct stat st {};
+    return ::stat((dataDir_ / kJournalName).c_str(), &st) == 0;
+}
+
+std::vector<fs::path> FileSystem::leftovers() const {
+    std::vector<fs::path> dirs{dataDir_};
+    for (const auto& drive : {driveA_, driveB_}) {
+        std::error_code ec;
+        if (drive && fs::is_directory(*drive, ec)) dirs.push_back(*drive);
+    }
+    std::vector<fs::path> out;
+    for (const fs::path& dir : dirs) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            if (leftover(it->path().filename().string())) out.push_back(it->path());
+        }
+    }
+    return out;
+}
+
+bool FileSystem::recoveryDue() const { return journalLeft() || !leftovers().empty(); }
 
 // On a failure the disk is as before and the unit stays open with its
 // changes, to be committed again or rolled back.
@@ -251,24 +281,13 @@ void FileSystem::rollBackJournal() {
 }
 
 Recovery FileSystem::recover() {
-    const fs::path journal = dataDir_ / kJournalName;
-    struct stat st {};
-    const bool hot = ::stat(journal.c_str(), &st) == 0;
+    if (lock_ != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
+    const bool hot = journalLeft();
     try {
         if (hot) rollBackJournal();
         // What a commit stopped after its journal went leaves beside the
         // files, here and on a drive it copied to.
-        std::vector<fs::path> dirs{dataDir_};
-        for (const auto& drive : {driveA_, driveB_}) {
-            std::error_code ec;
-            if (drive && fs::is_directory(*drive, ec)) dirs.push_back(*drive);
-        }
-        for (const fs::path& dir : dirs) {
-            std::error_code ec;
-            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-                if (leftover(it->path().filename().string())) disk_.remove(it->path());
-            }
-        }
+        for (const fs::path& path : leftovers()) disk_.remove(path);
     } catch (const Failure&) {
         forgetDescriptors();
         return Recovery::Failed;

@@ -89,6 +89,16 @@ void Transaction::commit() {
 }
 
 void recoverFiles(App& app) {
-    if (app.sys.files.recover() != platform::Recovery::Failed) return;
+    platform::FileSystem& files = app.sys.files;
+    if (!files.recoveryDue()) return;
+    // Another clerk at work holds a lock: a journal now is theirs, or is
+    // rolled back by the next action that takes the lock.
+    bool locked = false;
+    errHandler(app, [&] { locked = files.lockHeld() == platform::LockMode::None && files.tryLock(platform::LockMode::Exclusive); });
+    if (!locked) return;
+    platform::Recovery recovery = platform::Recovery::Clean;
+    errHandler(app, [&] { recovery = files.recover(); });
+    files.tryLock(platform::LockMode::None);
+    if (recovery != platform::Recovery::Failed) return;
     errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
 }

@@ -35,7 +35,8 @@ Files Rig::files() const {
     Files out;
     for (const auto& entry : fs::directory_iterator(t.dir.path())) {
         const std::string name = entry.path().filename().string();
-        if (name != "printer.out") out[name] = drive::bytesIn(t.dir.path(), name);
+        // The lock file carries locks, never data.
+        if (name != "printer.out" && name != "TALVERO.LCK") out[name] = drive::bytesIn(t.dir.path(), name);
     }
     for (const auto& entry : fs::directory_iterator(disk.path())) {
         const std::string name = entry.path().filename().string();
