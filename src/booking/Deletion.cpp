@@ -4,6 +4,7 @@
 #include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -81,6 +82,7 @@ void delEvent(App& app) {
         }
     }
 
+    DataLock lock(app, DataLock::Mode::Exclusive);
     Transaction deletion(app);
     b.EventFound = false;
     getEvnt(app);

@@ -113,10 +113,39 @@ void makeRes(App& app) {
     app.shared.ErrorProcName = "makeRes.bas";
 }
 
+namespace {
+
+// Whether the booking this run made last is still there to extend: another
+// clerk may have deleted it, or events of it, since. Its count and last
+// event are taken from the file.
+bool madeBookingStands(App& app) {
+    BookingState& b = app.booking;
+    if (b.MadeBookingRec < 1) return false;
+    readRecordAt(app, kBookingIn, b.MadeBookingRec);
+    const BookingRecord& booking = app.store.booking;
+    if (endOfFile(app, kBookingIn) || booking.isFree() || booking.LastName != b.BkContact ||
+        booking.EventCount > kChainLimit)
+        return false;
+    std::int16_t r = booking.FirstEventRec;
+    std::int16_t last = 0;
+    for (int k = 1; k <= booking.EventCount; ++k) {
+        if (r < 1) return false;
+        readRecordAt(app, kEventIn, r);
+        if (endOfFile(app, kEventIn) || app.store.event.EventSeq != k) return false;
+        last = r;
+        r = app.store.event.NextRec;
+    }
+    b.MadeEventCount = booking.EventCount;
+    b.LastEventRec = last;
+    return last != 0;
+}
+
+}  // namespace
+
 void makeBookingRec(App& app) {
     Mkbkng& f = app.mkbkng;
     BookingState& b = app.booking;
-    if (newBookingDue(app)) {
+    if (newBookingDue(app) || !madeBookingStands(app)) {
         newBookingRec(app);
     } else {
         // Deletions blank LastContact, so the current booking is the one

@@ -9,6 +9,7 @@
 #include "booking/Reservation.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -58,6 +59,9 @@ void saveBooking(App& app) {
     }
     app.shared.MessageText = "";
     f.txtComment.setText("");
+    // From here on another clerk cannot change what the save decides on:
+    // the room's schedule is read, and the reservation written, under the lock.
+    DataLock lock(app, DataLock::Mode::Exclusive);
     b.SchRoomNo = roomKey(f.txtRmNoBk.text());
     b.SchDate = f.txtDateBk.text();
     if (isBlank(b.SchRoomNo)) {

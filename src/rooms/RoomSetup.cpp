@@ -6,6 +6,7 @@
 #include "rooms/RoomFiles.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -168,6 +169,8 @@ void saveScrn(App& app) {
         return;
     }
 
+    // What the save decides on is read under the lock it writes under.
+    DataLock lock(app, DataLock::Mode::Exclusive);
     std::string bookedDate;
     const bool booked = roomBooked(app, rooms.EnteredRoomNo, bookedDate);
 
@@ -237,6 +240,7 @@ void delRoom(App& app) {
         f.setFocus(f.cmdNext);
         return;
     }
+    DataLock lock(app, DataLock::Mode::Exclusive);
     std::string bookedDate;
     if (roomBooked(app, roomNo, bookedDate)) {
         warnBox(app, "Can't delete this room.  Booked for " + bookedDate);

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
 #include "store/Copy.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
@@ -83,6 +84,7 @@ void restFromFloppy(App& app) {
     screen.txtMsg.setText("");
     if (!driveAccepted(app, drive, "r")) return;
 
+    DataLock lock(app, DataLock::Mode::Exclusive);
     // Every copy must be on the disk before the first data file is replaced.
     std::array<const DataFile*, 5> all{&kRecordFiles[0], &kRecordFiles[1], &kRecordFiles[2],
                                        &kRecordFiles[3], &kPropertyFile};

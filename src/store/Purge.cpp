@@ -7,6 +7,7 @@
 #include "shell/Shell.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
 
@@ -39,6 +40,7 @@ void purgeEvnts(App& app) {
     std::string year, month, day;
     formatDate(app, year, month, day);
     const std::string today = year + month + day;
+    DataLock lock(app, DataLock::Mode::Exclusive);
 
     // The deletion uses RecordNo for its own reads and writes, so the scan
     // keeps its place here; deletions free records and never move them,

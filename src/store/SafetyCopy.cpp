@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
 #include "store/Copy.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
@@ -62,6 +63,7 @@ bool safetyCopyWhole(App& app) {
 }  // namespace
 
 void restFromTmp(App& app) {
+    DataLock lock(app, DataLock::Mode::Exclusive);
     if (!safetyCopyWhole(app)) return;
     Transaction restore(app);
     for (const Pair& file : kRecordFiles) copyRecordFile(app, file.readChannel, file.copy, file.data);

@@ -41,7 +41,10 @@ struct Transaction::RunState {
 };
 
 Transaction::Transaction(App& app)
-    : app_(app), outer_(!app.sys.files.inUnit()), uncaught_(std::uncaught_exceptions()) {
+    : app_(app),
+      lock_(app, DataLock::Mode::Exclusive),
+      outer_(!app.sys.files.inUnit()),
+      uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     saved_ = std::make_unique<RunState>(RunState{app.store.booking, app.store.event, app.store.schedule,
                                                  app.store.room, app.shared, app.booking, app.rooms});

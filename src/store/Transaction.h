@@ -6,12 +6,15 @@
 // is open joins it: only the outermost one commits.
 #include <memory>
 
+#include "store/DataLock.h"
+
 struct App;
 
 class Transaction {
 public:
-    // Rolls back what an interrupted run left first (a failure there is
-    // reported and abandons the action).
+    // Takes the exclusive lock (waiting for another clerk), then rolls back
+    // what an interrupted run left (a failure there is reported and abandons
+    // the action).
     explicit Transaction(App& app);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -24,6 +27,8 @@ public:
 private:
     struct RunState;
     App& app_;
+    // Taken before the unit begins, given back after it ends.
+    DataLock lock_;
     bool outer_;
     bool committed_ = false;
     int uncaught_;

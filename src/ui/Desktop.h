@@ -34,6 +34,17 @@ public:
     // Set by the exit; the event loop ends when it is true.
     bool quitRequested = false;
 
+    // Draws the screen as it stands, in the middle of an action; installed
+    // by the event loop (headless, nothing is drawn).
+    void refresh() {
+        if (presenter) presenter();
+    }
+    std::function<void()> presenter;
+
+    // A line of the program's own (waiting for another clerk), drawn over
+    // the foot of the screen while it is not empty.
+    std::string status;
+
 private:
     Form* front_ = nullptr;
 };

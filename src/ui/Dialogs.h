@@ -13,6 +13,9 @@ public:
     virtual bool message(const std::string& text, const std::string& title, bool okCancel) = 0;
     // Asks for a line of text; returns it, or "" on Cancel.
     virtual std::string input(const std::string& prompt) = 0;
+    // Shows `text` under `title` with Retry and Cancel; true on Retry. A box
+    // that has no buttons of its own asks with OK and Cancel.
+    virtual bool retry(const std::string& text, const std::string& title) { return message(text, title, true); }
 };
 
 }  // namespace ui

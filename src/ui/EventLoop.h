@@ -2,6 +2,7 @@
 // The event loop of the main window and the modal loops of its dialogs.
 // Headless: it talks to a Terminal, so tests replay queued events.
 #include <string>
+#include <vector>
 
 #include "ui/Desktop.h"
 #include "ui/Dialogs.h"
@@ -19,6 +20,9 @@ struct MenuState {
 class EventLoop {
 public:
     EventLoop(Desktop& desktop, Terminal& terminal);
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
     // Runs until the desktop's quitRequested is set or the terminal quits.
     void run();
     // Handles one event (used by run and by tests).
@@ -54,11 +58,21 @@ public:
     ModalDialogs(Desktop& desktop, Terminal& terminal);
     bool message(const std::string& text, const std::string& title, bool okCancel) override;
     std::string input(const std::string& prompt) override;
+    bool retry(const std::string& text, const std::string& title) override;
 
     // Longest line of a box's text; longer lines wrap.
     static constexpr int kTextWidth = 76;
 
 private:
+    // A box with one or two buttons, each answered by Enter on it, a click
+    // or its key letter; Esc (or a Quit) answers the last. Whether the first
+    // was pressed.
+    struct Button {
+        std::string label;
+        char key;
+    };
+    bool ask(const std::string& text, const std::string& title, const std::vector<Button>& buttons);
+
     Desktop& desktop_;
     Terminal& terminal_;
 };

@@ -74,12 +74,26 @@ int widest(const std::vector<std::string>& lines, int atLeast) {
 ModalDialogs::ModalDialogs(Desktop& desktop, Terminal& terminal) : desktop_(desktop), terminal_(terminal) {}
 
 bool ModalDialogs::message(const std::string& text, const std::string& title, bool okCancel) {
+    if (!okCancel) return ask(text, title, {{"[ OK ]", 'o'}});
+    return ask(text, title, {{"[ OK ]", 'o'}, {"[ Cancel ]", 'c'}});
+}
+
+bool ModalDialogs::retry(const std::string& text, const std::string& title) {
+    return ask(text, title, {{"[ Retry ]", 'r'}, {"[ Cancel ]", 'c'}});
+}
+
+bool ModalDialogs::ask(const std::string& text, const std::string& title, const std::vector<Button>& choices) {
     std::vector<std::string> lines = boxLines(text);
     const int maxLines = kScreenRows - 4;
     if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
-    const std::vector<std::string> labels =
-        okCancel ? std::vector<std::string>{"[ OK ]", "[ Cancel ]"} : std::vector<std::string>{"[ OK ]"};
-    const int inner = widest(lines, std::max(okCancel ? 19 : 6, static_cast<int>(title.size()) + 2));
+    std::vector<std::string> labels;
+    int buttonsWidth = 0;
+    for (const Button& b : choices) {
+        labels.push_back(b.label);
+        buttonsWidth += static_cast<int>(b.label.size()) + 3;
+    }
+    const bool two = choices.size() > 1;
+    const int inner = widest(lines, std::max(buttonsWidth - 3, static_cast<int>(title.size()) + 2));
     const int height = static_cast<int>(lines.size()) + 4;
     int focus = 0;
     Canvas canvas;
@@ -98,14 +112,14 @@ bool ModalDialogs::message(const std::string& text, const std::string& title, bo
 
         const Event e = terminal_.next();
         switch (e.key) {
-        case Key::Quit: return !okCancel;
+        case Key::Quit: return !two;
         case Key::Enter: return focus == 0;
-        case Key::Escape: return !okCancel;
+        case Key::Escape: return !two;
         case Key::Tab:
         case Key::BackTab:
         case Key::Left:
         case Key::Right:
-            if (okCancel) focus = 1 - focus;
+            if (two) focus = 1 - focus;
             break;
         case Key::Click:
             for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -116,8 +130,9 @@ bool ModalDialogs::message(const std::string& text, const std::string& title, bo
             break;
         default:
             if (e.key == Key::Char && e.ch == ' ') return focus == 0;
-            if (isChar(e, 'o')) return true;
-            if (okCancel && isChar(e, 'c')) return false;
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                if (isChar(e, choices[i].key)) return i == 0;
+            }
             break;
         }
     }

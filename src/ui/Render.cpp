@@ -71,6 +71,13 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
         canvas.put(0, kScreenCols - 1 - static_cast<int>(caption.size()), caption, kMenuColors);
     }
 
+    // A message of the program's own, over the foot of the screen while it stands.
+    if (!desktop.status.empty()) {
+        std::string line = desktop.status.substr(0, kScreenCols);
+        line.resize(kScreenCols, ' ');
+        canvas.put(kScreenRows - 1, 0, line, kStatusColors);
+    }
+
     if (openMenu == nullptr || openMenu->title < 0 || openMenu->title >= static_cast<int>(bar.size())) return;
     canvas.cursorRow = canvas.cursorCol = -1;
     const MenuTitle& title = *bar[static_cast<std::size_t>(openMenu->title)];

@@ -11,6 +11,8 @@ struct MenuState;
 // Colours of the menu bar and of its drop-downs.
 constexpr Colors kMenuColors{7, 0};
 constexpr Colors kMenuHighlight{0, 15};
+// Colours of the desktop's status line at the foot of the screen.
+constexpr Colors kStatusColors{4, 15};
 
 // Draws the menu bar, the front form and an open menu onto the canvas.
 void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu = nullptr);

@@ -18,15 +18,29 @@ ScriptedDialogs& ScriptedDialogs::expectInput(const std::string& prompt, const s
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectRetry(const std::string& text, const std::string& title, bool pressRetry) {
+    script_.push_back({"retry", text, title, true, pressRetry, ""});
+    return *this;
+}
+
 bool ScriptedDialogs::message(const std::string& text, const std::string& title, bool okCancel) {
-    shown_.push_back({"message", text, title, okCancel});
+    return box("message", text, title, okCancel);
+}
+
+bool ScriptedDialogs::retry(const std::string& text, const std::string& title) {
+    return box("retry", text, title, true);
+}
+
+bool ScriptedDialogs::box(const std::string& kind, const std::string& text, const std::string& title,
+                          bool okCancel) {
+    shown_.push_back({kind, text, title, okCancel});
     if (script_.empty()) {
-        ADD_FAILURE() << "unexpected message box: [" << title << "] " << text;
-        throw std::runtime_error("unexpected message box: " + text);
+        ADD_FAILURE() << "unexpected " << kind << " box: [" << title << "] " << text;
+        throw std::runtime_error("unexpected " + kind + " box: " + text);
     }
     Step step = script_.front();
     script_.pop_front();
-    EXPECT_EQ(step.kind, "message") << "expected an input box, got message: " << text;
+    EXPECT_EQ(step.kind, kind) << "expected a " << step.kind << " box, got " << kind << ": " << text;
     EXPECT_EQ(step.text, text);
     if (step.checkTitle) {
         EXPECT_EQ(step.title, title) << "title of: " << text;

@@ -9,7 +9,7 @@
 #include "ui/Dialogs.h"
 
 struct ShownBox {
-    std::string kind;   // "message" or "input"
+    std::string kind;   // "message", "retry" or "input"
     std::string text;   // message text or input prompt
     std::string title;
     bool okCancel = false;
@@ -26,9 +26,12 @@ public:
                             Buttons buttons = Buttons::Any);
     // Expect an input box with this prompt and type `answer` ("" = Cancel).
     ScriptedDialogs& expectInput(const std::string& prompt, const std::string& answer);
+    // Expect a Retry/Cancel box and press Retry, or Cancel.
+    ScriptedDialogs& expectRetry(const std::string& text, const std::string& title, bool pressRetry);
 
     bool message(const std::string& text, const std::string& title, bool okCancel) override;
     std::string input(const std::string& prompt) override;
+    bool retry(const std::string& text, const std::string& title) override;
 
     const std::vector<ShownBox>& shown() const { return shown_; }
     // Texts of all boxes shown, in order.
@@ -37,6 +40,7 @@ public:
     void clearShown() { shown_.clear(); }
 
 private:
+    bool box(const std::string& kind, const std::string& text, const std::string& title, bool okCancel);
     struct Step {
         std::string kind;
         std::string text;

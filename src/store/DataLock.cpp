@@ -1,0 +1,76 @@
+#include "store/DataLock.h"
+
+#include <thread>
+
+#include "App.h"
+#include "platform/ErrorCodes.h"
+#include "store/Errors.h"
+#include "ui/Desktop.h"
+
+namespace {
+
+constexpr const char* kWaiting = "The data files are in use by another clerk.  Please wait...";
+constexpr const char* kStillBusy =
+    "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
+
+bool tryLock(App& app, platform::LockMode mode) {
+    bool locked = false;
+    errHandler(app, [&] { locked = app.sys.files.tryLock(mode); });
+    return locked;
+}
+
+void showWaiting(App& app, const char* text) {
+    app.desktop.status = text;
+    app.desktop.refresh();
+}
+
+// Takes the lock, waiting while another clerk holds one that conflicts.
+void acquire(App& app, platform::LockMode mode) {
+    if (tryLock(app, mode)) return;
+    showWaiting(app, kWaiting);
+    for (;;) {
+        const auto giveUp = std::chrono::steady_clock::now() + DataLock::kPatience;
+        while (std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(DataLock::kPoll);
+            if (tryLock(app, mode)) {
+                showWaiting(app, "");
+                return;
+            }
+        }
+        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) {
+            showWaiting(app, "");
+            throw ui::AbandonAction{};
+        }
+    }
+}
+
+}  // namespace
+
+DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockHeld()) {
+    using platform::LockMode;
+    const LockMode wanted = mode == Mode::Exclusive ? LockMode::Exclusive : LockMode::Shared;
+    if (before_ == LockMode::Exclusive || before_ == wanted) return;
+    acquire(app, wanted);
+    if (wanted == LockMode::Exclusive || !app.sys.files.recoveryDue()) return;
+    // A clerk stopped in the middle of an action: what it left is rolled
+    // back before anything is read.
+    try {
+        acquire(app, LockMode::Exclusive);
+        platform::Recovery recovery = platform::Recovery::Clean;
+        errHandler(app, [&] { recovery = app.sys.files.recover(); });
+        if (recovery == platform::Recovery::Failed)
+            errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+    } catch (...) {
+        app.sys.files.tryLock(before_);
+        throw;
+    }
+    app.sys.files.tryLock(LockMode::Shared);
+}
+
+DataLock::~DataLock() {
+    try {
+        if (app_.sys.files.lockHeld() != before_) app_.sys.files.tryLock(before_);
+    } catch (const platform::Failure&) {
+        // Closing the lock file at the end of the run drops it all the same.
+    }
+}

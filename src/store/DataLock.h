@@ -1,0 +1,29 @@
+#pragma once
+// The lock of the data directory for one action, so that several clerks can
+// work on one directory: shared while an action only reads, exclusive from
+// the first read an action decides on until its commit. A lock that another
+// clerk holds is waited for, with "The data files are in use by another
+// clerk.  Please wait..." on the message line at the foot of the screen;
+// after kPatience a box asks to retry (wait again) or cancel (the action is
+// abandoned). A lock already held that covers the one asked for is kept.
+#include <chrono>
+
+#include "platform/FileSystem.h"
+
+struct App;
+
+class DataLock {
+public:
+    enum class Mode { Shared, Exclusive };
+    DataLock(App& app, Mode mode);
+    ~DataLock();
+    DataLock(const DataLock&) = delete;
+    DataLock& operator=(const DataLock&) = delete;
+
+    static constexpr std::chrono::milliseconds kPoll{100};
+    static constexpr std::chrono::seconds kPatience{3};
+
+private:
+    App& app_;
+    platform::LockMode before_;
+};
