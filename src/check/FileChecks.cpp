@@ -18,8 +18,7 @@ void checkFiles(Context& c) {
                       " bytes at the end of the file; the program does not read it"});
     }
     if (c.s.journal) {
-        c.report({DataFile::Journal, 0,
-                   "a journal is left over from a change that did not finish"});
+        c.report({DataFile::Journal, 0, "a journal is left over from a change that did not finish"});
     }
 }
 

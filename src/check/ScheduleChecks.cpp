@@ -41,7 +41,8 @@ void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
         const std::string_view cell = snapshot::slotCell(sched, slot);
         const bool cellFree = cell == kFreeSlotData;
         if (booked && cellFree) disagree[i] = "booked, but no booking number is stored";
-        if (!booked && !cellFree) disagree[i] = "not booked, but booking number \"" + std::string(cell) + "\" is stored";
+        if (!booked && !cellFree)
+            disagree[i] = "not booked, but booking number \"" + std::string(cell) + "\" is stored";
         if (booked && !claimed[i]) {
             const std::string holder = cellFree ? "" : " for booking " + snapshot::trimmed(cell.substr(1));
             unheld[i] = "booked" + holder + ", but no event holds them";
@@ -61,7 +62,8 @@ void checkSchedules(Context& c) {
         const int r = static_cast<int>(i + 1);
         const std::string room = sched.RoomNo.str();
         if (!c.catalogue.count(room)) {
-            c.report({DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue"});
+            c.report(
+                {DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue"});
         }
         const auto [at, added] = firstRecord.emplace(std::pair{room, sched.SchedDate.str()}, r);
         if (!added) {

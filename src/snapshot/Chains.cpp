@@ -6,7 +6,9 @@ namespace snapshot {
 
 namespace {
 
-std::string num(int n) { return std::to_string(n); }
+std::string num(int n) {
+    return std::to_string(n);
+}
 
 // Follows one booking's chain. EventCount is compared only with a chain
 // that ends at a NextRec of 0: a broken one has been reported already.
@@ -31,7 +33,8 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
             return;
         }
         if (owner != 0) {
-            report({DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner)});
+            report(
+                {DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner)});
             return;
         }
         if (e.isFree()) {
@@ -42,10 +45,11 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
         chains.owner[static_cast<std::size_t>(r)] = b;
         chains.eventsOf[static_cast<std::size_t>(b)].push_back(r);
         if (e.PrevRec != expectedPrev) {
-            report({DataFile::Event, r,
-                    "PrevRec " + num(e.PrevRec) + ", but it " +
-                        (k == 1 ? "is the first event of booking " + num(b)
-                                : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain")});
+            report(
+                {DataFile::Event, r,
+                 "PrevRec " + num(e.PrevRec) + ", but it " +
+                     (k == 1 ? "is the first event of booking " + num(b)
+                             : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain")});
         }
         if (e.EventSeq != k) {
             report({DataFile::Event, r,
@@ -60,7 +64,8 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
 
     const int count = s.bookings[static_cast<std::size_t>(b - 1)].EventCount;
     if (count != k) {
-        report({DataFile::Booking, b, "EventCount " + num(count) + ", but its chain holds " + num(k) + " events"});
+        report({DataFile::Booking, b,
+                "EventCount " + num(count) + ", but its chain holds " + num(k) + " events"});
     }
 }
 
