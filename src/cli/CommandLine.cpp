@@ -67,32 +67,32 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
         exporter::Options& ex = command.exportOptions;
         std::string error;
         switch (opt) {
-            case 'h': command.action = Action::Help; return "";
-            case 'V': command.action = Action::Version; return "";
-            case 'd': command.dataDir = optarg; break;
-            case 'f': {
-                const std::string format = optarg;
-                if (format == "csv") {
-                    ex.format = exporter::Format::Csv;
-                } else if (format == "ics") {
-                    ex.format = exporter::Format::Ics;
-                } else {
-                    return "--format is csv or ics, not '" + format + "'";
-                }
-                formatSeen = true;
-                break;
+        case 'h': command.action = Action::Help; return "";
+        case 'V': command.action = Action::Version; return "";
+        case 'd': command.dataDir = optarg; break;
+        case 'f': {
+            const std::string format = optarg;
+            if (format == "csv") {
+                ex.format = exporter::Format::Csv;
+            } else if (format == "ics") {
+                ex.format = exporter::Format::Ics;
+            } else {
+                return "--format is csv or ics, not '" + format + "'";
             }
-            case kFrom:
-                ex.filter.from = optarg;
-                error = dateError("--from", optarg);
-                break;
-            case kTo:
-                ex.filter.to = optarg;
-                error = dateError("--to", optarg);
-                break;
-            case kRoom: ex.filter.room = optarg; break;
-            case kName: ex.filter.name = optarg; break;
-            default: break;
+            formatSeen = true;
+            break;
+        }
+        case kFrom:
+            ex.filter.from = optarg;
+            error = dateError("--from", optarg);
+            break;
+        case kTo:
+            ex.filter.to = optarg;
+            error = dateError("--to", optarg);
+            break;
+        case kRoom: ex.filter.room = optarg; break;
+        case kName: ex.filter.name = optarg; break;
+        default: break;
         }
         if (!error.empty()) return error;
     }

@@ -4,6 +4,7 @@
 
 #include "check/Check.h"
 #include "cli/Version.h"
+#include "export/Export.h"
 
 namespace cli {
 
@@ -11,7 +12,7 @@ DataDir dataDirectory(const Command& command) {
     if (!command.dataDir) return {std::filesystem::current_path(), ""};
     const std::filesystem::path& dir = *command.dataDir;
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return {dir, ""};
+    if (std::filesystem::is_directory(dir, ec)) return {std::filesystem::absolute(dir), ""};
     const bool exists = std::filesystem::exists(dir, ec);
     return {dir,
             "data directory '" + dir.string() + "' " + (exists ? "is not a directory" : "does not exist")};
@@ -25,9 +26,9 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     }
     const Command& command = parsed.command;
     switch (command.action) {
-        case Action::Help: out << usage(); return 0;
-        case Action::Version: out << "talvero " << kVersion << '\n'; return 0;
-        default: break;
+    case Action::Help: out << usage(); return 0;
+    case Action::Version: out << "talvero " << kVersion << '\n'; return 0;
+    default: break;
     }
     const DataDir dir = dataDirectory(command);
     if (!dir.error.empty()) {
@@ -36,9 +37,9 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     }
     dataDir = dir.path;
     switch (command.action) {
-        case Action::Check: return check::runCheck(dir.path, out, err);
-        case Action::Export: return exporter::runExport(command.exportOptions, dir.path, out, err);
-        default: return std::nullopt;
+    case Action::Check: return check::runCheck(dir.path, out, err);
+    case Action::Export: return exporter::runExport(command.exportOptions, dir.path, out, err);
+    default: return std::nullopt;
     }
 }
 

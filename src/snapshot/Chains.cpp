@@ -65,7 +65,8 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     const int count = s.bookings[static_cast<std::size_t>(b - 1)].EventCount;
     if (count != k) {
         report({DataFile::Booking, b,
-                "EventCount " + num(count) + ", but its chain holds " + num(k) + " events"});
+                "EventCount " + num(count) + ", but its chain holds " + num(k) +
+                    (k == 1 ? " event" : " events")});
     }
 }
 

@@ -50,12 +50,12 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, const ch
 
 const char* fileName(DataFile file) {
     switch (file) {
-        case DataFile::Booking: return "BOOKING.DAT";
-        case DataFile::Event: return "EVENT.DAT";
-        case DataFile::Schedule: return "ROOMSCHD.DAT";
-        case DataFile::Room: return "ROOMDSCR.DAT";
-        case DataFile::Property: return "PROPARAY.DAT";
-        case DataFile::Journal: return "TALVERO.JNL";
+    case DataFile::Booking: return "BOOKING.DAT";
+    case DataFile::Event: return "EVENT.DAT";
+    case DataFile::Schedule: return "ROOMSCHD.DAT";
+    case DataFile::Room: return "ROOMDSCR.DAT";
+    case DataFile::Property: return "PROPARAY.DAT";
+    case DataFile::Journal: return "TALVERO.JNL";
     }
     return "";
 }

@@ -203,12 +203,12 @@ TEST(Check, SurvivesNoise) {
         const int total = records * length + small(rng);
         while (static_cast<int>(out.size()) < total) {
             switch (pick(rng)) {
-                case 0:
-                    out += static_cast<char>(small(rng));
-                    out += '\0';
-                    break;  // a small link
-                case 1: out += static_cast<char>(rng()); break;
-                default: out += alphabet[rng() % alphabet.size()]; break;
+            case 0:
+                out += static_cast<char>(small(rng));
+                out += '\0';
+                break;  // a small link
+            case 1: out += static_cast<char>(rng()); break;
+            default: out += alphabet[rng() % alphabet.size()]; break;
             }
         }
         return out;
