@@ -21,7 +21,7 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The event's date and times; its span when they name one.
+// The event's date and times; its span when they are times of day.
 std::optional<SlotSpan> checkTimes(Context& c, int r) {
     const EventRecord& e = c.s.events[static_cast<std::size_t>(r - 1)];
     if (!snapshot::isDateText(e.EventDate.str())) {
@@ -35,9 +35,7 @@ std::optional<SlotSpan> checkTimes(Context& c, int r) {
             return std::nullopt;
         }
     }
-    const auto span = snapshot::slotsOf(c.s, c.chains, r);
-    if (!span) c.report({DataFile::Event, r, "start time " + e.StartTime.str() + " is not a time to book"});
-    return span;
+    return snapshot::slotsOf(c.s, c.chains, r);
 }
 
 // Whether the event's schedule record holds its half hours for its

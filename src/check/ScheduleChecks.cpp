@@ -41,8 +41,9 @@ void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
         const std::string_view cell = snapshot::slotCell(sched, slot);
         const bool cellFree = cell == kFreeSlotData;
         if (booked && cellFree) disagree[i] = "booked, but no booking number is stored";
-        if (!booked && !cellFree)
+        if (!booked && !cellFree) {
             disagree[i] = "not booked, but booking number \"" + std::string(cell) + "\" is stored";
+        }
         if (booked && !claimed[i]) {
             const std::string holder = cellFree ? "" : " for booking " + snapshot::trimmed(cell.substr(1));
             unheld[i] = "booked" + holder + ", but no event holds them";
