@@ -1,12 +1,16 @@
-// Talvero: conference-room reservations in an 80 x 25 terminal. The data
-// files live in the current directory.
+// Talvero: conference-room reservations in an 80 x 25 terminal. The command
+// line picks the screens (in the data directory) or a sub-command.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "App.h"
+#include "cli/Run.h"
 #include "platform/Clock.h"
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
@@ -24,9 +28,9 @@ std::unique_ptr<platform::Printer> makePrinter(platform::Faults& faults) {
     return std::make_unique<platform::LpPrinter>(faults);
 }
 
-int run() {
+int runScreens(const std::filesystem::path& dataDir) {
     platform::Faults faults;
-    platform::FileSystem files(std::filesystem::current_path(), faults);
+    platform::FileSystem files(dataDir, faults);
     platform::SystemClock clock;
     const auto printer = makePrinter(faults);
     platform::Services services{files, clock, *printer};
@@ -44,7 +48,7 @@ int run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Whatever escapes, the terminal is given back before the message.
     std::set_terminate([] {
         ui::CursesTerminal::restore();
@@ -52,7 +56,15 @@ int main() {
         std::abort();
     });
     try {
-        return run();
+        std::filesystem::path dataDir;
+        const cli::Parsed parsed = cli::parse(argc, argv);
+        if (const auto status = cli::runWithoutScreens(parsed, dataDir, std::cout, std::cerr)) return *status;
+        // Under cron or in a pipe there is nobody to answer the screens.
+        if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+            std::cerr << cli::noTerminalMessage() << '\n';
+            return cli::kUsageError;
+        }
+        return runScreens(dataDir);
     } catch (const std::exception& e) {
         ui::CursesTerminal::restore();
         std::fprintf(stderr, "talvero: %s\n", e.what());

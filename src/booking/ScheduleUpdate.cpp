@@ -7,12 +7,10 @@
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
 #include "store/Numbers.h"
-#include "time/TimeSlots.h"
+#include "time/EventSpan.h"
 
 namespace {
 
-constexpr int kNoonSlot = 23;
-constexpr int kMidnightSlot = 47;  // the end slot of a booking that ends at midnight
 constexpr const char* kNoon = "12:00p";
 
 // Whether another event of the booking that lost an event starts at noon
@@ -39,25 +37,17 @@ bool otherEventStartsAtNoon(App& app) {
 
 // The slots the deleted event held, [first, end): from its start slot to
 // the slot before its end; the whole day when its times name no span.
+// After a morning start, a "12:00p" end is midnight when the booking holds
+// the slot from noon and none of its other events here starts at noon (no
+// two events share a slot).
 void deletedSpan(App& app, int& first, int& end) {
     const BookingState& b = app.booking;
-    first = slotOf(b.DelStartTime);
-    end = slotOf(b.DelEndTime);
-    if (first < 1 || first >= kMidnightSlot) {
-        first = 1;
-        end = kSlots + 1;
-        return;
-    }
-    // "12:00p" ends both a booking to noon and one to midnight. After an
-    // afternoon start it is midnight. After a morning start it is midnight
-    // when the booking holds the slot from noon and none of its other
-    // events here starts at noon (no two events share a slot).
-    if (end <= first) {
-        end = kMidnightSlot;
-    } else if (end == kNoonSlot && numericValue(b.SlotCell[slotIndex(kNoonSlot)]) == app.shared.CurBookingRec &&
-               !otherEventStartsAtNoon(app)) {
-        end = kMidnightSlot;
-    }
+    const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&app, &b] {
+        return numericValue(b.SlotCell[slotIndex(kNoonSlot)]) == app.shared.CurBookingRec &&
+               !otherEventStartsAtNoon(app);
+    });
+    first = span ? span->first : 1;
+    end = span ? span->end : kSlots + 1;
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// Partial last records and a left-over journal.
+#include <string>
+
+#include "check/Checks.h"
+
+namespace check {
+
+void checkFiles(Context& c) {
+    using snapshot::DataFile;
+    const DataFile files[] = {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room};
+    const std::size_t counts[] = {c.s.bookings.size(), c.s.events.size(), c.s.schedules.size(),
+                                  c.s.rooms.size()};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t tail = c.s.partialTail[i];
+        if (tail == 0) continue;
+        c.report({files[i], static_cast<int>(counts[i] + 1),
+                  "partial record of " + std::to_string(tail) +
+                      " bytes at the end of the file; the program does not read it"});
+    }
+    if (c.s.journal) {
+        c.report({DataFile::Journal, 0, "a journal is left over from a change that did not finish"});
+    }
+}
+
+}  // namespace check

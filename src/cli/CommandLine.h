@@ -1,0 +1,40 @@
+#pragma once
+// The command line: the screens, or a sub-command, and their options.
+//   talvero [-d DIR]
+//   talvero check [-d DIR]
+//   talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]
+//                  [--room R] [--name LAST] [-d DIR]
+//   talvero --help | --version
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "export/Export.h"
+
+namespace cli {
+
+enum class Action { Screens, Help, Version, Check, Export };
+
+struct Command {
+    Action action = Action::Screens;
+    // The data directory; the current directory when not given.
+    std::optional<std::filesystem::path> dataDir;
+    exporter::Options exportOptions;
+};
+
+struct Parsed {
+    Command command;
+    // Empty, or why the command line was refused (one line).
+    std::string error;
+};
+
+// `argv` as main() gets it (argv[0] the program).
+Parsed parse(int argc, char** argv);
+
+// The usage text of --help.
+std::string usage();
+
+// The exit status of a refused command line or data directory.
+constexpr int kUsageError = 2;
+
+}  // namespace cli

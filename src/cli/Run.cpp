@@ -1,0 +1,51 @@
+#include "cli/Run.h"
+
+#include <system_error>
+
+#include "check/Check.h"
+#include "cli/Version.h"
+#include "export/Export.h"
+
+namespace cli {
+
+DataDir dataDirectory(const Command& command) {
+    if (!command.dataDir) return {std::filesystem::current_path(), ""};
+    const std::filesystem::path& dir = *command.dataDir;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return {std::filesystem::absolute(dir), ""};
+    const bool exists = std::filesystem::exists(dir, ec);
+    return {dir,
+            "data directory '" + dir.string() + "' " + (exists ? "is not a directory" : "does not exist")};
+}
+
+std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path& dataDir, std::ostream& out,
+                                     std::ostream& err) {
+    if (!parsed.error.empty()) {
+        err << "talvero: " << parsed.error << "\nTry 'talvero --help' for more information.\n";
+        return kUsageError;
+    }
+    const Command& command = parsed.command;
+    switch (command.action) {
+    case Action::Help: out << usage(); return 0;
+    case Action::Version: out << "talvero " << kVersion << '\n'; return 0;
+    default: break;
+    }
+    const DataDir dir = dataDirectory(command);
+    if (!dir.error.empty()) {
+        err << "talvero: " << dir.error << '\n';
+        return kUsageError;
+    }
+    dataDir = dir.path;
+    switch (command.action) {
+    case Action::Check: return check::runCheck(dir.path, out, err);
+    case Action::Export: return exporter::runExport(command.exportOptions, dir.path, out, err);
+    default: return std::nullopt;
+    }
+}
+
+std::string noTerminalMessage() {
+    return "talvero: the screens need a terminal on standard input and output; "
+           "scripts can use 'talvero check' and 'talvero export'";
+}
+
+}  // namespace cli

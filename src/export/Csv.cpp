@@ -1,0 +1,61 @@
+#include "export/Csv.h"
+
+#include <cstdio>
+
+#include "export/LocalTime.h"
+
+namespace exporter {
+
+namespace {
+
+// A field in quotation marks when it holds a separator, a quotation mark
+// or a line end; quotation marks inside are doubled.
+std::string field(const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string dateText(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return text;
+}
+
+// "2024-01-05 09:00": a spreadsheet reads it as a date and time.
+std::string dateTimeText(const LocalTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %02d:%02d", t.hour, t.minute);
+    return dateText(t) + text;
+}
+
+}  // namespace
+
+std::string toCsv(const std::vector<Entry>& entries) {
+    std::string out = "date,start,end,room,last name,initials,phone,notes\r\n";
+    for (const Entry& e : entries) {
+        const LocalTime start = slotTime(e.date, e.span.first);
+        const std::string row[] = {dateText(start),
+                                   dateTimeText(start),
+                                   dateTimeText(slotTime(e.date, e.span.end)),
+                                   e.room,
+                                   e.lastName,
+                                   e.initials,
+                                   e.phone,
+                                   e.notes};
+        bool first = true;
+        for (const std::string& value : row) {
+            if (!first) out += ',';
+            out += field(value);
+            first = false;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace exporter

@@ -1,0 +1,79 @@
+#include "export/Ics.h"
+
+#include <libical/ical.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "cli/Version.h"
+#include "export/LocalTime.h"
+
+namespace exporter {
+
+namespace {
+
+// A floating time: no zone, read as local time wherever it is opened.
+icaltimetype floating(const LocalTime& t) {
+    icaltimetype out = icaltime_null_time();
+    out.year = t.year;
+    out.month = t.month;
+    out.day = t.day;
+    out.hour = t.hour;
+    out.minute = t.minute;
+    return out;
+}
+
+// FNV-1a, 64 bits: the same text gives the same number on every machine.
+std::uint64_t fingerprint(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+std::string person(const Entry& e) {
+    return "Booked for: " + e.lastName + " " + e.initials + "\nPhone: " + e.phone;
+}
+
+struct ComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+}  // namespace
+
+std::string uidOf(const Entry& e) {
+    const LocalTime start = slotTime(e.date, e.span.first);
+    char text[96];
+    std::snprintf(text, sizeof text, "%sT%02d%02d-%d-%016llx@talvero", e.date.c_str(), start.hour,
+                  start.minute, e.record,
+                  static_cast<unsigned long long>(fingerprint(e.room + '\n' + e.lastName)));
+    return text;
+}
+
+std::string toIcs(const std::vector<Entry>& entries, const std::string& stamp) {
+    std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    const std::string prodid = std::string("-//Talvero//Talvero ") + cli::kVersion + "//EN";
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.c_str()));
+    const icaltimetype dtstamp = icaltime_from_string(stamp.c_str());
+    for (const Entry& e : entries) {
+        icalcomponent* event = icalcomponent_new_vevent();
+        icalcomponent_add_property(event, icalproperty_new_uid(uidOf(e).c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(floating(slotTime(e.date, e.span.first))));
+        icalcomponent_add_property(event, icalproperty_new_dtend(floating(slotTime(e.date, e.span.end))));
+        icalcomponent_add_property(event, icalproperty_new_location(e.room.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_summary(e.notes.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_description(person(e).c_str()));
+        icalcomponent_add_component(calendar.get(), event);
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    std::string out = text;
+    icalmemory_free_buffer(text);
+    return out;
+}
+
+}  // namespace exporter

@@ -1,0 +1,325 @@
+// talvero check over small damaged data sets: each damage gives the lines
+// a support person needs, and sound data gives none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/Check.h"
+#include "support/DataSet.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace fixture;
+
+// Rooms 101 and 102; SMITH's booking 1 holds 101 on 20 June from 09:00 to
+// 10:00 (slots 17-18) and 102 on 21 June from 14:00 to 15:30 (slots 27-29).
+DataSet soundData() {
+    DataSet d;
+    d.rooms = {room("101", "20"), room("102", "10")};
+    d.bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2)};
+    d.events = {event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1),
+                event(1, 0, 2, "102", "19950621", "02:00p", "03:30p", 2)};
+    d.schedules = {schedule("101", "19950620", span(17, 18, 1)),
+                   schedule("102", "19950621", span(27, 29, 1))};
+    d.properties = propFile({"Projector", "Whiteboard"});
+    return d;
+}
+
+std::vector<std::string> problems(const DataSet& d) {
+    std::vector<std::string> lines;
+    for (const auto& f : check::findProblems(snapshot::decode(d.bytes())))
+        lines.push_back(snapshot::describe(f));
+    return lines;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(DataSet&)> damage;
+    std::vector<std::string> expected;
+};
+
+TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
+    const std::vector<Case> cases = {
+        {"sound data", [](DataSet&) {}, {}},
+        {"free records anywhere",
+         [](DataSet& d) {
+             d.rooms.insert(d.rooms.begin(), freeRoom());
+             d.bookings.push_back(freeBooking());
+             d.events.push_back(freeEvent());
+             d.schedules.push_back(freeSchedule());
+         },
+         {}},
+        {"a booking to midnight from the afternoon",
+         [](DataSet& d) {
+             d.events[1] = event(1, 0, 2, "102", "19950621", "11:00p", "12:00p", 2);
+             d.schedules[1] = schedule("102", "19950621", span(45, 46, 1));
+         },
+         {}},
+        {"a booking to midnight from the morning",
+         [](DataSet& d) {
+             d.events[1] = event(1, 0, 2, "102", "19950621", "09:30a", "12:00p", 2);
+             d.schedules[1] = schedule("102", "19950621", span(18, 46, 1));
+         },
+         {}},
+        {"a booking to noon beside another's afternoon",
+         [](DataSet& d) {
+             d.bookings.push_back(booking("JONES", "AK", "", "19950601", "5559876", 3, 1));
+             d.events[1] = event(1, 0, 2, "102", "19950621", "09:30a", "12:00p", 2);
+             d.events.push_back(event(2, 0, 2, "102", "19950621", "12:00p", "01:00p", 1));
+             d.schedules[1] = schedule("102", "19950621", span(23, 24, 2, span(18, 22, 1)));
+         },
+         {}},
+        {"a partial last record",
+         [](DataSet& d) { d.eventTail = std::string(10, ' '); },
+         {"EVENT.DAT record 3: partial record of 10 bytes at the end of the file; the program does not read "
+          "it"}},
+        {"a link past the last event",
+         [](DataSet& d) { d.events[0] = event(1, 9, 1, "101", "19950620", "09:00a", "10:00a", 1); },
+         {"EVENT.DAT record 1: NextRec 9 names no record of EVENT.DAT",
+          "EVENT.DAT record 2: in use, but no booking's chain holds it"}},
+        {"a first event that is free",
+         [](DataSet& d) {
+             d.bookings[0] = booking("SMITH", "JB", "Board", "19950601", "5551234", 3, 2);
+             d.events.push_back(freeEvent());
+         },
+         {"BOOKING.DAT record 1: FirstEventRec 3 names a free event",
+          "EVENT.DAT record 1: in use, but no booking's chain holds it",
+          "EVENT.DAT record 2: in use, but no booking's chain holds it"}},
+        {"a chain that loops",
+         [](DataSet& d) { d.events[1] = event(1, 1, 2, "102", "19950621", "02:00p", "03:30p", 2); },
+         {"BOOKING.DAT record 1: its chain loops back to event 1"}},
+        {"two bookings on one chain",
+         [](DataSet& d) { d.bookings.push_back(booking("JONES", "AK", "", "19950601", "5559876", 2, 1)); },
+         {"BOOKING.DAT record 2: its chain runs into event 2 of booking 1"}},
+        {"EventCount off by one",
+         [](DataSet& d) { d.bookings[0] = booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 3); },
+         {"BOOKING.DAT record 1: EventCount 3, but its chain holds 2 events"}},
+        {"EventSeq and PrevRec wrong",
+         [](DataSet& d) { d.events[1] = event(7, 0, 2, "102", "19950621", "02:00p", "03:30p", 5); },
+         {"EVENT.DAT record 2: PrevRec 7, but it follows event 1 in booking 1's chain",
+          "EVENT.DAT record 2: EventSeq 5, but it is event 2 of booking 1"}},
+        {"a first event that points back elsewhere",
+         [](DataSet& d) { d.events[0] = event(4, 2, 1, "101", "19950620", "09:00a", "10:00a", 1); },
+         {"EVENT.DAT record 1: PrevRec 4, but it is the first event of booking 1"}},
+        {"a schedule that lost a slot",
+         [](DataSet& d) { d.schedules[0] = schedule("101", "19950620", span(17, 17, 1)); },
+         {"EVENT.DAT record 1: ROOMSCHD.DAT record 1 does not hold all of its half hours 09:00-10:00 for "
+          "booking 1"}},
+        {"a slot held for another booking",
+         [](DataSet& d) { d.schedules[0] = schedule("101", "19950620", span(18, 18, 4, span(17, 17, 1))); },
+         {"EVENT.DAT record 1: ROOMSCHD.DAT record 1 does not hold all of its half hours 09:00-10:00 for "
+          "booking 1",
+          "ROOMSCHD.DAT record 1: half hours 09:30-10:00: booked for booking 4, but no event holds them"}},
+        {"slots no event holds",
+         [](DataSet& d) { d.schedules[0] = schedule("101", "19950620", span(17, 20, 1)); },
+         {"ROOMSCHD.DAT record 1: half hours 10:00-11:00: booked for booking 1, but no event holds them"}},
+        {"a flag without its booking number",
+         [](DataSet& d) {
+             std::string& s = d.schedules[0];
+             s[18 + (19 - 1)] = 'X';                     // slot 19: booked, no number
+             s.replace(66 + 6 * (40 - 1), 6, " 3    ");  // slot 40: a number, not booked
+         },
+         {"ROOMSCHD.DAT record 1: half hours 10:00-10:30: booked, but no booking number is stored",
+          "ROOMSCHD.DAT record 1: half hours 20:30-21:00: not booked, but booking number \" 3    \" is "
+          "stored",
+          "ROOMSCHD.DAT record 1: half hours 10:00-10:30: booked, but no event holds them"}},
+        {"an event that names the wrong schedule",
+         [](DataSet& d) { d.events[0] = event(1, 2, 2, "101", "19950620", "09:00a", "10:00a", 1); },
+         {"EVENT.DAT record 1: SchedRec 2 is for room 102 on \"19950621\", not for this event's room and "
+          "date",
+          "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them"}},
+        {"an event that names no schedule",
+         [](DataSet& d) { d.events[1] = event(1, 0, 0, "102", "19950621", "02:00p", "03:30p", 2); },
+         {"EVENT.DAT record 2: SchedRec 0 names no record of ROOMSCHD.DAT",
+          "ROOMSCHD.DAT record 2: half hours 14:00-15:30: booked for booking 1, but no event holds them"}},
+        {"times and a date that are no times",
+         [](DataSet& d) {
+             d.events[0] = event(1, 2, 1, "101", "19950631", "09:00a", "10:15a", 1);
+             d.schedules[0] = schedule("101", "19950631", span(17, 18, 1));
+         },
+         {"EVENT.DAT record 1: date \"19950631\" is not a date YYYYMMDD",
+          "EVENT.DAT record 1: end time \"10:15a\" is not a time of day",
+          "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them"}},
+        {"two events in one room at once",
+         [](DataSet& d) {
+             d.bookings.push_back(booking("JONES", "AK", "", "19950601", "5559876", 3, 1));
+             d.events.push_back(event(2, 0, 1, "101", "19950620", "09:30a", "11:00a", 1));
+             d.schedules[0] = schedule("101", "19950620", span(19, 20, 2, span(17, 18, 1)));
+         },
+         {"EVENT.DAT record 3: ROOMSCHD.DAT record 1 does not hold all of its half hours 09:30-11:00 for "
+          "booking 2",
+          "EVENT.DAT record 3: overlaps event 1 in room 101 on 19950620"}},
+        {"a room missing from the catalogue",
+         [](DataSet& d) { d.rooms = {room("101", "20")}; },
+         {"EVENT.DAT record 2: room 102 is not in the room catalogue",
+          "ROOMSCHD.DAT record 2: room 102 is not in the room catalogue"}},
+        {"a room stored twice",
+         [](DataSet& d) { d.rooms.push_back(room("101", "40")); },
+         {"ROOMDSCR.DAT record 3: room 101 is stored again (first in record 1)"}},
+        {"a room and date stored twice",
+         [](DataSet& d) { d.schedules.push_back(schedule("101", "19950620", {})); },
+         {"ROOMSCHD.DAT record 3: room 101 on 19950620 is stored again (first in record 1); bookings look "
+          "only at the first"}},
+        {"property lines out of form",
+         [](DataSet& d) {
+             d.properties = propLine("Projector") + "Screen\r\n" + "\"Short\"\r\n" +
+                            propLine("Whiteboard").substr(0, 22) + "\n" + "\r\n" + propLine("Flipchart") +
+                            "\x1a" + "junk after the end mark";
+         },
+         {"PROPARAY.DAT line 2: not a name of 20 characters between quotation marks, ended by CR LF",
+          "PROPARAY.DAT line 3: not a name of 20 characters between quotation marks, ended by CR LF",
+          "PROPARAY.DAT line 4: not a name of 20 characters between quotation marks, ended by CR LF",
+          "PROPARAY.DAT line 5: not a name of 20 characters between quotation marks, ended by CR LF"}},
+        {"a last property line without its line end",
+         [](DataSet& d) { d.properties = propLine("Projector") + propLine("Screen").substr(0, 22); },
+         {}},
+        {"blank lines after the last property", [](DataSet& d) { d.properties += "\r\n  \r\n\x1a"; }, {}},
+        {"a left-over journal",
+         [](DataSet& d) { d.journal = true; },
+         {"TALVERO.JNL: a journal is left over from a change that did not finish"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet d = soundData();
+        c.damage(d);
+        EXPECT_EQ(problems(d), c.expected);
+    }
+}
+
+// No damage, however odd, stops the check or makes it loop.
+TEST(Check, SurvivesNoise) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> small(0, 5);
+    std::uniform_int_distribution<int> pick(0, 2);
+    auto noise = [&](int records, int length) {
+        static const std::string alphabet = "  0123456789:apX101SMITH";
+        std::string out;
+        const int total = records * length + small(rng);
+        while (static_cast<int>(out.size()) < total) {
+            switch (pick(rng)) {
+            case 0:
+                out += static_cast<char>(small(rng));
+                out += '\0';
+                break;  // a small link
+            case 1: out += static_cast<char>(rng()); break;
+            default: out += alphabet[rng() % alphabet.size()]; break;
+            }
+        }
+        return out;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354),
+                                        noise(3, 130), noise(3, 24), false};
+        EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
+    }
+}
+
+// Every record number a file can hold: bookings 1-32767, each with one
+// event on its own date and its own schedule record. The last event is
+// damaged, and found under its own number.
+TEST(Check, ReadsFilesOfEveryRecordNumber) {
+    DataSet d;
+    d.rooms = {room("101", "20")};
+    int year = 1900;
+    int month = 1;
+    int day = 1;
+    for (int n = 1; n <= 32767; ++n) {
+        char date[32];
+        std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
+        d.bookings.push_back(booking("SMITH", "JB", "", "19950601", "5551234", n, 1));
+        d.events.push_back(event(n, 0, n, "101", date, "09:00a", "10:00a", n == 32767 ? 2 : 1));
+        d.schedules.push_back(schedule("101", date, span(17, 18, n)));
+        if (++day > 28) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+    EXPECT_EQ(problems(d), std::vector<std::string>{
+                               "EVENT.DAT record 32767: EventSeq 2, but it is event 1 of booking 32767"});
+}
+
+class CheckCommand : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    int run() { return check::runCheck(dir.path(), out, err); }
+
+    // Every name in the directory with its bytes and modification time.
+    std::string listing() const {
+        std::string text;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text += entry.path().filename().string() + " " +
+                    std::to_string(entry.last_write_time().time_since_epoch().count()) + " " +
+                    std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(CheckCommand, ReportsAndChangesNothing) {
+    DataSet d = soundData();
+    d.rooms = {room("101", "20")};
+    d.writeTo(dir.path());
+    std::filesystem::remove(dir.path() / "ROOMDSCR.DAT");
+    // Names match in any case, as the screens find them.
+    std::filesystem::rename(dir.path() / "EVENT.DAT", dir.path() / "event.dat");
+    const std::string before = listing();
+
+    EXPECT_EQ(run(), check::kProblemsFound);
+    EXPECT_EQ(out.str(),
+              "EVENT.DAT record 1: room 101 is not in the room catalogue\n"
+              "EVENT.DAT record 2: room 102 is not in the room catalogue\n"
+              "ROOMSCHD.DAT record 1: room 101 is not in the room catalogue\n"
+              "ROOMSCHD.DAT record 2: room 102 is not in the room catalogue\n"
+              "4 problems found.\n");
+    EXPECT_EQ(err.str(), "");
+    // A missing file is an empty one, and is not created.
+    EXPECT_EQ(listing(), before);
+}
+
+TEST_F(CheckCommand, SoundFilesAndNoFilesAreClean) {
+    EXPECT_EQ(run(), check::kClean);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    soundData().writeTo(dir.path());
+    EXPECT_EQ(run(), check::kClean);
+    EXPECT_EQ(out.str(), "No problems found.\nNo problems found.\n");
+}
+
+TEST_F(CheckCommand, RecordTextsAreShownInUtf8) {
+    DataSet d = soundData();
+    d.rooms.push_back(
+        room("S\x82"
+             "ANCE",
+             "10"));  // code page 437 e-acute
+    d.rooms.push_back(
+        room("S\x82"
+             "ANCE",
+             "12"));
+    d.writeTo(dir.path());
+    EXPECT_EQ(run(), check::kProblemsFound);
+    EXPECT_EQ(out.str(),
+              "ROOMDSCR.DAT record 4: room S\xc3\xa9"
+              "ANCE is stored again (first in record 3)\n"
+              "1 problem found.\n");
+}
+
+TEST_F(CheckCommand, AFileThatCannotBeReadIsStatusTwo) {
+    std::filesystem::create_directory(dir.path() / "BOOKING.DAT");
+    EXPECT_EQ(run(), check::kUnreadable);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "talvero: cannot read BOOKING.DAT: Is a directory\n");
+}
+
+}  // namespace

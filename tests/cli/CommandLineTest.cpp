@@ -1,0 +1,123 @@
+// The command line: what each form asks for, and the one-line refusals.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/Run.h"
+#include "support/TestApp.h"
+
+namespace {
+
+cli::Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "talvero");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return cli::parse(static_cast<int>(args.size()), argv.data());
+}
+
+// What a parse gave, in one line: action, directory, format and filters.
+std::string summary(const cli::Parsed& p) {
+    if (!p.error.empty()) return "error: " + p.error;
+    const cli::Command& c = p.command;
+    const char* actions[] = {"screens", "help", "version", "check", "export"};
+    std::string out = actions[static_cast<int>(c.action)];
+    if (c.dataDir) out += " dir=" + c.dataDir->string();
+    if (c.action == cli::Action::Export) {
+        const exporter::Options& o = c.exportOptions;
+        out += o.format == exporter::Format::Csv ? " csv" : " ics";
+        const std::pair<const char*, const std::optional<std::string>*> filters[] = {
+            {"from", &o.filter.from},
+            {"to", &o.filter.to},
+            {"room", &o.filter.room},
+            {"name", &o.filter.name}};
+        for (const auto& [name, value] : filters) {
+            if (*value) out += std::string(" ") + name + "=" + **value;
+        }
+    }
+    return out;
+}
+
+TEST(CommandLine, EachFormAndItsRefusals) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "screens"},
+        {{"-d", "/srv/rooms"}, "screens dir=/srv/rooms"},
+        {{"--data-dir=/srv/rooms"}, "screens dir=/srv/rooms"},
+        {{"--help"}, "help"},
+        {{"-h"}, "help"},
+        {{"--version"}, "version"},
+        {{"-V"}, "version"},
+        {{"check"}, "check"},
+        {{"check", "--help"}, "help"},
+        {{"-d", "a", "check"}, "check dir=a"},
+        {{"check", "--data-dir", "b"}, "check dir=b"},
+        {{"export", "--format", "ics"}, "export ics"},
+        {{"export", "-f", "csv", "--from", "19950601", "--to", "19950630", "--room", "101", "--name", "smith",
+          "-d", "x"},
+         "export dir=x csv from=19950601 to=19950630 room=101 name=smith"},
+        {{"export", "--format=csv", "--name=o'brien"}, "export csv name=o'brien"},
+        {{"--bogus"}, "error: unknown option '--bogus'"},
+        {{"-x"}, "error: unknown option '-x'"},
+        {{"-d"}, "error: option '-d' needs a value"},
+        {{"frobnicate"}, "error: unknown command 'frobnicate'"},
+        {{"check", "extra"}, "error: unexpected argument 'extra'"},
+        {{"check", "--format", "csv"}, "error: option '--format' does not belong here"},
+        {{"check", "--version"}, "error: option '--version' does not belong here"},
+        {{"--from", "19950601"}, "error: option '--from' does not belong here"},
+        {{"export"}, "error: export needs --format csv or ics"},
+        {{"export", "--format", "xml"}, "error: --format is csv or ics, not 'xml'"},
+        {{"export", "-f", "csv", "--from", "1995-06-01"},
+         "error: --from wants a date YYYYMMDD, not '1995-06-01'"},
+        {{"export", "-f", "csv", "--to", "19950230"}, "error: --to wants a date YYYYMMDD, not '19950230'"},
+        {{"export", "-f", "csv", "--room"}, "error: option '--room' needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(summary(parse(c.args)), c.expected);
+    }
+}
+
+TEST(CommandLine, RefusalsAndAMissingDirectoryAreStatusTwoWithOneLineAndTheHint) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "plain";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "talvero: unknown option '--bogus'\nTry 'talvero --help' for more information.\n"},
+        {{"-d", (dir.path() / "missing").string()},
+         "talvero: data directory '" + (dir.path() / "missing").string() + "' does not exist\n"},
+        {{"check", "-d", file.string()},
+         "talvero: data directory '" + file.string() + "' is not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        std::filesystem::path dataDir;
+        EXPECT_EQ(cli::runWithoutScreens(parse(c.args), dataDir, out, err), cli::kUsageError);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+TEST(CommandLine, TheScreensGetTheDataDirectory) {
+    TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::filesystem::path dataDir;
+    EXPECT_EQ(cli::runWithoutScreens(parse({"-d", dir.path().string()}), dataDir, out, err), std::nullopt);
+    EXPECT_EQ(dataDir, dir.path());
+    EXPECT_EQ(out.str() + err.str(), "");
+}
+
+}  // namespace
