@@ -138,7 +138,7 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
     return remember(dosName, name.drive, found ? *found : dir / wanted);
 }
 
-bool FileSystem::exists(const std::string& dosName) {
+bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);
     auto it = pending_.find(path);
     if (it != pending_.end()) return it->second.present;

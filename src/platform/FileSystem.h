@@ -59,7 +59,7 @@ public:
     std::filesystem::path resolve(const std::string& dosName) const;
     // Whether the file exists (as the open unit has it); throws Failure for
     // a bad name or a drive without a disk.
-    bool exists(const std::string& dosName);
+    bool exists(const std::string& dosName) const;
     // Removes the file; a missing file is failure 53.
     void remove(const std::string& dosName);
 
