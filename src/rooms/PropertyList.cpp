@@ -15,6 +15,50 @@ namespace {
 
 void showCount(App& app) { app.propr001.lblProp.caption = signedText(app.propr001.List1.count()); }
 
+constexpr const char* kListChanged =
+    "The property list has changed since it was opened here.  Click OK to replace it with this list.";
+
+// The first room that has the property, if any.
+std::optional<std::string> roomWith(App& app, const std::string& entry) {
+    std::optional<std::string> usedBy;
+    scanRecords(app, kRoomIn, [&](int) {
+        const RoomDescriptionRecord& room = app.store.room;
+        for (int i = 1; i <= 5; ++i) {
+            if (room.property(i).str() == entry) {
+                usedBy = room.RoomNo.str();
+                return false;
+            }
+        }
+        return true;
+    });
+    return usedBy;
+}
+
+// Under the lock of the save, what the screen decided from earlier reads:
+// the list it replaces is still the one it read (another clerk may have
+// saved one since: the clerk is asked), and no property it drops has been
+// given to a room meanwhile.
+bool stillSaveable(App& app) {
+    Propr001& f = app.propr001;
+    const std::vector<std::string> now = readPropertyNames(app);
+    closeAll(app);
+    if (now != app.rooms.LoadedProperties &&
+        !app.dialogs.message(kListChanged, "WARNING", true)) {
+        return false;
+    }
+    for (const std::string& name : now) {
+        bool kept = false;
+        for (int i = 0; i < f.List1.count() && !kept; ++i) kept = padTo(f.List1.item(i), 20) == name;
+        if (kept) continue;
+        if (const std::optional<std::string> room = roomWith(app, name)) {
+            warnBox(app, "Can't delete property.  Assigned to Room #" + *room);
+            return false;
+        }
+    }
+    closeAll(app);
+    return true;
+}
+
 }  // namespace
 
 void propEdt(App& app) {
@@ -26,7 +70,8 @@ void propEdt(App& app) {
     app.rooms.RoomScreenOpened = false;
     f.Label4.caption = "";
     f.List1.clear();
-    for (const std::string& name : readPropertyNames(app)) f.List1.add(name);
+    app.rooms.LoadedProperties = readPropertyNames(app);
+    for (const std::string& name : app.rooms.LoadedProperties) f.List1.add(name);
     showCount(app);
     f.setFocus(f.Text1);
     closeAll(app);
@@ -66,17 +111,7 @@ void cmdRemove_Click(App& app) {
     // Nothing selected: an empty text, which no 20-character field equals.
     const std::string entry = selected >= 0 ? f.List1.item(selected) : std::string();
 
-    std::optional<std::string> usedBy;  // number of the first room with the name
-    scanRecords(app, kRoomIn, [&](int) {
-        const RoomDescriptionRecord& room = app.store.room;
-        for (int i = 1; i <= 5; ++i) {
-            if (room.property(i).str() == entry) {
-                usedBy = room.RoomNo.str();
-                return false;
-            }
-        }
-        return true;
-    });
+    const std::optional<std::string> usedBy = roomWith(app, entry);
     if (usedBy) {
         warnBox(app, "Can't delete property.  Assigned to Room #" + *usedBy);
         return;
@@ -105,13 +140,17 @@ void saveProp(App& app) {
     }
     // The list replaces the file whole, or not at all.
     Transaction save(app);
+    if (!stillSaveable(app)) return;
+    std::vector<std::string> saved;
     app.store.IoOperationCode = kIoProperty;
     openFile(app, kPropertyOut);
     for (int i = 0; i < f.List1.count(); ++i) {
+        saved.push_back(padTo(f.List1.item(i), 20));
         app.store.IoOperationCode = kIoProperty;
-        writeProperty(app, padTo(f.List1.item(i), 20));
+        writeProperty(app, saved.back());
     }
     save.commit();
+    app.rooms.LoadedProperties = saved;
     f.Label4.caption = "LIST SAVED";
     app.rooms.PropListChanged = false;
     app.shared.BackupDue = true;

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RoomsState {
     bool PropListChanged = false;
     bool PropScreenOpened = false;
+    // The list as the file held it when the screen read or saved it last:
+    // a save over a list that another clerk changed since asks first.
+    std::vector<std::string> LoadedProperties;
 
     std::string EnteredRoomNo;  // upper case, 10 characters
     bool RoomFound = false;

@@ -29,19 +29,17 @@ void acquire(App& app, platform::LockMode mode) {
     if (tryLock(app, mode)) return;
     showWaiting(app, kWaiting);
     for (;;) {
-        const auto giveUp = std::chrono::steady_clock::now() + DataLock::kPatience;
-        while (std::chrono::steady_clock::now() < giveUp) {
+        const auto giveUp = std::chrono::steady_clock::now() + app.store.LockPatience;
+        bool locked = false;
+        while (!(locked = tryLock(app, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
-            if (tryLock(app, mode)) {
-                showWaiting(app, "");
-                return;
-            }
-        }
+        if (locked) break;
         if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) {
             showWaiting(app, "");
             throw ui::AbandonAction{};
         }
     }
+    showWaiting(app, "");
 }
 
 }  // namespace

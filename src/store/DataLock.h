@@ -4,7 +4,7 @@
 // the first read an action decides on until its commit. A lock that another
 // clerk holds is waited for, with "The data files are in use by another
 // clerk.  Please wait..." on the message line at the foot of the screen;
-// after kPatience a box asks to retry (wait again) or cancel (the action is
+// after StoreState::LockPatience a box asks to retry (wait again) or cancel (the action is
 // abandoned). A lock already held that covers the one asked for is kept.
 #include <chrono>
 
@@ -21,7 +21,6 @@ public:
     DataLock& operator=(const DataLock&) = delete;
 
     static constexpr std::chrono::milliseconds kPoll{100};
-    static constexpr std::chrono::seconds kPatience{3};
 
 private:
     App& app_;

@@ -1,6 +1,7 @@
 #pragma once
 // Run state of the data store: the one buffer per record type, the record
 // number and operation code of the next file operation, the error flags.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ struct StoreState {
 
     bool RetryFlag = false;
     bool ResumeNextFlag = false;
+
+    // How long a lock that another clerk holds is waited for before the
+    // clerk is asked whether to go on waiting.
+    std::chrono::milliseconds LockPatience{3000};
 
     std::shared_ptr<OpenChannels> channels;
 };

@@ -150,7 +150,10 @@ TEST_F(Recovery, AJournalThatCannotBeRolledBackStopsEveryChange) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"new\"\r\n");
 
-    // The disk is well again: the next action rolls the journal back first.
+    // The disk is well again: the next action rolls the journal back first,
+    // and the list it replaces is no longer the one the screen read.
+    t.dialogs.expect("The property list has changed since it was opened here.  Click OK to replace it with this list.",
+                     "WARNING", true);
     t.act([&] { app.propr001.cmdSave.onClick(); });
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'o'));
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"new" + sp(17) + "\"\r\n");

@@ -1,0 +1,155 @@
+// Two clerks on one data directory, each with a run of the program of its
+// own: the data lock keeps them apart, and what one decided from an earlier
+// read is checked again under the lock before it writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "BookingFixture.h"
+#include "platform/Journal.h"
+#include "rooms/Rooms.h"
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+#include "support/Links.h"
+
+namespace {
+
+using namespace bk;
+
+const std::string kStillBusy =
+    "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
+
+// Answers the Retry/Cancel box through a function, every other box with OK.
+class RetryDialogs : public ui::Dialogs {
+public:
+    std::function<bool()> onRetry;
+    int retries = 0;
+    bool message(const std::string&, const std::string&, bool) override { return true; }
+    std::string input(const std::string&) override { return ""; }
+    bool retry(const std::string& text, const std::string& title) override {
+        ++retries;
+        EXPECT_EQ(text, kStillBusy);
+        EXPECT_EQ(title, "DATA IN USE");
+        return onRetry();
+    }
+};
+
+struct Clerks : ::testing::Test {
+    Screen a;
+    RetryDialogs bDialogs;
+    TestApp b{"06-14-1995", &bDialogs, a.t.dir.path()};
+
+    void SetUp() override {
+        a.open();
+        b.app.store.LockPatience = std::chrono::milliseconds(0);
+        b.act([&] { setBkScr(b.app); });
+    }
+    void fillB(const Request& r) {
+        Mkbkng& f = b.app.mkbkng;
+        f.txtContactBk.setText(r.name);
+        f.txtInitsBk.setText(r.inits);
+        f.txtPhoneNoBk.setText(r.phone);
+        f.txtRmSizeBk.setText(r.seats);
+        f.txtDateBk.setText(r.date);
+        for (int i = 0; i < f.comListTimeBk.count(); ++i)
+            if (f.comListTimeBk.item(i) == r.start) f.comListTimeBk.pick(i);
+        for (int i = 0; i < f.comListEtimeBk.count(); ++i)
+            if (f.comListEtimeBk.item(i) == r.end) f.comListEtimeBk.pick(i);
+        b.act([&] { cmdFindBk_Click(b.app); });
+        ASSERT_EQ(f.txtComment.text(), "A room HAS been found");
+    }
+};
+
+TEST_F(Clerks, ASaveWaitsForTheOtherClerkAndCancelChangesNothing) {
+    fillB(Request{});
+    const auto before = a.allFiles();
+    ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
+    std::string shown;
+    bDialogs.onRetry = [&] {
+        shown = b.desktop.status;
+        return false;
+    };
+    b.act([&] { cmdSaveBk_Click(b.app); });
+    EXPECT_EQ(bDialogs.retries, 1);
+    EXPECT_EQ(shown, "The data files are in use by another clerk.  Please wait...");
+    EXPECT_EQ(b.desktop.status, "");
+    EXPECT_TRUE(b.desktop.isFront(b.app.form1c));
+    EXPECT_EQ(a.allFiles(), before);
+}
+
+TEST_F(Clerks, RetryGoesOnOnceTheOtherClerkIsDone) {
+    fillB(Request{});
+    ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Shared));
+    bDialogs.onRetry = [&] {
+        a.t.files.tryLock(platform::LockMode::None);
+        return true;
+    };
+    b.act([&] { cmdSaveBk_Click(b.app); });
+    EXPECT_EQ(bDialogs.retries, 1);
+    EXPECT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+    EXPECT_TRUE(linksWhole(a.t.dir.path()));
+}
+
+// The booking a clerk extends may have been deleted by another meanwhile:
+// the save makes a booking of its own instead of linking into a freed one.
+TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
+    a.bookOk(Request{});
+    fillB(Request{});
+    b.app.mkbkng.txtRmNoBk.setText("101");
+    b.app.mkbkng.txtDateBk.setText("19950620");
+    b.act([&] { cmdDelEv_Click(b.app); });
+    ASSERT_EQ(b.app.mkbkng.txtComment.text(), "The event is deleted");
+
+    Request next;
+    next.date = "19950621";
+    a.bookOk(next);
+    EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
+    EXPECT_TRUE(linksWhole(a.t.dir.path()));
+}
+
+TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
+    a.t.act([&] { mnuEtProps_Click(a.app); });
+    b.act([&] { mnuEtProps_Click(b.app); });
+    b.app.propr001.Text1.setText("Catering");
+    b.act([&] { cmdAdd_Click(b.app); });
+    b.act([&] { b.app.propr001.cmdSave.onClick(); });
+    const std::string theirs = b.fileBytes("PROPARAY.DAT");
+
+    a.app.propr001.Text1.setText("Flipchart");
+    a.t.act([&] { cmdAdd_Click(a.app); });
+    const std::string kChanged =
+        "The property list has changed since it was opened here.  Click OK to replace it with this list.";
+    a.t.dialogs.expect(kChanged, "WARNING", false);
+    a.t.act([&] { a.app.propr001.cmdSave.onClick(); });
+    EXPECT_EQ(a.t.fileBytes("PROPARAY.DAT"), theirs);
+    EXPECT_NE(a.app.propr001.Label4.caption, "LIST SAVED");
+
+    a.t.dialogs.expect(kChanged, "WARNING", true);
+    a.t.act([&] { a.app.propr001.cmdSave.onClick(); });
+    EXPECT_TRUE(a.t.dialogs.done());
+    EXPECT_EQ(a.t.fileBytes("PROPARAY.DAT"), propFile({"Flipchart", "Projector", "Whiteboard"}));
+}
+
+// A journal while another clerk holds the lock belongs to a clerk at work:
+// a program starting then leaves it; once the lock is free, the next action
+// rolls it back.
+TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
+    platform::JournalEntry events;
+    events.existed = true;
+    events.name = "EVENT.DAT";
+    events.length = 0;
+    a.t.writeFile("EVENT.DAT", std::string(43, 'n'));
+    a.t.writeFile("TALVERO.JNL", platform::encodeJournal({events}));
+    ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
+    b.act([&] { Mdir001_Load(b.app); });
+    EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), std::string(43, 'n'));
+    EXPECT_TRUE(a.t.exists("TALVERO.JNL"));
+
+    a.t.files.tryLock(platform::LockMode::None);
+    fillB(Request{});
+    EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), "");
+    EXPECT_FALSE(a.t.exists("TALVERO.JNL"));
+}
+
+}  // namespace
