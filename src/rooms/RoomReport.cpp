@@ -33,21 +33,22 @@ void listRooms(App& app) {
 
     // Free records are kept for now: they sort as 0, like every number that
     // does not start with a digit, and are skipped when listed.
-    std::vector<RoomDescriptionRecord> rooms;
+    struct Entry {
+        RoomDescriptionRecord room;
+        double number;  // the sort key, read once
+    };
+    std::vector<Entry> rooms;
     scanRecords(app, kRoomIn, [&](int) {
-        rooms.push_back(app.store.room);
+        rooms.push_back({app.store.room, numericValue(app.store.room.RoomNo.str())});
         return true;
     });
     // Stable, so rooms of equal value keep their file order.
-    std::stable_sort(rooms.begin(), rooms.end(),
-                     [](const RoomDescriptionRecord& a, const RoomDescriptionRecord& b) {
-                         return numericValue(a.RoomNo.str()) < numericValue(b.RoomNo.str());
-                     });
+    std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
 
     std::string& text = app.shared.ReportText;
     text.clear();
-    for (const RoomDescriptionRecord& room : rooms) {
-        if (!room.RoomNo.isBlank()) text += roomLines(room);
+    for (const Entry& entry : rooms) {
+        if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
     }
     app.prtrooms.txtData.setText(text);
     closeAll(app);
