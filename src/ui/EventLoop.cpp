@@ -5,7 +5,11 @@
 
 namespace ui {
 
-EventLoop::EventLoop(Desktop& desktop, Terminal& terminal) : desktop_(desktop), terminal_(terminal) {}
+EventLoop::EventLoop(Desktop& desktop, Terminal& terminal) : desktop_(desktop), terminal_(terminal) {
+    desktop_.presenter = [this] { redraw(); };
+}
+
+EventLoop::~EventLoop() { desktop_.presenter = nullptr; }
 
 void EventLoop::run() {
     redraw();

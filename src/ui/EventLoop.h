@@ -18,7 +18,12 @@ struct MenuState {
 
 class EventLoop {
 public:
+    // Installs itself as the desktop's presenter, so that a long action can
+    // have the screen drawn while it runs (Desktop::refresh).
     EventLoop(Desktop& desktop, Terminal& terminal);
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
     // Runs until the desktop's quitRequested is set or the terminal quits.
     void run();
     // Handles one event (used by run and by tests).
