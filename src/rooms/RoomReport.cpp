@@ -26,6 +26,18 @@ std::string roomLines(const RoomDescriptionRecord& room) {
     return text + kCrLf + kCrLf;
 }
 
+// Hides a control again when the work it tells of ends, however it ends.
+class ShownUntilDone {
+public:
+    explicit ShownUntilDone(ui::Control& control) : control_(control) {}
+    ~ShownUntilDone() { control_.visible = false; }
+    ShownUntilDone(const ShownUntilDone&) = delete;
+    ShownUntilDone& operator=(const ShownUntilDone&) = delete;
+
+private:
+    ui::Control& control_;
+};
+
 }  // namespace
 
 void listRooms(App& app) {
@@ -67,6 +79,12 @@ void prtRoomList(App& app) {
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
     heading += kCrLf;
 
+    // A full catalogue takes a while to reach the printer; the screen says
+    // so meanwhile, and after a failure that ends the action too.
+    ui::Label& notice = app.prtrooms.lblPrinting;
+    notice.visible = true;
+    const ShownUntilDone shown(notice);
+    app.desktop.refresh();
     // One print job, so the heading and the list come out on the same sheet.
     printText(app, heading + kCrLf + app.shared.ReportText + kCrLf);
     app.shared.ErrorProcName = "prtRoom.bas";
