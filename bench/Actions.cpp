@@ -173,6 +173,20 @@ std::vector<Action> bookingActions() {
                                          occurrences(run.app().viewevnt.txtDispEvents.text(), line) == listed,
                                      std::to_string(listed) + " bookings listed");
                    }});
+    out.push_back({"page down in that report",
+                   [](const Landmarks& m) { return grouped(m.personBookings) + " bookings of one person"; }, false,
+                   [](Run& run) {
+                       openBooking(run);
+                       run.app().mkbkng.txtContactBk.setText(run.marks().personName);
+                       run.app().mkbkng.txtInitsBk.setText(run.marks().personInits);
+                       run.session().click(run.app().mkbkng.cmdShwEvRmBk);
+                       run.session().click(run.app().viewevnt.txtDispEvents);
+                   },
+                   [](Run& run) { run.session().press(ui::Key::PageDown); },
+                   [](Run& run) {
+                       const int top = run.app().viewevnt.txtDispEvents.scrollTop();
+                       return unless(top == run.app().viewevnt.txtDispEvents.height, "scrolled to line " + std::to_string(top));
+                   }});
     out.push_back({"DELETE EVENT, an event near the end",
                    [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; }, true, enterEventKey,
                    [](Run& run) { run.session().click(run.app().mkbkng.cmdDelEv); },

@@ -36,6 +36,11 @@ void Session::clickAt(int row, int col) {
     loop.redraw();
 }
 
+void Session::press(ui::Key key) {
+    loop.handle(ui::Event::of(key));
+    loop.redraw();
+}
+
 void Session::pick(const std::string& itemName) {
     const auto bar = desktop.menuBar();
     const auto spans = ui::titleSpans(desktop);

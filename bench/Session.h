@@ -41,6 +41,8 @@ public:
     void click(const ui::Control& control);
     // A click on one cell of a label array (a calendar day).
     void click(const ui::LabelArray& array, int index);
+    // A key for the front form.
+    void press(ui::Key key);
 
     platform::Faults faults;
     platform::FileSystem files;
