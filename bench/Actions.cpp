@@ -1,10 +1,10 @@
 #include "Actions.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "Measure.h"
-#include "booking/Booking.h"
 #include "store/Channels.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -125,7 +125,7 @@ std::vector<Action> screenOpenings() {
     out.push_back({"open the room set-up, a room near the end", rooms, false,
                    [](Run& run) { run.session().dialogs.inputAnswer = run.marks().rareRoomNo; },
                    [](Run& run) { run.session().pick("mnuStRoom"); },
-                   [](Run& run) { return unless(run.app().rmnor001.txtSize.text() == padTo("50", 20), "room not found"); }});
+                   [](Run& run) { return unless(run.app().rmnor001.txtSize.text() == padTo(run.marks().rareRoomSize, 20), "room not found"); }});
     for (const Opening& o : kOpenings) {
         out.push_back({std::string("open ") + o.screen, noFiles, false, {},
                        [o](Run& run) { run.session().pick(o.item); },
@@ -310,7 +310,12 @@ std::vector<Action> longActions() {
 std::vector<Action> yardsticks() {
     auto fourFiles = [](const Landmarks& m) { return "4 files x " + grouped(m.records) + " records"; };
     std::vector<Action> out;
-    out.push_back({"copy the five files, fsync each", [](const Landmarks&) { return "19 MB at full size"; }, false,
+    auto megabytes = [](const Landmarks& m) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(m.bytes) / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    out.push_back({"copy the five files, fsync each", megabytes, false,
                    {}, [](Run& run) { copyWithFsync(run.stage.work, run.stage.scratch); },
                    [](Run& run) {
                        return unless(fs::file_size(run.stage.scratch / "EVENT.DAT") == fs::file_size(run.stage.work / "EVENT.DAT"),

@@ -19,6 +19,7 @@ const std::array<const char*, 12> kProperties{"Projector", "Whiteboard", "Flip c
                                               "Telephone", "Coffee",     "Sound",      "Screen",
                                               "Lectern",   "Microphone", "Window",     "Piano"};
 constexpr const char* kRare = "Stage lights";
+constexpr const char* kRareRoomSize = "50";
 constexpr const char* kToday = "06-14-2025";
 // Events after today fall on the 16 days that follow it.
 constexpr int kFutureDays = 16;
@@ -120,6 +121,8 @@ public:
         for (const char* name : kProperties) properties += encodePropertyLine(name);
         properties += encodePropertyLine(kRare);
 
+        marks.bytes = static_cast<long>(rooms.size() + bookings.size() + events.size() + schedules.size() +
+                                        properties.size());
         put(dir / "ROOMDSCR.DAT", rooms);
         put(dir / "BOOKING.DAT", bookings);
         put(dir / "EVENT.DAT", events);
@@ -130,6 +133,7 @@ public:
         const EventPlan& plan = landmark;
         marks.distinctNames = static_cast<int>(names.size());
         marks.rareRoomNo = roomNo(last);
+        marks.rareRoomSize = kRareRoomSize;
         marks.eventDate = plan.date;
         marks.eventStart = slotTime(plan.first);
         const BookingRecord owner = booking(last);
@@ -154,7 +158,7 @@ private:
         for (int i = 1; i <= 5; ++i)
             out.property(i) = i <= count ? kProperties[static_cast<std::size_t>((r + 5 * i) % 12)] : "";
         if (r == used_) {
-            out.RoomSize = "50";
+            out.RoomSize = kRareRoomSize;
             out.property(1) = kRare;
         }
         return out;
