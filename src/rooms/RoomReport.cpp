@@ -10,6 +10,7 @@
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "time/Dates.h"
+#include "ui/Notice.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ std::string roomLines(const RoomDescriptionRecord& room) {
     if (!room.Property5.isBlank()) text += indent + "|" + room.Property5.str() + "|" + kCrLf;
     return text + kCrLf + kCrLf;
 }
-
-// Hides a control again when the work it tells of ends, however it ends.
-class ShownUntilDone {
-public:
-    explicit ShownUntilDone(ui::Control& control) : control_(control) {}
-    ~ShownUntilDone() { control_.visible = false; }
-    ShownUntilDone(const ShownUntilDone&) = delete;
-    ShownUntilDone& operator=(const ShownUntilDone&) = delete;
-
-private:
-    ui::Control& control_;
-};
 
 }  // namespace
 
@@ -79,12 +68,8 @@ void prtRoomList(App& app) {
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
     heading += kCrLf;
 
-    // A full catalogue takes a while to reach the printer; the screen says
-    // so meanwhile, and after a failure that ends the action too.
-    ui::Label& notice = app.prtrooms.lblPrinting;
-    notice.visible = true;
-    const ShownUntilDone shown(notice);
-    app.desktop.refresh();
+    // A full catalogue takes a while to reach the printer.
+    const ui::Notice printing(app.desktop, app.prtrooms.lblPrinting);
     // One print job, so the heading and the list come out on the same sheet.
     printText(app, heading + kCrLf + app.shared.ReportText + kCrLf);
     app.shared.ErrorProcName = "prtRoom.bas";

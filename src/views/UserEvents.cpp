@@ -13,6 +13,7 @@
 #include "store/Text.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
+#include "ui/Notice.h"
 #include "views/Views.h"
 
 namespace {
@@ -139,6 +140,8 @@ void printScreen(App& app) {
     const std::string heading = std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf +
                                 std::string(29, ' ') + year + month + day + kCrLf + kCrLf + kCrLf +
                                 kCrLf + kCrLf;
+    // A person with thousands of bookings makes a long report.
+    const ui::Notice printing(app.desktop, app.viewevnt.lblPrinting);
     printText(app, heading + app.shared.ReportText);
 }
 

@@ -7,6 +7,8 @@
 
 #include "ViewFixtures.h"
 #include "support/TestApp.h"
+#include "ui/EventLoop.h"
+#include "ui/QueueTerminal.h"
 #include "views/Views.h"
 
 namespace {
@@ -191,11 +193,20 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     writePeople();
     t.clock.date = "06-20-1995";
     show("SMITH", "JB");
+    // The screen says so while the report goes to the printer.
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    std::string atPrint;
+    t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
+        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
+    };
     t.act(f.cmdPrintVw.onClick);
     EXPECT_EQ(t.printed(), "                      E V E N T   R E P O R T\r\n\r\n"
                            "                             19950620\r\n\r\n\r\n\r\n\r\n" +
                                kSmithEvents);
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
+    EXPECT_EQ(atPrint, "Printing.  Please wait...");
+    EXPECT_FALSE(f.lblPrinting.visible);
 }
 
 TEST_F(UserEvents, ExitShowsTheBookingScreen) {
