@@ -193,20 +193,26 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     writePeople();
     t.clock.date = "06-20-1995";
     show("SMITH", "JB");
-    // The screen says so while the report goes to the printer.
-    ui::QueueTerminal term;
-    ui::EventLoop loop(t.desktop, term);
-    std::string atPrint;
-    t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
-        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
-    };
     t.act(f.cmdPrintVw.onClick);
     EXPECT_EQ(t.printed(), "                      E V E N T   R E P O R T\r\n\r\n"
                            "                             19950620\r\n\r\n\r\n\r\n\r\n" +
                                kSmithEvents);
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
+}
+
+TEST_F(UserEvents, TheScreenSaysSoWhileTheReportGoesToThePrinter) {
+    writePeople();
+    show("SMITH", "JB");
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    std::string atPrint;  // the notice's row when printing starts
+    t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
+        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
+    };
+    t.act(f.cmdPrintVw.onClick);
     EXPECT_EQ(atPrint, "Printing.  Please wait...");
     EXPECT_FALSE(f.lblPrinting.visible);
+    EXPECT_FALSE(t.printed().empty());
 }
 
 TEST_F(UserEvents, ExitShowsTheBookingScreen) {
