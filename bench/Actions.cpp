@@ -42,6 +42,9 @@ std::string unless(bool ok, const std::string& complaint) { return ok ? "" : com
 std::string records(const Landmarks& m) { return grouped(m.records) + " records a file"; }
 std::string rooms(const Landmarks& m) { return grouped(m.records) + " rooms"; }
 std::string noFiles(const Landmarks&) { return "(reads no record file)"; }
+std::string personBookings(const Landmarks& m) {
+    return grouped(m.personBookings) + " of " + grouped(m.usedRecords) + " bookings";
+}
 
 void openBooking(Run& run) { run.session().pick("mnuMakeBkng"); }
 
@@ -158,7 +161,7 @@ std::vector<Action> bookingActions() {
                                      "no grid with the event");
                    }});
     out.push_back({"SHOW EVENTS of one person",
-                   [](const Landmarks& m) { return grouped(m.personBookings) + " bookings of one person"; }, false,
+                   personBookings, false,
                    [](Run& run) {
                        openBooking(run);
                        run.app().mkbkng.txtContactBk.setText(run.marks().personName);
@@ -174,7 +177,7 @@ std::vector<Action> bookingActions() {
                                      std::to_string(listed) + " bookings listed");
                    }});
     out.push_back({"page down in that report",
-                   [](const Landmarks& m) { return grouped(m.personBookings) + " bookings of one person"; }, false,
+                   personBookings, false,
                    [](Run& run) {
                        openBooking(run);
                        run.app().mkbkng.txtContactBk.setText(run.marks().personName);

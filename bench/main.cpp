@@ -136,6 +136,8 @@ int runBenchmark(const Options& o) {
     std::printf("Data sets of %s and %s records a file; growth is the full set's median over the smaller one's"
                 " (x4 data: x4 is linear).\n",
                 bench::grouped(stages[0].marks.records).c_str(), bench::grouped(stages[1].marks.records).c_str());
+    std::printf("The last record of BOOKING.DAT, EVENT.DAT and ROOMSCHD.DAT is free (so that a save finds room);"
+                " the past events the purge deletes are spread over all of EVENT.DAT.\n");
     std::printf("Largest data file (ROOMSCHD.DAT) at full size: %.1f MB.\n\n",
                 static_cast<double>(fs::file_size(stages[1].pristine / "ROOMSCHD.DAT")) / (1024.0 * 1024.0));
     std::printf("%-42s | %-34s | %4s | %10s | %10s | %7s | %6s | %6s | %s\n", "action", "data", "runs", "median ms",
