@@ -1,6 +1,9 @@
 // The EVENT BOOKING screen: its set-up, its lists and the handlers of its
 // buttons, with the checks SAVE makes before the reservation is attempted.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "App.h"
 #include "booking/Booking.h"
@@ -70,27 +73,21 @@ void clrBkScr(App& app) {
 void loadNames(App& app) {
     ui::ComboBox& names = app.mkbkng.comListNamesBk;
     emptyCombo(names);
+    std::vector<std::string> entries;
     scanRecords(app, kBookingIn, [&](int) {
-        names.add(userNameEntry(app.store.booking.LastName.str(), app.store.booking.Initials.str()));
+        entries.push_back(userNameEntry(app.store.booking.LastName.str(), app.store.booking.Initials.str()));
         return true;
     });
     closeAll(app);
 
-    // Free bookings give blank entries; the sorted list puts a person's
-    // bookings next to each other, so one pass keeps each name once.
-    const std::string blank(kUserNameWidth, ' ');
-    for (int i = 0; i < names.count();) {
-        if (names.item(i) == blank)
-            names.removeAt(i);
-        else
-            ++i;
-    }
-    for (int i = 1; i < names.count();) {
-        if (names.item(i) == names.item(i - 1))
-            names.removeAt(i);
-        else
-            ++i;
-    }
+    // Free bookings give blank entries, which are never listed; sorted, a
+    // person's bookings lie next to each other and each name is kept once.
+    // The list gets the result in one go: an insertion and a removal per
+    // booking would cost the square of the file's size.
+    std::erase(entries, std::string(kUserNameWidth, ' '));
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    names.assign(std::move(entries));
 }
 
 void loadProps(App& app) {

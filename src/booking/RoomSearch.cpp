@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
 #include "store/Errors.h"
+#include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 
@@ -23,13 +26,20 @@ const char* seatingRefusal(double wanted) {
     return nullptr;
 }
 
-// Every required property equals one of the room's five (20 characters,
-// case counts). With none required every room passes.
-bool hasRequiredProps(const Mkbkng& f, const RoomDescriptionRecord& room) {
-    for (int i = 0; i < f.lstPropsReq.count(); ++i) {
-        const std::string wanted = padTo(f.lstPropsReq.item(i), 20);
+// The required properties as the room fields hold them: 20 characters,
+// blank-padded or cut.
+std::vector<FixedText<20>> requiredProps(const Mkbkng& f) {
+    std::vector<FixedText<20>> wanted;
+    for (int i = 0; i < f.lstPropsReq.count(); ++i) wanted.emplace_back(f.lstPropsReq.item(i));
+    return wanted;
+}
+
+// Every required property equals one of the room's five (case counts).
+// With none required every room passes.
+bool hasRequiredProps(const std::vector<FixedText<20>>& wanted, const RoomDescriptionRecord& room) {
+    for (const FixedText<20>& property : wanted) {
         bool found = false;
-        for (int k = 1; k <= 5 && !found; ++k) found = room.property(k).str() == wanted;
+        for (int k = 1; k <= 5 && !found; ++k) found = room.property(k) == property;
         if (!found) return false;
     }
     return true;
@@ -62,6 +72,7 @@ void cmdFindBk_Click(App& app) {
     const double wanted = wholeNumber(f.txtRmSizeBk.text());
     const char* refusal = seatingRefusal(wanted);
     const auto seating = static_cast<std::int16_t>(refusal == nullptr ? wanted : 0);
+    const std::vector<FixedText<20>> props = requiredProps(f);
     bool matched = false;
     bool refused = false;
     const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
@@ -70,8 +81,8 @@ void cmdFindBk_Click(App& app) {
             return false;
         }
         const RoomDescriptionRecord& room = app.store.room;
-        bool match = hasRequiredProps(f, room);
-        const std::int16_t roomSize = wholeValue(room.RoomSize.str());
+        bool match = hasRequiredProps(props, room);
+        const std::int16_t roomSize = wholeValue(std::string_view(room.RoomSize.data(), room.RoomSize.size()));
         if (roomSize >= seating)
             b.FoundRoomSize = roomSize;
         else

@@ -5,10 +5,11 @@
 
 Prtrooms::Prtrooms() : ui::Form("PRTROOMS", "Room Properties") {
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
+         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4, &lblPrinting}) {
         add(*c);
     }
     txtData.readOnly = true;
+    lblPrinting.visible = false;
     setFocus(cmdPrt);
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }

@@ -6,6 +6,8 @@
 Viewevnt::Viewevnt() : ui::Form("Viewevnt", "  USER EVENTS") {
     add(txtDispEvents);
     add(cmdPrintVw);
+    add(lblPrinting);
+    lblPrinting.visible = false;
     txtDispEvents.readOnly = true;
     txtDispEvents.wrap = false;
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};

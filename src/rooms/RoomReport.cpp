@@ -10,6 +10,7 @@
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "time/Dates.h"
+#include "ui/Notice.h"
 
 namespace {
 
@@ -33,21 +34,22 @@ void listRooms(App& app) {
 
     // Free records are kept for now: they sort as 0, like every number that
     // does not start with a digit, and are skipped when listed.
-    std::vector<RoomDescriptionRecord> rooms;
+    struct Entry {
+        RoomDescriptionRecord room;
+        double number;  // the sort key, read once
+    };
+    std::vector<Entry> rooms;
     scanRecords(app, kRoomIn, [&](int) {
-        rooms.push_back(app.store.room);
+        rooms.push_back({app.store.room, numericValue(app.store.room.RoomNo.str())});
         return true;
     });
     // Stable, so rooms of equal value keep their file order.
-    std::stable_sort(rooms.begin(), rooms.end(),
-                     [](const RoomDescriptionRecord& a, const RoomDescriptionRecord& b) {
-                         return numericValue(a.RoomNo.str()) < numericValue(b.RoomNo.str());
-                     });
+    std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
 
     std::string& text = app.shared.ReportText;
     text.clear();
-    for (const RoomDescriptionRecord& room : rooms) {
-        if (!room.RoomNo.isBlank()) text += roomLines(room);
+    for (const Entry& entry : rooms) {
+        if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
     }
     app.prtrooms.txtData.setText(text);
     closeAll(app);
@@ -66,6 +68,8 @@ void prtRoomList(App& app) {
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
     heading += kCrLf;
 
+    // A full catalogue takes a while to reach the printer.
+    const ui::Notice printing(app.desktop, app.prtrooms.lblPrinting);
     // One print job, so the heading and the list come out on the same sheet.
     printText(app, heading + kCrLf + app.shared.ReportText + kCrLf);
     app.shared.ErrorProcName = "prtRoom.bas";

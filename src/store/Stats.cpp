@@ -29,6 +29,31 @@ constexpr std::array<CountedFile, 4> kRecordFiles{{
      &Stats::Text10},
 }};
 
+// How many records a file holds: records 1 to the count are wholly in it,
+// the next read goes past its end, and a full file ends at the last record
+// number 16 bits reach. Files have no gaps, so halving the range finds the
+// count in 15 reads instead of one read per record. A failure that the
+// user skips ends the search with what is known by then.
+std::int32_t recordCount(App& app, const CountedFile& file) {
+    app.store.IoOperationCode = file.ioCode;
+    openFile(app, file.channel);
+    std::int32_t inFile = 0;
+    std::int32_t pastEnd = kMaxRecordNo + 1;
+    while (pastEnd - inFile > 1) {
+        const std::int32_t probe = inFile + (pastEnd - inFile) / 2;
+        app.store.ResumeNextFlag = false;
+        app.store.IoOperationCode = file.ioCode;
+        app.store.RecordNo = static_cast<std::int16_t>(probe);
+        file.read(app, app.store.RecordNo);
+        if (app.store.ResumeNextFlag) break;
+        if (endOfFile(app, file.channel))
+            pastEnd = probe;
+        else
+            inFile = probe;
+    }
+    return inFile;
+}
+
 }  // namespace
 
 void showStats(App& app) {
@@ -54,16 +79,7 @@ void showStats(App& app) {
 
     // Free records count too: the count times the unit is the file's length.
     for (const CountedFile& file : kRecordFiles) {
-        app.store.IoOperationCode = file.ioCode;
-        openFile(app, file.channel);
-        app.store.RecordNo = 1;
-        file.read(app, app.store.RecordNo);
-        // A full file ends at the last record number 16 bits reach.
-        while (!endOfFile(app, file.channel) && app.store.RecordNo < kMaxRecordNo) {
-            ++app.store.RecordNo;
-            file.read(app, app.store.RecordNo);
-        }
-        const std::int32_t count = app.store.RecordNo - (endOfFile(app, file.channel) ? 1 : 0);
+        const std::int32_t count = recordCount(app, file);
         (screen.*file.count).setText(signedText(count));
         (screen.*file.size).setText(signedText(file.unit * count));
         total += file.unit * count;

@@ -150,6 +150,10 @@ public:
     // Adds at the end, or at its place in ascending byte order when sorted
     // (after equal entries). Returns the index it went to.
     int add(const std::string& item);
+    // Replaces every entry at once, in the order adding each in turn would
+    // give, without the cost of an insertion per entry. Nothing is
+    // selected afterwards.
+    void assign(std::vector<std::string> items);
     void removeAt(int index);
     void clear();
     int count() const { return static_cast<int>(items_.size()); }

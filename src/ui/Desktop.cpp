@@ -16,8 +16,17 @@ std::vector<const MenuTitle*> Desktop::menuBar() const {
     return out;
 }
 
+void Desktop::refresh() {
+    if (!presenter) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRefresh_) return;
+    presenter();
+    nextRefresh_ = now + kRefreshInterval;
+}
+
 void Desktop::dispatch(const std::function<void()>& action) {
     if (!action) return;
+    nextRefresh_ = {};  // an action's first refresh always draws
     try {
         action();
     } catch (const AbandonAction&) {

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: its menu bar and the child forms, one of them in front.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,11 +35,15 @@ public:
     // Set by the exit; the event loop ends when it is true.
     bool quitRequested = false;
 
-    // Draws the screen as it stands, in the middle of an action; installed
-    // by the event loop (headless, nothing is drawn).
-    void refresh() {
-        if (presenter) presenter();
-    }
+    // Draws the screen as it stands, in the middle of a long action, so that
+    // its progress text shows while the work runs (otherwise the screen is
+    // drawn only when the action ends). Cheap enough to call for every
+    // record: the first call of an action draws at once, later ones at most
+    // every kRefreshInterval; the screen the action ends on is drawn anyway.
+    void refresh();
+    static constexpr std::chrono::milliseconds kRefreshInterval{50};
+    // The drawing, installed by the event loop; without one (headless)
+    // refresh does nothing.
     std::function<void()> presenter;
 
     // A line of the program's own (waiting for another clerk), drawn over
@@ -47,6 +52,7 @@ public:
 
 private:
     Form* front_ = nullptr;
+    std::chrono::steady_clock::time_point nextRefresh_{};
 };
 
 // Thrown by the error handler to end the user's action; only

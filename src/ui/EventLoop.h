@@ -19,6 +19,8 @@ struct MenuState {
 
 class EventLoop {
 public:
+    // Installs itself as the desktop's presenter, so that a long action can
+    // have the screen drawn while it runs (Desktop::refresh).
     EventLoop(Desktop& desktop, Terminal& terminal);
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;

@@ -39,6 +39,12 @@ int ItemList::add(const std::string& item) {
     return index;
 }
 
+void ItemList::assign(std::vector<std::string> items) {
+    if (sorted_) std::stable_sort(items.begin(), items.end());
+    items_ = std::move(items);
+    selected_ = -1;
+}
+
 void ItemList::removeAt(int index) {
     if (index < 0 || index >= count()) return;
     items_.erase(items_.begin() + index);

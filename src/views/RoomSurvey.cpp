@@ -1,6 +1,8 @@
 // ROOM SURVEY: the time grid of every room booked on one date, in order of
 // room number, a page of a little over 25,000 characters at a time.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "App.h"
 #include "booking/Booking.h"
@@ -54,19 +56,22 @@ void roomSurvey(App& app) {
 
 void findSurveyRooms(App& app) {
     ViewsState& v = app.views;
+    struct Found {
+        SurveyEntry entry;
+        double number;  // the sort key, read once
+    };
+    std::vector<Found> found;
     scanRecords(app, kScheduleIn, [&](int r) {
         const RoomScheduleRecord& sched = app.store.schedule;
         if (sched.SchedDate == v.SurveyDate && !sched.SlotFlags.isBlank())
-            v.SurveyTable.push_back({signedText(r), sched.RoomNo.str()});
+            found.push_back({{signedText(r), sched.RoomNo.str()}, numericValue(sched.RoomNo.str())});
         return true;
     });
     closeAll(app);
     // Stable, so rooms of equal value keep their file order as the
     // neighbour-swapping passes would.
-    std::stable_sort(v.SurveyTable.begin(), v.SurveyTable.end(),
-                     [](const SurveyEntry& a, const SurveyEntry& b) {
-                         return numericValue(a.roomNo) < numericValue(b.roomNo);
-                     });
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
+    for (Found& f : found) v.SurveyTable.push_back(std::move(f.entry));
 }
 
 void surveyPage(App& app) {

@@ -1,6 +1,7 @@
 // USER EVENTS: every booking of one person, each with its events, on
 // screen and on paper.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "App.h"
@@ -12,6 +13,7 @@
 #include "store/Text.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
+#include "ui/Notice.h"
 #include "views/Views.h"
 
 namespace {
@@ -52,35 +54,49 @@ void shwEvnts(App& app) {
     s.ReportText.clear();
     int count = 0;
     getUsrBkngs(app);
+    // Both files stay open for the whole report rather than being opened
+    // again for each booking: one person may have thousands.
+    app.store.IoOperationCode = kIoBooking;
+    openFile(app, kBookingIn);
+    app.store.IoOperationCode = kIoEvent;
+    openFileAs(app, kEventIn, "EVENT.DAT", true);
+    std::size_t shownLength = 0;
     for (const UserBooking& entry : app.views.UserBookings) {
         app.store.IoOperationCode = kIoBooking;
-        openFile(app, kBookingIn);
         app.store.RecordNo = entry.recordNo;
         readBooking(app, app.store.RecordNo);
         ++count;
         s.ReportText += bookingLine(app.store.booking);
         app.desktop.show(app.viewevnt);
         procEvnts(app);
+        shownLength = s.ReportText.size();
         s.ReportText += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
     }
     closeAll(app);
+    // The screen gets the text once, as it stood after the last booking's
+    // events: the lines that close that booking are only printed.
+    if (count > 0) app.viewevnt.txtDispEvents.setText(s.ReportText.substr(0, shownLength));
     if (count == 0) warnBox(app, "No events found for this user");
     s.ErrorProcName = "shwEvnts.bas";
 }
 
 int getUsrBkngs(App& app) {
-    std::vector<UserBooking>& list = app.views.UserBookings;
-    list.clear();
+    struct Found {
+        UserBooking booking;
+        double made;  // the sort key, read once
+    };
+    std::vector<Found> found;
     const SharedState& s = app.shared;
     scanRecords(app, kBookingIn, [&](int r) {
         const BookingRecord& b = app.store.booking;
         if (b.LastName == s.KeyName && b.Initials == s.KeyInits)
-            list.push_back({static_cast<std::int16_t>(r), b.DateMade.str()});
+            found.push_back({{static_cast<std::int16_t>(r), b.DateMade.str()}, numericValue(b.DateMade.str())});
         return true;
     });
-    std::stable_sort(list.begin(), list.end(), [](const UserBooking& a, const UserBooking& b) {
-        return numericValue(a.DateMade) < numericValue(b.DateMade);
-    });
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.made < b.made; });
+    std::vector<UserBooking>& list = app.views.UserBookings;
+    list.clear();
+    for (Found& f : found) list.push_back(std::move(f.booking));
     return static_cast<int>(list.size());
 }
 
@@ -90,8 +106,6 @@ void procEvnts(App& app) {
 
     const BookingRecord& b = app.store.booking;
     const int n = b.EventCount;
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
     if (n > 1) {
         struct Noted {
             std::int16_t recordNo;
@@ -116,8 +130,6 @@ void procEvnts(App& app) {
         readEventRecord(app, b.FirstEventRec);
         report += eventLine(app);
     }
-
-    app.viewevnt.txtDispEvents.setText(report);
     app.shared.ErrorProcName = "procEvnts.bas";
 }
 
@@ -128,6 +140,8 @@ void printScreen(App& app) {
     const std::string heading = std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf +
                                 std::string(29, ' ') + year + month + day + kCrLf + kCrLf + kCrLf +
                                 kCrLf + kCrLf;
+    // A person with thousands of bookings makes a long report.
+    const ui::Notice printing(app.desktop, app.viewevnt.lblPrinting);
     printText(app, heading + app.shared.ReportText);
 }
 

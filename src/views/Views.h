@@ -23,7 +23,9 @@ void shwEvnts(App& app);
 // Collects the person's bookings into UserBookings, ordered by DateMade
 // (equal dates in file order); returns how many.
 int getUsrBkngs(App& app);
-// Appends the events of the booking in the booking buffer to ReportText.
+// Appends the events of the booking in the booking buffer to ReportText,
+// read through the read channel of EVENT.DAT, which the caller has opened.
+// shwEvnts puts the text on the screen once all bookings are in.
 void procEvnts(App& app);
 void printScreen(App& app);
 namespace viewevnt {

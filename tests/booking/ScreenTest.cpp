@@ -84,6 +84,28 @@ TEST_F(BookingScreen, SetUpFillsTheListsAndClearsTheRequest) {
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
+TEST_F(BookingScreen, TheNameListIsInByteOrderWithEachNameOnce) {
+    // Out of order, a name met again after others, a name with other
+    // initials, a free booking, and a last name with a byte above 127 (a
+    // code page 437 letter), which sorts after the plain letters.
+    t.writeFile("BOOKING.DAT", booking("WILSON", "A", "", "19950601", "1", 1, 1) +
+                                   booking("\x8e" "BERG", "K", "", "19950601", "1", 2, 1) +
+                                   booking("ADAMS", "Z", "", "19950601", "1", 3, 1) + freeBooking() +
+                                   booking("ADAMS", "B", "", "19950601", "1", 4, 1) +
+                                   booking("WILSON", "A", "", "19950601", "1", 5, 1) +
+                                   booking("ADAMS", "Z", "", "19950601", "1", 6, 2) + freeBooking() +
+                                   booking("ADAMSON", "B", "", "19950601", "1", 8, 1));
+    open();
+    EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{
+                                           "ADAMS           B   ", "ADAMS           Z   ", "ADAMSON         B   ",
+                                           "WILSON          A   ", "\x8e" "BERG           K   "}));
+    EXPECT_EQ(f.comListNamesBk.selectedIndex(), -1);
+
+    // Built anew each time, never added to.
+    t.act([&] { loadNames(app); });
+    EXPECT_EQ(f.comListNamesBk.count(), 5);
+}
+
 TEST_F(BookingScreen, PickingAUserNameFillsNameAndInitials) {
     t.writeFile("BOOKING.DAT", booking("SMITH", "JB", "", "19950601", "1", 1, 1));
     open();

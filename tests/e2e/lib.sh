@@ -69,8 +69,8 @@ keys() { tm send-keys -t "$E2E_SESSION" "$@"; }
 type_text() { tm send-keys -t "$E2E_SESSION" -l -- "$1"; }
 
 # Starts a shell in the pane, then the program from it; the shell writes the
-# program's exit status to a file when it ends. Arguments NAME=VALUE are
-# added to the environment.
+# program's exit status to a file when it ends. Arguments NAME=VALUE go into
+# the shell's environment (TALVERO_PRINTER=..., say).
 start() {
     printf 'set -g status off\n' >"$E2E_ROOT/tmux.conf"
     tm -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DATA" \

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rooms/Rooms.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
+#include "ui/EventLoop.h"
+#include "ui/QueueTerminal.h"
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST(RoomReport, PrintsTheHeadingThenTheList) {
     EXPECT_EQ(t.printed(), kHeading + "\r\n" +
                                "| # 1         | 10   |Phone               |                    \r\n"
                                "\r\n\r\n" + "\r\n");
+}
+
+TEST(RoomReport, TheScreenSaysSoWhileTheListGoesToThePrinter) {
+    TestApp t;
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    t.writeFile("ROOMDSCR.DAT", room("1", "10", {"Phone"}));
+    t.act([&] { listRooms(t.app); });
+    const int row = ui::kClientTop + 20;
+    const std::string notice = "Printing.  Please wait...";
+    std::vector<std::string> atPrint;  // that row of the screen whenever printing starts
+    t.faults.onOperation = [&](int, const std::string& name, platform::Operation op) {
+        if (name == "PRINTER" && op == platform::Operation::Print) atPrint.push_back(term.last.text(row, 2, 25));
+    };
+
+    t.act(t.app.prtrooms.cmdPrt.onClick);
+    EXPECT_EQ(atPrint, std::vector<std::string>{notice});
+    loop.redraw();
+    EXPECT_EQ(term.last.text(row, 2, 25), std::string(25, ' '));
+
+    // A printer that stays off line ends the action, and the notice with it.
+    t.faults.failFile("PRINTER", 25);
+    t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
+    t.act(t.app.prtrooms.cmdPrt.onClick);
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(atPrint.size(), 2u);
+    EXPECT_EQ(atPrint.back(), notice);
+    EXPECT_FALSE(t.app.prtrooms.lblPrinting.visible);
 }
 
 TEST(RoomReport, EmptyCatalogueGivesAnEmptyBoxAndTheHeadingAlone) {

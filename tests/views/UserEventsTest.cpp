@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ViewFixtures.h"
 #include "support/TestApp.h"
+#include "ui/EventLoop.h"
+#include "ui/QueueTerminal.h"
 #include "views/Views.h"
 
 namespace {
@@ -154,6 +157,38 @@ TEST_F(UserEvents, ListsEveryBookingAndEventBeyondFifty) {
         EXPECT_EQ(lastDates[i], std::to_string(2000 + i) + "0101");
 }
 
+TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
+    // 400 bookings of SMITH JB among other people's, made on dates that
+    // repeat out of order; each has one event, dated after its booking's
+    // record number so that equal dates show their file order.
+    std::vector<std::string> bookings;
+    std::vector<std::string> events;
+    std::map<std::string, std::vector<int>> byDate;  // date made -> SMITH JB records in file order
+    for (int r = 1; r <= 800; ++r) {
+        const bool smith = r % 2 == 1;
+        const int month = 1 + (r * 7) % 12;
+        const std::string date = "1995" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "01";
+        bookings.push_back(booking({smith ? "SMITH" : "JONES", "JB", "", date, "", r, 1}));
+        events.push_back(event({r, 0, 1, "R" + std::to_string(r), "19960101", "09:00a", "10:00a", 1}));
+        if (smith) byDate[date].push_back(r);
+    }
+    t.writeFile("BOOKING.DAT", join(bookings));
+    t.writeFile("EVENT.DAT", join(events));
+    show("SMITH", "JB");
+
+    std::string expected;
+    for (const auto& [date, records] : byDate) {
+        for (int r : records) {
+            // Initials, name, empty phone and notes, each with its blank.
+            expected += "JB   SMITH" + std::string(10 + 1 + 8 + 1 + 24 + 1, ' ') + date + "\r\n \r\n" +
+                        kHeading + " \r\n           19960101           " + pad("R" + std::to_string(r), 10) +
+                        "      09:00a - 10:00a\r\n" + kClose;
+        }
+    }
+    EXPECT_EQ(t.app.shared.ReportText, expected);
+    EXPECT_EQ(f.txtDispEvents.text(), expected.substr(0, expected.size() - kClose.size()));
+}
+
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     writePeople();
     t.clock.date = "06-20-1995";
@@ -163,6 +198,21 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
                            "                             19950620\r\n\r\n\r\n\r\n\r\n" +
                                kSmithEvents);
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
+}
+
+TEST_F(UserEvents, TheScreenSaysSoWhileTheReportGoesToThePrinter) {
+    writePeople();
+    show("SMITH", "JB");
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    std::string atPrint;  // the notice's row when printing starts
+    t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
+        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
+    };
+    t.act(f.cmdPrintVw.onClick);
+    EXPECT_EQ(atPrint, "Printing.  Please wait...");
+    EXPECT_FALSE(f.lblPrinting.visible);
+    EXPECT_FALSE(t.printed().empty());
 }
 
 TEST_F(UserEvents, ExitShowsTheBookingScreen) {

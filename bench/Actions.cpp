@@ -1,0 +1,372 @@
+#include "Actions.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "Measure.h"
+#include "store/Channels.h"
+#include "store/FixedText.h"
+#include "store/Numbers.h"
+#include "store/Records.h"
+#include "store/Scan.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int eventsInUse(const fs::path& dir) {
+    const std::string bytes = fileBytes(dir / "EVENT.DAT");
+    int count = 0;
+    for (std::size_t at = 0; at + kEventRecordLength <= bytes.size(); at += kEventRecordLength)
+        count += EventRecord::decode(bytes.substr(at, kEventRecordLength)).isFree() ? 0 : 1;
+    return count;
+}
+
+long occurrences(const std::string& text, const std::string& part) {
+    long count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// Empty when `ok`, else the complaint.
+std::string unless(bool ok, const std::string& complaint) { return ok ? "" : complaint; }
+
+std::string records(const Landmarks& m) { return grouped(m.records) + " records a file"; }
+std::string rooms(const Landmarks& m) { return grouped(m.records) + " rooms"; }
+std::string noFiles(const Landmarks&) { return "(reads no record file)"; }
+std::string personBookings(const Landmarks& m) {
+    return grouped(m.personBookings) + " of " + grouped(m.usedRecords) + " bookings";
+}
+
+void openBooking(Run& run) { run.session().pick("mnuMakeBkng"); }
+
+// Seating 20 and the property only the room near the end has.
+void requestRareRoom(Run& run) {
+    Mkbkng& f = run.app().mkbkng;
+    f.txtRmSizeBk.setText("20");
+    ui::ComboBox& props = f.comListPropBk;
+    for (int i = 0; i < props.count(); ++i) {
+        if (props.item(i) != padTo(run.marks().rareProperty, 20)) continue;
+        props.setSelectedIndex(i);
+        props.text = props.item(i);
+    }
+    run.session().click(f.cmdSelProp);
+}
+
+std::string foundRareRoom(Run& run) {
+    const Mkbkng& f = run.app().mkbkng;
+    return unless(f.txtRmNoBk.text() == padTo(run.marks().rareRoomNo, 10) &&
+                      f.txtComment.text() == "A room HAS been found",
+                  "found " + f.txtRmNoBk.text() + " / " + f.txtComment.text());
+}
+
+// The booking screen holding the key of the event near the end.
+void enterEventKey(Run& run) {
+    openBooking(run);
+    Mkbkng& f = run.app().mkbkng;
+    f.txtRmNoBk.setText(run.marks().rareRoomNo);
+    f.txtDateBk.setText(run.marks().eventDate);
+    f.txtContactBk.setText(run.marks().eventName);
+    f.txtInitsBk.setText(run.marks().eventInits);
+    f.comListTimeBk.text = run.marks().eventStart;
+}
+
+void openCalendar(Run& run) { run.session().pick("mnuPrtAll"); }
+
+// On the calendar: the day of the event near the end.
+void clickEventDay(Run& run) {
+    const std::string day = signedText(wholeValue(run.marks().eventDate.substr(6, 2)));
+    const ui::LabelArray& days = run.app().calend2.Label1;
+    for (int i = 0; i < days.count(); ++i) {
+        if (days.cells[static_cast<std::size_t>(i)]->caption == day) {
+            run.session().click(days, i);
+            return;
+        }
+    }
+}
+
+std::string surveyShown(Run& run) {
+    const std::string& text = run.app().roomscan.txtRepScan.text();
+    return unless(run.app().desktop.isFront(run.app().roomscan) && occurrences(text, "Room Number:") > 0,
+                  "no survey page");
+}
+
+void openCatalogue(Run& run) {
+    run.session().dialogs.inputAnswer = "";
+    run.session().pick("mnuStRoom");
+}
+
+// The screens that open without a question: the screen each shows.
+struct Opening {
+    const char* screen;
+    const char* item;
+    ui::Form& (*form)(App&);
+};
+const Opening kOpenings[] = {
+    {"the property list", "mnuEtProps", [](App& a) -> ui::Form& { return a.propr001; }},
+    {"the calendar", "mnuPrtAll", [](App& a) -> ui::Form& { return a.calend2; }},
+    {"the backup screen", "mnuBackup", [](App& a) -> ui::Form& { return a.backup; }},
+    {"the restore screen", "mnuRestFloppy", [](App& a) -> ui::Form& { return a.restfrm; }},
+    {"the about screen", "mnuAbout", [](App& a) -> ui::Form& { return a.about2; }},
+};
+
+std::vector<Action> screenOpenings() {
+    std::vector<Action> out;
+    out.push_back({"open the booking screen", [](const Landmarks& m) { return grouped(m.usedRecords) + " bookings"; },
+                   false, {}, openBooking, [](Run& run) {
+                       const int names = run.app().mkbkng.comListNamesBk.count();
+                       return unless(names == run.marks().distinctNames, std::to_string(names) + " names listed");
+                   }});
+    out.push_back({"open the room set-up, a room near the end", rooms, false,
+                   [](Run& run) { run.session().dialogs.inputAnswer = run.marks().rareRoomNo; },
+                   [](Run& run) { run.session().pick("mnuStRoom"); },
+                   [](Run& run) { return unless(run.app().rmnor001.txtSize.text() == padTo(run.marks().rareRoomSize, 20), "room not found"); }});
+    for (const Opening& o : kOpenings) {
+        out.push_back({std::string("open ") + o.screen, noFiles, false, {},
+                       [o](Run& run) { run.session().pick(o.item); },
+                       [o](Run& run) { return unless(run.app().desktop.isFront(o.form(run.app())), "not shown"); }});
+    }
+    return out;
+}
+
+std::vector<Action> bookingActions() {
+    std::vector<Action> out;
+    out.push_back({"FIND ROOM, the match near the end", rooms, false,
+                   [](Run& run) {
+                       openBooking(run);
+                       requestRareRoom(run);
+                   },
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdFindBk); }, foundRareRoom});
+    out.push_back({"FIND NEXT, round to the same room", rooms, false,
+                   [](Run& run) {
+                       openBooking(run);
+                       requestRareRoom(run);
+                       run.session().click(run.app().mkbkng.cmdFindBk);
+                   },
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdFndNxtBk); }, foundRareRoom});
+    out.push_back({"VIEW ROOM, a room and date near the end",
+                   [](const Landmarks& m) { return grouped(m.records) + " rooms, schedules"; }, false, enterEventKey,
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdViewRmBk); },
+                   [](Run& run) {
+                       return unless(run.app().desktop.isFront(run.app().viewroom) &&
+                                         occurrences(run.app().shared.ReportText, run.marks().eventName) > 0,
+                                     "no grid with the event");
+                   }});
+    out.push_back({"SHOW EVENTS of one person",
+                   personBookings, false,
+                   [](Run& run) {
+                       openBooking(run);
+                       run.app().mkbkng.txtContactBk.setText(run.marks().personName);
+                       run.app().mkbkng.txtInitsBk.setText(run.marks().personInits);
+                   },
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdShwEvRmBk); },
+                   [](Run& run) {
+                       const std::string line = padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
+                       const long listed = occurrences(run.app().shared.ReportText, line);
+                       return unless(listed == run.marks().personBookings &&
+                                         run.app().desktop.isFront(run.app().viewevnt) &&
+                                         occurrences(run.app().viewevnt.txtDispEvents.text(), line) == listed,
+                                     std::to_string(listed) + " bookings listed");
+                   }});
+    out.push_back({"page down in that report",
+                   personBookings, false,
+                   [](Run& run) {
+                       openBooking(run);
+                       run.app().mkbkng.txtContactBk.setText(run.marks().personName);
+                       run.app().mkbkng.txtInitsBk.setText(run.marks().personInits);
+                       run.session().click(run.app().mkbkng.cmdShwEvRmBk);
+                       run.session().click(run.app().viewevnt.txtDispEvents);
+                   },
+                   [](Run& run) { run.session().press(ui::Key::PageDown); },
+                   [](Run& run) {
+                       const int top = run.app().viewevnt.txtDispEvents.scrollTop();
+                       return unless(top == run.app().viewevnt.txtDispEvents.height, "scrolled to line " + std::to_string(top));
+                   }});
+    out.push_back({"DELETE EVENT, an event near the end",
+                   [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; }, true, enterEventKey,
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdDelEv); },
+                   [](Run& run) {
+                       const std::string& said = run.app().mkbkng.txtComment.text();
+                       return unless(said == "The event is deleted" &&
+                                         eventsInUse(run.stage.work) == run.marks().usedRecords - 1,
+                                     "said " + said);
+                   }});
+    out.push_back({"SAVE with its safety copy", records, true,
+                   [](Run& run) {
+                       openBooking(run);
+                       requestRareRoom(run);
+                       Mkbkng& f = run.app().mkbkng;
+                       run.session().click(f.cmdFindBk);
+                       f.txtDateBk.setText(run.marks().eventDate);
+                       f.txtContactBk.setText("BENCH");
+                       f.txtInitsBk.setText("BB");
+                       f.txtPhoneNoBk.setText("555-0000");
+                       f.comListTimeBk.text = run.marks().freeStart;
+                       f.comListDurBk.text = "01:00";
+                   },
+                   [](Run& run) { run.session().click(run.app().mkbkng.cmdSaveBk); },
+                   [](Run& run) {
+                       const std::string& said = run.app().mkbkng.txtComment.text();
+                       return unless(said == "THE RESERVATION IS MADE." &&
+                                         fs::file_size(run.stage.work / "EVENT.TMP") ==
+                                             fs::file_size(run.stage.work / "EVENT.DAT"),
+                                     "said " + said);
+                   }});
+    return out;
+}
+
+std::vector<Action> reportActions() {
+    std::vector<Action> out;
+    auto surveyData = [](const Landmarks& m) {
+        return grouped(m.records) + " schedules, " + grouped(m.surveyRooms) + " rooms that day";
+    };
+    out.push_back({"the survey of a day, first page", surveyData, false, openCalendar, clickEventDay, surveyShown});
+    out.push_back({"the survey of a day, next page", surveyData, false,
+                   [](Run& run) {
+                       openCalendar(run);
+                       clickEventDay(run);
+                   },
+                   [](Run& run) { run.session().click(run.app().roomscan.cmdNext); }, surveyShown});
+    out.push_back({"the catalogue", rooms, false, openCatalogue,
+                   [](Run& run) { run.session().click(run.app().rmnor001.cmdPrtRooms); },
+                   [](Run& run) {
+                       const long listed = occurrences(run.app().prtrooms.txtData.text(), "| # ");
+                       return unless(listed == run.marks().records, std::to_string(listed) + " rooms listed");
+                   }});
+    out.push_back({"print the catalogue", rooms, false,
+                   [](Run& run) {
+                       fs::remove(run.stage.printed);
+                       openCatalogue(run);
+                       run.session().click(run.app().rmnor001.cmdPrtRooms);
+                   },
+                   [](Run& run) { run.session().click(run.app().prtrooms.cmdPrt); },
+                   [](Run& run) {
+                       return unless(fs::exists(run.stage.printed) &&
+                                         fs::file_size(run.stage.printed) > run.app().shared.ReportText.size(),
+                                     "nothing printed");
+                   }});
+    out.push_back({"statistics", records, false, {}, [](Run& run) { run.session().pick("mnuStats"); },
+                   [](Run& run) {
+                       const std::string& events = run.app().stats.Text4.text();
+                       return unless(events == signedText(run.marks().records), "events counted: " + events);
+                   }});
+    return out;
+}
+
+std::vector<Action> longActions() {
+    std::vector<Action> out;
+    out.push_back({"exit with the purge",
+                   [](const Landmarks& m) { return grouped(m.pastEvents) + " past events"; }, true, {},
+                   [](Run& run) { run.session().pick("mnuExit"); },
+                   [](Run& run) {
+                       const int left = eventsInUse(run.stage.work);
+                       return unless(run.app().desktop.quitRequested &&
+                                         left == run.marks().usedRecords - run.marks().pastEvents,
+                                     std::to_string(left) + " events left");
+                   }});
+    out.push_back({"backup to drive a", records, false,
+                   [](Run& run) {
+                       for (const char* name : dataFileNames()) fs::remove(run.stage.drive / name);
+                       run.session().pick("mnuBackup");
+                       run.app().backup.txtDrive.setText("a");
+                   },
+                   [](Run& run) { run.session().click(run.app().backup.cmdBackup); },
+                   [](Run& run) {
+                       return unless(run.app().backup.txtMsg.text() == "     Backup Completed", run.app().backup.txtMsg.text());
+                   }});
+    out.push_back({"restore from drive a", records, true,
+                   [](Run& run) {
+                       copyPlain(run.stage.pristine, run.stage.drive);
+                       run.session().pick("mnuRestFloppy");
+                       run.app().restfrm.txtDrive.setText("a");
+                   },
+                   [](Run& run) { run.session().click(run.app().restfrm.cmdRestore); },
+                   [](Run& run) {
+                       return unless(run.app().restfrm.txtMsg.text() == "     Restore Completed", run.app().restfrm.txtMsg.text());
+                   }});
+    out.push_back({"restHard from the safety copy", records, true,
+                   [](Run& run) {
+                       for (const char* name : dataFileNames()) {
+                           std::string copy = name;
+                           copy.replace(copy.size() - 3, 3, "TMP");
+                           fs::copy_file(run.stage.pristine / name, run.stage.work / copy,
+                                         fs::copy_options::overwrite_existing);
+                       }
+                   },
+                   [](Run& run) { run.session().pick("mnuRestHard"); },
+                   [](Run& run) {
+                       return unless(run.session().dialogs.shown.size() == 1 &&
+                                         fileBytes(run.stage.work / "EVENT.DAT") == fileBytes(run.stage.pristine / "EVENT.DAT"),
+                                     "not restored");
+                   }});
+    return out;
+}
+
+std::vector<Action> yardsticks() {
+    auto fourFiles = [](const Landmarks& m) { return "4 files x " + grouped(m.records) + " records"; };
+    std::vector<Action> out;
+    auto megabytes = [](const Landmarks& m) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(m.bytes) / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    out.push_back({"copy the five files, fsync each", megabytes, false,
+                   {}, [](Run& run) { copyWithFsync(run.stage.work, run.stage.scratch); },
+                   [](Run& run) {
+                       return unless(fs::file_size(run.stage.scratch / "EVENT.DAT") == fs::file_size(run.stage.work / "EVENT.DAT"),
+                                     "copy differs");
+                   }});
+    auto counted = std::make_shared<long>(0);
+    out.push_back({"full scan, every record file", fourFiles, false, {},
+                   [counted](Run& run) {
+                       *counted = 0;
+                       for (int channel : {kBookingIn, kEventIn, kScheduleIn, kRoomIn}) {
+                           scanRecords(run.app(), channel, [&](int) {
+                               ++*counted;
+                               return true;
+                           });
+                       }
+                       closeAll(run.app());
+                   },
+                   [counted](Run& run) {
+                       return unless(*counted == 4L * run.marks().records, std::to_string(*counted) + " records read");
+                   }});
+    auto sum = std::make_shared<unsigned>(0);
+    out.push_back({"bare pread loop, every record file", fourFiles, false, {},
+                   [sum](Run& run) { *sum = bareReadLoop(run.stage.work); },
+                   [sum](Run&) { return unless(*sum != 0, "nothing read"); }});
+    return out;
+}
+
+}  // namespace
+
+Run::Run(Stage& stage)
+    : stage(stage), session_(std::make_unique<Session>(stage.work, stage.marks.today, stage.drive, stage.printed)) {}
+
+std::string grouped(long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::vector<Action> allActions() {
+    std::vector<Action> out = yardsticks();
+    for (auto* group : {screenOpenings, bookingActions, reportActions, longActions}) {
+        for (Action& a : group()) out.push_back(std::move(a));
+    }
+    return out;
+}
+
+}  // namespace bench

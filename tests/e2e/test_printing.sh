@@ -1,0 +1,30 @@
+# Printing the room list says so on the screen for as long as the printer
+# takes to accept it: here a pipe that nobody reads until the notice shows.
+source "$(dirname "$0")/lib.sh" "$1"
+
+: >"$E2E_DATA/PROPARAY.DAT"
+printf '%-10s%-20s%-100s' 101 20 Projector >"$E2E_DATA/ROOMDSCR.DAT"
+mkfifo "$E2E_ROOT/printer"
+start TALVERO_PRINTER="$E2E_ROOT/printer"
+wait_for "Hit ENTER for the Booking screen or"
+
+# setUpRooms, no room number, then Print Rooms and Print.
+keys F10
+wait_for "restFloppy"
+keys Down Enter
+wait_for "Enter room Number"
+keys Escape
+wait_gone "Enter room Number"
+click 19 6
+wait_for "| # 101"
+click 19 33
+wait_row 21 "Printing.  Please wait..."
+
+# The printer takes the list: the notice goes and the list is on paper.
+cat "$E2E_ROOT/printer" >"$E2E_ROOT/printed" &
+wait_gone "Printing.  Please wait..."
+wait "$!"
+grep -q "R O O M   D E S C R I P T I O N   R E P O R T" "$E2E_ROOT/printed" || fail "nothing printed"
+grep -q "| # 101       | 20   |Projector" "$E2E_ROOT/printed" || fail "the room is not printed"
+running || fail "the program ended"
+echo PASS
