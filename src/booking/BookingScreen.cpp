@@ -9,6 +9,7 @@
 #include "booking/Booking.h"
 #include "booking/UserName.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -41,6 +42,8 @@ bool isCalendarDate(const std::string& text) {
 }  // namespace
 
 void setBkScr(App& app) {
+    // Read under the shared lock: never half of another clerk's action.
+    DataLock lock(app, DataLock::Mode::Shared);
     Mkbkng& f = app.mkbkng;
     app.desktop.show(f);
     app.shared.RoomEventsCalendar = false;

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -55,6 +56,7 @@ void showFoundRoom(Mkbkng& f, const RoomDescriptionRecord& room) {
 }  // namespace
 
 void cmdFindBk_Click(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     Mkbkng& f = app.mkbkng;
     BookingState& b = app.booking;
     upCaseBk(app);

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -62,6 +63,7 @@ bool stillSaveable(App& app) {
 }  // namespace
 
 void propEdt(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     Propr001& f = app.propr001;
     app.shared.ErrorProcName = "propEdt.bas";
     app.desktop.show(f);
@@ -105,6 +107,7 @@ void cmdAdd_Click(App& app) {
 }
 
 void cmdRemove_Click(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     Propr001& f = app.propr001;
     app.shared.ErrorProcName = "cmdRemove_Click";
     const int selected = f.List1.selectedIndex();

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -30,6 +31,7 @@ std::string roomLines(const RoomDescriptionRecord& room) {
 }  // namespace
 
 void listRooms(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     app.desktop.show(app.prtrooms);
 
     // Free records are kept for now: they sort as 0, like every number that

@@ -42,6 +42,7 @@ bool unsavedEdits(App& app) {
 }  // namespace
 
 void roomEdt(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     Rmnor001& f = app.rmnor001;
     RoomsState& rooms = app.rooms;
     if (app.shared.ErrorProcName != "cmdNext_Click") app.desktop.show(f);
@@ -119,6 +120,7 @@ void cmdAddprop_Click(App& app) {
 }
 
 void cmdRmvProp_Click(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     Rmnor001& f = app.rmnor001;
     app.shared.ErrorProcName = "cmdRmvProp_Click";
     std::string bookedDate;

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Numbers.h"
 
 namespace {
@@ -57,6 +58,7 @@ std::int32_t recordCount(App& app, const CountedFile& file) {
 }  // namespace
 
 void showStats(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     app.shared.ErrorProcName = "showStats.bas";
     Stats& screen = app.stats;
     app.desktop.show(screen);

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -52,6 +53,7 @@ std::string lineKey(const std::string& line) {
 }  // namespace
 
 void ViewRm(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     SharedState& s = app.shared;
     s.KeyRoomNo = upperCase(app.mkbkng.txtRmNoBk.text());
     s.KeyDate = app.mkbkng.txtDateBk.text();

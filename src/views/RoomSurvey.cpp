@@ -7,6 +7,7 @@
 #include "App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -30,6 +31,7 @@ std::int16_t entryRecord(const App& app, int i) {
 }  // namespace
 
 void roomSurvey(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     ViewsState& v = app.views;
     Roomscan& f = app.roomscan;
     v.SurveyText.clear();

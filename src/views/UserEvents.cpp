@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "store/Channels.h"
+#include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
@@ -42,6 +43,7 @@ void readEventRecord(App& app, std::int16_t recordNo) {
 }  // namespace
 
 void shwEvnts(App& app) {
+    DataLock lock(app, DataLock::Mode::Shared);
     SharedState& s = app.shared;
     s.KeyName = upperCase(app.mkbkng.txtContactBk.text());
     s.KeyInits = upperCase(app.mkbkng.txtInitsBk.text());

@@ -141,23 +141,22 @@ TEST_F(Recovery, AJournalThatCannotBeRolledBackStopsEveryChange) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
     EXPECT_TRUE(t.exists("TALVERO.JNL"));
 
+    // Reading is refused too: the files are half changed.
     t.faults.failAtChange(1, 57);
-    t.act([&] { mnuEtProps_Click(app); });
-    app.propr001.Text1.setText("Catering");
-    t.act([&] { app.propr001.cmdAdd.onClick(); });
     t.dialogs.expect(kStuck, "WARNING", true);
-    t.act([&] { app.propr001.cmdSave.onClick(); });
+    t.act([&] { mnuEtProps_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"new\"\r\n");
+    EXPECT_TRUE(t.exists("TALVERO.JNL"));
 
-    // The disk is well again: the next action rolls the journal back first,
-    // and the list it replaces is no longer the one the screen read.
-    t.dialogs.expect("The property list has changed since it was opened here.  Click OK to replace it with this list.",
-                     "WARNING", true);
-    t.act([&] { app.propr001.cmdSave.onClick(); });
+    // The disk is well again: the next action rolls the journal back first.
+    t.act([&] { mnuEtProps_Click(app); });
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'o'));
-    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"new" + sp(17) + "\"\r\n");
     EXPECT_FALSE(t.exists("TALVERO.JNL"));
+    app.propr001.Text1.setText("Catering");
+    t.act([&] { app.propr001.cmdAdd.onClick(); });
+    t.act([&] { app.propr001.cmdSave.onClick(); });
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"old" + sp(17) + "\"\r\n");
 }
 
 }  // namespace
