@@ -18,6 +18,9 @@ void upCaseBk(App& app);
 // Handlers of the booking screen (MKBKNG).
 void cmdFindBk_Click(App& app);  // the room search
 void cmdFndNxtBk_Click(App& app);
+// Whether the room FIND found is still in the catalogue with the seats and
+// properties the screen asks for (another clerk may have changed it since).
+bool foundRoomStillFits(App& app);
 void cmdSaveBk_Click(App& app);
 void cmdSelProp_Click(App& app);
 void cmdDelProp_Click(App& app);

@@ -46,6 +46,11 @@ bool hasRequiredProps(const std::vector<FixedText<20>>& wanted, const RoomDescri
     return true;
 }
 
+// The room's seats as the search compares them.
+std::int16_t seatsOf(const RoomDescriptionRecord& room) {
+    return wholeValue(std::string_view(room.RoomSize.data(), room.RoomSize.size()));
+}
+
 // The six lines of the found-room display: size, then the five properties.
 void showFoundRoom(Mkbkng& f, const RoomDescriptionRecord& room) {
     f.lstPropsFound.clear();
@@ -84,7 +89,7 @@ void cmdFindBk_Click(App& app) {
         }
         const RoomDescriptionRecord& room = app.store.room;
         bool match = hasRequiredProps(props, room);
-        const std::int16_t roomSize = wholeValue(std::string_view(room.RoomSize.data(), room.RoomSize.size()));
+        const std::int16_t roomSize = seatsOf(room);
         if (roomSize >= seating)
             b.FoundRoomSize = roomSize;
         else
@@ -119,6 +124,22 @@ void cmdFindBk_Click(App& app) {
     }
     app.shared.ErrorProcName = "cmdFindBk_Click";
     closeAll(app);
+}
+
+bool foundRoomStillFits(App& app) {
+    const Mkbkng& f = app.mkbkng;
+    const std::string roomNo = padTo(app.booking.FoundRoomNo, 10);
+    const std::vector<FixedText<20>> props = requiredProps(f);
+    const double wanted = wholeNumber(f.txtRmSizeBk.text());
+    bool fits = false;
+    scanRecords(app, kRoomIn, [&](int) {
+        const RoomDescriptionRecord& room = app.store.room;
+        if (room.RoomNo.str() != roomNo) return true;
+        fits = seatsOf(room) >= wanted && hasRequiredProps(props, room);
+        return false;
+    });
+    closeAll(app);
+    return fits;
 }
 
 void cmdFndNxtBk_Click(App& app) {

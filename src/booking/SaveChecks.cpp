@@ -68,6 +68,10 @@ void saveBooking(App& app) {
         warnBox(app, "Room No. is required.  Click on FIND");
         return;
     }
+    if (!foundRoomStillFits(app)) {
+        warnBox(app, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
+        return;
+    }
 
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace bk;
+using fixture::freeRoom;
 
 const std::string kStillBusy =
     "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
@@ -106,6 +107,24 @@ TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
     a.bookOk(next);
     EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
+}
+
+// The room found may have been made smaller or deleted by another clerk
+// before SAVE: the save is refused, and nothing is written.
+TEST_F(Clerks, ASaveChecksTheRoomFoundAgain) {
+    for (const std::string& rooms : {room("101", "6", {"Projector"}) + room("102", "20", {"Whiteboard"}),
+                                     freeRoom() + room("102", "20", {"Whiteboard"})}) {
+        a.fill(Request{});
+        a.click(a.f.cmdFindBk);
+        ASSERT_EQ(a.f.txtComment.text(), "A room HAS been found");
+        b.writeFile("ROOMDSCR.DAT", rooms);
+        a.t.dialogs.expect("The room has been changed or deleted since it was found.  Click on FIND before SAVE",
+                           "WARNING", true);
+        a.click(a.f.cmdSaveBk);
+        EXPECT_TRUE(a.t.dialogs.done());
+        EXPECT_FALSE(a.t.exists("EVENT.DAT") && !a.t.fileBytes("EVENT.DAT").empty());
+        b.writeFile("ROOMDSCR.DAT", standardRooms());
+    }
 }
 
 TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
