@@ -20,6 +20,16 @@ void checkFiles(Context& c) {
     if (c.s.journal) {
         c.report({DataFile::Journal, 0, "a journal is left over from a change that did not finish"});
     }
+    for (const std::string& name : c.s.leftovers) {
+        // Reported under the data file it was a copy of.
+        DataFile of = DataFile::Journal;
+        for (const DataFile file : {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room,
+                                    DataFile::Property}) {
+            const std::string data = snapshot::fileName(file);
+            if (name.compare(0, data.find('.') + 1, data, 0, data.find('.') + 1) == 0) of = file;
+        }
+        c.report({of, 0, name + " is left beside it by a change that did not finish"});
+    }
 }
 
 }  // namespace check

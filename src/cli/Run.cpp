@@ -1,12 +1,22 @@
 #include "cli/Run.h"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "check/Check.h"
 #include "cli/Version.h"
 #include "export/Export.h"
+#include "platform/FileSystem.h"
 
 namespace cli {
+
+namespace {
+
+// How long check and export wait for a clerk who holds the exclusive lock.
+constexpr std::chrono::seconds kLockWait{10};
+
+}  // namespace
 
 DataDir dataDirectory(const Command& command) {
     if (!command.dataDir) return {std::filesystem::current_path(), ""};
@@ -36,11 +46,20 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
         return kUsageError;
     }
     dataDir = dir.path;
-    switch (command.action) {
-    case Action::Check: return check::runCheck(dir.path, out, err);
-    case Action::Export: return exporter::runExport(command.exportOptions, dir.path, out, err);
-    default: return std::nullopt;
+    if (command.action != Action::Check && command.action != Action::Export) return std::nullopt;
+    // Never half of a clerk's action: read under the shared lock, waiting a
+    // while for a clerk who is saving.
+    platform::ReaderLock lock(dir.path);
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (!lock.tryLock()) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            err << "talvero: the data files are in use by another clerk; try again later\n";
+            return kUsageError;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    if (command.action == Action::Check) return check::runCheck(dir.path, out, err);
+    return exporter::runExport(command.exportOptions, dir.path, out, err);
 }
 
 std::string noTerminalMessage() {

@@ -107,6 +107,8 @@ public:
     // Whether recover() has anything to do: a journal, or what a commit
     // stages beside the files (NAME.new, NAME.old) left by a stopped run.
     bool recoveryDue() const;
+    // Those staged files, here and on the drives.
+    std::vector<std::filesystem::path> leftovers() const;
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
 
@@ -131,7 +133,6 @@ private:
     std::string dosNameOf(const std::filesystem::path& path) const;
     std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
     void rollBackJournal();
-    std::vector<std::filesystem::path> leftovers() const;
 
     std::filesystem::path dataDir_;
     Faults& faults_;
@@ -213,6 +214,22 @@ private:
     std::filesystem::path path_;
     std::string name_;
     std::uint64_t written_ = 0;
+};
+
+// The shared lock of a data directory for a reader that writes nothing
+// (check, export): it makes no lock file, and a directory without one has
+// never had a clerk at work. Released when it goes.
+class ReaderLock {
+public:
+    explicit ReaderLock(const std::filesystem::path& dataDir);
+    ~ReaderLock();
+    ReaderLock(const ReaderLock&) = delete;
+    ReaderLock& operator=(const ReaderLock&) = delete;
+    // False while a clerk holds the exclusive lock.
+    bool tryLock();
+
+private:
+    int fd_ = -1;
 };
 
 // Writes all of `bytes` to a descriptor; throws Failure mapped from errno.

@@ -50,3 +50,27 @@ bool FileSystem::tryLock(LockMode mode) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+ReaderLock::ReaderLock(const std::filesystem::path& dataDir) {
+    fd_ = ::open((dataDir / kLockName).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+ReaderLock::~ReaderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReaderLock::tryLock() {
+    if (fd_ < 0) return true;
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
+    if (errno == EAGAIN || errno == EACCES) return false;
+    failWithErrno(errno, "locking the data files");
+}
+
+}  // namespace platform

@@ -68,6 +68,7 @@ Snapshot decode(const FileBytes& bytes) {
     s.rooms = records<RoomDescriptionRecord>(bytes.room, kRoomRecordLength, s.partialTail[3]);
     s.propertyText = bytes.property;
     s.journal = bytes.journal;
+    s.leftovers = bytes.leftovers;
     return s;
 }
 
@@ -90,6 +91,7 @@ Snapshot readSnapshot(const std::filesystem::path& dataDir) {
     bytes.property = read(DataFile::Property);
     try {
         bytes.journal = files.exists(fileName(DataFile::Journal));
+        for (const std::filesystem::path& path : files.leftovers()) bytes.leftovers.push_back(path.filename().string());
     } catch (const platform::Failure& f) {
         throw ReadError(std::string("cannot look for ") + fileName(DataFile::Journal) + ": " + f.what());
     }

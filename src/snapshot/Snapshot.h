@@ -26,6 +26,8 @@ struct FileBytes {
     std::string room;
     std::string property;
     bool journal = false;  // a journal was left behind
+    // Names a commit stages beside the files (NAME.new, NAME.old), left.
+    std::vector<std::string> leftovers;
 };
 
 // Record n of a file is element n - 1. A partial record at the end of a
@@ -39,6 +41,7 @@ struct Snapshot {
     std::array<std::size_t, 4> partialTail{};
     std::string propertyText;
     bool journal = false;
+    std::vector<std::string> leftovers;
 };
 
 Snapshot decode(const FileBytes& bytes);

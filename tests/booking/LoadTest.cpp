@@ -173,15 +173,24 @@ TEST(Load, ClerksAtOnceNeitherDoubleBookNorLoseAReservation) {
     }
 
     std::multiset<Made> standing;
+    int made = 0;
+    int deleted = 0;
     for (int c = 0; c < clerks; ++c) {
         std::ifstream in(data.path() / ("clerk" + std::to_string(c) + ".log"));
         std::string kind;
         Made m;
         while (in >> kind >> m.name >> m.room >> m.date >> m.start >> m.end) {
-            if (kind == "MADE") standing.insert(m);
-            else standing.erase(standing.find(m));
+            if (kind == "MADE") {
+                standing.insert(m);
+                ++made;
+            } else {
+                standing.erase(standing.find(m));
+                ++deleted;
+            }
         }
     }
+    std::printf("%d clerks, %d steps each: %d reservations made, %d deleted, %zu standing\n", clerks, steps, made,
+                deleted, standing.size());
     EXPECT_TRUE(linksWhole(data.path()));
 
     const auto bookings = records<BookingRecord>(data.path() / "BOOKING.DAT", kBookingRecordLength);

@@ -183,6 +183,10 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
         {"a left-over journal",
          [](DataSet& d) { d.journal = true; },
          {"TALVERO.JNL: a journal is left over from a change that did not finish"}},
+        {"copies a commit stages beside the files, left",
+         [](DataSet& d) { d.leftovers = {"EVENT.DAT.old", "ROOMSCHD.TMP.new"}; },
+         {"EVENT.DAT: EVENT.DAT.old is left beside it by a change that did not finish",
+          "ROOMSCHD.DAT: ROOMSCHD.TMP.new is left beside it by a change that did not finish"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +219,7 @@ TEST(Check, SurvivesNoise) {
     };
     for (int round = 0; round < 200; ++round) {
         const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354),
-                                        noise(3, 130), noise(3, 24), false};
+                                        noise(3, 130), noise(3, 24), false, {}};
         EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
     }
 }

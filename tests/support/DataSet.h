@@ -19,9 +19,10 @@ struct DataSet {
     std::string properties;
     std::string eventTail;  // bytes after the last whole event record
     bool journal = false;
+    std::vector<std::string> leftovers;
 
     snapshot::FileBytes bytes() const {
-        return {join(bookings), join(events) + eventTail, join(schedules), join(rooms), properties, journal};
+        return {join(bookings), join(events) + eventTail, join(schedules), join(rooms), properties, journal, leftovers};
     }
 
     void writeTo(const std::filesystem::path& dir) const {
