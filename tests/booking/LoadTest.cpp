@@ -61,7 +61,7 @@ void pick(ui::ComboBox& combo, const std::string& entry) {
 }
 
 // A clerk who answers OK to every box and waits on for the other clerks,
-// up to a limit that stands for a hang.
+// up to a limit an action that stands for a hang.
 class PatientDialogs : public ui::Dialogs {
 public:
     bool message(const std::string&, const std::string&, bool) override { return true; }
@@ -86,6 +86,7 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
     std::vector<Made> mine;
     t.act([&] { setBkScr(app); });
     for (int step = 0; step < steps; ++step) {
+        dialogs.retries = 0;
         const unsigned what = random() % 10;
         if (what < 6) {
             Made m{any(kNames), "", any(kDates), "", ""};
