@@ -25,6 +25,19 @@ void writeAllAt(int fd, const char* bytes, std::size_t length, off_t offset, con
     }
 }
 
+// What a file system that cannot copy by itself needs: the bytes through a buffer.
+void copyByHand(int in, int out, const fs::path& to) {
+    char chunk[65536];
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(in, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failWithErrno(errno, "copying to " + to.string());
+        if (n == 0) return;
+        writeAllAt(out, chunk, static_cast<std::size_t>(n), at, "copying to " + to.string());
+        at += n;
+    }
+}
+
 }  // namespace
 
 int Disk::openForWriting(const fs::path& path, bool empty) {
@@ -87,6 +100,33 @@ void Disk::writeFile(const fs::path& path, const std::string& bytes) {
         throw;
     }
     ::close(fd);
+}
+
+void Disk::copyFile(const fs::path& from, const fs::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) failWithErrno(errno, "opening " + from.string());
+    int out = -1;
+    try {
+        out = openForWriting(to, true);
+        faults_.changing("copying to " + to.string());
+        for (;;) {
+            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                copyByHand(in, out, to);
+                break;
+            }
+            if (n < 0) failWithErrno(errno, "copying to " + to.string());
+            if (n == 0) break;
+        }
+        sync(out, to);
+    } catch (...) {
+        ::close(in);
+        if (out >= 0) ::close(out);
+        throw;
+    }
+    ::close(in);
+    ::close(out);
 }
 
 std::string readWholeFile(const fs::path& path, bool& found) {

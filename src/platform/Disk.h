@@ -30,6 +30,9 @@ public:
 
     // A whole file made (or emptied), written and flushed.
     void writeFile(const std::filesystem::path& path, const std::string& bytes);
+    // A whole file made (or emptied) as a copy of another, and flushed; the
+    // bytes go from file to file without passing through the program.
+    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 private:
     Faults& faults_;

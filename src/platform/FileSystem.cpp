@@ -190,9 +190,34 @@ std::unique_ptr<TextOutput> FileSystem::openOutput(const std::string& dosName) {
     return std::make_unique<TextOutput>(*this, path, dosName);
 }
 
-std::string FileSystem::readFile(const std::string& dosName) {
+void FileSystem::checkReadable(const std::string& dosName) {
     faults_.check(dosName, Operation::Read);
-    return contentOf(dosName);
+    const fs::path path = resolve(dosName);
+    const View seen = view(path);
+    if (seen.pending ? !seen.pending->present : seen.fd < 0)
+        fail(kFileNotFound, "reading " + dosName + ": no such file");
+}
+
+void FileSystem::copyFile(const std::string& from, const std::string& to) {
+    const fs::path source = resolve(from);
+    const View seen = view(source);
+    faults_.check(to, Operation::Write);
+    const fs::path target = resolve(to);
+    inOwnUnit([&] {
+        if (seen.pending) {
+            // Changed in this unit: its bytes as the unit has them.
+            if (!seen.pending->present) fail(kFileNotFound, "copying " + from + ": no such file");
+            touch(target).replace(seen.pending->whole(seen.fd));
+        } else {
+            touch(target).copy(source, sizeOf(source, from));
+        }
+    });
+}
+
+std::uint64_t FileSystem::sizeOf(const fs::path& path, const std::string& dosName) const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) failWithErrno(errno, "reading " + dosName);
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 std::string FileSystem::contentOf(const std::string& dosName) {
@@ -208,11 +233,6 @@ std::string FileSystem::contentOf(const std::string& dosName) {
     return bytes;
 }
 
-void FileSystem::replaceFile(const std::string& dosName, std::string&& bytes) {
-    faults_.check(dosName, Operation::Write);
-    const fs::path path = resolve(dosName);
-    inOwnUnit([&] { touch(path).replace(std::move(bytes)); });
-}
 
 FileSystem::View FileSystem::view(const fs::path& path) {
     View out;

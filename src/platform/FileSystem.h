@@ -26,6 +26,7 @@
 #include "platform/Disk.h"
 #include "platform/Faults.h"
 #include "platform/PendingFile.h"
+#include "platform/ReadAhead.h"
 
 namespace platform {
 
@@ -71,13 +72,12 @@ public:
     std::unique_ptr<TextInput> openInput(const std::string& dosName);
     // A text file to write, emptied (or made) on opening.
     std::unique_ptr<TextOutput> openOutput(const std::string& dosName);
-    // The whole file, byte for byte whatever it holds; a missing file is
-    // failure 53.
-    std::string readFile(const std::string& dosName);
-    // Makes the file hold exactly these bytes: at the commit a new file
-    // replaces the old one in one step.
-    // The bytes are taken only once the write is allowed to go ahead.
-    void replaceFile(const std::string& dosName, std::string&& bytes);
+    // Whether a file can be read, to be copied; a missing file is failure 53.
+    void checkReadable(const std::string& dosName);
+    // Makes `to` a copy of `from`, byte for byte whatever it holds: at the
+    // commit a new file replaces the old one in one step. A missing `from`
+    // is failure 53.
+    void copyFile(const std::string& from, const std::string& to);
 
     // Locks of the data directory, shared by every run on it, on any machine:
     // POSIX record locks on TALVERO.LCK, which a network share with a lock
@@ -130,6 +130,8 @@ public:
 private:
     void forgetDescriptors();
     std::string contentOf(const std::string& dosName);
+    // The size of a file on disk; failure 53 when there is none.
+    std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
     std::string dosNameOf(const std::filesystem::path& path) const;
     std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
     void rollBackJournal();
@@ -169,18 +171,14 @@ public:
 
 private:
     const FileSystem::View& current();
-    // Bytes of the file as it is on disk, through a block read ahead: a scan
-    // reads one record after another.
-    bool readDisk(int fd, std::uint64_t offset, std::string& bytes);
 
     FileSystem& files_;
     std::filesystem::path path_;
     std::string name_;
     int recordLength_;
     FileSystem::View view_;
-    std::uint64_t seen_ = 0;  // generation of view_ and of the block
-    std::string block_;
-    std::uint64_t blockStart_ = 0;
+    std::uint64_t seen_ = 0;  // generation of view_
+    ReadAhead ahead_;
 };
 
 // A text file read item by item: one quoted or plain item per line.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Disk.h"
 #include "platform/ErrorCodes.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length,
 }  // namespace
 
 void PendingFile::write(std::uint64_t offset, const std::string& bytes) {
+    if (!copyOf.empty()) replace(whole(-1));
     if (replaced) {
         if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
         std::memcpy(content.data() + offset, bytes.data(), bytes.size());
@@ -43,12 +45,26 @@ void PendingFile::replace(std::string bytes) {
     replaced = true;
     present = true;
     patches.clear();
+    copyOf.clear();
     content = std::move(bytes);
     length = content.size();
 }
 
+void PendingFile::copy(const std::filesystem::path& source, std::uint64_t size) {
+    replace({});
+    copyOf = source;
+    length = size;
+}
+
 bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
     if (!present || offset + bytes.size() > length) return false;
+    if (!copyOf.empty()) {
+        bool found = false;
+        const std::string source = readWholeFile(copyOf, found);
+        if (!found || source.size() < offset + bytes.size()) return false;
+        std::memcpy(bytes.data(), source.data() + offset, bytes.size());
+        return true;
+    }
     if (replaced) {
         std::memcpy(bytes.data(), content.data() + offset, bytes.size());
         return true;

@@ -16,9 +16,11 @@ struct PendingFile {
     // while a missing file has not been opened to be made.
     bool present = false;
     // The whole file is new (emptied, copied over, removed): `content`
-    // holds it, and the commit renames it into place.
+    // holds it, or `copyOf` names the file on disk whose bytes it takes
+    // (which the unit does not change); the commit renames it into place.
     bool replaced = false;
     std::string content;
+    std::filesystem::path copyOf;
     // Otherwise: bytes written in place, by offset.
     std::map<std::uint64_t, std::string> patches;
     std::uint64_t length = 0;  // as the unit has it
@@ -27,6 +29,8 @@ struct PendingFile {
     void write(std::uint64_t offset, const std::string& bytes);
     // Makes the file a whole new one with these bytes.
     void replace(std::string bytes);
+    // Makes it a copy of a file on disk of `size` bytes.
+    void copy(const std::filesystem::path& source, std::uint64_t size);
     // Reads bytes.size() bytes at `offset` as the unit has them; `fd` reads
     // what the unit did not change (-1: nothing on disk). False when the
     // range is not wholly in the file.

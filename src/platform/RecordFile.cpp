@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -14,44 +13,13 @@ namespace platform {
 RecordFile::RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength)
     : files_(files), path_(std::move(path)), name_(std::move(dosName)), recordLength_(recordLength) {}
 
-namespace {
-
-constexpr std::size_t kReadAhead = 64 * 1024;
-
-}  // namespace
-
 const FileSystem::View& RecordFile::current() {
     if (seen_ != files_.generation()) {
         view_ = files_.view(path_);
         seen_ = files_.generation();
-        block_.clear();
+        ahead_ = ReadAhead();
     }
     return view_;
-}
-
-bool RecordFile::readDisk(int fd, std::uint64_t offset, std::string& bytes) {
-    if (fd < 0) return false;
-    if (offset < blockStart_ || offset + bytes.size() > blockStart_ + block_.size()) {
-        // A block from this record on, of whole records where they fit.
-        std::size_t want = std::max(kReadAhead / bytes.size(), std::size_t{1}) * bytes.size();
-        block_.resize(want);
-        std::size_t got = 0;
-        while (got < want) {
-            ssize_t r = ::pread(fd, block_.data() + got, want - got, static_cast<off_t>(offset + got));
-            if (r < 0 && errno == EINTR) continue;
-            if (r < 0) {
-                block_.clear();
-                failWithErrno(errno, "reading " + name_);
-            }
-            if (r == 0) break;
-            got += static_cast<std::size_t>(r);
-        }
-        block_.resize(got);
-        blockStart_ = offset;
-        if (got < bytes.size()) return false;
-    }
-    bytes.assign(block_, static_cast<std::size_t>(offset - blockStart_), bytes.size());
-    return true;
 }
 
 bool RecordFile::read(std::int16_t n, std::string& bytes) {
@@ -65,7 +33,8 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
     const bool changed = pending != nullptr && (pending->replaced || !pending->present ||
                                                 offset + bytes.size() > pending->diskLength ||
                                                 pending->patches.count(offset) != 0);
-    const bool whole = changed ? pending->read(file.fd, offset, bytes) : readDisk(file.fd, offset, bytes);
+    const bool whole = changed ? pending->read(file.fd, offset, bytes)
+                               : ahead_.read(file.fd, offset, bytes, name_);
     // Past the end, or the partial tail of a damaged file.
     if (!whole) std::fill(bytes.begin(), bytes.end(), '\0');
     return whole;

@@ -175,7 +175,11 @@ void FileSystem::commit() {
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
             concerns = dosNameOf(file->path);
-            disk_.writeFile(besideAs(file->path, ".new"), file->content);
+            if (file->copyOf.empty()) {
+                disk_.writeFile(besideAs(file->path, ".new"), file->content);
+            } else {
+                disk_.copyFile(file->copyOf, besideAs(file->path, ".new"));
+            }
         }
         for (PendingFile* file : files) {
             if (!file->replaced) continue;

@@ -8,23 +8,23 @@
 
 namespace {
 
-// The source's bytes, read with its code in IoOperationCode; false when
-// the error handler skipped the read.
-bool readSource(App& app, const CopyEnd& from, std::string& bytes) {
+// Whether the source can be read, with its code in IoOperationCode; false
+// when the error handler skipped the read.
+bool sourceReadable(App& app, const CopyEnd& from) {
     app.store.IoOperationCode = from.ioCode;
     app.store.IoDirection.assign(1, 'r');
-    bool read = false;
+    bool readable = false;
     errHandler(app, [&] {
-        bytes = app.sys.files.readFile(from.name);
-        read = true;
+        app.sys.files.checkReadable(from.name);
+        readable = true;
     });
-    return read;
+    return readable;
 }
 
-void writeTarget(App& app, const CopyEnd& to, std::string&& bytes) {
+void writeTarget(App& app, const CopyEnd& from, const CopyEnd& to) {
     app.store.IoOperationCode = to.ioCode;
     app.store.IoDirection.assign(1, 'w');
-    errHandler(app, [&] { app.sys.files.replaceFile(to.name, std::move(bytes)); });
+    errHandler(app, [&] { app.sys.files.copyFile(from.name, to.name); });
 }
 
 bool recordReadChannel(int channel) {
@@ -41,21 +41,19 @@ void copyRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEn
     app.store.IoOperationCode = from.ioCode;
     openFileAs(app, readChannel, from.name, false);
     closeAll(app);
-    std::string bytes;
-    if (!readSource(app, from, bytes)) return;
+    if (!sourceReadable(app, from)) return;
     if (afterRead) afterRead();
-    writeTarget(app, to, std::move(bytes));
+    writeTarget(app, from, to);
 }
 
 void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to, const std::function<void()>& afterRead) {
     closeAll(app);
-    std::string bytes;
-    if (!readSource(app, from, bytes)) {
+    if (!sourceReadable(app, from)) {
         // A property file that is not there cannot be read from: as a read
         // of a channel that did not open, before the target is touched.
         errHandler(app, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
         return;
     }
     if (afterRead) afterRead();
-    writeTarget(app, to, std::move(bytes));
+    writeTarget(app, from, to);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // Past events deleted per transaction: few commits, little kept in memory.
-constexpr int kPurgeBatch = 500;
+constexpr int kPurgeBatch = 2000;
 
 // SilentDelete is on only while the purge deletes; an error that abandons
 // the purge unwinds through here, so DELETE EVENT asks again afterwards.
