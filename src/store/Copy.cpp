@@ -43,6 +43,7 @@ void copyRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEn
     closeAll(app);
     if (!sourceReadable(app, from)) return;
     if (afterRead) afterRead();
+    app.desktop.refresh();
     writeTarget(app, from, to);
 }
 
@@ -55,5 +56,6 @@ void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to, const st
         return;
     }
     if (afterRead) afterRead();
+    app.desktop.refresh();
     writeTarget(app, from, to);
 }

@@ -6,6 +6,7 @@
 #include "platform/ErrorCodes.h"
 #include "store/Errors.h"
 #include "ui/Desktop.h"
+#include "ui/StatusLine.h"
 
 namespace {
 
@@ -19,27 +20,19 @@ bool tryLock(App& app, platform::LockMode mode) {
     return locked;
 }
 
-void showWaiting(App& app, const char* text) {
-    app.desktop.status = text;
-    app.desktop.refresh();
-}
-
 // Takes the lock, waiting while another clerk holds one that conflicts.
 void acquire(App& app, platform::LockMode mode) {
     if (tryLock(app, mode)) return;
-    showWaiting(app, kWaiting);
+    ui::StatusLine waiting(app.desktop);
+    waiting.show(kWaiting);
     for (;;) {
         const auto giveUp = std::chrono::steady_clock::now() + app.store.LockPatience;
         bool locked = false;
         while (!(locked = tryLock(app, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
         if (locked) break;
-        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) {
-            showWaiting(app, "");
-            throw ui::AbandonAction{};
-        }
+        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) throw ui::AbandonAction{};
     }
-    showWaiting(app, "");
 }
 
 }  // namespace

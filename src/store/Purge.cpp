@@ -10,6 +10,7 @@
 #include "store/DataLock.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
+#include "ui/StatusLine.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ void purgeEvnts(App& app) {
     // batches: a failure keeps the batches before it.
     std::optional<Transaction> batch;
     int inBatch = 0;
+    int purged = 0;
+    ui::StatusLine progress(app.desktop);
     std::int16_t scan = 1;
     readRecordAt(app, kEventIn, scan);
     while (!endOfFile(app, kEventIn)) {
@@ -69,6 +72,8 @@ void purgeEvnts(App& app) {
                 if (!batch) batch.emplace(app);
                 delEventAt(app, scan);
                 app.form1c.openText.setText("Purging.  Please wait...");
+                progress.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
+                              std::to_string(scan) + ")");
                 if (++inBatch == kPurgeBatch) {
                     batch->commit();
                     batch.reset();

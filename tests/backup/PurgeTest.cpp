@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "backup/Fixture.h"
 #include "store/Backup.h"
 #include "support/TestApp.h"
@@ -26,7 +29,13 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
     t.writeFile("ROOMSCHD.DAT", join({schedule("101", "19950613", {{"09:00a", "10:00a", 1}}),
                                       schedule("102", "19941231", {{"01:00p", "02:30p", 2}}),
                                       today}));
+    // What the screen shows while the purge runs.
+    std::vector<std::string> drawn;
+    t.desktop.presenter = [&] { drawn.push_back(app.form1c.openText.text() + " | " + t.desktop.status); };
     purge();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), "Purging.  Please wait... | Past events purged: 1  (event record 1)");
+    EXPECT_EQ(t.desktop.status, "");
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"),
               join({freeBooking(), freeBooking(), booking({"BROWN", "C", 3, 1})}));
