@@ -1,5 +1,6 @@
 // The room set-up screen: a room's number, size and up to five properties,
 // kept in ROOMDSCR.DAT. Booked rooms may not shrink, lose a property or go.
+#include <algorithm>
 #include <vector>
 
 #include "App.h"
@@ -189,6 +190,16 @@ void saveScrn(App& app) {
         rooms.OldRoomSize = kBlankSize;
     }
 
+    // A property taken off while the room was free: another clerk may have
+    // booked it since.
+    if (booked && lookup.found != 0) {
+        for (int i = 1; i <= 5; ++i) {
+            const std::string had = app.store.room.property(i).str();
+            if (isBlank(had) || std::find(kept.begin(), kept.end(), had) != kept.end()) continue;
+            warnBox(app, "Can't delete property.  The room is booked for " + bookedDate);
+            return;
+        }
+    }
     if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
         app.dialogs.message("Can't decrease size.  This room is booked for " + bookedDate, "",
                             false);

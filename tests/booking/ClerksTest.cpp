@@ -127,6 +127,27 @@ TEST_F(Clerks, ASaveChecksTheRoomFoundAgain) {
     }
 }
 
+// A property taken off a free room may not be saved off it once another
+// clerk has booked the room.
+TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
+    a.t.dialogs.expectInput("Enter room Number", "101");
+    a.t.act([&] { mnuStRoom_Click(a.app); });
+    Rmnor001& room = a.app.rmnor001;
+    ASSERT_EQ(room.selListBox.item(0), pad("Projector", 20));
+    room.selListBox.setSelectedIndex(0);
+    a.t.act([&] { cmdRmvProp_Click(a.app); });
+    ASSERT_NE(room.selListBox.item(0), pad("Projector", 20));
+
+    fillB(Request{});
+    b.act([&] { cmdSaveBk_Click(b.app); });
+    ASSERT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+
+    a.t.dialogs.expect("Can't delete property.  The room is booked for 19950620", "WARNING", true);
+    a.t.act([&] { room.cmdSave.onClick(); });
+    EXPECT_TRUE(a.t.dialogs.done());
+    EXPECT_EQ(a.t.fileBytes("ROOMDSCR.DAT"), standardRooms());
+}
+
 TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
     a.t.act([&] { mnuEtProps_Click(a.app); });
     b.act([&] { mnuEtProps_Click(b.app); });
