@@ -165,6 +165,19 @@ bool endOfFile(App& app, int channel) {
 }
 
 
+std::int16_t ioCodeOfFile(const std::string& dosName) {
+    const bool onDrive = dosName.size() > 3 && dosName[1] == ':';
+    const std::string file = onDrive ? dosName.substr(3) : dosName;
+    for (int channel = kBookingIn; channel <= kPropertyIn; channel += 2) {
+        const std::string data = kChannels[static_cast<std::size_t>(channel)].file;
+        const auto code = static_cast<std::int16_t>((channel + 1) / 2);
+        if (file == data) return static_cast<std::int16_t>(onDrive ? code + kIoBookingDrive - kIoBooking : code);
+        if (!onDrive && file == data.substr(0, data.find('.')) + ".TMP")
+            return static_cast<std::int16_t>(code + kIoBookingTmp - kIoBooking);
+    }
+    return 0;
+}
+
 RecordFileProcs recordFileProcs(int channel) {
     switch ((channel + 1) / 2) {
     case 1: return {kIoBooking, readBooking, writeBooking};

@@ -63,6 +63,11 @@ RecordFileProcs recordFileProcs(int channel);
 void readRecordAt(App& app, int readChannel, std::int16_t recordNo);
 void writeRecordAt(App& app, int writeChannel, std::int16_t recordNo);
 
+// The IoOperationCode of a data file, its safety copy or its copy on a
+// drive, by DOS name ("EVENT.DAT" 2, "EVENT.TMP" 7, "A:\EVENT.DAT" 12);
+// 0 for any other file.
+std::int16_t ioCodeOfFile(const std::string& dosName);
+
 // End-of-file test of a channel: after a read, whether it went past the
 // end; for channel 9, whether no line is left. An unopened channel fails
 // (code 52) through the error handler.

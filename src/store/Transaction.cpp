@@ -9,23 +9,6 @@
 #include "store/Channels.h"
 #include "store/Errors.h"
 
-namespace {
-
-// The IoOperationCode of a file named as platform::Failure names it.
-std::int16_t ioCodeOf(const std::string& dosName) {
-    static const char* const kNames[] = {"BOOKING.DAT", "EVENT.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"};
-    const bool onDrive = dosName.size() > 3 && dosName[1] == ':';
-    const std::string file = onDrive ? dosName.substr(3) : dosName;
-    for (int i = 0; i < 5; ++i) {
-        const std::string dat = kNames[i];
-        const std::string tmp = dat.substr(0, dat.find('.')) + ".TMP";
-        if (file == dat) return static_cast<std::int16_t>((onDrive ? kIoBookingDrive : kIoBooking) + i);
-        if (file == tmp && !onDrive) return static_cast<std::int16_t>(kIoBookingTmp + i);
-    }
-    return 0;
-}
-
-}  // namespace
 
 // What later actions read of the run state: the buffers, the working
 // record numbers and keys, the flags and the booking and room state.
@@ -79,7 +62,7 @@ void Transaction::commit() {
         try {
             app_.sys.files.commit();
         } catch (const platform::Failure& failure) {
-            app_.store.IoOperationCode = ioCodeOf(failure.dosName);
+            app_.store.IoOperationCode = ioCodeOfFile(failure.dosName);
             app_.store.IoDirection.assign(1, 'w');
             // Nothing of a commit may be skipped: a file gone from under it
             // is an error of the disk.

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "store/Channels.h"
 #include "store/Scan.h"
+#include "store/Transaction.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -44,6 +45,34 @@ TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
         EXPECT_THROW(openFile(app, channel), ui::AbandonAction);
         EXPECT_TRUE(t.dialogs.done());
         t.faults.clear();
+    }
+}
+
+TEST_F(Channels, EachFileItsCode) {
+    const std::pair<const char*, int> cases[] = {
+        {"BOOKING.DAT", 1},      {"PROPARAY.DAT", 5},     {"EVENT.TMP", 7},     {"PROPARAY.TMP", 10},
+        {"A:\\ROOMDSCR.DAT", 14}, {"B:\\BOOKING.DAT", 11}, {"A:\\EVENT.TMP", 0}, {"TALVERO.JNL", 0},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(ioCodeOfFile(name), code) << name;
+}
+
+// A commit that the disk refuses names the file it was writing.
+TEST_F(Channels, AFailedCommitNamesItsFile) {
+    t.writeFile("PROPARAY.DAT", "\"Projector           \"\r\n");
+    for (int change = 1; change <= 3; ++change) {
+        SCOPED_TRACE("change " + std::to_string(change));
+        t.faults.failAtChange(change, 57);
+        t.dialogs.expect("I/O error writing PROPARAY.DAT - hard drive.  Record error and contact technical support.",
+                         "WARNING", true);
+        t.act([&] {
+            Transaction save(app);
+            openFile(app, kPropertyOut);
+            writeProperty(app, "Whiteboard          ");
+            save.commit();
+        });
+        EXPECT_TRUE(t.dialogs.done());
+        t.faults.clear();
+        EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Projector           \"\r\n");
     }
 }
 
