@@ -41,21 +41,31 @@ DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockH
     using platform::LockMode;
     const LockMode wanted = mode == Mode::Exclusive ? LockMode::Exclusive : LockMode::Shared;
     if (before_ == LockMode::Exclusive || before_ == wanted) return;
-    acquire(app, wanted);
-    if (wanted == LockMode::Exclusive || !app.sys.files.recoveryDue()) return;
-    // A clerk stopped in the middle of an action: what it left is rolled
-    // back before anything is read.
-    try {
-        acquire(app, LockMode::Exclusive);
-        platform::Recovery recovery = platform::Recovery::Clean;
-        errHandler(app, [&] { recovery = app.sys.files.recover(); });
-        if (recovery == platform::Recovery::Failed)
-            errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
-    } catch (...) {
-        app.sys.files.tryLock(before_);
-        throw;
+    platform::FileSystem& files = app.sys.files;
+    for (;;) {
+        if (wanted == LockMode::Shared && before_ == LockMode::None && files.recoveryDue()) {
+            // A clerk stopped in the middle of an action: what it left is
+            // rolled back, under the exclusive lock, before anything is read.
+            // Taken from no lock at all: two readers that each held a shared
+            // lock and waited for the exclusive one would wait for each other.
+            acquire(app, LockMode::Exclusive);
+            try {
+                platform::Recovery recovery = platform::Recovery::Clean;
+                errHandler(app, [&] { recovery = files.recover(); });
+                if (recovery == platform::Recovery::Failed)
+                    errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+            } catch (...) {
+                files.tryLock(before_);
+                throw;
+            }
+            files.tryLock(LockMode::Shared);
+            return;
+        }
+        acquire(app, wanted);
+        // A clerk may have stopped while this one waited.
+        if (wanted == LockMode::Exclusive || before_ != LockMode::None || !files.recoveryDue()) return;
+        files.tryLock(before_);
     }
-    app.sys.files.tryLock(LockMode::Shared);
 }
 
 DataLock::~DataLock() {

@@ -6,6 +6,9 @@
 // clerk.  Please wait..." on the message line at the foot of the screen;
 // after StoreState::LockPatience a box asks to retry (wait again) or cancel (the action is
 // abandoned). A lock already held that covers the one asked for is kept.
+// An action that writes takes the exclusive lock before its first read
+// rather than turning a shared one into it: two clerks each holding a
+// shared lock would wait for each other.
 #include <chrono>
 
 #include "platform/FileSystem.h"
