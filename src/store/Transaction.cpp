@@ -9,7 +9,6 @@
 #include "store/Channels.h"
 #include "store/Errors.h"
 
-
 // What later actions read of the run state: the buffers, the working
 // record numbers and keys, the flags and the booking and room state.
 // MessageText, ErrorProcName and ErrorFlag keep what the failure left.
