@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing,
+# and those named as arguments (the fuzzing script asks for clang).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups-client)
+packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups-client "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

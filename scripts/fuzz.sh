@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds one libFuzzer target of fuzz/ with clang into build-fuzz/ and runs
+# it for SECONDS, seeded with its committed corpus. New inputs collect in
+# build-fuzz/corpus/TARGET, crashing inputs in build-fuzz/findings/TARGET.
+# Further arguments go to libFuzzer (-jobs=4, -max_len=8192, ...).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -lt 2 ] || [ ! -f "$top/fuzz/$1.cpp" ] || [ "$1" = ReplayMain ]; then
+    echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options]" >&2
+    echo "targets: $(cd "$top/fuzz" && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | grep -vx ReplayMain | tr '\n' ' ')" >&2
+    exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+
+"$top/scripts/setup.sh" clang libclang-rt-dev
+build="$top/build-fuzz"
+mkdir -p "$build"
+# Several targets may be started at once; one of them builds at a time.
+(
+    flock 9
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+        -DTALVERO_FUZZ=ON -DTALVERO_TESTS=OFF >/dev/null
+    cmake --build "$build" --target "fuzz_$target"
+) 9>"$build/.lock"
+
+# A whole-program run makes a data directory per input: keep them in memory.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+scratch="$build/corpus/$target"
+findings="$build/findings/$target"
+mkdir -p "$scratch" "$findings"
+exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    -artifact_prefix="$findings/" "$@" "$scratch" "$top/fuzz/corpus/$target"
