@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target of fuzz/ with clang into build-fuzz/ and runs
 # it for SECONDS, seeded with its committed corpus. New inputs collect in
-# build-fuzz/corpus/TARGET, crashing inputs in build-fuzz/findings/TARGET.
+# build-fuzz/corpus/TARGET, crashing inputs in build-fuzz/findings/TARGET;
+# fuzz/TARGET.dict, when there is one, is its dictionary.
 # Further arguments go to libFuzzer (-jobs=4, -max_len=8192, ...).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,5 +31,6 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 scratch="$build/corpus/$target"
 findings="$build/findings/$target"
 mkdir -p "$scratch" "$findings"
-exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-    -artifact_prefix="$findings/" "$@" "$scratch" "$top/fuzz/corpus/$target"
+options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$findings/")
+if [ -f "$top/fuzz/$target.dict" ]; then options+=(-dict="$top/fuzz/$target.dict"); fi
+exec "$build/fuzz/fuzz_$target" "${options[@]}" "$@" "$scratch" "$top/fuzz/corpus/$target"
