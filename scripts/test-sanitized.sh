@@ -8,4 +8,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DTALVERO_TESTS=ON -DTALVERO_SANITIZE=ON >/dev/null
 cmake --build "$top/build-asan"
 cd "$top/build-asan"
+export UBSAN_OPTIONS=print_stacktrace=1
 ctest --output-on-failure -j "$(nproc)"
