@@ -31,6 +31,9 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 scratch="$build/corpus/$target"
 findings="$build/findings/$target"
 mkdir -p "$scratch" "$findings"
-options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$findings/")
+# A hang is an input that runs for half a minute: a whole-program input of
+# a hundred deletions over a looping chain of events (a thousand steps
+# each) takes four seconds under the sanitizers, and a loaded machine more.
+options=(-max_total_time="$seconds" -timeout=30 -artifact_prefix="$findings/")
 if [ -f "$top/fuzz/$target.dict" ]; then options+=(-dict="$top/fuzz/$target.dict"); fi
 exec "$build/fuzz/fuzz_$target" "${options[@]}" "$@" "$scratch" "$top/fuzz/corpus/$target"
