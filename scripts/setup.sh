@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing,
+# and those named as arguments (the fuzzing script asks for clang).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups-client)
+packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups-client "$@")
 # The export's calendar library, the manual page, the package and its test,
 # and a print server for the printing test.
 packages+=(libical-dev scdoc groff-base dpkg-dev file cups)

@@ -84,16 +84,8 @@ void cmdAdd_Click(App& app) {
     app.shared.ErrorProcName = "cmdAdd_Click";
     const std::string name = f.Text1.text();
     if (!name.empty()) {
-        // A name that reads as a number would pass for a room size.
-        if (wholeValue(name) != 0) {
-            warnBox(app, "Property can not be a numeric");
-            f.setFocus(f.Text1);
-            return;
-        }
-        // The file keeps each name between quotation marks; one inside a
-        // name would cut it short when the list is read back.
-        if (name.find('"') != std::string::npos) {
-            warnBox(app, "Property can not contain a quotation mark");
+        if (const auto refusal = propertyNameRefusal(name)) {
+            warnBox(app, *refusal);
             f.setFocus(f.Text1);
             return;
         }
@@ -104,6 +96,20 @@ void cmdAdd_Click(App& app) {
         f.Label4.caption = "";
     }
     f.setFocus(f.Text1);
+}
+
+std::optional<std::string> propertyNameRefusal(const std::string& name) {
+    // A name that reads as a number would pass for a room size.
+    if (wholeValue(name) != 0) return "Property can not be a numeric";
+    // The file keeps each name between quotation marks; one inside a name
+    // would cut it short when the list is read back.
+    if (name.find('"') != std::string::npos) return "Property can not contain a quotation mark";
+    // Nor may it hold what ends a line or the file when it is read back: CR,
+    // LF and Ctrl-Z, which the PC character set shows as symbols a clerk
+    // can type.
+    if (name.find_first_of("\r\n\x1a") != std::string::npos)
+        return "Property can not contain a line end or end-of-file symbol";
+    return std::nullopt;
 }
 
 void cmdRemove_Click(App& app) {

@@ -1,5 +1,8 @@
 #pragma once
 // The property list, room set-up and room catalogue screens.
+#include <optional>
+#include <string>
+
 struct App;
 
 void propEdt(App& app);
@@ -14,6 +17,8 @@ void askSaveRoomScreen(App& app);
 
 // Handlers of the property list screen (PROPR001).
 void cmdAdd_Click(App& app);
+// Why Add refuses a name it is given (nullopt: it adds it).
+std::optional<std::string> propertyNameRefusal(const std::string& name);
 void cmdRemove_Click(App& app);
 
 // Handlers of the room set-up screen (RMNOR001).

@@ -12,21 +12,51 @@ E2E_STATUS="$E2E_ROOT/status"
 E2E_SESSION=talvero
 E2E_PROMPT='e2e$ '
 E2E_PROMPT_SHOWN='e2e$'  # as captured: trailing blanks are cut
+# A program built with the sanitizers writes each report to a file here
+# (the process id appended) and stops at the first; any report fails the test.
+E2E_SANITIZER_LOG="$E2E_ROOT/sanitizer"
+E2E_SANITIZER_ENV=(
+    ASAN_OPTIONS="log_path=$E2E_SANITIZER_LOG:halt_on_error=1"
+    UBSAN_OPTIONS="log_path=$E2E_SANITIZER_LOG:halt_on_error=1:print_stacktrace=1"
+)
 mkdir "$E2E_DATA"
 
-e2e_cleanup() {
-    local pane_pid deadline state
-    pane_pid="$(tmux -S "$E2E_SOCKET" display-message -p -t "$E2E_SESSION" '#{pane_pid}' 2>/dev/null)" || true
-    tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
-    # The pane's shell ends on the hang-up; let it finish (a zombie has) before
-    # its directory goes.
-    deadline=$((SECONDS + 5))
-    while [[ -n "$pane_pid" ]] && ((SECONDS < deadline)); do
-        state="$(ps -o stat= -p "$pane_pid" 2>/dev/null)" || break
-        [[ "$state" == Z* ]] && break
-        sleep 0.05
+# Whether the process is gone (a zombie has finished too).
+e2e_ended() {
+    local state
+    state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
+    [[ "$state" == Z* ]]
+}
+
+# Prints every sanitizer report; fails when there is one.
+e2e_no_sanitizer_report() {
+    local report clean=0
+    for report in "$E2E_SANITIZER_LOG".*; do
+        [[ -e "$report" ]] || continue
+        echo "FAIL: sanitizer report ${report##*/}:" >&2
+        cat "$report" >&2
+        clean=1
     done
+    return "$clean"
+}
+
+e2e_cleanup() {
+    local status=$? pane_pid pids="" pid deadline
+    pane_pid="$(tmux -S "$E2E_SOCKET" display-message -p -t "$E2E_SESSION" '#{pane_pid}' 2>/dev/null)" || true
+    if [[ -n "$pane_pid" ]]; then
+        pids="$pane_pid $(pgrep -P "$pane_pid" | tr '\n' ' ')" || true
+    fi
+    tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
+    # The pane's shell and the program end on the hang-up; let them finish
+    # (the program may still write a report at its exit) before their
+    # directory goes.
+    deadline=$((SECONDS + 5))
+    for pid in $pids; do
+        while ! e2e_ended "$pid" && ((SECONDS < deadline)); do sleep 0.05; done
+    done
+    e2e_no_sanitizer_report || status=1
     rm -rf "$E2E_ROOT" || true
+    exit "$status"
 }
 trap e2e_cleanup EXIT
 
@@ -75,7 +105,7 @@ start() {
     printf 'set -g status off\n' >"$E2E_ROOT/tmux.conf"
     tm -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DATA" \
         env -i HOME="$E2E_ROOT" PATH="/usr/bin:/bin" TERM=xterm-256color LANG=C.UTF-8 "$@" \
-        HISTFILE= PS1="$E2E_PROMPT" bash --norc --noprofile -i
+        "${E2E_SANITIZER_ENV[@]}" HISTFILE= PS1="$E2E_PROMPT" bash --norc --noprofile -i
     wait_for "$E2E_PROMPT_SHOWN"
     launch
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rooms/Rooms.h"
@@ -69,15 +70,28 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
     }
 }
 
-TEST_F(PropertyScreen, ANameWithAQuotationMarkIsRefusedSoTheFileReadsBackWhole) {
-    open("");
-    t.dialogs.expect("Property can not contain a quotation mark", "WARNING", true);
-    f.Text1.setText("Screen 15\" wide");
-    t.act(f.cmdAdd.onClick);
-    EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(f.List1.count(), 0);
-    EXPECT_EQ(f.Text1.text(), "Screen 15\" wide");
-    EXPECT_FALSE(t.app.rooms.PropListChanged);
+// A quotation mark would end the name early when the list is read back, a
+// line end (typed as the symbol of CR or LF) would split it in two and an
+// end-of-file mark (Ctrl-Z) would end the file there.
+TEST(PropertyNames, ANameTheFileCouldNotGiveBackIsRefused) {
+    const std::string quote = "Property can not contain a quotation mark";
+    const std::string ends = "Property can not contain a line end or end-of-file symbol";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Screen 15\" wide", quote}, {"Mic\r", ends}, {"Pin\nboard", ends}, {"TV\x1a", ends}};
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name);
+        TestApp t;
+        Propr001& f = t.app.propr001;
+        t.writeFile("PROPARAY.DAT", "");
+        t.act([&] { propEdt(t.app); });
+        t.dialogs.expect(refusal, "WARNING", true);
+        f.Text1.setText(name);
+        t.act(f.cmdAdd.onClick);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(f.List1.count(), 0);
+        EXPECT_EQ(f.Text1.text(), name);
+        EXPECT_FALSE(t.app.rooms.PropListChanged);
+    }
 }
 
 TEST_F(PropertyScreen, SavingProjectorWritesOneQuotedLineAndReadsBack) {

@@ -12,7 +12,7 @@
 
 namespace writing {
 
-Rig::Rig(const std::string& today, const Files& files) : t(today, &dialogs), disk{freshDisk.path()} {
+Rig::Rig(const std::string& today, const Files& files) : t(today, &dialogs), disk{freshDisk.emplace().path()} {
     for (const auto& [name, bytes] : files) drive::writeIn(dirOf(name), plain(name), bytes);
     watchAbandon();
 }

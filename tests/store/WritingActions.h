@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -28,7 +29,7 @@ struct Rig {
     AnsweringDialogs dialogs;
     TestApp t;
     App& app = t.app;
-    TempDir freshDisk;
+    std::optional<TempDir> freshDisk;
     struct Disk {
         fs::path where;
         const fs::path& path() const { return where; }

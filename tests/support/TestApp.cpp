@@ -1,45 +1,5 @@
 #include "support/TestApp.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talvero-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 TestApp::TestApp(const std::string& today, ui::Dialogs* answering, const std::filesystem::path& dataDir)
-    : dir{dataDir.empty() ? fresh.path() : dataDir},
-      files(dir.path(), faults),
-      clock(today),
-      printer(dir.path() / "printer.out", faults),
-      services{files, clock, printer},
-      app(services, desktop, answering != nullptr ? *answering : static_cast<ui::Dialogs&>(dialogs)) {
-    // No drive from the environment: a test points a drive where it wants.
-    files.setDrive('a', std::nullopt);
-    files.setDrive('b', std::nullopt);
-}
-
-std::string TestApp::fileBytes(const std::string& name) const {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool TestApp::exists(const std::string& name) const {
-    return std::filesystem::exists(dir.path() / name);
-}
-
-void TestApp::writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(dir.path() / name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string TestApp::printed() const { return fileBytes("printer.out"); }
+    : TestMachine(today, dataDir),
+      app(services, desktop, answering != nullptr ? *answering : static_cast<ui::Dialogs&>(dialogs)) {}
