@@ -2,7 +2,8 @@
 // a fuzzed stream of keys and clicks through the real event loop and its
 // message boxes, with a blank disk in drive a and none in b. Afterwards no
 // record file is left with a partial record it did not start with, no
-// property file written by the program is cut inside a line, no data file
+// property file written by the program is cut inside a line (a copy keeps
+// what it copies), no data file
 // grew by more than its actions can add, and when the bookings, events and
 // schedules started out linked as the program links them, they still are.
 #include <cstdint>
@@ -50,12 +51,29 @@ bool wholeLines(std::string_view bytes) {
     return true;
 }
 
+// Whether a safety copy or a copy on a drive holds the bytes of its data
+// file, as it was before the run or is after it: copies keep what they copy,
+// a damaged file included.
+bool copyOfData(const std::string& name, const std::string& bytes, const Snapshot& data,
+                const Snapshot& dataAtStart) {
+    const std::string base = name.substr(0, name.find('.'));
+    for (const Snapshot* files : {&data, &dataAtStart}) {
+        const auto source = files->find(base + ".DAT");
+        if (source != files->end() && source->second == bytes) return true;
+    }
+    return false;
+}
+
 // Files in `where` hold whole records, but for a partial record that the
-// same file started with; a property file the program wrote, whole lines.
-void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where) {
+// same file started with or a copy of its data file; a property file the
+// program wrote, whole lines.
+void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where, const Snapshot& data,
+                 const Snapshot& dataAtStart) {
     for (const auto& [name, bytes] : after) {
         const auto was = before.find(name);
         const bool untouched = was != before.end() && was->second == bytes;
+        const bool copy = (!where.empty() || name.ends_with(".TMP")) && copyOfData(name, bytes, data, dataAtStart);
+        if (copy) continue;
         const auto length = static_cast<std::size_t>(fuzz::recordLengthOf(name));
         if (length == 0) {
             if (name.starts_with("PROPARAY.") && !untouched && !wholeLines(bytes))
@@ -102,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run(m, input.events);
 
     const Snapshot after = fuzz::snapshot(m.dir.path());
-    expectWhole(before, after, "");
-    expectWhole({}, fuzz::snapshot(disk), "a:");
+    expectWhole(before, after, "", after, before);
+    expectWhole({}, fuzz::snapshot(disk), "a:", after, before);
     // The load of the main window is an action too.
     expectBoundedGrowth(before, after, input.events.size() + 1);
     if (linkedAtStart) {
