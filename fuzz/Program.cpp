@@ -51,37 +51,26 @@ bool wholeLines(std::string_view bytes) {
     return true;
 }
 
-// Whether a safety copy or a copy on a drive holds the bytes of its data
-// file, as it was before the run or is after it: copies keep what they copy,
-// a damaged file included.
-bool copyOfData(const std::string& name, const std::string& bytes, const Snapshot& data,
-                const Snapshot& dataAtStart) {
-    const std::string base = name.substr(0, name.find('.'));
-    for (const Snapshot* files : {&data, &dataAtStart}) {
-        const auto source = files->find(base + ".DAT");
-        if (source != files->end() && source->second == bytes) return true;
-    }
-    return false;
-}
-
 // Files in `where` hold whole records, but for a partial record that the
-// same file started with or a copy of its data file; a property file the
-// program wrote, whole lines.
-void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where, const Snapshot& data,
+// same file started with; a property file the program wrote, whole lines.
+// A safety copy or a copy on a drive keeps what it copies: it may hold the
+// damage its data file started with.
+void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where,
                  const Snapshot& dataAtStart) {
     for (const auto& [name, bytes] : after) {
-        const auto was = before.find(name);
-        const bool untouched = was != before.end() && was->second == bytes;
-        const bool copy = (!where.empty() || name.ends_with(".TMP")) && copyOfData(name, bytes, data, dataAtStart);
-        if (copy) continue;
+        const bool copy = !where.empty() || name.ends_with(".TMP");
+        const Snapshot& origins = copy ? dataAtStart : before;
+        const auto was = origins.find(copy ? name.substr(0, name.find('.')) + ".DAT" : name);
+        const bool untouched = !copy && was != before.end() && was->second == bytes;
         const auto length = static_cast<std::size_t>(fuzz::recordLengthOf(name));
         if (length == 0) {
-            if (name.starts_with("PROPARAY.") && !untouched && !wholeLines(bytes))
+            const bool damagedFrom = copy && was != origins.end() && !wholeLines(was->second);
+            if (name.starts_with("PROPARAY.") && !untouched && !damagedFrom && !wholeLines(bytes))
                 fuzz::fail(where + name + " is cut inside a line");
             continue;
         }
         const std::size_t tail = bytes.size() % length;
-        if (tail != 0 && (was == before.end() || was->second.size() % length != tail))
+        if (tail != 0 && (was == origins.end() || was->second.size() % length != tail))
             fuzz::fail(where + name + " ends in a partial record of " + std::to_string(tail) + " bytes");
     }
 }
@@ -120,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run(m, input.events);
 
     const Snapshot after = fuzz::snapshot(m.dir.path());
-    expectWhole(before, after, "", after, before);
-    expectWhole({}, fuzz::snapshot(disk), "a:", after, before);
+    expectWhole(before, after, "", before);
+    expectWhole({}, fuzz::snapshot(disk), "a:", before);
     // The load of the main window is an action too.
     expectBoundedGrowth(before, after, input.events.size() + 1);
     if (linkedAtStart) {
