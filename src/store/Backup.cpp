@@ -1,6 +1,5 @@
 #include "store/Backup.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,31 +8,16 @@
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
 #include "store/Copy.h"
+#include "store/DataFiles.h"
 #include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
 namespace {
 
-// A data file with its channel pair and the IoOperationCode of each side.
-struct DataFile {
-    const char* name;
-    int readChannel;
-    std::int16_t hardCode;
-    std::int16_t driveCode;
-};
-
-// The copying order of backup and restore; the property file goes last.
-constexpr std::array<DataFile, 4> kRecordFiles{{
-    {"EVENT.DAT", kEventIn, kIoEvent, kIoEventDrive},
-    {"BOOKING.DAT", kBookingIn, kIoBooking, kIoBookingDrive},
-    {"ROOMSCHD.DAT", kScheduleIn, kIoSchedule, kIoScheduleDrive},
-    {"ROOMDSCR.DAT", kRoomIn, kIoRoom, kIoRoomDrive},
-}};
-constexpr DataFile kPropertyFile{"PROPARAY.DAT", kPropertyIn, kIoProperty, kIoPropertyDrive};
-
-std::string onDrive(const std::string& drive, const char* name) {
-    return drive + ":\\" + name;
+CopyEnd hardDrive(const DataFile& file) { return {file.name, file.ioCode}; }
+CopyEnd onDrive(const std::string& drive, const DataFile& file) {
+    return {drive + ":\\" + file.name, file.driveIoCode()};
 }
 
 // Only a drive letter may go in front of a file name, so nothing typed can
@@ -43,7 +27,7 @@ bool driveAccepted(App& app, const std::string& drive, const char* direction) {
     const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' ||
                                               drive[0] == 'b' || drive[0] == 'B');
     if (letter) return true;
-    app.store.IoOperationCode = kRecordFiles.front().driveCode;
+    app.store.IoOperationCode = kCopyOrder.front()->driveIoCode();
     app.store.IoDirection = direction;
     errHandler(app, [&] { platform::fail(platform::Problem::BadDrive, "bad drive " + drive); });
     return false;
@@ -63,14 +47,10 @@ void bkupToFloppy(App& app) {
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
     Transaction backup(app);
-    for (const DataFile& file : kRecordFiles) {
-        copyRecordFile(app, file.readChannel, CopyEnd{file.name, file.hardCode},
-                       CopyEnd{onDrive(drive, file.name), file.driveCode},
-                       [&] { screen.txtMsg.setText(std::string("Backing-up   ") + file.name); });
+    for (const DataFile* file : kCopyOrder) {
+        copyDataFile(app, *file, hardDrive(*file), onDrive(drive, *file),
+                     [&] { screen.txtMsg.setText(file->backupText); });
     }
-    copyPropertyFile(app, CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
-                     CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
-                     [&] { screen.txtMsg.setText("Backing-up   PROPARAY.DAT"); });
     backup.commit();
 
     app.shared.BackupDue = false;
@@ -86,14 +66,12 @@ void restFromFloppy(App& app) {
 
     DataLock lock(app, DataLock::Mode::Exclusive);
     // Every copy must be on the disk before the first data file is replaced.
-    std::array<const DataFile*, 5> all{&kRecordFiles[0], &kRecordFiles[1], &kRecordFiles[2],
-                                       &kRecordFiles[3], &kPropertyFile};
-    for (const DataFile* file : all) {
-        app.store.IoOperationCode = file->driveCode;
+    for (const DataFile* file : kCopyOrder) {
+        app.store.IoOperationCode = file->driveIoCode();
         app.store.IoDirection = "r";
         bool present = false;
         errHandler(app, [&] {
-            present = app.sys.files.exists(onDrive(drive, file->name));
+            present = app.sys.files.exists(onDrive(drive, *file).name);
             if (!present) {
                 platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
             }
@@ -103,14 +81,10 @@ void restFromFloppy(App& app) {
 
     // All five data files are replaced together, or none of them.
     Transaction restore(app);
-    for (const DataFile& file : kRecordFiles) {
-        copyRecordFile(app, file.readChannel, CopyEnd{onDrive(drive, file.name), file.driveCode},
-                       CopyEnd{file.name, file.hardCode},
-                       [&] { screen.txtMsg.setText(std::string("Restoring   ") + file.name); });
+    for (const DataFile* file : kCopyOrder) {
+        copyDataFile(app, *file, onDrive(drive, *file), hardDrive(*file),
+                     [&] { screen.txtMsg.setText(file->restoreText); });
     }
-    copyPropertyFile(app, CopyEnd{onDrive(drive, kPropertyFile.name), kPropertyFile.driveCode},
-                     CopyEnd{kPropertyFile.name, kPropertyFile.hardCode},
-                     [&] { screen.txtMsg.setText("Restoring   PROPARAY.DAT"); });
     restore.commit();
 
     screen.txtMsg.setText("     Restore Completed");

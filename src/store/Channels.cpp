@@ -6,32 +6,10 @@
 #include "App.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
+#include "store/DataFiles.h"
 #include "store/Errors.h"
 
 namespace {
-
-enum class Mode { Records, Input, Output };
-
-struct ChannelFile {
-    const char* file;
-    Mode mode;
-    int recordLength;
-};
-
-// Index = channel number.
-constexpr std::array<ChannelFile, 11> kChannels{{
-    {"", Mode::Records, 0},
-    {"BOOKING.DAT", Mode::Records, kBookingRecordLength},
-    {"BOOKING.DAT", Mode::Records, kBookingRecordLength},
-    {"EVENT.DAT", Mode::Records, kEventRecordLength},
-    {"EVENT.DAT", Mode::Records, kEventRecordLength},
-    {"ROOMSCHD.DAT", Mode::Records, kScheduleRecordLength},
-    {"ROOMSCHD.DAT", Mode::Records, kScheduleRecordLength},
-    {"ROOMDSCR.DAT", Mode::Records, kRoomRecordLength},
-    {"ROOMDSCR.DAT", Mode::Records, kRoomRecordLength},
-    {"PROPARAY.DAT", Mode::Input, 0},
-    {"PROPARAY.DAT", Mode::Output, 0},
-}};
 
 bool validChannel(int channel) { return channel >= 1 && channel <= 10; }
 
@@ -101,15 +79,16 @@ void openFileAs(App& app, int channel, const std::string& name, bool keepOthers)
     // An open that fails is worded as a read or a write by its channel.
     app.store.IoDirection.assign(1, channel % 2 == 1 ? 'r' : 'w');
     errHandler(app, [&] {
-        const ChannelFile& file = kChannels[static_cast<std::size_t>(channel)];
+        const DataFile& file = dataFileOfChannel(channel);
+        const bool writing = channel % 2 == 0;
         platform::FileSystem& files = app.sys.files;
         OpenChannels::Slot fresh;
-        switch (file.mode) {
-        case Mode::Records:
-            fresh.records = files.openRecords(name, file.recordLength, channel % 2 == 0);
-            break;
-        case Mode::Input: fresh.input = files.openInput(name); break;
-        case Mode::Output: fresh.output = files.openOutput(name); break;
+        if (file.records()) {
+            fresh.records = files.openRecords(name, file.recordLength, writing);
+        } else if (writing) {
+            fresh.output = files.openOutput(name);
+        } else {
+            fresh.input = files.openInput(name);
         }
         slot(app, channel) = std::move(fresh);
     });
@@ -120,7 +99,7 @@ void openFile(App& app, int channel) {
         closeAll(app);
         return;
     }
-    openFileAs(app, channel, kChannels[static_cast<std::size_t>(channel)].file, false);
+    openFileAs(app, channel, dataFileOfChannel(channel).name, false);
 }
 
 void readBooking(App& app, std::int16_t recordNo) { readRecord(app, kBookingIn, recordNo, app.store.booking); }
@@ -168,12 +147,9 @@ bool endOfFile(App& app, int channel) {
 std::int16_t ioCodeOfFile(const std::string& dosName) {
     const bool onDrive = dosName.size() > 3 && dosName[1] == ':';
     const std::string file = onDrive ? dosName.substr(3) : dosName;
-    for (int channel = kBookingIn; channel <= kPropertyIn; channel += 2) {
-        const std::string data = kChannels[static_cast<std::size_t>(channel)].file;
-        const auto code = static_cast<std::int16_t>((channel + 1) / 2);
-        if (file == data) return static_cast<std::int16_t>(onDrive ? code + kIoBookingDrive - kIoBooking : code);
-        if (!onDrive && file == data.substr(0, data.find('.')) + ".TMP")
-            return static_cast<std::int16_t>(code + kIoBookingTmp - kIoBooking);
+    for (const DataFile& data : kDataFiles) {
+        if (file == data.name) return onDrive ? data.driveIoCode() : data.ioCode;
+        if (!onDrive && file == data.copyName) return data.copyIoCode();
     }
     return 0;
 }

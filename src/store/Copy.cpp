@@ -4,6 +4,7 @@
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
+#include "store/DataFiles.h"
 #include "store/Errors.h"
 
 namespace {
@@ -27,32 +28,20 @@ void writeTarget(App& app, const CopyEnd& from, const CopyEnd& to) {
     errHandler(app, [&] { app.sys.files.copyFile(from.name, to.name); });
 }
 
-bool recordReadChannel(int channel) {
-    return channel == kBookingIn || channel == kEventIn || channel == kScheduleIn || channel == kRoomIn;
-}
-
 }  // namespace
 
-void copyRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
-                    const std::function<void()>& afterRead) {
-    if (!recordReadChannel(readChannel)) return;
-    // Opened on its channel first, so a missing file is made empty, as every
-    // record channel makes it.
-    app.store.IoOperationCode = from.ioCode;
-    openFileAs(app, readChannel, from.name, false);
-    closeAll(app);
-    if (!sourceReadable(app, from)) return;
-    if (afterRead) afterRead();
-    app.desktop.refresh();
-    writeTarget(app, from, to);
-}
-
-void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to, const std::function<void()>& afterRead) {
+void copyDataFile(App& app, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
+                  const std::function<void()>& afterRead) {
+    if (file.records()) {
+        app.store.IoOperationCode = from.ioCode;
+        openFileAs(app, file.readChannel, from.name, false);
+    }
     closeAll(app);
     if (!sourceReadable(app, from)) {
-        // A property file that is not there cannot be read from: as a read
-        // of a channel that did not open, before the target is touched.
-        errHandler(app, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
+        // A record file is there by now; a property file that is not cannot
+        // be read from.
+        if (!file.records())
+            errHandler(app, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
         return;
     }
     if (afterRead) afterRead();

@@ -9,18 +9,17 @@
 #include <string>
 
 struct App;
+struct DataFile;
 
 struct CopyEnd {
     std::string name;     // DOS name, e.g. "EVENT.DAT", "EVENT.TMP", "a:\EVENT.DAT"
     std::int16_t ioCode;  // IoOperationCode while this end is read or written
 };
 
-// Copies a record file; `readChannel` (1, 3, 5 or 7) is the file's read
-// channel, on which a missing source is made empty first. `afterRead` runs
-// once the source has been read (progress text).
-void copyRecordFile(App& app, int readChannel, const CopyEnd& from, const CopyEnd& to,
-                    const std::function<void()>& afterRead = {});
-// Copies the property file. A missing source fails as a read of a channel
-// that did not open (52), before the target is touched.
-void copyPropertyFile(App& app, const CopyEnd& from, const CopyEnd& to,
-                      const std::function<void()>& afterRead = {});
+// Copies `from` to `to`, both holding `file`. A missing record file is made
+// empty on its read channel first, as every record channel makes it; a
+// missing property file fails as a read of a channel that did not open
+// (52), before the target is touched. `afterRead` runs once the source has
+// been read (progress text).
+void copyDataFile(App& app, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
+                  const std::function<void()>& afterRead = {});

@@ -1,33 +1,19 @@
 #include "store/SafetyCopy.h"
 
-#include <array>
-
 #include "App.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
 #include "store/Copy.h"
+#include "store/DataFiles.h"
 #include "store/DataLock.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
 namespace {
 
-struct Pair {
-    int readChannel;
-    CopyEnd data;
-    CopyEnd copy;
-};
-
-// In the order both procedures copy them.
-const std::array<Pair, 4> kRecordFiles{{
-    {kEventIn, {"EVENT.DAT", kIoEvent}, {"EVENT.TMP", kIoEventTmp}},
-    {kBookingIn, {"BOOKING.DAT", kIoBooking}, {"BOOKING.TMP", kIoBookingTmp}},
-    {kScheduleIn, {"ROOMSCHD.DAT", kIoSchedule}, {"ROOMSCHD.TMP", kIoScheduleTmp}},
-    {kRoomIn, {"ROOMDSCR.DAT", kIoRoom}, {"ROOMDSCR.TMP", kIoRoomTmp}},
-}};
-const CopyEnd kPropertyData{"PROPARAY.DAT", kIoProperty};
-const CopyEnd kPropertyCopy{"PROPARAY.TMP", kIoPropertyTmp};
+CopyEnd dataOf(const DataFile& file) { return {file.name, file.ioCode}; }
+CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}; }
 
 }  // namespace
 
@@ -35,8 +21,7 @@ void copyToTmp(App& app) {
     // The five copies are replaced together: the .TMP files are always one
     // whole safety copy, the old one or the new one.
     Transaction copy(app);
-    for (const Pair& file : kRecordFiles) copyRecordFile(app, file.readChannel, file.data, file.copy);
-    copyPropertyFile(app, kPropertyData, kPropertyCopy);
+    for (const DataFile* file : kCopyOrder) copyDataFile(app, *file, dataOf(*file), copyOf(*file));
     copy.commit();
 }
 
@@ -46,9 +31,8 @@ namespace {
 bool safetyCopyWhole(App& app) {
     // A system that never made a reservation has no safety copy; reading a
     // missing one would leave an emptied data file behind.
-    std::array<CopyEnd, 5> copies{kRecordFiles[0].copy, kRecordFiles[1].copy, kRecordFiles[2].copy,
-                                  kRecordFiles[3].copy, kPropertyCopy};
-    for (const CopyEnd& copy : copies) {
+    for (const DataFile* file : kCopyOrder) {
+        const CopyEnd copy = copyOf(*file);
         bool present = false;
         errHandler(app, [&] { present = app.sys.files.exists(copy.name); });
         if (present) continue;
@@ -66,8 +50,7 @@ void restFromTmp(App& app) {
     DataLock lock(app, DataLock::Mode::Exclusive);
     if (!safetyCopyWhole(app)) return;
     Transaction restore(app);
-    for (const Pair& file : kRecordFiles) copyRecordFile(app, file.readChannel, file.copy, file.data);
-    copyPropertyFile(app, kPropertyCopy, kPropertyData);
+    for (const DataFile* file : kCopyOrder) copyDataFile(app, *file, copyOf(*file), dataOf(*file));
     restore.commit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Bytes.h"
 #include "store/Copy.h"
+#include "store/DataFiles.h"
 #include "store/SafetyCopy.h"
 #include "support/TestApp.h"
 
@@ -200,7 +201,7 @@ TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
         SCOPED_TRACE(source);
         app.store.IoDirection = "r";
         t.dialogs.expect(kMissingCopy, "WARNING", true);
-        t.act([&] { copyPropertyFile(app, {source, 15}, {"PROPARAY.DAT", 5}); });
+        t.act([&] { copyDataFile(app, kDataFiles[4], {source, 15}, {"PROPARAY.DAT", 5}); });
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Kept\"\r\n");
     }
