@@ -154,12 +154,22 @@ std::int16_t ioCodeOfFile(const std::string& dosName) {
     return 0;
 }
 
+namespace {
+
+template <typename Record, Record StoreState::*buffer>
+RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(App&, std::int16_t), void (*write)(App&, std::int16_t)) {
+    return {ioCode, read, write, [](const App& a) { return (a.store.*buffer).isFree(); },
+            [](App& a) { a.store.*buffer = Record{}; }};
+}
+
+}  // namespace
+
 RecordFileProcs recordFileProcs(int channel) {
     switch ((channel + 1) / 2) {
-    case 1: return {kIoBooking, readBooking, writeBooking};
-    case 2: return {kIoEvent, readEvent, writeEvent};
-    case 3: return {kIoSchedule, readSchedule, writeSchedule};
-    default: return {kIoRoom, readRoom, writeRoom};
+    case 1: return procsOf<BookingRecord, &StoreState::booking>(kIoBooking, readBooking, writeBooking);
+    case 2: return procsOf<EventRecord, &StoreState::event>(kIoEvent, readEvent, writeEvent);
+    case 3: return procsOf<RoomScheduleRecord, &StoreState::schedule>(kIoSchedule, readSchedule, writeSchedule);
+    default: return procsOf<RoomDescriptionRecord, &StoreState::room>(kIoRoom, readRoom, writeRoom);
     }
 }
 

@@ -49,11 +49,15 @@ void writeSchedule(App& app, std::int16_t recordNo);
 void writeRoom(App& app, std::int16_t recordNo);
 void writeProperty(App& app, const std::string& name);
 
-// The file code and the read and write procedures of a record channel (1-8).
+// What is particular to each record file: its code, its read and write
+// procedures, whether the record in its buffer is free, and emptying the
+// buffer as a read past the end does. Channels 1-8.
 struct RecordFileProcs {
     std::int16_t ioCode;
     void (*read)(App&, std::int16_t);
     void (*write)(App&, std::int16_t);
+    bool (*isFree)(const App&);
+    void (*clearBuffer)(App&);
 };
 RecordFileProcs recordFileProcs(int channel);
 

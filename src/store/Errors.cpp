@@ -1,11 +1,11 @@
 #include "store/Errors.h"
 
-#include <array>
 #include <new>
 
 #include "App.h"
 #include "platform/ErrorCodes.h"
 #include "store/Channels.h"
+#include "store/DataFiles.h"
 #include "store/Numbers.h"
 #include "ui/Desktop.h"
 
@@ -99,35 +99,22 @@ void errMessage(App& app, int code) {
 }
 
 void ioErrMessage(App& app) {
-    struct Texts {
-        const char* reading;
-        const char* writing;
-    };
-    static constexpr std::array<Texts, 15> kTexts{{
-        {"I/O error reading BOOKING.DAT - hard drive.", "I/O error writing BOOKING.DAT - hard drive."},
-        {"I/O error reading EVENT.DAT - hard drive.", "I/O error writing EVENT.DAT - hard drive."},
-        {"I/O error reading ROOMSCHD.DAT - hard drive.", "I/O error writing ROOMSCHD.DAT - hard drive."},
-        {"I/O error reading ROOMDSCR.DAT - hard drive.", "I/O error writing ROOMDSCR.DAT - hard drive."},
-        {"I/O error reading PROPARAY.DAT - hard drive.", "I/O error writing PROPARAY.DAT - hard drive."},
-        {"I/O error reading BOOKING.TMP - hard drive.", "I/O error writing BOOKING.TMP - hard drive."},
-        {"I/O error reading EVENT.TMP - hard drive.", "I/O error writing EVENT.TMP - hard drive."},
-        {"I/O error reading ROOMSCHD.TMP - hard drive.", "I/O error writing ROOMSCHD.TMP - hard drive."},
-        {"I/O error reading ROOMDSCR.TMP - hard drive.", "I/O error writing ROOMDSCR.TMP - hard drive."},
-        {"I/O error reading PROPARAY.TMP - hard drive.", "I/O error writing PROPARAY.TMP - hard drive."},
-        {"I/O error reading BOOKING.DAT - floppy drive", "I/O error writing BOOKING.DAT - floppy drive."},
-        {"I/O error reading EVENT.DAT - floppy drive", "I/O error writing EVENT.DAT - floppy drive."},
-        {"I/O error reading ROOMSCHD.DAT - floppy drive", "I/O error writing ROOMSCHD.DAT - floppy drive."},
-        {"I/O error reading ROOMDSCR.DAT - floppy drive", "I/O error writing ROOMDSCR.DAT - floppy drive."},
-        {"I/O error reading PROPARAY.DAT - floppy drive", "I/O error writing PROPARAY.DAT - floppy drive."},
-    }};
-    int code = app.store.IoOperationCode;
-    if (code < 1 || code > 15) {
+    const int code = app.store.IoOperationCode;
+    if (code < kIoBooking || code > kIoPropertyDrive) {
         app.shared.MessageText = "Undetermined I/O error";
         return;
     }
-    const Texts& texts = kTexts[static_cast<std::size_t>(code - 1)];
-    app.shared.MessageText = std::string(app.store.IoDirection == "r" ? texts.reading : texts.writing) +
-                             "  Record error and contact technical support.";
+    const bool reading = app.store.IoDirection == "r";
+    const DataFile& file = kDataFiles[static_cast<std::size_t>((code - 1) % 5)];
+    std::string where;
+    if (code >= kIoBookingDrive) {
+        // The floppy reading texts have no full stop.
+        where = std::string(file.name) + " - floppy drive" + (reading ? "" : ".");
+    } else {
+        where = std::string(code >= kIoBookingTmp ? file.copyName : file.name) + " - hard drive.";
+    }
+    app.shared.MessageText =
+        std::string("I/O error ") + (reading ? "reading " : "writing ") + where + "  Record error and contact technical support.";
 }
 
 void warnBox(App& app, const std::string& text) {

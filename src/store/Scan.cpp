@@ -5,43 +5,25 @@
 
 #include "App.h"
 #include "store/Channels.h"
+#include "store/DataFiles.h"
 #include "store/Records.h"
 
 namespace {
 
-struct RecordFileScan {
-    std::int16_t ioCode;
-    void (*read)(App&, std::int16_t);
-    bool (*isFree)(const App&);
-    void (*pastEnd)(App&);  // the buffer as a read past the end leaves it
-};
-
-template <typename Record, Record StoreState::*buffer>
-RecordFileScan scanOf(int readChannel) {
-    const RecordFileProcs procs = recordFileProcs(readChannel);
-    return {procs.ioCode, procs.read, [](const App& a) { return (a.store.*buffer).isFree(); },
-            [](App& a) { a.store.*buffer = Record{}; }};
-}
-
-RecordFileScan fileOf(int readChannel) {
-    switch (readChannel) {
-    case kBookingIn: return scanOf<BookingRecord, &StoreState::booking>(readChannel);
-    case kEventIn: return scanOf<EventRecord, &StoreState::event>(readChannel);
-    case kScheduleIn: return scanOf<RoomScheduleRecord, &StoreState::schedule>(readChannel);
-    case kRoomIn: return scanOf<RoomDescriptionRecord, &StoreState::room>(readChannel);
-    default: return {0, nullptr, nullptr, nullptr};
-    }
+bool recordChannel(int readChannel) {
+    return readChannel >= kBookingIn && readChannel <= kRoomIn && readChannel % 2 == 1 &&
+           dataFileOfChannel(readChannel).records();
 }
 
 ScanStop scan(App& app, int readChannel, int first, bool visitPastEnd, const RecordVisit& visit) {
-    const RecordFileScan file = fileOf(readChannel);
-    if (!file.read) return {std::max(first, 1), true};
+    if (!recordChannel(readChannel)) return {std::max(first, 1), true};
+    const RecordFileProcs file = recordFileProcs(readChannel);
     app.store.IoOperationCode = file.ioCode;
     openFile(app, readChannel);
     for (int r = std::max(first, 1);; ++r) {
         bool pastEnd = true;
         if (r > kMaxRecordNo) {
-            file.pastEnd(app);
+            file.clearBuffer(app);
         } else {
             app.store.IoOperationCode = file.ioCode;
             app.store.RecordNo = static_cast<std::int16_t>(r);
@@ -65,8 +47,8 @@ ScanStop scanFrom(App& app, int readChannel, int first, const RecordVisit& visit
 }
 
 int firstFreeRecord(App& app, int readChannel) {
-    const RecordFileScan file = fileOf(readChannel);
-    if (!file.isFree) return 0;
+    if (!recordChannel(readChannel)) return 0;
+    const RecordFileProcs file = recordFileProcs(readChannel);
     return scanRecords(app, readChannel, [&](int) { return !file.isFree(app); }).recordNo;
 }
 
