@@ -42,11 +42,11 @@ bool unsavedEdits(App& app) {
 
 }  // namespace
 
-void roomEdt(App& app) {
+void roomEdt(App& app, RoomEntry entry) {
     DataLock lock(app, DataLock::Mode::Shared);
     Rmnor001& f = app.rmnor001;
     RoomsState& rooms = app.rooms;
-    if (app.shared.ErrorProcName != "cmdNext_Click") app.desktop.show(f);
+    if (entry == RoomEntry::Menu) app.desktop.show(f);
     rooms.RoomScreenOpened = true;
 
     const std::string answer = upperCase(app.dialogs.input("Enter room Number"));
@@ -106,7 +106,7 @@ void cmdNext_Click(App& app) {
         saveScrn(app);
     }
     app.shared.ErrorProcName = "cmdNext_Click";
-    roomEdt(app);
+    roomEdt(app, RoomEntry::Next);
     app.rmnor001.txtMsgRm.setText("");
 }
 

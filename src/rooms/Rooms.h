@@ -7,7 +7,10 @@ struct App;
 
 void propEdt(App& app);
 void saveProp(App& app);
-void roomEdt(App& app);
+// How the room set-up screen asks for a room: from the menu (the screen is
+// brought to the front) or by its own Next.
+enum class RoomEntry { Menu, Next };
+void roomEdt(App& app, RoomEntry entry = RoomEntry::Menu);
 void saveScrn(App& app);
 void listRooms(App& app);
 // The property-list and room-screen checks that swtchDoc makes before a

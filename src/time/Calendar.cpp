@@ -51,6 +51,7 @@ void shownMonth(App& app, int& month, int& year) {
 
 // Moves the shown month by `months` and draws it with no cell highlighted.
 void moveMonth(App& app, int months) {
+    app.time.TodayWasLast = false;
     clearHighlight(app);
     int month = 0;
     int year = 0;
@@ -107,6 +108,7 @@ void initCal(App& app) {
 }
 
 void showCalendar(App& app) {
+    app.time.TodayWasLast = false;
     app.desktop.show(app.calend2);
     app.calend2.txtMsgCal.setText(modePrompt(app));
     if (app.shared.CalendarShown == 0) initCal(app);
@@ -124,6 +126,7 @@ void cmdThisMth_Click(App& app) {
     clearHighlight(app);
     initCal(app);
     app.shared.ErrorProcName = "cmdThisMth_Click";
+    app.time.TodayWasLast = true;
 }
 
 void Label1_Click(App& app, int index) {
@@ -131,6 +134,7 @@ void Label1_Click(App& app, int index) {
     if (index < 0 || index >= Calend2::kDayCells) return;
     const std::string caption = f.Label1[index].caption;
     if (caption.size() < 2) return;  // no day in this cell
+    app.time.TodayWasLast = false;
 
     f.txtMsgCal.setText(pickPrompt(app));
     clearHighlight(app);
@@ -159,7 +163,8 @@ void Label1_Click(App& app, int index) {
 
 void cmdExit_Click(App& app) {
     app.desktop.show(app.mkbkng);
-    if (app.shared.ErrorProcName == "cmdThisMth_Click") app.mkbkng.txtDateBk.setText(todayYmd(app));
+    if (app.time.TodayWasLast) app.mkbkng.txtDateBk.setText(todayYmd(app));
+    app.time.TodayWasLast = false;
     if (!app.shell.BookingScreenReady) setBkScr(app);
     app.shared.RoomEventsCalendar = false;
     app.shared.SurveyCalendar = false;
