@@ -23,7 +23,7 @@ CopyEnd onDrive(const std::string& drive, const DataFile& file) {
 // Only a drive letter may go in front of a file name, so nothing typed can
 // point a copy anywhere else. Anything else is a bad file name (52),
 // reported by the error handler before a file is touched; false then.
-bool driveAccepted(App& app, const std::string& drive, const char* direction) {
+bool driveAccepted(App& app, const std::string& drive, Direction direction) {
     const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' ||
                                               drive[0] == 'b' || drive[0] == 'B');
     if (letter) return true;
@@ -42,7 +42,7 @@ void bkupToFloppy(App& app) {
     const std::string drive = screen.txtDrive.text();
     // A progress line left from an earlier backup must not stand for this one.
     screen.txtMsg.setText("");
-    if (!driveAccepted(app, drive, "w")) return;
+    if (!driveAccepted(app, drive, Direction::Write)) return;
 
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
@@ -62,13 +62,13 @@ void restFromFloppy(App& app) {
     Restfrm& screen = app.restfrm;
     const std::string drive = screen.txtDrive.text();
     screen.txtMsg.setText("");
-    if (!driveAccepted(app, drive, "r")) return;
+    if (!driveAccepted(app, drive, Direction::Read)) return;
 
     DataLock lock(app, DataLock::Mode::Exclusive);
     // Every copy must be on the disk before the first data file is replaced.
     for (const DataFile* file : kCopyOrder) {
         app.store.IoOperationCode = file->driveIoCode();
-        app.store.IoDirection = "r";
+        app.store.IoDirection = Direction::Read;
         bool present = false;
         errHandler(app, [&] {
             present = app.sys.files.exists(onDrive(drive, *file).name);

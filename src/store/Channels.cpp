@@ -49,7 +49,7 @@ platform::RecordFile& recordChannel(App& app, int channel) {
 
 template <typename Record>
 void readRecord(App& app, int channel, std::int16_t recordNo, Record& buffer) {
-    app.store.IoDirection = "r";
+    app.store.IoDirection = Direction::Read;
     errHandler(app, [&] {
         platform::RecordFile& file = recordChannel(app, channel);
         std::string bytes;
@@ -61,7 +61,7 @@ void readRecord(App& app, int channel, std::int16_t recordNo, Record& buffer) {
 
 template <typename Record>
 void writeRecord(App& app, int channel, std::int16_t recordNo, const Record& buffer) {
-    app.store.IoDirection = "w";
+    app.store.IoDirection = Direction::Write;
     errHandler(app, [&] { recordChannel(app, channel).write(recordNo, buffer.encode()); });
 }
 
@@ -77,7 +77,7 @@ void openFileAs(App& app, int channel, const std::string& name, bool keepOthers)
     if (!validChannel(channel)) return;
     slot(app, channel).close();
     // An open that fails is worded as a read or a write by its channel.
-    app.store.IoDirection.assign(1, channel % 2 == 1 ? 'r' : 'w');
+    app.store.IoDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
     errHandler(app, [&] {
         const DataFile& file = dataFileOfChannel(channel);
         const bool writing = channel % 2 == 0;
@@ -113,7 +113,7 @@ void writeSchedule(App& app, std::int16_t recordNo) { writeRecord(app, kSchedule
 void writeRoom(App& app, std::int16_t recordNo) { writeRecord(app, kRoomOut, recordNo, app.store.room); }
 
 void readProperty(App& app, std::string& name) {
-    app.store.IoDirection = "r";
+    app.store.IoDirection = Direction::Read;
     errHandler(app, [&] {
         OpenChannels::Slot& s = openSlot(app, kPropertyIn);
         if (!s.input) platform::fail(platform::kBadFileMode, "channel 9 not for input");
@@ -122,7 +122,7 @@ void readProperty(App& app, std::string& name) {
 }
 
 void writeProperty(App& app, const std::string& name) {
-    app.store.IoDirection = "w";
+    app.store.IoDirection = Direction::Write;
     errHandler(app, [&] {
         OpenChannels::Slot& s = openSlot(app, kPropertyOut);
         if (!s.output) platform::fail(platform::kBadFileMode, "channel 10 not for output");

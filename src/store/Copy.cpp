@@ -13,7 +13,7 @@ namespace {
 // when the error handler skipped the read.
 bool sourceReadable(App& app, const CopyEnd& from) {
     app.store.IoOperationCode = from.ioCode;
-    app.store.IoDirection.assign(1, 'r');
+    app.store.IoDirection = Direction::Read;
     bool readable = false;
     errHandler(app, [&] {
         app.sys.files.checkReadable(from.name);
@@ -24,7 +24,7 @@ bool sourceReadable(App& app, const CopyEnd& from) {
 
 void writeTarget(App& app, const CopyEnd& from, const CopyEnd& to) {
     app.store.IoOperationCode = to.ioCode;
-    app.store.IoDirection.assign(1, 'w');
+    app.store.IoDirection = Direction::Write;
     errHandler(app, [&] { app.sys.files.copyFile(from.name, to.name); });
 }
 

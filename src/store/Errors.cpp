@@ -19,7 +19,7 @@ constexpr const char* kBadNameSecond = "Bad file name.  Check your files... corr
 // drive (11-15). Only the restores read those, so a missing or unreadable
 // copy gets the restore wording of codes 52 and 64.
 bool readingACopy(const App& app) {
-    return app.store.IoDirection == "r" && app.store.IoOperationCode >= kIoBookingTmp &&
+    return app.store.IoDirection == Direction::Read && app.store.IoOperationCode >= kIoBookingTmp &&
            app.store.IoOperationCode <= kIoPropertyDrive;
 }
 
@@ -104,7 +104,7 @@ void ioErrMessage(App& app) {
         app.shared.MessageText = "Undetermined I/O error";
         return;
     }
-    const bool reading = app.store.IoDirection == "r";
+    const bool reading = app.store.IoDirection == Direction::Read;
     const DataFile& file = kDataFiles[static_cast<std::size_t>((code - 1) % 5)];
     std::string where;
     if (code >= kIoBookingDrive) {

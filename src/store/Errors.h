@@ -10,7 +10,7 @@ struct App;
 void errHandler(App& app, const std::function<void()>& statement);
 // Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
 // Codes 52 and 64 get their restore message while a copy is being read
-// (IoDirection "r", IoOperationCode 6-15: only the restores read copies).
+// (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
 void errMessage(App& app, int code);
 // Puts the I/O error text for IoOperationCode and IoDirection in MessageText.
 void ioErrMessage(App& app);

@@ -36,7 +36,7 @@ bool safetyCopyWhole(App& app) {
         bool present = false;
         errHandler(app, [&] { present = app.sys.files.exists(copy.name); });
         if (present) continue;
-        app.store.IoDirection.assign(1, 'r');
+        app.store.IoDirection = Direction::Read;
         app.store.IoOperationCode = copy.ioCode;
         errHandler(app, [&] { platform::fail(platform::Problem::MissingCopy, copy.name + " missing"); });
         return false;

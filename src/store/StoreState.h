@@ -10,6 +10,10 @@
 
 struct OpenChannels;  // the open files, kept by store/Channels.cpp
 
+// Whether the last read or write procedure read or wrote; the I/O messages
+// are worded by it.
+enum class Direction { None, Read, Write };
+
 struct StoreState {
     BookingRecord booking;
     EventRecord event;
@@ -18,7 +22,7 @@ struct StoreState {
 
     std::int16_t RecordNo = 0;
     std::int16_t IoOperationCode = 0;
-    std::string IoDirection;  // "r" or "w"
+    Direction IoDirection = Direction::None;
 
     bool RetryFlag = false;
     bool ResumeNextFlag = false;

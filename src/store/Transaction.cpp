@@ -62,7 +62,7 @@ void Transaction::commit() {
             app_.sys.files.commit();
         } catch (const platform::Failure& failure) {
             app_.store.IoOperationCode = ioCodeOfFile(failure.dosName);
-            app_.store.IoDirection.assign(1, 'w');
+            app_.store.IoDirection = Direction::Write;
             // Nothing of a commit may be skipped: a file gone from under it
             // is an error of the disk.
             if (failure.code == platform::kFileNotFound)

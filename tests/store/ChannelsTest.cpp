@@ -36,7 +36,7 @@ TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
         const bool writing = channel % 2 == 0;
         const std::string file = files[(channel - 1) / 2];
         SCOPED_TRACE(file + (writing ? " for writing" : " for reading"));
-        app.store.IoDirection = writing ? "r" : "w";
+        app.store.IoDirection = writing ? Direction::Read : Direction::Write;
         app.store.IoOperationCode = static_cast<std::int16_t>((channel + 1) / 2);
         t.faults.failFile(file, 57);
         t.dialogs.expect("I/O error " + std::string(writing ? "writing " : "reading ") + file +
@@ -83,14 +83,14 @@ TEST_F(Channels, WriteThenReadPastTheEnd) {
     writeBooking(app, 1);
     app.store.booking.LastName = "JONES";
     writeBooking(app, 2);
-    EXPECT_EQ(app.store.IoDirection, "w");
+    EXPECT_EQ(app.store.IoDirection, Direction::Write);
     closeAll(app);
     ASSERT_EQ(t.fileBytes("BOOKING.DAT").size(), 126u);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(63, 5), "JONES");
 
     openFile(app, kBookingIn);
     readBooking(app, 1);
-    EXPECT_EQ(app.store.IoDirection, "r");
+    EXPECT_EQ(app.store.IoDirection, Direction::Read);
     EXPECT_FALSE(endOfFile(app, kBookingIn));
     EXPECT_EQ(app.store.booking.LastName.str(), "SMITH" + sp(10));
 

@@ -24,39 +24,39 @@ enum class Box { Warning, Retry, None };
 struct MessageCase {
     int code;
     std::int16_t ioCode;
-    const char* direction;
+    Direction direction;
     std::string text;
     Box box;
 };
 
 TEST_F(Errors, MessageTable) {
     const MessageCase cases[] = {
-        {7, 0, "", "Out of Memory", Box::Warning},
-        {24, 0, "", "Device Time Out", Box::Warning},
-        {25, 0, "", "Device fault.  Check that your printer is on line if attempting to print.", Box::Retry},
-        {27, 0, "", "Out of Paper", Box::Retry},
-        {51, 0, "", "Internal Error", Box::Warning},
-        {52, 6, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+        {7, 0, Direction::None, "Out of Memory", Box::Warning},
+        {24, 0, Direction::None, "Device Time Out", Box::Warning},
+        {25, 0, Direction::None, "Device fault.  Check that your printer is on line if attempting to print.", Box::Retry},
+        {27, 0, Direction::None, "Out of Paper", Box::Retry},
+        {51, 0, Direction::None, "Internal Error", Box::Warning},
+        {52, 6, Direction::Read, "You are attempting to restore from non-existant files or you are improperly set up.",
          Box::Warning},
-        {52, 15, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+        {52, 15, Direction::Read, "You are attempting to restore from non-existant files or you are improperly set up.",
          Box::Warning},
-        {52, 7, "r", "You are attempting to restore from non-existant files or you are improperly set up.",
+        {52, 7, Direction::Read, "You are attempting to restore from non-existant files or you are improperly set up.",
          Box::Warning},
-        {52, 6, "w", kBadName, Box::Warning},
-        {52, 5, "r", kBadName, Box::Warning},
-        {53, 1, "r", "", Box::None},
-        {57, 1, "w", "I/O error writing BOOKING.DAT - hard drive." + kRecordError, Box::Warning},
-        {57, 0, "r", "Undetermined I/O error", Box::Warning},
-        {61, 0, "", "Disk full", Box::Warning},
-        {62, 0, "", "Error  62" + kGeneralTail, Box::Warning},
-        {63, 0, "", "Bad record number.  Halt the application and call technical support.", Box::Warning},
-        {64, 6, "r", "Hard drive backup created by first booking save.", Box::Warning},
-        {64, 15, "r", "Hard drive backup created by first booking save.", Box::Warning},
-        {64, 11, "w", kBadName, Box::Warning},
-        {64, 0, "", kBadName, Box::Warning},
-        {70, 0, "", "Error  70" + kGeneralTail, Box::Warning},
-        {71, 0, "", "Disk not in drive.", Box::Retry},
-        {5, 0, "", "Error  5" + kGeneralTail, Box::Warning},
+        {52, 6, Direction::Write, kBadName, Box::Warning},
+        {52, 5, Direction::Read, kBadName, Box::Warning},
+        {53, 1, Direction::Read, "", Box::None},
+        {57, 1, Direction::Write, "I/O error writing BOOKING.DAT - hard drive." + kRecordError, Box::Warning},
+        {57, 0, Direction::Read, "Undetermined I/O error", Box::Warning},
+        {61, 0, Direction::None, "Disk full", Box::Warning},
+        {62, 0, Direction::None, "Error  62" + kGeneralTail, Box::Warning},
+        {63, 0, Direction::None, "Bad record number.  Halt the application and call technical support.", Box::Warning},
+        {64, 6, Direction::Read, "Hard drive backup created by first booking save.", Box::Warning},
+        {64, 15, Direction::Read, "Hard drive backup created by first booking save.", Box::Warning},
+        {64, 11, Direction::Write, kBadName, Box::Warning},
+        {64, 0, Direction::None, kBadName, Box::Warning},
+        {70, 0, Direction::None, "Error  70" + kGeneralTail, Box::Warning},
+        {71, 0, Direction::None, "Disk not in drive.", Box::Retry},
+        {5, 0, Direction::None, "Error  5" + kGeneralTail, Box::Warning},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -102,10 +102,10 @@ TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
     };
     for (int code = 1; code <= 15; ++code) {
         app.store.IoOperationCode = static_cast<std::int16_t>(code);
-        app.store.IoDirection = "r";
+        app.store.IoDirection = Direction::Read;
         ioErrMessage(app);
         EXPECT_EQ(app.shared.MessageText, reading[code - 1] + kRecordError);
-        app.store.IoDirection = "w";
+        app.store.IoDirection = Direction::Write;
         ioErrMessage(app);
         EXPECT_EQ(app.shared.MessageText, writing[code - 1] + kRecordError);
     }

@@ -92,7 +92,7 @@ TEST_F(SafetyCopy, RestHardWithACopyMissingChangesNothing) {
         t.act([&] { restHard(app); });
         EXPECT_TRUE(t.dialogs.done());
         expectFiles(changed, "DAT");
-        EXPECT_EQ(app.store.IoDirection, "r");
+        EXPECT_EQ(app.store.IoDirection, Direction::Read);
         t.writeFile(copy, kept);
     }
 }
@@ -199,7 +199,7 @@ TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
     t.files.setDrive('a', t.dir.path() / "floppy");
     for (const char* source : {"a:\\PROPARAY.DAT", "ab:\\PROPARAY.DAT", "c:\\PROPARAY.DAT", ":\\PROPARAY.DAT"}) {
         SCOPED_TRACE(source);
-        app.store.IoDirection = "r";
+        app.store.IoDirection = Direction::Read;
         t.dialogs.expect(kMissingCopy, "WARNING", true);
         t.act([&] { copyDataFile(app, kDataFiles[4], {source, 15}, {"PROPARAY.DAT", 5}); });
         EXPECT_TRUE(t.dialogs.done());
