@@ -133,7 +133,7 @@ void cmdSaveBk_Click(App& app) {
         return;
     }
     scrTimesBk(app, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
-    if (app.shared.ErrorFlag != "T") saveBooking(app);
+    if (!app.shared.ErrorFlag) saveBooking(app);
     closeAll(app);
 }
 

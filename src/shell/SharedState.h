@@ -8,7 +8,9 @@
 struct SharedState {
     std::string MessageText;
     std::string ErrorProcName;
-    std::string ErrorFlag;  // "t"/"f" from askRetry, "T"/"F" from the time check
+    // Set when something went wrong: Cancel at askRetry, a time check that
+    // refused, a room the room events view did not find.
+    bool ErrorFlag = false;
     std::string ReportText;  // lines ended by CR LF; what PRINT prints
 
     bool BookingInProgress = false;

@@ -92,7 +92,7 @@ void errMessage(App& app, int code) {
     case Reaction::Warn: warnBox(app, text); break;  // which closes all files
     case Reaction::Retry:
         askRetry(app);
-        app.store.RetryFlag = app.shared.ErrorFlag != "t";
+        app.store.RetryFlag = !app.shared.ErrorFlag;
         break;
     case Reaction::Skip: app.store.ResumeNextFlag = true; break;
     }
@@ -123,6 +123,6 @@ void warnBox(App& app, const std::string& text) {
 }
 
 void askRetry(App& app) {
-    app.shared.ErrorFlag = "f";
-    if (!app.dialogs.message(app.shared.MessageText, "ERROR", true)) app.shared.ErrorFlag = "t";
+    app.shared.ErrorFlag = false;
+    if (!app.dialogs.message(app.shared.MessageText, "ERROR", true)) app.shared.ErrorFlag = true;
 }

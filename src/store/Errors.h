@@ -16,5 +16,5 @@ void errMessage(App& app, int code);
 void ioErrMessage(App& app);
 // OK box titled "WARNING"; closes all files when acknowledged.
 void warnBox(App& app, const std::string& text);
-// OK/Cancel box titled "ERROR" with MessageText; ErrorFlag "f" on OK, "t" on Cancel.
+// OK/Cancel box titled "ERROR" with MessageText; ErrorFlag false on OK, true on Cancel.
 void askRetry(App& app);

@@ -81,7 +81,7 @@ void chkTimes(App& app, const std::string& startHour, const std::string& endHour
         warning = "Select End Time or Duration";
     if (!warning) return;
     warnBox(app, warning);
-    app.shared.ErrorFlag = "T";
+    app.shared.ErrorFlag = true;
     app.time.TimeRejected = true;
 }
 
@@ -93,7 +93,7 @@ bool durSlots(App& app, const std::string& start, const std::string& duration, i
     last = first + n - 1;
     if (last <= kLastSlot) return true;
     warnBox(app, "Time is out of bounds");
-    app.shared.ErrorFlag = "T";
+    app.shared.ErrorFlag = true;
     return false;
 }
 
@@ -116,7 +116,7 @@ void endSlots(App& app, const std::string& start, const std::string& end, int& f
 
 void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
                 const std::string& durationText) {
-    app.shared.ErrorFlag = "F";
+    app.shared.ErrorFlag = false;
     app.time.ReqStartTime = startText;
     app.time.ReqEndTime = endText;
     app.time.ReqEndHour = 0;
@@ -124,7 +124,7 @@ void scrTimesBk(App& app, const std::string& startText, const std::string& endTe
     app.time.TimeRejected = false;
     chkTimes(app, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2));
     if (app.time.TimeRejected) {
-        app.shared.ErrorFlag = "T";
+        app.shared.ErrorFlag = true;
         return;
     }
 
@@ -135,7 +135,7 @@ void scrTimesBk(App& app, const std::string& startText, const std::string& endTe
     } else {
         endSlots(app, startText, endText, first, last);
         if (app.time.TimeRejected) {
-            app.shared.ErrorFlag = "T";
+            app.shared.ErrorFlag = true;
             return;
         }
     }

@@ -23,7 +23,7 @@ void loadDurn(App& app, ui::ItemList& list);
 // Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
 void timePntr(App& app);
 
-// The time check of SAVE: sets ErrorFlag ("T" when rejected), ReqSlot,
+// The time check of SAVE: sets ErrorFlag (true when rejected), ReqSlot,
 // ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.
 void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
                 const std::string& durationText);

@@ -64,7 +64,7 @@ void ViewRm(App& app) {
     s.RoomEventsCalendar = true;
 
     getRmProps(app);
-    if (s.ErrorFlag == "t") return;
+    if (s.ErrorFlag) return;
 
     const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
         const RoomScheduleRecord& sched = app.store.schedule;
@@ -90,14 +90,14 @@ void ViewRm(App& app) {
 
 void getRmProps(App& app) {
     SharedState& s = app.shared;
-    s.ErrorFlag = "f";
+    s.ErrorFlag = false;
     const ScanStop stop = scanRecords(app, kRoomIn, [&](int) { return !(app.store.room.RoomNo == s.KeyRoomNo); });
     closeAll(app);
 
     if (stop.pastEnd) {
         warnBox(app, "Room has not been found");
         closeAll(app);
-        s.ErrorFlag = "t";
+        s.ErrorFlag = true;
         if (app.booking.ViewCaller == "booking") app.desktop.show(app.mkbkng);
         return;
     }

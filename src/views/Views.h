@@ -6,8 +6,8 @@ struct App;
 
 // ROOM EVENTS (VIEWROOM): the room and date typed on the booking screen.
 void ViewRm(App& app);
-// Fills the properties list of ROOM EVENTS for KeyRoomNo; ErrorFlag "t"
-// when the room is not in the catalogue, else "f".
+// Fills the properties list of ROOM EVENTS for KeyRoomNo; ErrorFlag set
+// when the room is not in the catalogue, else cleared.
 void getRmProps(App& app);
 // ReportText := the time grid of the schedule record in the schedule buffer.
 void bldRmGrid(App& app);

@@ -120,10 +120,10 @@ TEST_F(Errors, AskRetryAndWarnBox) {
     app.shared.MessageText = "Disk not in drive.";
     t.dialogs.expect("Disk not in drive.", "ERROR", false);
     askRetry(app);
-    EXPECT_EQ(app.shared.ErrorFlag, "t");
+    EXPECT_TRUE(app.shared.ErrorFlag);
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
     askRetry(app);
-    EXPECT_EQ(app.shared.ErrorFlag, "f");
+    EXPECT_FALSE(app.shared.ErrorFlag);
 
     openFile(app, kBookingIn);
     t.dialogs.expect("Room size is required", "WARNING", true);

@@ -109,10 +109,10 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     EXPECT_EQ(t.app.time.ReqEndTime, c.end);
     if (c.warning) {
         EXPECT_FALSE(t.dialogs.shown()[0].okCancel);
-        EXPECT_EQ(t.app.shared.ErrorFlag, "T");
+        EXPECT_TRUE(t.app.shared.ErrorFlag);
         return;
     }
-    EXPECT_EQ(t.app.shared.ErrorFlag, "F");
+    EXPECT_FALSE(t.app.shared.ErrorFlag);
     EXPECT_FALSE(t.app.time.TimeRejected);
     EXPECT_EQ(t.app.time.ReqEndHour, c.endHour);
     EXPECT_EQ(t.app.shared.ErrorProcName, "scrTimesBk.bas");
@@ -134,7 +134,7 @@ TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndFlagsTheError) {
     scrTimesBk(t.app, "07:00a", "      ", "01:00");
     t.dialogs.expect("Time conflict", "WARNING", true);
     scrTimesBk(t.app, "09:00a", "09:00a", "     ");
-    EXPECT_EQ(t.app.shared.ErrorFlag, "T");
+    EXPECT_TRUE(t.app.shared.ErrorFlag);
     EXPECT_TRUE(t.app.time.TimeRejected);
     EXPECT_EQ(t.app.time.ReqSlot[13], "X");
     EXPECT_EQ(t.app.time.ReqSlot[15], "end");
