@@ -23,7 +23,7 @@ struct BookingState {
 
     // The schedule record being worked on.
     bool SchedFound = false;
-    std::array<std::string, 49> SlotFlag;  // index 1-48
+    std::array<char, 49> SlotFlag{};  // index 1-48, as SlotFlags holds it
     std::array<std::string, 49> SlotCell;  // index 1-48
     std::string NewSlotCell;
 

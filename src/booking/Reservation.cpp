@@ -66,8 +66,8 @@ void makeRes(App& app) {
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (app.time.ReqSlot[slotIndex(i)] != "X") continue;
-            b.SlotFlag[slotIndex(i)] = "X";
+            if (app.time.ReqSlot[slotIndex(i)] != SlotRequest::Booked) continue;
+            b.SlotFlag[slotIndex(i)] = kBookedFlag;
             b.SlotCell[slotIndex(i)] = b.NewSlotCell;
         }
         joinSlots(app);
@@ -77,8 +77,8 @@ void makeRes(App& app) {
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = app.time.ReqSlot[slotIndex(i)] == "X";
-            b.SlotFlag[slotIndex(i)] = booked ? "X" : " ";
+            const bool booked = app.time.ReqSlot[slotIndex(i)] == SlotRequest::Booked;
+            b.SlotFlag[slotIndex(i)] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotData;
         }
         joinSlots(app);

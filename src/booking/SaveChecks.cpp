@@ -85,11 +85,11 @@ void saveBooking(App& app) {
 
     if (b.SchedFound) {
         splitSlots(app);
-        // Only the flags decide; the requested run ends at its "end" slot.
+        // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
-            const std::string& req = app.time.ReqSlot[slotIndex(i)];
-            if (req == "end") break;
-            if (req == "X" && b.SlotFlag[slotIndex(i)] == "X") {
+            const SlotRequest req = app.time.ReqSlot[slotIndex(i)];
+            if (req == SlotRequest::End) break;
+            if (req == SlotRequest::Booked && b.SlotFlag[slotIndex(i)] == kBookedFlag) {
                 app.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
                 f.txtComment.setText(app.shared.MessageText);
                 return;

@@ -1,6 +1,6 @@
 #pragma once
 // The 48 slots of the schedule buffer as the booking state works on them:
-// SlotFlag ("X" when booked) and SlotCell (the holding booking's record
+// SlotFlag (kBookedFlag when booked) and SlotCell (the holding booking's record
 // number, 6 characters), both indexed 1-48.
 #include <cstddef>
 

@@ -71,7 +71,7 @@ void updSchd(App& app) {
                 std::string& cell = b.SlotCell[slotIndex(i)];
                 if (i >= first && i < end && numericValue(cell) == app.shared.CurBookingRec) {
                     cell = kFreeSlotData;
-                    b.SlotFlag[slotIndex(i)] = " ";
+                    b.SlotFlag[slotIndex(i)] = kFreeFlag;
                 }
                 if (cell != kFreeSlotData) allFree = false;
             }

@@ -62,7 +62,7 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
     auto& claimed = c.claimed[static_cast<std::size_t>(schedRec)];
     bool allHeld = true;
     for (int slot = span->first; slot < span->end; ++slot) {
-        const bool booked = sched.SlotFlags[static_cast<std::size_t>(slot - 1)] == 'X';
+        const bool booked = sched.SlotFlags[static_cast<std::size_t>(slot - 1)] == kBookedFlag;
         const bool held =
             booked && (booking == 0 || numericValue(snapshot::slotCell(sched, slot)) == booking);
         if (held) claimed[static_cast<std::size_t>(slot)] = true;

@@ -37,7 +37,7 @@ void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
     std::array<std::string, kSlots + 1> unheld{};
     for (int slot = 1; slot <= kSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
-        const bool booked = sched.SlotFlags[i - 1] == 'X';
+        const bool booked = sched.SlotFlags[i - 1] == kBookedFlag;
         const std::string_view cell = snapshot::slotCell(sched, slot);
         const bool cellFree = cell == kFreeSlotData;
         if (booked && cellFree) disagree[i] = "booked, but no booking number is stored";

@@ -53,6 +53,10 @@ struct EventRecord {
 constexpr int kSlots = 48;
 // The cell of a slot that no booking holds.
 constexpr const char* kFreeSlotData = " 99999";
+// The flag of a booked slot; any other flag is a free one, and a free slot
+// the program writes gets a blank.
+constexpr char kBookedFlag = 'X';
+constexpr char kFreeFlag = ' ';
 
 struct RoomScheduleRecord {
     FixedText<10> RoomNo;

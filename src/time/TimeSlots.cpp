@@ -143,11 +143,11 @@ void scrTimesBk(App& app, const std::string& startText, const std::string& endTe
     // Only texts from the pick lists reach this point in the program, but
     // keep the table's bounds whatever the texts were.
     auto& slots = app.time.ReqSlot;
-    for (int k = 1; k <= kSlots; ++k) slots[static_cast<std::size_t>(k)] = " ";
+    for (int k = 1; k <= kSlots; ++k) slots[static_cast<std::size_t>(k)] = SlotRequest::Free;
     for (int k = first; k <= last; ++k) {
-        if (k >= 1 && k <= kSlots) slots[static_cast<std::size_t>(k)] = "X";
+        if (k >= 1 && k <= kSlots) slots[static_cast<std::size_t>(k)] = SlotRequest::Booked;
     }
-    if (last + 1 >= 1 && last + 1 <= kSlots) slots[static_cast<std::size_t>(last + 1)] = "end";
+    if (last + 1 >= 1 && last + 1 <= kSlots) slots[static_cast<std::size_t>(last + 1)] = SlotRequest::End;
     app.shared.ErrorProcName = "scrTimesBk.bas";
 }
 
@@ -160,7 +160,7 @@ void setEvTimes(App& app) {
         return;
     }
     for (int i = 1; i <= 47; ++i) {
-        if (app.time.ReqSlot[static_cast<std::size_t>(i)] == "end") {
+        if (app.time.ReqSlot[static_cast<std::size_t>(i)] == SlotRequest::End) {
             app.store.event.EndTime = app.time.TimeTable[static_cast<std::size_t>(i)] + slotLetter(i);
             return;
         }

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 
+// What a save asks of each half hour: nothing, the slot booked, or the
+// slot after the last one booked (the end of the span).
+enum class SlotRequest { Free, Booked, End };
+
 struct TimeState {
     std::string ReqStartTime;
     std::string ReqEndTime;
     std::int16_t ReqEndHour = 0;
     bool TimeRejected = false;
-    std::array<std::string, 49> ReqSlot;    // index 1-48: " ", "X" or "end"
+    std::array<SlotRequest, 49> ReqSlot{};  // index 1-48
     std::array<std::string, 48> TimeTable;  // index 1-47: "hh:mm"
     std::array<int, 13> MonthDays{};        // index 1-12
 

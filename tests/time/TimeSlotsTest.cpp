@@ -66,7 +66,7 @@ struct TimeCase {
     const char* end;
     const char* duration;
     const char* warning;  // nullptr: accepted
-    int first = 0;        // requested slots first..last, "end" after last
+    int first = 0;        // requested slots first..last, End after last
     int last = 0;
     const char* endTime = "";  // EndTime of the new event
     int endHour = 0;
@@ -117,7 +117,9 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     EXPECT_EQ(t.app.time.ReqEndHour, c.endHour);
     EXPECT_EQ(t.app.shared.ErrorProcName, "scrTimesBk.bas");
     for (int k = 1; k <= 48; ++k) {
-        const std::string expected = k >= c.first && k <= c.last ? "X" : k == c.last + 1 ? "end" : " ";
+        const SlotRequest expected = k >= c.first && k <= c.last ? SlotRequest::Booked
+                                     : k == c.last + 1           ? SlotRequest::End
+                                                                 : SlotRequest::Free;
         EXPECT_EQ(t.app.time.ReqSlot[static_cast<std::size_t>(k)], expected) << "slot " << k;
     }
 
@@ -136,8 +138,8 @@ TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndFlagsTheError) {
     scrTimesBk(t.app, "09:00a", "09:00a", "     ");
     EXPECT_TRUE(t.app.shared.ErrorFlag);
     EXPECT_TRUE(t.app.time.TimeRejected);
-    EXPECT_EQ(t.app.time.ReqSlot[13], "X");
-    EXPECT_EQ(t.app.time.ReqSlot[15], "end");
+    EXPECT_EQ(t.app.time.ReqSlot[13], SlotRequest::Booked);
+    EXPECT_EQ(t.app.time.ReqSlot[15], SlotRequest::End);
 }
 
 TEST(FixEndTm, LeadingBlankBecomesZero) {
