@@ -15,18 +15,6 @@ bool validChannel(int channel) { return channel >= 1 && channel <= 10; }
 
 }  // namespace
 
-struct OpenChannels {
-    struct Slot {
-        std::unique_ptr<platform::RecordFile> records;
-        std::unique_ptr<platform::TextInput> input;
-        std::unique_ptr<platform::TextOutput> output;
-        bool pastEnd = false;  // the last record read went past the end
-        bool open() const { return records || input || output; }
-        void close() { *this = Slot{}; }
-    };
-    std::array<Slot, 11> slots;
-};
-
 namespace {
 
 OpenChannels::Slot& slot(App& app, int channel) {
@@ -66,11 +54,6 @@ void writeRecord(App& app, int channel, std::int16_t recordNo, const Record& buf
 }
 
 }  // namespace
-
-void closeAll(App& app) {
-    if (!app.store.channels) return;
-    for (auto& s : app.store.channels->slots) s.close();
-}
 
 void openFileAs(App& app, int channel, const std::string& name, bool keepOthers) {
     if (!keepOthers) closeAll(app);

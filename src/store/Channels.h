@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "store/DataFiles.h"
+#include "store/OpenFiles.h"
+
 struct App;
 
 // Channel numbers: odd reads, even writes, per file.
@@ -16,14 +19,6 @@ enum Channel : int {
     kPropertyIn = 9, kPropertyOut = 10,
 };
 
-// IoOperationCode values: which file an operation touches.
-enum IoCode : std::int16_t {
-    kIoBooking = 1, kIoEvent = 2, kIoSchedule = 3, kIoRoom = 4, kIoProperty = 5,
-    kIoBookingTmp = 6, kIoEventTmp = 7, kIoScheduleTmp = 8, kIoRoomTmp = 9, kIoPropertyTmp = 10,
-    kIoBookingDrive = 11, kIoEventDrive = 12, kIoScheduleDrive = 13, kIoRoomDrive = 14,
-    kIoPropertyDrive = 15,
-};
-
 // Closes every file, then opens the data file of the channel (1-10) in the
 // current directory. Any other number only closes every file.
 void openFile(App& app, int channel);
@@ -32,7 +27,6 @@ void openFile(App& app, int channel);
 // copying procedures, which keep a source and a target open together:
 // `keepOthers` leaves the other channels open.
 void openFileAs(App& app, int channel, const std::string& name, bool keepOthers);
-void closeAll(App& app);
 
 // Read record `recordNo` into the shared buffer of its type. Reading past
 // the end gives a zero-filled buffer and sets the channel's end-of-file.

@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <string>
 
+// IoOperationCode values: which file an operation touches.
+enum IoCode : std::int16_t {
+    kIoBooking = 1, kIoEvent = 2, kIoSchedule = 3, kIoRoom = 4, kIoProperty = 5,
+    kIoBookingTmp = 6, kIoEventTmp = 7, kIoScheduleTmp = 8, kIoRoomTmp = 9, kIoPropertyTmp = 10,
+    kIoBookingDrive = 11, kIoEventDrive = 12, kIoScheduleDrive = 13, kIoRoomDrive = 14,
+    kIoPropertyDrive = 15,
+};
+
 struct DataFile {
     const char* name;      // in the data directory, and on a drive
     const char* copyName;  // its safety copy beside it

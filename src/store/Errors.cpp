@@ -4,8 +4,8 @@
 
 #include "App.h"
 #include "platform/ErrorCodes.h"
-#include "store/Channels.h"
 #include "store/DataFiles.h"
+#include "store/OpenFiles.h"
 #include "store/Numbers.h"
 #include "ui/Desktop.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+// The files open on the channels, and closing them all: what the channels
+// open and the error handler and the WARNING box close.
+#include <array>
+#include <memory>
+
+#include "platform/FileSystem.h"
+
+struct App;
+
+struct OpenChannels {
+    struct Slot {
+        std::unique_ptr<platform::RecordFile> records;
+        std::unique_ptr<platform::TextInput> input;
+        std::unique_ptr<platform::TextOutput> output;
+        bool pastEnd = false;  // the last record read went past the end
+        bool open() const { return records || input || output; }
+        void close() { *this = Slot{}; }
+    };
+    std::array<Slot, 11> slots;  // by channel number
+};
+
+void closeAll(App& app);
