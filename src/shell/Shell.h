@@ -12,3 +12,5 @@ void mnuExit_Click(App& app);
 void Mdir001_Load(App& app);
 // The opening screen's ENTER.
 void Command1_Click(App& app);
+// Deletes every event dated before today (the first exit of a run).
+void purgeEvnts(App& app);

@@ -7,8 +7,6 @@ void bkupToFloppy(App& app);
 void restFromFloppy(App& app);
 // Shows the statistics screen filled afresh from the data files.
 void showStats(App& app);
-// Deletes every event dated before today (the first exit of a run).
-void purgeEvnts(App& app);
 // The main menu's "Backup" and "restFloppy".
 void showBackupScreen(App& app);
 void showRestoreScreen(App& app);

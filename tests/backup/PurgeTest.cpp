@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backup/Fixture.h"
-#include "store/Backup.h"
+#include "shell/Shell.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The purge of past events at the first exit of a run.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -5,7 +6,6 @@
 #include "App.h"
 #include "booking/Booking.h"
 #include "shell/Shell.h"
-#include "store/Backup.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
 #include "store/Transaction.h"
