@@ -32,7 +32,7 @@ for wanted in libc6 libstdc++6 libncursesw6 libtinfo6 libical3 cups-client; do
 done
 
 # What it installs runs, and the manual page opens.
-dpkg-deb -x "$deb" "$out/root"
-[[ "$("$out/root/usr/bin/talvero" --version)" == "talvero $version" ]] || fail "the packaged program does not run"
-zcat "$out/root/usr/share/man/man1/talvero.1.gz" | grep -q '^\.TH "talvero" "1"' || fail "the manual page has no title"
+dpkg-deb -x "$deb" "$out/unpacked"
+[[ "$("$out/unpacked/usr/bin/talvero" --version)" == "talvero $version" ]] || fail "the packaged program does not run"
+zcat "$out/unpacked/usr/share/man/man1/talvero.1.gz" | grep -q '^\.TH "talvero" "1"' || fail "the manual page has no title"
 echo PASS
