@@ -64,8 +64,6 @@ public:
     // the caller can tear the write first when tearWrites is set.
     std::optional<Failure> changeDue(const std::string& what);
     int changes() const { return changes_; }
-    // Told of every change before it runs, with its number.
-    std::function<void(int number, const std::string& what)> onChange;
 
 private:
     int operations_ = 0;
