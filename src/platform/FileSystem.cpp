@@ -185,7 +185,8 @@ std::unique_ptr<TextInput> FileSystem::openInput(const std::string& dosName) {
 std::unique_ptr<TextOutput> FileSystem::openOutput(const std::string& dosName) {
     faults_.check(dosName, Operation::Open);
     const fs::path path = resolve(dosName);
-    if (fs::exists(path) && ::access(path.c_str(), W_OK) != 0) failWithErrno(errno, "opening " + dosName);
+    std::error_code ec;
+    if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) failWithErrno(errno, "opening " + dosName);
     inOwnUnit([&] { touch(path).replace({}); });
     return std::make_unique<TextOutput>(*this, path, dosName);
 }

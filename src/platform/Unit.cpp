@@ -256,7 +256,8 @@ void FileSystem::rollBackJournal() {
             dirs.insert(path.parent_path());
             if (entry.kind == JournalEntry::Kind::Replaced) {
                 const fs::path old = besideAs(path, ".old");
-                if (fs::exists(old)) {
+                std::error_code ec;
+                if (fs::exists(old, ec)) {
                     disk_.rename(old, path);
                 } else if (!entry.existed) {
                     disk_.remove(path);
