@@ -10,6 +10,7 @@
 
 #include "store/Records.h"
 #include "time/Dates.h"
+#include "time/TimeSlots.h"
 
 namespace bench {
 
@@ -30,13 +31,6 @@ std::string twoDigits(int n) {
     return text;
 }
 
-// The clock time at which slot k begins, as the time lists write it.
-std::string slotTime(int k) {
-    const int minutes = (k + 1) * 30;
-    int hour = minutes / 60;
-    if (hour > 12) hour -= 12;
-    return twoDigits(hour) + ":" + twoDigits(minutes % 60) + (k > 22 ? "p" : "a");
-}
 
 // Day `offset` (from 0) counted from the first of a month, as YYYYMMDD.
 std::string dayAfter(int year, int month, int offset) {

@@ -13,7 +13,7 @@ constexpr int kLastStart = 33;   // 17:00
 constexpr int kLastSlot = 46;    // 23:30, the last half hour a booking can hold
 
 std::string twoDigits(int n) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
@@ -44,15 +44,17 @@ int hour24(std::string_view time) {
 
 int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 1 : 0) - 1; }
 
+std::string slotTime(int k) { return slotClock(k) + slotLetter(k); }
+
 void loadTime(App& app, ui::ItemList& list) {
     app.shared.ErrorProcName = "loadTime.bas";
-    for (int k = kFirstStart; k <= kLastStart; ++k) list.add(slotClock(k) + slotLetter(k));
+    for (int k = kFirstStart; k <= kLastStart; ++k) list.add(slotTime(k));
 }
 
 void loadETme(App& app, ui::ItemList& list) {
     app.shared.ErrorProcName = "loadETme.bas";
     list.add("      ");
-    for (int k = kFirstStart; k <= kLastSlot; ++k) list.add(slotClock(k) + slotLetter(k));
+    for (int k = kFirstStart; k <= kLastSlot; ++k) list.add(slotTime(k));
 }
 
 void loadDurn(App& app, ui::ItemList& list) {

@@ -14,6 +14,9 @@ struct App;
 int hour24(std::string_view time);
 // The slot that begins at a 6-character time.
 int slotOf(std::string_view time);
+// The 6-character time at which slot k begins, as the time lists write it
+// ("07:00a"); slotOf's inverse.
+std::string slotTime(int k);
 
 // The booking screen's start-time, end-time and duration lists; each only
 // adds its entries at the end.
