@@ -184,3 +184,16 @@ expect_size() {
     size="$(stat -c %s "$E2E_DATA/$1" 2>/dev/null)" || fail "$1 is missing"
     [[ "$size" == "$2" ]] || fail "$1 is $size bytes, not $2"
 }
+
+# From the opening screen to the room catalogue (OPTIONS, setUpRooms, no
+# room number, Print Rooms), once the line of room $1 shows.
+open_catalogue() {
+    keys F10
+    wait_for "restFloppy"
+    keys Down Enter
+    wait_for "Enter room Number"
+    keys Escape
+    wait_gone "Enter room Number"
+    click 19 6
+    wait_for "| # $1"
+}

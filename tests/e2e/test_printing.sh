@@ -8,15 +8,8 @@ mkfifo "$E2E_ROOT/printer"
 start TALVERO_PRINTER="$E2E_ROOT/printer"
 wait_for "Hit ENTER for the Booking screen or"
 
-# setUpRooms, no room number, then Print Rooms and Print.
-keys F10
-wait_for "restFloppy"
-keys Down Enter
-wait_for "Enter room Number"
-keys Escape
-wait_gone "Enter room Number"
-click 19 6
-wait_for "| # 101"
+# The room catalogue, then Print.
+open_catalogue 101
 click 19 33
 wait_row 21 "Printing.  Please wait..."
 

@@ -78,15 +78,8 @@ printf '%-10s%-20s%-20s%-20s%-60s' $'S\x82ANCE' 12 Projector $'Caf\x82' "" >"$E2
 
 start CUPS_SERVER="$sock" CUPS_SERVERROOT="$cups/conf"
 wait_for "Hit ENTER for the Booking screen or"
-# OPTIONS, setUpRooms; no room number; Print Rooms; Print.
-keys F10
-wait_for "restFloppy"
-keys Down Enter
-wait_for "Enter room Number"
-keys Escape
-wait_gone "Enter room Number"
-click 19 6
-wait_for "| # SéANCE"
+# The room catalogue, then Print.
+open_catalogue SéANCE
 keys Enter
 
 # What the room catalogue prints, in UTF-8; today's date comes from the
