@@ -19,14 +19,10 @@ std::string AnsweringDialogs::input(const std::string& prompt) {
 
 Session::Session(const std::filesystem::path& dir, const std::string& today, const std::filesystem::path& drive,
                  const std::filesystem::path& printed)
-    : files(dir, faults),
-      clock(today),
-      printer(printed, faults),
-      services{files, clock, printer},
+    : TestMachine(today, dir, printed),
       app(services, desktop, dialogs),
       loop(desktop, terminal) {
     files.setDrive('a', drive);
-    files.setDrive('b', std::nullopt);
     desktop.dispatch([this] { Mdir001_Load(app); });
     loop.redraw();
 }

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "App.h"
-#include "platform/Clock.h"
-#include "platform/Faults.h"
-#include "platform/FileSystem.h"
-#include "platform/Printer.h"
-#include "ui/Desktop.h"
+#include "support/TestMachine.h"
 #include "ui/Dialogs.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
@@ -28,7 +24,7 @@ public:
     std::vector<std::string> shown;  // texts of the boxes shown
 };
 
-class Session {
+class Session : public TestMachine {
 public:
     // `drive` stands for drive a:; `printed` is the file printing appends to.
     Session(const std::filesystem::path& dir, const std::string& today, const std::filesystem::path& drive,
@@ -44,12 +40,6 @@ public:
     // A key for the front form.
     void press(ui::Key key);
 
-    platform::Faults faults;
-    platform::FileSystem files;
-    platform::FixedClock clock;
-    platform::FilePrinter printer;
-    platform::Services services;
-    ui::Desktop desktop;
     AnsweringDialogs dialogs;
     App app;
     ui::QueueTerminal terminal;

@@ -16,11 +16,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestMachine::TestMachine(const std::string& today, const std::filesystem::path& dataDir)
+TestMachine::TestMachine(const std::string& today, const std::filesystem::path& dataDir,
+                         const std::filesystem::path& printed)
     : dir{dataDir.empty() ? fresh.emplace().path() : dataDir},
       files(dir.path(), faults),
       clock(today),
-      printer(dir.path() / "printer.out", faults),
+      printer(printed.empty() ? dir.path() / "printer.out" : printed, faults),
       services{files, clock, printer} {
     // No drive from the environment: a test points a drive where it wants.
     files.setDrive('a', std::nullopt);

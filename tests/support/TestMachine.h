@@ -1,7 +1,8 @@
 #pragma once
 // What a headless App runs on: its own temporary data directory, a fixed
 // clock, a printer that writes to a file, no drives and an empty desktop.
-// Free of the test framework, so the fuzz targets build on it too.
+// Free of the test framework, so the fuzz targets and the benchmark build
+// on it too.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,8 +28,10 @@ private:
 
 struct TestMachine {
     // `dataDir`: a data directory of the caller's own; else a fresh one,
-    // removed with the machine.
-    explicit TestMachine(const std::string& today, const std::filesystem::path& dataDir = {});
+    // removed with the machine. `printed`: the file the printer appends to,
+    // printer.out in the data directory unless given.
+    explicit TestMachine(const std::string& today, const std::filesystem::path& dataDir = {},
+                         const std::filesystem::path& printed = {});
     TestMachine(const TestMachine&) = delete;
     TestMachine& operator=(const TestMachine&) = delete;
 
