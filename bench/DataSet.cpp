@@ -107,8 +107,12 @@ public:
         }
         // The last record of each file is free, as a deletion leaves it,
         // so a save finds its records at the very end.
-        bookings += freeBooking().encode();
-        events += freeEvent().encode();
+        BookingRecord freeBooking;
+        freeBooking.clear();
+        EventRecord freeEvent;
+        freeEvent.clear();
+        bookings += freeBooking.encode();
+        events += freeEvent.encode();
         schedules += schedule(0).encode();
 
         std::string properties;
@@ -183,26 +187,6 @@ private:
         out.PhoneNo = "555-" + twoDigits(b % 100) + twoDigits(b / 100 % 100);
         out.FirstEventRec = static_cast<std::int16_t>(b);
         out.EventCount = 1;
-        return out;
-    }
-
-    static BookingRecord freeBooking() {
-        BookingRecord out;
-        out.LastName = "";
-        out.Initials = "";
-        out.Notes = "";
-        out.DateMade = "";
-        out.PhoneNo = "";
-        return out;
-    }
-
-    static EventRecord freeEvent() {
-        EventRecord out;
-        out.RoomNo = "";
-        out.EventDate = "";
-        out.StartAmPm = "";
-        out.StartTime = "";
-        out.EndTime = "";
         return out;
     }
 

@@ -187,29 +187,15 @@ void clrEvent(App& app) {
     app.shared.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
-    event.PrevRec = 0;
-    event.NextRec = 0;
-    event.SchedRec = 0;
-    event.RoomNo = "";
-    event.EventDate = "";
-    event.StartAmPm = "";
-    event.StartTime = "";
-    event.EndTime = "";
     if (event.EventSeq == 1) b.LastContact = "";
-    event.EventSeq = 0;
+    event.clear();
     writeRecordAt(app, kEventOut, app.shared.CurEventRec);
 }
 
 void clrBkng(App& app) {
     BookingRecord& booking = app.store.booking;
     app.shared.ErrorProcName = "clrBkng.bas";
-    booking.LastName = "";
-    booking.Initials = "";
-    booking.Notes = "";
-    booking.DateMade = "";
-    booking.PhoneNo = "";
-    booking.FirstEventRec = 0;
-    booking.EventCount = 0;
+    booking.clear();
     writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
 }
 

@@ -135,3 +135,25 @@ RoomDescriptionRecord RoomDescriptionRecord::decode(const std::string& bytes) {
 std::string encodePropertyLine(const std::string& name) { return quotedLine(padTo(name, 20)); }
 
 std::string quotedLine(const std::string& text) { return "\"" + text + "\"\r\n"; }
+
+void BookingRecord::clear() {
+    LastName = "";
+    Initials = "";
+    Notes = "";
+    DateMade = "";
+    PhoneNo = "";
+    FirstEventRec = 0;
+    EventCount = 0;
+}
+
+void EventRecord::clear() {
+    PrevRec = 0;
+    NextRec = 0;
+    SchedRec = 0;
+    RoomNo = "";
+    EventDate = "";
+    StartAmPm = "";
+    StartTime = "";
+    EndTime = "";
+    EventSeq = 0;
+}

@@ -27,6 +27,8 @@ struct BookingRecord {
 
     // Free for reuse: EventCount 0.
     bool isFree() const { return EventCount == 0; }
+    // Frees it as a deletion does: texts blanked, numbers 0.
+    void clear();
     std::string encode() const;  // 63 bytes
     static BookingRecord decode(const std::string& bytes);
 };
@@ -45,6 +47,9 @@ struct EventRecord {
 
     // Free for reuse: PrevRec and NextRec both 0.
     bool isFree() const { return PrevRec == 0 && NextRec == 0; }
+    // Frees it as a deletion does: links, SchedRec and EventSeq 0, texts
+    // blanked, the reserved bytes left as they were.
+    void clear();
     std::string encode() const;  // 43 bytes
     static EventRecord decode(const std::string& bytes);
 };
