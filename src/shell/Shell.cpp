@@ -5,7 +5,7 @@
 #include "rooms/Rooms.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
-#include "store/Transaction.h"
+#include "store/DataLock.h"
 
 namespace {
 

@@ -35,6 +35,15 @@ void acquire(App& app, platform::LockMode mode) {
     }
 }
 
+// Under the exclusive lock: rolls back a journal or staged copies left by a
+// stopped run; a rollback that cannot finish is reported and abandons.
+void rollBack(App& app) {
+    platform::Recovery recovery = platform::Recovery::Clean;
+    errHandler(app, [&] { recovery = app.sys.files.recover(); });
+    if (recovery == platform::Recovery::Failed)
+        errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+}
+
 }  // namespace
 
 DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockHeld()) {
@@ -50,10 +59,7 @@ DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockH
             // lock and waited for the exclusive one would wait for each other.
             acquire(app, LockMode::Exclusive);
             try {
-                platform::Recovery recovery = platform::Recovery::Clean;
-                errHandler(app, [&] { recovery = files.recover(); });
-                if (recovery == platform::Recovery::Failed)
-                    errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+                rollBack(app);
             } catch (...) {
                 files.tryLock(before_);
                 throw;
@@ -74,4 +80,17 @@ DataLock::~DataLock() {
     } catch (const platform::Failure&) {
         // Closing the lock file at the end of the run drops it all the same.
     }
+}
+
+void recoverFiles(App& app) {
+    platform::FileSystem& files = app.sys.files;
+    if (!files.recoveryDue() || files.lockHeld() != platform::LockMode::None) return;
+    if (!tryLock(app, platform::LockMode::Exclusive)) return;
+    try {
+        rollBack(app);
+    } catch (...) {
+        files.tryLock(platform::LockMode::None);
+        throw;
+    }
+    files.tryLock(platform::LockMode::None);
 }

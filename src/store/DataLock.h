@@ -29,3 +29,9 @@ private:
     App& app_;
     platform::LockMode before_;
 };
+
+// Rolls back what an interrupted run left behind, before the first action,
+// when no other clerk is at work (one who is holds a lock: a journal then
+// is theirs, or is rolled back by the next action that takes the lock).
+// Silent when it succeeds.
+void recoverFiles(App& app);

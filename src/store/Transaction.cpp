@@ -72,18 +72,3 @@ void Transaction::commit() {
     });
     committed_ = true;
 }
-
-void recoverFiles(App& app) {
-    platform::FileSystem& files = app.sys.files;
-    if (!files.recoveryDue()) return;
-    // Another clerk at work holds a lock: a journal now is theirs, or is
-    // rolled back by the next action that takes the lock.
-    bool locked = false;
-    errHandler(app, [&] { locked = files.lockHeld() == platform::LockMode::None && files.tryLock(platform::LockMode::Exclusive); });
-    if (!locked) return;
-    platform::Recovery recovery = platform::Recovery::Clean;
-    errHandler(app, [&] { recovery = files.recover(); });
-    files.tryLock(platform::LockMode::None);
-    if (recovery != platform::Recovery::Failed) return;
-    errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
-}

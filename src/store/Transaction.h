@@ -34,7 +34,3 @@ private:
     int uncaught_;
     std::unique_ptr<RunState> saved_;
 };
-
-// Rolls back what an interrupted run left behind, before the first action;
-// silent when it succeeds.
-void recoverFiles(App& app);
