@@ -26,15 +26,13 @@ void writeAllAt(int fd, const char* bytes, std::size_t length, off_t offset, con
 }
 
 // What a file system that cannot copy by itself needs: the bytes through a buffer.
-void copyByHand(int in, int out, const fs::path& to) {
+void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
     char chunk[65536];
     for (off_t at = 0;;) {
-        ssize_t n = ::pread(in, chunk, sizeof chunk, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failWithErrno(errno, "copying to " + to.string());
+        const std::size_t n = readAt(in, static_cast<std::uint64_t>(at), chunk, sizeof chunk, from.string());
         if (n == 0) return;
-        writeAllAt(out, chunk, static_cast<std::size_t>(n), at, "copying to " + to.string());
-        at += n;
+        writeAllAt(out, chunk, n, at, "copying to " + to.string());
+        at += static_cast<off_t>(n);
     }
 }
 
@@ -113,7 +111,7 @@ void Disk::copyFile(const fs::path& from, const fs::path& to) {
             ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-                copyByHand(in, out, to);
+                copyByHand(in, out, from, to);
                 break;
             }
             if (n < 0) failWithErrno(errno, "copying to " + to.string());
@@ -127,6 +125,18 @@ void Disk::copyFile(const fs::path& from, const fs::path& to) {
     }
     ::close(in);
     ::close(out);
+}
+
+std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& name) {
+    std::size_t got = 0;
+    while (fd >= 0 && got < length) {
+        ssize_t r = ::pread(fd, into + got, length - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) failWithErrno(errno, "reading " + name);
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
 }
 
 std::string readWholeFile(const fs::path& path, bool& found) {

@@ -3,6 +3,7 @@
 // Faults first, so a test can fail it or stop the process dead there.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
 private:
     Faults& faults_;
 };
+
+// Reads up to `length` bytes at `offset` into `into` (fewer at the end of the
+// file); how many arrived. A descriptor below 0 gives none. `name` names
+// the file in a failure.
+std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& name);
 
 // The whole content of a file; empty with `found` false when there is none.
 // Throws Failure on a read error.

@@ -1,32 +1,11 @@
 #include "platform/PendingFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "platform/Disk.h"
-#include "platform/ErrorCodes.h"
 
 namespace platform {
-
-namespace {
-
-// Reads up to bytes.size() bytes at offset; how many arrived.
-std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& what) {
-    std::size_t got = 0;
-    while (fd >= 0 && got < length) {
-        ssize_t r = ::pread(fd, into + got, length - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) failWithErrno(errno, what);
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
-}
-
-}  // namespace
 
 void PendingFile::write(std::uint64_t offset, const std::string& bytes) {
     if (!copyOf.empty()) replace(whole(-1));
@@ -79,7 +58,7 @@ bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
     std::fill(bytes.begin(), bytes.end(), '\0');
     if (offset < diskLength) {
         const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), diskLength - offset));
-        readAt(fd, offset, bytes.data(), fromDisk, "reading " + path.string());
+        readAt(fd, offset, bytes.data(), fromDisk, path.string());
     }
     for (const auto& [at, patch] : patches) {
         const std::uint64_t end = at + patch.size();

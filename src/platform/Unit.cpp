@@ -41,15 +41,7 @@ std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std:
                           const fs::path& path) {
     if (offset >= below) return {};
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, below - offset)), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        ssize_t r = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) failWithErrno(errno, "reading " + path.string());
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    bytes.resize(got);
+    bytes.resize(readAt(fd, offset, bytes.data(), bytes.size(), path.string()));
     return bytes;
 }
 
