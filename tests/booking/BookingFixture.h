@@ -43,8 +43,12 @@ struct Request {
     std::string duration;
 };
 
-// The booking screen over a fresh data directory (today 14 June 1995).
+// The booking screen over a fresh data directory (today 14 June 1995), or
+// over a directory and with dialogs of the test's own (another clerk's).
 struct Screen {
+    Screen() = default;
+    Screen(ui::Dialogs* answering, const std::filesystem::path& dataDir) : t("06-14-1995", answering, dataDir) {}
+
     TestApp t;
     App& app = t.app;
     Mkbkng& f = t.app.mkbkng;

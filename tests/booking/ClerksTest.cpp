@@ -39,26 +39,17 @@ public:
 struct Clerks : ::testing::Test {
     Screen a;
     RetryDialogs bDialogs;
-    TestApp b{"06-14-1995", &bDialogs, a.t.dir.path()};
+    Screen b{&bDialogs, a.t.dir.path()};
 
     void SetUp() override {
         a.open();
         b.app.store.LockPatience = std::chrono::milliseconds(0);
-        b.act([&] { setBkScr(b.app); });
+        b.t.act([&] { setBkScr(b.app); });
     }
     void fillB(const Request& r) {
-        Mkbkng& f = b.app.mkbkng;
-        f.txtContactBk.setText(r.name);
-        f.txtInitsBk.setText(r.inits);
-        f.txtPhoneNoBk.setText(r.phone);
-        f.txtRmSizeBk.setText(r.seats);
-        f.txtDateBk.setText(r.date);
-        for (int i = 0; i < f.comListTimeBk.count(); ++i)
-            if (f.comListTimeBk.item(i) == r.start) f.comListTimeBk.pick(i);
-        for (int i = 0; i < f.comListEtimeBk.count(); ++i)
-            if (f.comListEtimeBk.item(i) == r.end) f.comListEtimeBk.pick(i);
-        b.act([&] { cmdFindBk_Click(b.app); });
-        ASSERT_EQ(f.txtComment.text(), "A room HAS been found");
+        b.fill(r);
+        b.click(b.f.cmdFindBk);
+        ASSERT_EQ(b.f.txtComment.text(), "A room HAS been found");
     }
 };
 
@@ -68,14 +59,14 @@ TEST_F(Clerks, ASaveWaitsForTheOtherClerkAndCancelChangesNothing) {
     ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
     std::string shown;
     bDialogs.onRetry = [&] {
-        shown = b.desktop.status;
+        shown = b.t.desktop.status;
         return false;
     };
-    b.act([&] { cmdSaveBk_Click(b.app); });
+    b.t.act([&] { cmdSaveBk_Click(b.app); });
     EXPECT_EQ(bDialogs.retries, 1);
     EXPECT_EQ(shown, "The data files are in use by another clerk.  Please wait...");
-    EXPECT_EQ(b.desktop.status, "");
-    EXPECT_TRUE(b.desktop.isFront(b.app.form1c));
+    EXPECT_EQ(b.t.desktop.status, "");
+    EXPECT_TRUE(b.t.desktop.isFront(b.app.form1c));
     EXPECT_EQ(a.allFiles(), before);
 }
 
@@ -86,7 +77,7 @@ TEST_F(Clerks, RetryGoesOnOnceTheOtherClerkIsDone) {
         a.t.files.tryLock(platform::LockMode::None);
         return true;
     };
-    b.act([&] { cmdSaveBk_Click(b.app); });
+    b.t.act([&] { cmdSaveBk_Click(b.app); });
     EXPECT_EQ(bDialogs.retries, 1);
     EXPECT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
@@ -99,7 +90,7 @@ TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
     fillB(Request{});
     b.app.mkbkng.txtRmNoBk.setText("101");
     b.app.mkbkng.txtDateBk.setText("19950620");
-    b.act([&] { cmdDelEv_Click(b.app); });
+    b.t.act([&] { cmdDelEv_Click(b.app); });
     ASSERT_EQ(b.app.mkbkng.txtComment.text(), "The event is deleted");
 
     Request next;
@@ -117,13 +108,13 @@ TEST_F(Clerks, ASaveChecksTheRoomFoundAgain) {
         a.fill(Request{});
         a.click(a.f.cmdFindBk);
         ASSERT_EQ(a.f.txtComment.text(), "A room HAS been found");
-        b.writeFile("ROOMDSCR.DAT", rooms);
+        b.t.writeFile("ROOMDSCR.DAT", rooms);
         a.t.dialogs.expect("The room has been changed or deleted since it was found.  Click on FIND before SAVE",
                            "WARNING", true);
         a.click(a.f.cmdSaveBk);
         EXPECT_TRUE(a.t.dialogs.done());
         EXPECT_FALSE(a.t.exists("EVENT.DAT") && !a.t.fileBytes("EVENT.DAT").empty());
-        b.writeFile("ROOMDSCR.DAT", standardRooms());
+        b.t.writeFile("ROOMDSCR.DAT", standardRooms());
     }
 }
 
@@ -139,7 +130,7 @@ TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
     ASSERT_NE(room.selListBox.item(0), pad("Projector", 20));
 
     fillB(Request{});
-    b.act([&] { cmdSaveBk_Click(b.app); });
+    b.t.act([&] { cmdSaveBk_Click(b.app); });
     ASSERT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
 
     a.t.dialogs.expect("Can't delete property.  The room is booked for 19950620", "WARNING", true);
@@ -150,11 +141,11 @@ TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
 
 TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
     a.t.act([&] { mnuEtProps_Click(a.app); });
-    b.act([&] { mnuEtProps_Click(b.app); });
+    b.t.act([&] { mnuEtProps_Click(b.app); });
     b.app.propr001.Text1.setText("Catering");
-    b.act([&] { cmdAdd_Click(b.app); });
-    b.act([&] { b.app.propr001.cmdSave.onClick(); });
-    const std::string theirs = b.fileBytes("PROPARAY.DAT");
+    b.t.act([&] { cmdAdd_Click(b.app); });
+    b.t.act([&] { b.app.propr001.cmdSave.onClick(); });
+    const std::string theirs = b.t.fileBytes("PROPARAY.DAT");
 
     a.app.propr001.Text1.setText("Flipchart");
     a.t.act([&] { cmdAdd_Click(a.app); });
@@ -182,7 +173,7 @@ TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
     a.t.writeFile("EVENT.DAT", std::string(43, 'n'));
     a.t.writeFile("TALVERO.JNL", platform::encodeJournal({events}));
     ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
-    b.act([&] { Mdir001_Load(b.app); });
+    b.t.act([&] { Mdir001_Load(b.app); });
     EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), std::string(43, 'n'));
     EXPECT_TRUE(a.t.exists("TALVERO.JNL"));
 

@@ -55,13 +55,8 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-void pick(ui::ComboBox& combo, const std::string& entry) {
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.item(i) == entry) combo.pick(i);
-}
-
 // A clerk who answers OK to every box and waits on for the other clerks,
-// up to a limit an action that stands for a hang.
+// up to a limit for one action that stands for a hang.
 class PatientDialogs : public ui::Dialogs {
 public:
     bool message(const std::string&, const std::string&, bool) override { return true; }
@@ -76,10 +71,11 @@ public:
 // One clerk's session; what it made and deleted goes to its log.
 void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
     PatientDialogs dialogs;
-    TestApp t("06-14-1995", &dialogs, dir);
-    App& app = t.app;
+    Screen s(&dialogs, dir);
+    TestApp& t = s.t;
+    App& app = s.app;
     app.store.LockPatience = std::chrono::milliseconds(100);
-    Mkbkng& f = app.mkbkng;
+    Mkbkng& f = s.f;
     std::mt19937 random(static_cast<unsigned>(number) * 7919u + 17u);
     auto any = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
     std::ofstream out(log);
@@ -94,15 +90,15 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
             const std::size_t to = from + 1 + random() % std::min<std::size_t>(3, kTimes.size() - 1 - from);
             m.start = kTimes[from];
             m.end = kTimes[to];
-            f.txtContactBk.setText(m.name);
-            f.txtInitsBk.setText("C" + std::to_string(number));
-            f.txtPhoneNoBk.setText("555-0100");
-            f.txtRmSizeBk.setText(std::to_string(1 + random() % 15));
-            f.txtDateBk.setText(m.date);
-            pick(f.comListTimeBk, m.start);
-            pick(f.comListEtimeBk, m.end);
-            pick(f.comListDurBk, "     ");
-            t.act([&] { cmdFindBk_Click(app); });
+            Request r;
+            r.name = m.name;
+            r.inits = "C" + std::to_string(number);
+            r.seats = std::to_string(1 + random() % 15);
+            r.date = m.date;
+            r.start = m.start;
+            r.end = m.end;
+            s.fill(r);
+            s.click(f.cmdFindBk);
             if (f.txtComment.text() != "A room HAS been found") continue;
             if (random() % 2 == 0) t.act([&] { cmdFndNxtBk_Click(app); });
             m.room = trimmed(f.txtRmNoBk.text());
@@ -118,8 +114,8 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
             f.txtDateBk.setText(m.date);
             f.txtContactBk.setText(m.name);
             f.txtInitsBk.setText("C" + std::to_string(number));
-            pick(f.comListTimeBk, m.start);
-            t.act([&] { cmdDelEv_Click(app); });
+            s.pick(f.comListTimeBk, m.start);
+            s.click(f.cmdDelEv);
             if (f.txtComment.text() == "The event is deleted") {
                 mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
                 out << "DELETED " << m.name << ' ' << m.room << ' ' << m.date << ' ' << m.start << ' ' << m.end << '\n';
