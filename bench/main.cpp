@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Actions.h"
-#include "Consistency.h"
 #include "DataSet.h"
+#include "check/Check.h"
 #include "Measure.h"
 
 namespace fs = std::filesystem;
@@ -64,8 +64,10 @@ bench::Shape shapeOf(int records) {
 
 bench::Landmarks generateChecked(const fs::path& dir, const bench::Shape& shape) {
     const bench::Landmarks marks = bench::generate(dir, shape);
-    const auto problems = bench::consistencyProblems(dir);
-    for (const std::string& p : problems) std::fprintf(stderr, "generated files: %s\n", p.c_str());
+    // The program's own check must find nothing in them.
+    const auto problems = check::findProblems(snapshot::readSnapshot(dir));
+    for (const snapshot::Finding& p : problems)
+        std::fprintf(stderr, "generated files: %s\n", snapshot::describe(p).c_str());
     if (!problems.empty()) std::exit(3);
     return marks;
 }
