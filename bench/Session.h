@@ -9,13 +9,13 @@
 
 #include "App.h"
 #include "support/TestMachine.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
 
 namespace bench {
 
-class AnsweringDialogs : public ui::Dialogs {
+class AnsweringDialogs : public platform::Dialogs {
 public:
     bool message(const std::string& text, const std::string& title, bool okCancel) override;
     std::string input(const std::string& prompt) override;

@@ -2,7 +2,7 @@
 
 #include "forms/MDIR001.h"
 
-App::App(platform::Services& services, ui::Desktop& desktop, ui::Dialogs& dialogs)
+App::App(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
     : sys(services), desktop(desktop), dialogs(dialogs) {
     bindMdir001(*this);
     bindForm1c(*this);

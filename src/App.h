@@ -23,17 +23,17 @@
 #include "store/StoreState.h"
 #include "time/TimeState.h"
 #include "ui/Desktop.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 #include "views/ViewsState.h"
 
 struct App {
-    App(platform::Services& services, ui::Desktop& desktop, ui::Dialogs& dialogs);
+    App(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     platform::Services& sys;
     ui::Desktop& desktop;
-    ui::Dialogs& dialogs;
+    platform::Dialogs& dialogs;
 
     // Run state, one struct per subsystem.
     SharedState shared;

@@ -10,7 +10,7 @@
 #include "store/DataLock.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
-#include "ui/StatusLine.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void purgeEvnts(App& app) {
     std::optional<Transaction> batch;
     int inBatch = 0;
     int purged = 0;
-    ui::StatusLine progress(app.desktop);
+    platform::StatusLine progress(app.desktop);
     std::int16_t scan = 1;
     readRecordAt(app, kEventIn, scan);
     while (!endOfFile(app, kEventIn)) {

@@ -6,7 +6,7 @@
 #include "platform/ErrorCodes.h"
 #include "store/Errors.h"
 #include "ui/Desktop.h"
-#include "ui/StatusLine.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool tryLock(App& app, platform::LockMode mode) {
 // Takes the lock, waiting while another clerk holds one that conflicts.
 void acquire(App& app, platform::LockMode mode) {
     if (tryLock(app, mode)) return;
-    ui::StatusLine waiting(app.desktop);
+    platform::StatusLine waiting(app.desktop);
     waiting.show(kWaiting);
     for (;;) {
         const auto giveUp = std::chrono::steady_clock::now() + app.store.LockPatience;
@@ -31,7 +31,7 @@ void acquire(App& app, platform::LockMode mode) {
         while (!(locked = tryLock(app, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
         if (locked) break;
-        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) throw ui::AbandonAction{};
+        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::AbandonAction{};
     }
 }
 

@@ -41,7 +41,7 @@ void errHandler(App& app, const std::function<void()>& statement) {
         errMessage(app, code);
         if (app.store.RetryFlag) continue;
         if (app.store.ResumeNextFlag) return;
-        throw ui::AbandonAction{};
+        throw platform::AbandonAction{};
     }
 }
 

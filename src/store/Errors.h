@@ -6,7 +6,7 @@
 struct App;
 
 // Runs one fallible statement. On a failure errMessage decides: retry runs
-// it again, skip returns, abandon throws ui::AbandonAction.
+// it again, skip returns, abandon throws platform::AbandonAction.
 void errHandler(App& app, const std::function<void()>& statement);
 // Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
 // Codes 52 and 64 get their restore message while a copy is being read

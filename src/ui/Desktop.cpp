@@ -29,7 +29,7 @@ void Desktop::dispatch(const std::function<void()>& action) {
     nextRefresh_ = {};  // an action's first refresh always draws
     try {
         action();
-    } catch (const AbandonAction&) {
+    } catch (const platform::AbandonAction&) {
         if (onAbandon) onAbandon();
     }
 }

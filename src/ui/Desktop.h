@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/Menu.h"
 
@@ -14,7 +15,7 @@ namespace ui {
 constexpr int kClientTop = 1;
 constexpr int kClientLeft = 0;
 
-class Desktop {
+class Desktop : public platform::StatusDisplay {
 public:
     std::string caption;
     std::vector<MenuTitle> menu;
@@ -40,7 +41,7 @@ public:
     // drawn only when the action ends). Cheap enough to call for every
     // record: the first call of an action draws at once, later ones at most
     // every kRefreshInterval; the screen the action ends on is drawn anyway.
-    void refresh();
+    void refresh() override;
     static constexpr std::chrono::milliseconds kRefreshInterval{50};
     // The drawing, installed by the event loop; without one (headless)
     // refresh does nothing.
@@ -49,14 +50,11 @@ public:
     // A line of the program's own (waiting for another clerk), drawn over
     // the foot of the screen while it is not empty.
     std::string status;
+    void setStatus(const std::string& text) override { status = text; }
 
 private:
     Form* front_ = nullptr;
     std::chrono::steady_clock::time_point nextRefresh_{};
 };
-
-// Thrown by the error handler to end the user's action; only
-// Desktop::dispatch catches it.
-struct AbandonAction {};
 
 }  // namespace ui

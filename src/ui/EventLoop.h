@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/Desktop.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 #include "ui/Terminal.h"
 
 namespace ui {
@@ -55,7 +55,7 @@ private:
 // Message and input boxes drawn over the desktop, each running a nested
 // loop on the terminal until it is answered. A Quit from the terminal
 // answers Cancel.
-class ModalDialogs : public Dialogs {
+class ModalDialogs : public platform::Dialogs {
 public:
     ModalDialogs(Desktop& desktop, Terminal& terminal);
     bool message(const std::string& text, const std::string& title, bool okCancel) override;

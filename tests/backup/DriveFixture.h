@@ -13,7 +13,7 @@
 #include "App.h"
 #include "backup/Fixture.h"
 #include "support/TestApp.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
 namespace drive {
 
@@ -50,7 +50,7 @@ inline std::map<std::string, std::string> dataSet() {
 
 // Answers every message box through a function, so a test can act at the
 // moment a box is up (insert the disk, arm the next fault).
-class HookDialogs : public ui::Dialogs {
+class HookDialogs : public platform::Dialogs {
 public:
     std::function<bool(const std::string& text, const std::string& title)> onMessage;
     bool message(const std::string& text, const std::string& title, bool) override {

@@ -47,7 +47,7 @@ struct Request {
 // over a directory and with dialogs of the test's own (another clerk's).
 struct Screen {
     Screen() = default;
-    Screen(ui::Dialogs* answering, const std::filesystem::path& dataDir) : t("06-14-1995", answering, dataDir) {}
+    Screen(platform::Dialogs* answering, const std::filesystem::path& dataDir) : t("06-14-1995", answering, dataDir) {}
 
     TestApp t;
     App& app = t.app;

@@ -22,7 +22,7 @@ const std::string kStillBusy =
     "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
 
 // Answers the Retry/Cancel box through a function, every other box with OK.
-class RetryDialogs : public ui::Dialogs {
+class RetryDialogs : public platform::Dialogs {
 public:
     std::function<bool()> onRetry;
     int retries = 0;

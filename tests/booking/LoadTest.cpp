@@ -57,7 +57,7 @@ std::string trimmed(std::string text) {
 
 // A clerk who answers OK to every box and waits on for the other clerks,
 // up to a limit for one action that stands for a hang.
-class PatientDialogs : public ui::Dialogs {
+class PatientDialogs : public platform::Dialogs {
 public:
     bool message(const std::string&, const std::string&, bool) override { return true; }
     std::string input(const std::string&) override { return ""; }

@@ -42,7 +42,7 @@ TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
         t.dialogs.expect("I/O error " + std::string(writing ? "writing " : "reading ") + file +
                              " - hard drive.  Record error and contact technical support.",
                          "WARNING", true);
-        EXPECT_THROW(openFile(app, channel), ui::AbandonAction);
+        EXPECT_THROW(openFile(app, channel), platform::AbandonAction);
         EXPECT_TRUE(t.dialogs.done());
         t.faults.clear();
     }
@@ -148,25 +148,25 @@ TEST_F(Channels, OpenFileClosesEveryOtherChannel) {
     openFile(app, kEventIn);
     app.store.IoOperationCode = kIoBooking;
     t.dialogs.expect(kBadName, "WARNING", true);
-    EXPECT_THROW(readBooking(app, 1), ui::AbandonAction);
+    EXPECT_THROW(readBooking(app, 1), platform::AbandonAction);
 
     openFile(app, kEventIn);
     openFile(app, 0);  // only closes
     t.dialogs.expect(kBadName, "WARNING", true);
-    EXPECT_THROW(endOfFile(app, kEventIn), ui::AbandonAction);
+    EXPECT_THROW(endOfFile(app, kEventIn), platform::AbandonAction);
 }
 
 TEST_F(Channels, RecordNumberBelowOneIsBadRecordNumber) {
     openFile(app, kScheduleIn);
     t.dialogs.expect("Bad record number.  Halt the application and call technical support.", "WARNING", true);
-    EXPECT_THROW(readSchedule(app, 0), ui::AbandonAction);
+    EXPECT_THROW(readSchedule(app, 0), platform::AbandonAction);
 }
 
 TEST_F(Channels, AWritePastTheRecordAfterTheLastIsRefusedAndLeavesNoGap) {
     t.writeFile("EVENT.DAT", zeros(43) + "half");  // one record and a damaged tail
     openFile(app, kEventOut);
     t.dialogs.expect("Bad record number.  Halt the application and call technical support.", "WARNING", true);
-    EXPECT_THROW(writeEvent(app, 3), ui::AbandonAction);
+    EXPECT_THROW(writeEvent(app, 3), platform::AbandonAction);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), zeros(43) + "half");
     openFile(app, kEventOut);
     writeEvent(app, 2);  // the one after the last overwrites the tail
@@ -232,7 +232,7 @@ TEST_F(Channels, ReadingPastTheLastPropertyLineIsInputPastEnd) {
                      "OPTIONS menu and repeat the process.",
                      "WARNING", true);
     std::string name;
-    EXPECT_THROW(readProperty(app, name), ui::AbandonAction);
+    EXPECT_THROW(readProperty(app, name), platform::AbandonAction);
 }
 
 // A missing PROPARAY.DAT: the open is skipped silently and the first test
@@ -243,12 +243,12 @@ TEST_F(Channels, MissingPropertyFileFailsAtFirstUse) {
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_FALSE(t.exists("PROPARAY.DAT"));
     t.dialogs.expect(kBadName, "WARNING", true);
-    EXPECT_THROW(endOfFile(app, kPropertyIn), ui::AbandonAction);
+    EXPECT_THROW(endOfFile(app, kPropertyIn), platform::AbandonAction);
 
     openFile(app, kPropertyIn);
     t.dialogs.expect(kBadName, "WARNING", true);
     std::string name;
-    EXPECT_THROW(readProperty(app, name), ui::AbandonAction);
+    EXPECT_THROW(readProperty(app, name), platform::AbandonAction);
 }
 
 TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {

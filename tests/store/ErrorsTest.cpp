@@ -131,7 +131,7 @@ TEST_F(Errors, AskRetryAndWarnBox) {
     EXPECT_FALSE(t.dialogs.shown().back().okCancel);
     // The box closed every file.
     t.dialogs.expect(kBadName, "WARNING", true);
-    EXPECT_THROW(endOfFile(app, kBookingIn), ui::AbandonAction);
+    EXPECT_THROW(endOfFile(app, kBookingIn), platform::AbandonAction);
 }
 
 TEST_F(Errors, RetrySucceedsOnTheSecondTry) {
@@ -159,7 +159,7 @@ TEST_F(Errors, SkipGoesOnWithTheNextStatement) {
 
 TEST_F(Errors, OutOfMemoryIsCode7) {
     t.dialogs.expect("Out of Memory", "WARNING", true);
-    EXPECT_THROW(errHandler(app, [] { throw std::bad_alloc(); }), ui::AbandonAction);
+    EXPECT_THROW(errHandler(app, [] { throw std::bad_alloc(); }), platform::AbandonAction);
 }
 
 // An abandoned action ends at once, brings the opening screen to the front

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "support/ScriptedDialogs.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
-class AnsweringDialogs : public ui::Dialogs {
+class AnsweringDialogs : public platform::Dialogs {
 public:
     std::vector<ShownBox> shown;
     std::deque<std::string> typed;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
 struct ShownBox {
     std::string kind;   // "message", "retry" or "input"
@@ -18,7 +18,7 @@ struct ShownBox {
 // Which buttons an expected message box must have.
 enum class Buttons { Any, Ok, OkCancel };
 
-class ScriptedDialogs : public ui::Dialogs {
+class ScriptedDialogs : public platform::Dialogs {
 public:
     // Expect a message box with this text (and title, when given) and answer it.
     ScriptedDialogs& expect(const std::string& text, bool pressOk = true);

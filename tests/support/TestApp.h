@@ -11,7 +11,7 @@
 struct TestApp : TestMachine {
     // `answering`: dialogs to use instead of the scripted ones; `dataDir`:
     // a data directory of the test's own instead of a fresh one.
-    explicit TestApp(const std::string& today = "06-14-1995", ui::Dialogs* answering = nullptr,
+    explicit TestApp(const std::string& today = "06-14-1995", platform::Dialogs* answering = nullptr,
                      const std::filesystem::path& dataDir = {});
 
     ScriptedDialogs dialogs;

@@ -266,9 +266,9 @@ TEST(Keyboard, HandlersRunThroughDispatchWhichEndsAnAbandonedAction) {
     t.desktop.onAbandon = [&] { t.log.push_back("home"); };
     t.f.cmdOk.onClick = [&] {
         t.log.push_back("before");
-        throw ui::AbandonAction{};
+        throw platform::AbandonAction{};
     };
-    t.desktop.menu[0].items[0].action = [] { throw ui::AbandonAction{}; };
+    t.desktop.menu[0].items[0].action = [] { throw platform::AbandonAction{}; };
     t.loop.handle(ui::Event::of(Key::Enter));
     t.loop.handle(ui::Event::of(Key::F10));
     t.loop.handle(ui::Event::of(Key::Enter));

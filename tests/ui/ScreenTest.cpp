@@ -164,7 +164,7 @@ TEST(Mouse, MoreMarksAndTheWheelScrollLongListsWithoutPicking) {
 TEST(Mouse, HandlersOfClicksRunThroughDispatch) {
     UiFixture t;
     t.desktop.onAbandon = [&] { t.log.push_back("home"); };
-    t.f.labDay.onClickIndex = [](int) { throw ui::AbandonAction{}; };
+    t.f.labDay.onClickIndex = [](int) { throw platform::AbandonAction{}; };
     t.term.click(18, 2);
     t.play();
     EXPECT_EQ(t.log, (std::vector<std::string>{"home"}));
