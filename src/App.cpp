@@ -3,7 +3,7 @@
 #include "forms/MDIR001.h"
 
 App::App(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
-    : sys(services), desktop(desktop), dialogs(dialogs) {
+    : ViewsContext(services, dialogs, desktop), desktop(desktop) {
     bindMdir001(*this);
     bindForm1c(*this);
     bindAbout2(*this);

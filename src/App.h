@@ -2,7 +2,6 @@
 // The run context: the platform services, the desktop with every screen,
 // the record buffers and the run state of each subsystem. main() makes one;
 // every test makes its own over a temporary directory.
-#include "booking/BookingState.h"
 #include "forms/ABOUT2.h"
 #include "forms/BACKUP.h"
 #include "forms/CALEND2.h"
@@ -16,32 +15,14 @@
 #include "forms/STATS.h"
 #include "forms/VIEWEVNT.h"
 #include "forms/VIEWROOM.h"
-#include "platform/Services.h"
-#include "rooms/RoomsState.h"
-#include "shell/SharedState.h"
 #include "shell/ShellState.h"
-#include "store/StoreState.h"
-#include "time/TimeState.h"
 #include "ui/Desktop.h"
-#include "platform/Dialogs.h"
 #include "views/ViewsState.h"
 
-struct App {
+struct App : ViewsContext {
     App(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
 
-    platform::Services& sys;
     ui::Desktop& desktop;
-    platform::Dialogs& dialogs;
-
-    // Run state, one struct per subsystem.
-    SharedState shared;
-    StoreState store;
-    TimeState time;
-    RoomsState rooms;
-    BookingState booking;
-    ViewsState views;
     ShellState shell;
 
     // The screens (child forms of the main window).

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "rooms/RoomsState.h"
 
 struct BookingState {
     // Room search.
@@ -55,4 +56,16 @@ struct BookingState {
     std::string DelEndTime;
     // Set when a delEvent ran to its end.
     bool EventDeleted = false;
+};
+
+// What the room search, reservation making and event deletion work with.
+struct BookingContext : RoomsContext {
+    using RoomsContext::RoomsContext;
+    std::function<void()> keepRunState() override {
+        return [this, outer = RoomsContext::keepRunState(), saved = booking] {
+            outer();
+            booking = saved;
+        };
+    }
+    BookingState booking;
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "time/TimeState.h"
 
 struct RoomsState {
     bool PropListChanged = false;
@@ -19,4 +20,16 @@ struct RoomsState {
     std::string SavedRoomSize;
     bool RoomScreenChanged = false;
     bool RoomScreenOpened = false;
+};
+
+// What the room catalogue and property list logic works with.
+struct RoomsContext : TimeContext {
+    using TimeContext::TimeContext;
+    std::function<void()> keepRunState() override {
+        return [this, outer = TimeContext::keepRunState(), saved = rooms] {
+            outer();
+            rooms = saved;
+        };
+    }
+    RoomsState rooms;
 };

@@ -10,7 +10,7 @@
 #include "store/Errors.h"
 
 // What later actions read of the run state: the buffers, the working
-// record numbers and keys, the flags and the booking and room state.
+// record numbers and keys, the flags and what the layers above keep.
 // MessageText, ErrorProcName and ErrorFlag keep what the failure left.
 struct Transaction::RunState {
     BookingRecord bookingBuffer;
@@ -18,8 +18,7 @@ struct Transaction::RunState {
     RoomScheduleRecord scheduleBuffer;
     RoomDescriptionRecord roomBuffer;
     SharedState shared;
-    BookingState booking;
-    RoomsState rooms;
+    std::function<void()> restoreAbove;
 };
 
 Transaction::Transaction(App& app)
@@ -29,7 +28,7 @@ Transaction::Transaction(App& app)
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     saved_ = std::make_unique<RunState>(RunState{app.store.booking, app.store.event, app.store.schedule,
-                                                 app.store.room, app.shared, app.booking, app.rooms});
+                                                 app.store.room, app.shared, app.keepRunState()});
     closeAll(app);
     errHandler(app, [&] { app.sys.files.begin(); });
 }
@@ -50,8 +49,7 @@ Transaction::~Transaction() {
     app_.store.event = saved_->eventBuffer;
     app_.store.schedule = saved_->scheduleBuffer;
     app_.store.room = saved_->roomBuffer;
-    app_.booking = saved_->booking;
-    app_.rooms = saved_->rooms;
+    saved_->restoreAbove();
 }
 
 void Transaction::commit() {

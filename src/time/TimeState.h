@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "store/Context.h"
 
 // What a save asks of each half hour: nothing, the slot booked, or the
 // slot after the last one booked (the end of the span).
@@ -21,4 +22,10 @@ struct TimeState {
     // TODAY was the calendar's last action: its CANCEL then puts today's
     // date on the booking screen.
     bool TodayWasLast = false;
+};
+
+// What the date and time logic works with.
+struct TimeContext : Context {
+    using Context::Context;
+    TimeState time;
 };

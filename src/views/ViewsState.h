@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "booking/BookingState.h"
 
 struct SurveyEntry {
     std::string recordNo;  // schedule record number as text (" 12")
@@ -27,4 +28,10 @@ struct ViewsState {
 
     // The bookings of the person shown on USER EVENTS, in the order listed.
     std::vector<UserBooking> UserBookings;
+};
+
+// What the views of rooms, events and the survey work with.
+struct ViewsContext : BookingContext {
+    using BookingContext::BookingContext;
+    ViewsState views;
 };
