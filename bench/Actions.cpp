@@ -50,7 +50,7 @@ void openBooking(Run& run) { run.session().pick("mnuMakeBkng"); }
 
 // Seating 20 and the property only the room near the end has.
 void requestRareRoom(Run& run) {
-    Mkbkng& f = run.app().mkbkng;
+    BookingScreen& f = run.app().bookingScreen;
     f.txtRmSizeBk.setText("20");
     ui::ComboBox& props = f.comListPropBk;
     for (int i = 0; i < props.count(); ++i) {
@@ -62,7 +62,7 @@ void requestRareRoom(Run& run) {
 }
 
 std::string foundRareRoom(Run& run) {
-    const Mkbkng& f = run.app().mkbkng;
+    const BookingScreen& f = run.app().bookingScreen;
     return unless(f.txtRmNoBk.text() == padTo(run.marks().rareRoomNo, 10) &&
                       f.txtComment.text() == "A room HAS been found",
                   "found " + f.txtRmNoBk.text() + " / " + f.txtComment.text());
@@ -71,7 +71,7 @@ std::string foundRareRoom(Run& run) {
 // The booking screen holding the key of the event near the end.
 void enterEventKey(Run& run) {
     openBooking(run);
-    Mkbkng& f = run.app().mkbkng;
+    BookingScreen& f = run.app().bookingScreen;
     f.txtRmNoBk.setText(run.marks().rareRoomNo);
     f.txtDateBk.setText(run.marks().eventDate);
     f.txtContactBk.setText(run.marks().eventName);
@@ -84,7 +84,7 @@ void openCalendar(Run& run) { run.session().pick("mnuPrtAll"); }
 // On the calendar: the day of the event near the end.
 void clickEventDay(Run& run) {
     const std::string day = signedText(wholeValue(run.marks().eventDate.substr(6, 2)));
-    const ui::LabelArray& days = run.app().calend2.Label1;
+    const ui::LabelArray& days = run.app().calendarScreen.dayGrid;
     for (int i = 0; i < days.count(); ++i) {
         if (days.cells[static_cast<std::size_t>(i)]->caption == day) {
             run.session().click(days, i);
@@ -94,8 +94,8 @@ void clickEventDay(Run& run) {
 }
 
 std::string surveyShown(Run& run) {
-    const std::string& text = run.app().roomscan.txtRepScan.text();
-    return unless(run.app().desktop.isFront(run.app().roomscan) && occurrences(text, "Room Number:") > 0,
+    const std::string& text = run.app().roomSurveyScreen.txtRepScan.text();
+    return unless(run.app().desktop.isFront(run.app().roomSurveyScreen) && occurrences(text, "Room Number:") > 0,
                   "no survey page");
 }
 
@@ -111,24 +111,24 @@ struct Opening {
     ui::Form& (*form)(App&);
 };
 const Opening kOpenings[] = {
-    {"the property list", "mnuEtProps", [](App& a) -> ui::Form& { return a.propr001; }},
-    {"the calendar", "mnuPrtAll", [](App& a) -> ui::Form& { return a.calend2; }},
-    {"the backup screen", "mnuBackup", [](App& a) -> ui::Form& { return a.backup; }},
-    {"the restore screen", "mnuRestFloppy", [](App& a) -> ui::Form& { return a.restfrm; }},
-    {"the about screen", "mnuAbout", [](App& a) -> ui::Form& { return a.about2; }},
+    {"the property list", "mnuEtProps", [](App& a) -> ui::Form& { return a.propertyListScreen; }},
+    {"the calendar", "mnuPrtAll", [](App& a) -> ui::Form& { return a.calendarScreen; }},
+    {"the backup screen", "mnuBackup", [](App& a) -> ui::Form& { return a.backupScreen; }},
+    {"the restore screen", "mnuRestFloppy", [](App& a) -> ui::Form& { return a.restoreScreen; }},
+    {"the about screen", "mnuAbout", [](App& a) -> ui::Form& { return a.aboutScreen; }},
 };
 
 std::vector<Action> screenOpenings() {
     std::vector<Action> out;
     out.push_back({"open the booking screen", [](const Landmarks& m) { return grouped(m.usedRecords) + " bookings"; },
                    false, {}, openBooking, [](Run& run) {
-                       const int names = run.app().mkbkng.comListNamesBk.count();
+                       const int names = run.app().bookingScreen.comListNamesBk.count();
                        return unless(names == run.marks().distinctNames, std::to_string(names) + " names listed");
                    }});
     out.push_back({"open the room set-up, a room near the end", rooms, false,
                    [](Run& run) { run.session().dialogs.inputAnswer = run.marks().rareRoomNo; },
                    [](Run& run) { run.session().pick("mnuStRoom"); },
-                   [](Run& run) { return unless(run.app().rmnor001.txtSize.text() == padTo(run.marks().rareRoomSize, 20), "room not found"); }});
+                   [](Run& run) { return unless(run.app().roomSetupScreen.txtSize.text() == padTo(run.marks().rareRoomSize, 20), "room not found"); }});
     for (const Opening& o : kOpenings) {
         out.push_back({std::string("open ") + o.screen, noFiles, false, {},
                        [o](Run& run) { run.session().pick(o.item); },
@@ -144,19 +144,19 @@ std::vector<Action> bookingActions() {
                        openBooking(run);
                        requestRareRoom(run);
                    },
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdFindBk); }, foundRareRoom});
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdFindBk); }, foundRareRoom});
     out.push_back({"FIND NEXT, round to the same room", rooms, false,
                    [](Run& run) {
                        openBooking(run);
                        requestRareRoom(run);
-                       run.session().click(run.app().mkbkng.cmdFindBk);
+                       run.session().click(run.app().bookingScreen.cmdFindBk);
                    },
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdFndNxtBk); }, foundRareRoom});
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdFndNxtBk); }, foundRareRoom});
     out.push_back({"VIEW ROOM, a room and date near the end",
                    [](const Landmarks& m) { return grouped(m.records) + " rooms, schedules"; }, false, enterEventKey,
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdViewRmBk); },
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdViewRmBk); },
                    [](Run& run) {
-                       return unless(run.app().desktop.isFront(run.app().viewroom) &&
+                       return unless(run.app().desktop.isFront(run.app().roomEventsScreen) &&
                                          occurrences(run.app().shared.ReportText, run.marks().eventName) > 0,
                                      "no grid with the event");
                    }});
@@ -164,37 +164,37 @@ std::vector<Action> bookingActions() {
                    personBookings, false,
                    [](Run& run) {
                        openBooking(run);
-                       run.app().mkbkng.txtContactBk.setText(run.marks().personName);
-                       run.app().mkbkng.txtInitsBk.setText(run.marks().personInits);
+                       run.app().bookingScreen.txtContactBk.setText(run.marks().personName);
+                       run.app().bookingScreen.txtInitsBk.setText(run.marks().personInits);
                    },
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdShwEvRmBk); },
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdShwEvRmBk); },
                    [](Run& run) {
                        const std::string line = padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
                        const long listed = occurrences(run.app().shared.ReportText, line);
                        return unless(listed == run.marks().personBookings &&
-                                         run.app().desktop.isFront(run.app().viewevnt) &&
-                                         occurrences(run.app().viewevnt.txtDispEvents.text(), line) == listed,
+                                         run.app().desktop.isFront(run.app().userEventsScreen) &&
+                                         occurrences(run.app().userEventsScreen.txtDispEvents.text(), line) == listed,
                                      std::to_string(listed) + " bookings listed");
                    }});
     out.push_back({"page down in that report",
                    personBookings, false,
                    [](Run& run) {
                        openBooking(run);
-                       run.app().mkbkng.txtContactBk.setText(run.marks().personName);
-                       run.app().mkbkng.txtInitsBk.setText(run.marks().personInits);
-                       run.session().click(run.app().mkbkng.cmdShwEvRmBk);
-                       run.session().click(run.app().viewevnt.txtDispEvents);
+                       run.app().bookingScreen.txtContactBk.setText(run.marks().personName);
+                       run.app().bookingScreen.txtInitsBk.setText(run.marks().personInits);
+                       run.session().click(run.app().bookingScreen.cmdShwEvRmBk);
+                       run.session().click(run.app().userEventsScreen.txtDispEvents);
                    },
                    [](Run& run) { run.session().press(ui::Key::PageDown); },
                    [](Run& run) {
-                       const int top = run.app().viewevnt.txtDispEvents.scrollTop();
-                       return unless(top == run.app().viewevnt.txtDispEvents.height, "scrolled to line " + std::to_string(top));
+                       const int top = run.app().userEventsScreen.txtDispEvents.scrollTop();
+                       return unless(top == run.app().userEventsScreen.txtDispEvents.height, "scrolled to line " + std::to_string(top));
                    }});
     out.push_back({"DELETE EVENT, an event near the end",
                    [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; }, true, enterEventKey,
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdDelEv); },
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdDelEv); },
                    [](Run& run) {
-                       const std::string& said = run.app().mkbkng.txtComment.text();
+                       const std::string& said = run.app().bookingScreen.txtComment.text();
                        return unless(said == "The event is deleted" &&
                                          eventsInUse(run.stage.work) == run.marks().usedRecords - 1,
                                      "said " + said);
@@ -203,7 +203,7 @@ std::vector<Action> bookingActions() {
                    [](Run& run) {
                        openBooking(run);
                        requestRareRoom(run);
-                       Mkbkng& f = run.app().mkbkng;
+                       BookingScreen& f = run.app().bookingScreen;
                        run.session().click(f.cmdFindBk);
                        f.txtDateBk.setText(run.marks().eventDate);
                        f.txtContactBk.setText("BENCH");
@@ -212,9 +212,9 @@ std::vector<Action> bookingActions() {
                        f.comListTimeBk.text = run.marks().freeStart;
                        f.comListDurBk.text = "01:00";
                    },
-                   [](Run& run) { run.session().click(run.app().mkbkng.cmdSaveBk); },
+                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdSaveBk); },
                    [](Run& run) {
-                       const std::string& said = run.app().mkbkng.txtComment.text();
+                       const std::string& said = run.app().bookingScreen.txtComment.text();
                        return unless(said == "THE RESERVATION IS MADE." &&
                                          fs::file_size(run.stage.work / "EVENT.TMP") ==
                                              fs::file_size(run.stage.work / "EVENT.DAT"),
@@ -234,20 +234,20 @@ std::vector<Action> reportActions() {
                        openCalendar(run);
                        clickEventDay(run);
                    },
-                   [](Run& run) { run.session().click(run.app().roomscan.cmdNext); }, surveyShown});
+                   [](Run& run) { run.session().click(run.app().roomSurveyScreen.cmdNext); }, surveyShown});
     out.push_back({"the catalogue", rooms, false, openCatalogue,
-                   [](Run& run) { run.session().click(run.app().rmnor001.cmdPrtRooms); },
+                   [](Run& run) { run.session().click(run.app().roomSetupScreen.cmdPrtRooms); },
                    [](Run& run) {
-                       const long listed = occurrences(run.app().prtrooms.txtData.text(), "| # ");
+                       const long listed = occurrences(run.app().roomCatalogueScreen.txtData.text(), "| # ");
                        return unless(listed == run.marks().records, std::to_string(listed) + " rooms listed");
                    }});
     out.push_back({"print the catalogue", rooms, false,
                    [](Run& run) {
                        fs::remove(run.stage.printed);
                        openCatalogue(run);
-                       run.session().click(run.app().rmnor001.cmdPrtRooms);
+                       run.session().click(run.app().roomSetupScreen.cmdPrtRooms);
                    },
-                   [](Run& run) { run.session().click(run.app().prtrooms.cmdPrt); },
+                   [](Run& run) { run.session().click(run.app().roomCatalogueScreen.cmdPrt); },
                    [](Run& run) {
                        return unless(fs::exists(run.stage.printed) &&
                                          fs::file_size(run.stage.printed) > run.app().shared.ReportText.size(),
@@ -255,7 +255,7 @@ std::vector<Action> reportActions() {
                    }});
     out.push_back({"statistics", records, false, {}, [](Run& run) { run.session().pick("mnuStats"); },
                    [](Run& run) {
-                       const std::string& events = run.app().stats.Text4.text();
+                       const std::string& events = run.app().statsScreen.eventRecords.text();
                        return unless(events == signedText(run.marks().records), "events counted: " + events);
                    }});
     return out;
@@ -276,21 +276,21 @@ std::vector<Action> longActions() {
                    [](Run& run) {
                        for (const char* name : dataFileNames()) fs::remove(run.stage.drive / name);
                        run.session().pick("mnuBackup");
-                       run.app().backup.txtDrive.setText("a");
+                       run.app().backupScreen.txtDrive.setText("a");
                    },
-                   [](Run& run) { run.session().click(run.app().backup.cmdBackup); },
+                   [](Run& run) { run.session().click(run.app().backupScreen.cmdBackup); },
                    [](Run& run) {
-                       return unless(run.app().backup.txtMsg.text() == "     Backup Completed", run.app().backup.txtMsg.text());
+                       return unless(run.app().backupScreen.txtMsg.text() == "     Backup Completed", run.app().backupScreen.txtMsg.text());
                    }});
     out.push_back({"restore from drive a", records, true,
                    [](Run& run) {
                        copyPlain(run.stage.pristine, run.stage.drive);
                        run.session().pick("mnuRestFloppy");
-                       run.app().restfrm.txtDrive.setText("a");
+                       run.app().restoreScreen.txtDrive.setText("a");
                    },
-                   [](Run& run) { run.session().click(run.app().restfrm.cmdRestore); },
+                   [](Run& run) { run.session().click(run.app().restoreScreen.cmdRestore); },
                    [](Run& run) {
-                       return unless(run.app().restfrm.txtMsg.text() == "     Restore Completed", run.app().restfrm.txtMsg.text());
+                       return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed", run.app().restoreScreen.txtMsg.text());
                    }});
     out.push_back({"restHard from the safety copy", records, true,
                    [](Run& run) {

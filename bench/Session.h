@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "App.h"
+#include "shell/App.h"
 #include "support/TestMachine.h"
 #include "platform/Dialogs.h"
 #include "ui/EventLoop.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "App.h"
+#include "shell/App.h"
 #include "shell/Shell.h"
 #include "support/Check.h"
 #include "support/DataFiles.h"

@@ -11,7 +11,7 @@
 
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
-#include "rooms/Rooms.h"
+#include "rooms/PropertyNames.h"
 #include "store/FixedText.h"
 #include "store/Records.h"
 #include "support/Check.h"

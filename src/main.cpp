@@ -9,7 +9,7 @@
 #include <iostream>
 #include <memory>
 
-#include "App.h"
+#include "shell/App.h"
 #include "cli/Run.h"
 #include "platform/Clock.h"
 #include "platform/Faults.h"

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "booking/BookingForm.h"
 #include "rooms/RoomsState.h"
 
 struct BookingState {
@@ -68,4 +69,6 @@ struct BookingContext : RoomsContext {
         };
     }
     BookingState booking;
+    // Set by the screens' context to the booking screen.
+    BookingForm* form = nullptr;
 };

@@ -1,7 +1,7 @@
 // Event lookup and deletion: find the event by room, date and start time,
 // check whose it is, unlink it from its booking's chain, free it (and the
 // booking with its last event) and free its slots.
-#include "App.h"
+#include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
@@ -13,114 +13,114 @@
 namespace {
 
 // The deletion of the event getEvnt or delEventAt found.
-void deleteFound(App& app);
+void deleteFound(BookingContext& ctx);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
 
-void chainBroken(App& app) { warnBox(app, kChainBroken); }
+void chainBroken(BookingContext& ctx) { warnBox(ctx, kChainBroken); }
 
 // From event r back along PrevRec to the event with EventSeq 1; r is then
 // the owning booking's record number. Shows the fatal message and returns
 // false when the chain is broken or too long.
-bool walkBack(App& app, std::int16_t& r) {
+bool walkBack(BookingContext& ctx, std::int16_t& r) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
-        readRecordAt(app, kEventIn, r);
-        r = app.store.event.PrevRec;
-        if (app.store.event.EventSeq == 1) {
+        readRecordAt(ctx, kEventIn, r);
+        r = ctx.store.event.PrevRec;
+        if (ctx.store.event.EventSeq == 1) {
             if (r >= 1) return true;
             break;
         }
     }
-    chainBroken(app);
+    chainBroken(ctx);
     return false;
 }
 
-bool ownedByKey(const App& app) {
-    return app.store.booking.LastName == app.shared.KeyName && app.store.booking.Initials == app.shared.KeyInits;
+bool ownedByKey(const BookingContext& ctx) {
+    return ctx.store.booking.LastName == ctx.shared.KeyName && ctx.store.booking.Initials == ctx.shared.KeyInits;
 }
 
 // Event `next` takes the deleted event's place after `prev`; every event
 // behind it moves up one.
-void closeGap(App& app, std::int16_t next, std::int16_t prev) {
-    EventRecord& event = app.store.event;
-    readRecordAt(app, kEventIn, next);
+void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
+    EventRecord& event = ctx.store.event;
+    readRecordAt(ctx, kEventIn, next);
     --event.EventSeq;
     event.PrevRec = prev;
-    writeRecordAt(app, kEventOut, next);
+    writeRecordAt(ctx, kEventOut, next);
     for (int steps = 0; event.NextRec != 0; ++steps) {
         if (steps >= kChainLimit) {
-            chainBroken(app);
+            chainBroken(ctx);
             return;
         }
         const std::int16_t m = event.NextRec;
-        readRecordAt(app, kEventIn, m);
+        readRecordAt(ctx, kEventIn, m);
         --event.EventSeq;
-        writeRecordAt(app, kEventOut, m);
+        writeRecordAt(ctx, kEventOut, m);
     }
 }
 
 }  // namespace
 
-void delEvent(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    SharedState& s = app.shared;
+void delEvent(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    SharedState& s = ctx.shared;
     b.EventDeleted = false;
     if (!s.SilentDelete) {
-        s.KeyRoomNo = upperCase(f.txtRmNoBk.text());
-        s.KeyDate = f.txtDateBk.text();
-        s.KeyName = upperCase(f.txtContactBk.text());
-        s.KeyInits = upperCase(f.txtInitsBk.text());
-        s.KeyStartTime = f.comListTimeBk.text;
-        if (!app.dialogs.message("You are deleting an event", "CONFIRM DELETE", true)) return;
+        const BookingEntry e = ctx.form->entry();
+        s.KeyRoomNo = upperCase(e.roomNo);
+        s.KeyDate = e.date;
+        s.KeyName = upperCase(e.contact);
+        s.KeyInits = upperCase(e.inits);
+        s.KeyStartTime = e.startTime;
+        if (!ctx.dialogs.message("You are deleting an event", "CONFIRM DELETE", true)) return;
         if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
             s.KeyStartTime.isBlank()) {
-            f.setFocus(f.txtContactBk);
-            warnBox(app, "Enter Room#, Date, Name, Initials, and Start Time.");
+            ctx.form->focusContact();
+            warnBox(ctx, "Enter Room#, Date, Name, Initials, and Start Time.");
             return;
         }
     }
 
-    DataLock lock(app, DataLock::Mode::Exclusive);
-    Transaction deletion(app);
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    Transaction deletion(ctx);
     b.EventFound = false;
-    getEvnt(app);
+    getEvnt(ctx);
     if (!b.EventFound) {
-        warnBox(app, "Event not found.");
+        warnBox(ctx, "Event not found.");
         return;
     }
-    deleteFound(app);
+    deleteFound(ctx);
     deletion.commit();
-    if (b.EventDeleted) showDeletion(app);
+    if (b.EventDeleted) showDeletion(ctx);
 }
 
-void delEventAt(App& app, std::int16_t recordNo) {
-    BookingState& b = app.booking;
+void delEventAt(BookingContext& ctx, std::int16_t recordNo) {
+    BookingState& b = ctx.booking;
     b.EventDeleted = false;
-    Transaction deletion(app);
-    readRecordAt(app, kEventIn, recordNo);
-    const EventRecord& event = app.store.event;
-    app.shared.CurEventRec = recordNo;
+    Transaction deletion(ctx);
+    readRecordAt(ctx, kEventIn, recordNo);
+    const EventRecord& event = ctx.store.event;
+    ctx.shared.CurEventRec = recordNo;
     b.EventFound = true;
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
     b.DelSeqNo = event.EventSeq;
-    deleteFound(app);
+    deleteFound(ctx);
     deletion.commit();
 }
 
-void getEvnt(App& app) {
-    BookingState& b = app.booking;
-    const EventRecord& event = app.store.event;
+void getEvnt(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    const EventRecord& event = ctx.store.event;
     // Free records have blank keys, which a complete key never equals.
-    scanRecords(app, kEventIn, [&](int r) {
-        if (!(event.RoomNo == app.shared.KeyRoomNo && event.EventDate == app.shared.KeyDate &&
-              event.StartTime == app.shared.KeyStartTime)) {
-            app.shared.ErrorProcName = "getEvnt.bas";
+    scanRecords(ctx, kEventIn, [&](int r) {
+        if (!(event.RoomNo == ctx.shared.KeyRoomNo && event.EventDate == ctx.shared.KeyDate &&
+              event.StartTime == ctx.shared.KeyStartTime)) {
+            ctx.shared.ErrorProcName = "getEvnt.bas";
             return true;
         }
-        app.shared.CurEventRec = static_cast<std::int16_t>(r);
+        ctx.shared.CurEventRec = static_cast<std::int16_t>(r);
         b.EventFound = true;
         b.DelPrevLink = event.PrevRec;
         b.DelNextLink = event.NextRec;
@@ -129,112 +129,112 @@ void getEvnt(App& app) {
     });
 }
 
-void getBkng(App& app) {
-    BookingState& b = app.booking;
-    BookingRecord& booking = app.store.booking;
-    app.shared.ErrorProcName = "getBkng.bas";
+void getBkng(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    BookingRecord& booking = ctx.store.booking;
+    ctx.shared.ErrorProcName = "getBkng.bas";
     b.ChainBroken = false;
     std::int16_t r = b.DelPrevLink;
     if (b.DelSeqNo == 1) {
         if (r < 1) {
-            chainBroken(app);
+            chainBroken(ctx);
             b.ChainBroken = true;
             return;
         }
-        readRecordAt(app, kBookingIn, r);
-        if (!ownedByKey(app)) return;
+        readRecordAt(ctx, kBookingIn, r);
+        if (!ownedByKey(ctx)) return;
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
-        writeRecordAt(app, kBookingOut, r);
-        app.shared.CurBookingRec = r;
+        writeRecordAt(ctx, kBookingOut, r);
+        ctx.shared.CurBookingRec = r;
         return;
     }
-    if (!walkBack(app, r)) {
+    if (!walkBack(ctx, r)) {
         b.ChainBroken = true;
         return;
     }
-    readRecordAt(app, kBookingIn, r);
-    if (!ownedByKey(app)) return;
+    readRecordAt(ctx, kBookingIn, r);
+    if (!ownedByKey(ctx)) return;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
-    writeRecordAt(app, kBookingOut, r);
-    app.shared.CurBookingRec = r;
+    writeRecordAt(ctx, kBookingOut, r);
+    ctx.shared.CurBookingRec = r;
 }
 
-void deleteEv(App& app) {
-    BookingState& b = app.booking;
-    app.shared.ErrorProcName = "deleteEv.bas";
+void deleteEv(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    ctx.shared.ErrorProcName = "deleteEv.bas";
     const std::int16_t prev = b.DelPrevLink;
     const std::int16_t next = b.DelNextLink;
     if (!b.BookingCleared) {
         if (b.DelSeqNo != 1) {
-            readRecordAt(app, kEventIn, prev);
-            app.store.event.NextRec = next;
-            writeRecordAt(app, kEventOut, prev);
+            readRecordAt(ctx, kEventIn, prev);
+            ctx.store.event.NextRec = next;
+            writeRecordAt(ctx, kEventOut, prev);
         }
         // For the first event prev is the booking, whose FirstEventRec
         // getBkng has already moved on to next.
-        if (next != 0) closeGap(app, next, prev);
+        if (next != 0) closeGap(ctx, next, prev);
     }
-    clrEvent(app);
+    clrEvent(ctx);
     b.LastContact = "";
 }
 
-void clrEvent(App& app) {
-    BookingState& b = app.booking;
-    EventRecord& event = app.store.event;
-    app.shared.ErrorProcName = "clrEvent.bas";
-    readRecordAt(app, kEventIn, app.shared.CurEventRec);
-    app.shared.CurSchedRec = event.SchedRec;
+void clrEvent(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    EventRecord& event = ctx.store.event;
+    ctx.shared.ErrorProcName = "clrEvent.bas";
+    readRecordAt(ctx, kEventIn, ctx.shared.CurEventRec);
+    ctx.shared.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
     if (event.EventSeq == 1) b.LastContact = "";
     event.clear();
-    writeRecordAt(app, kEventOut, app.shared.CurEventRec);
+    writeRecordAt(ctx, kEventOut, ctx.shared.CurEventRec);
 }
 
-void clrBkng(App& app) {
-    BookingRecord& booking = app.store.booking;
-    app.shared.ErrorProcName = "clrBkng.bas";
+void clrBkng(BookingContext& ctx) {
+    BookingRecord& booking = ctx.store.booking;
+    ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
-    writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
+    writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
 }
 
-bool getBkRec(App& app) {
-    std::int16_t r = app.store.event.PrevRec;
-    if (app.store.event.EventSeq != 1) {
-        if (!walkBack(app, r)) {
-            closeAll(app);
+bool getBkRec(BookingContext& ctx) {
+    std::int16_t r = ctx.store.event.PrevRec;
+    if (ctx.store.event.EventSeq != 1) {
+        if (!walkBack(ctx, r)) {
+            closeAll(ctx);
             return false;
         }
     } else if (r < 1) {
-        chainBroken(app);
-        closeAll(app);
+        chainBroken(ctx);
+        closeAll(ctx);
         return false;
     }
-    readRecordAt(app, kBookingIn, r);
-    app.shared.ErrorProcName = "getBkRec.bas";
+    readRecordAt(ctx, kBookingIn, r);
+    ctx.shared.ErrorProcName = "getBkRec.bas";
     return true;
 }
 
 namespace {
 
-void deleteFound(App& app) {
-    BookingState& b = app.booking;
-    SharedState& s = app.shared;
-    getBkng(app);
+void deleteFound(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    SharedState& s = ctx.shared;
+    getBkng(ctx);
     if (b.ChainBroken) return;
-    if (!ownedByKey(app)) {
-        warnBox(app, "A booking for this name has not been found.");
+    if (!ownedByKey(ctx)) {
+        warnBox(ctx, "A booking for this name has not been found.");
         return;
     }
-    if (app.store.booking.EventCount < 1) {
-        clrBkng(app);
+    if (ctx.store.booking.EventCount < 1) {
+        clrBkng(ctx);
         b.BookingCleared = true;
     } else {
         b.BookingCleared = false;
     }
-    deleteEv(app);
-    updSchd(app);
+    deleteEv(ctx);
+    updSchd(ctx);
     // Every deletion changes the files, not only one that frees a booking.
     s.BackupDue = true;
     b.EventDeleted = true;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "App.h"
+#include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "booking/ScheduleSlots.h"
 #include "booking/UserName.h"
@@ -26,91 +26,87 @@ constexpr int kEventLimit = 995;
 // the files are looked after before saves are refused at 32,767.
 constexpr int kCapacityWarningRec = 32000;
 
-void noteNewRecord(App& app, int recordNo) {
-    if (recordNo > app.booking.HighestNewRec) app.booking.HighestNewRec = recordNo;
+void noteNewRecord(BookingContext& ctx, int recordNo) {
+    if (recordNo > ctx.booking.HighestNewRec) ctx.booking.HighestNewRec = recordNo;
 }
 
 }  // namespace
 
 std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
-std::int16_t recordNumber(App& app, int recordNo) {
+std::int16_t recordNumber(BookingContext& ctx, int recordNo) {
     if (recordNo > kMaxRecordNo) {
-        errHandler(app, [&] {
+        errHandler(ctx, [&] {
             platform::fail(platform::Problem::BadRecordNumber, "no record number left: " + std::to_string(recordNo));
         });
     }
     return static_cast<std::int16_t>(recordNo);
 }
 
-bool newBookingDue(App& app) {
-    const Mkbkng& f = app.mkbkng;
-    const BookingState& b = app.booking;
-    if (f.txtContactBk.text() != b.LastContact) return true;
-    return f.txtDateBk.text() == b.LastDate && roomKey(f.txtRmNoBk.text()) == b.LastRoom;
+bool newBookingDue(BookingContext& ctx) {
+    const BookingEntry e = ctx.form->entry();
+    const BookingState& b = ctx.booking;
+    if (e.contact != b.LastContact) return true;
+    return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    RoomScheduleRecord& s = app.store.schedule;
-    app.shared.MessageText = "";
-    f.txtComment.setText("");
+void makeRes(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    RoomScheduleRecord& s = ctx.store.schedule;
+    ctx.shared.MessageText = "";
+    ctx.form->showMessage("");
     b.HighestNewRec = 0;
 
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
-    Transaction reservation(app);
-    makeBookingRec(app);
+    Transaction reservation(ctx);
+    makeBookingRec(ctx);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (app.time.ReqSlot[slotIndex(i)] != SlotRequest::Booked) continue;
+            if (ctx.time.ReqSlot[slotIndex(i)] != SlotRequest::Booked) continue;
             b.SlotFlag[slotIndex(i)] = kBookedFlag;
             b.SlotCell[slotIndex(i)] = b.NewSlotCell;
         }
-        joinSlots(app);
+        joinSlots(ctx);
     } else {
-        freeSchdRec(app);
-        noteNewRecord(app, app.shared.CurSchedRec);
+        freeSchdRec(ctx);
+        noteNewRecord(ctx, ctx.shared.CurSchedRec);
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = app.time.ReqSlot[slotIndex(i)] == SlotRequest::Booked;
+            const bool booked = ctx.time.ReqSlot[slotIndex(i)] == SlotRequest::Booked;
             b.SlotFlag[slotIndex(i)] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotData;
         }
-        joinSlots(app);
+        joinSlots(ctx);
     }
-    writeRecordAt(app, kScheduleOut, app.shared.CurSchedRec);
+    writeRecordAt(ctx, kScheduleOut, ctx.shared.CurSchedRec);
 
-    setEventBookingPntr(app);
-    if (b.HighestNewRec >= kCapacityWarningRec) warnBox(app, kCapacityText);
+    setEventBookingPntr(ctx);
+    if (b.HighestNewRec >= kCapacityWarningRec) warnBox(ctx, kCapacityText);
 
     const bool tooMany = b.TooManyEvents;
     if (tooMany) {
-        app.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        delEvent(app);
+        ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
+        delEvent(ctx);
         // Kept at the confirmation: the event is booked after all.
-        if (!b.EventDeleted) app.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
+        if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
-        app.shared.SilentDelete = false;
+        ctx.shared.SilentDelete = false;
     }
     reservation.commit();
 
-    const std::string entry = userNameEntry(b.BkContact, b.BkInits);
-    bool listed = false;
-    for (int i = 0; i < f.comListNamesBk.count() && !listed; ++i) listed = f.comListNamesBk.item(i) == entry;
-    if (!listed) f.comListNamesBk.add(entry);
+    ctx.form->listUserName(userNameEntry(b.BkContact, b.BkInits));
 
     // After the take-back, so that the copy never holds an event taken back.
-    copyToTmp(app);
+    copyToTmp(ctx);
 
-    if (!tooMany) app.shared.MessageText = "THE RESERVATION IS MADE.";
-    f.txtComment.setText(app.shared.MessageText);
-    app.shared.BookingInProgress = false;
-    app.shared.ErrorProcName = "makeRes.bas";
+    if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
+    ctx.form->showMessage(ctx.shared.MessageText);
+    ctx.shared.BookingInProgress = false;
+    ctx.shared.ErrorProcName = "makeRes.bas";
 }
 
 namespace {
@@ -118,22 +114,22 @@ namespace {
 // Whether the booking this run made last is still there to extend: another
 // clerk may have deleted it, or events of it, since. Its count and last
 // event are taken from the file.
-bool madeBookingStands(App& app) {
-    BookingState& b = app.booking;
+bool madeBookingStands(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
     if (b.MadeBookingRec < 1) return false;
-    readRecordAt(app, kBookingIn, b.MadeBookingRec);
-    const BookingRecord& booking = app.store.booking;
-    if (endOfFile(app, kBookingIn) || booking.isFree() || booking.LastName != b.BkContact ||
+    readRecordAt(ctx, kBookingIn, b.MadeBookingRec);
+    const BookingRecord& booking = ctx.store.booking;
+    if (endOfFile(ctx, kBookingIn) || booking.isFree() || booking.LastName != b.BkContact ||
         booking.EventCount > kChainLimit)
         return false;
     std::int16_t r = booking.FirstEventRec;
     std::int16_t last = 0;
     for (int k = 1; k <= booking.EventCount; ++k) {
         if (r < 1) return false;
-        readRecordAt(app, kEventIn, r);
-        if (endOfFile(app, kEventIn) || app.store.event.EventSeq != k) return false;
+        readRecordAt(ctx, kEventIn, r);
+        if (endOfFile(ctx, kEventIn) || ctx.store.event.EventSeq != k) return false;
         last = r;
-        r = app.store.event.NextRec;
+        r = ctx.store.event.NextRec;
     }
     b.MadeEventCount = booking.EventCount;
     b.LastEventRec = last;
@@ -142,101 +138,101 @@ bool madeBookingStands(App& app) {
 
 }  // namespace
 
-void makeBookingRec(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    if (newBookingDue(app) || !madeBookingStands(app)) {
-        newBookingRec(app);
+void makeBookingRec(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    if (newBookingDue(ctx) || !madeBookingStands(ctx)) {
+        newBookingRec(ctx);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
-        app.shared.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(app);
+        ctx.shared.CurBookingRec = b.MadeBookingRec;
+        makeEventRec(ctx);
     }
-    app.shared.ErrorProcName = "makeBookingRec.bas";
-    b.LastDate = f.txtDateBk.text();
-    b.LastRoom = roomKey(f.txtRmNoBk.text());
-    app.shared.BackupDue = true;
+    ctx.shared.ErrorProcName = "makeBookingRec.bas";
+    const BookingEntry e = ctx.form->entry();
+    b.LastDate = e.date;
+    b.LastRoom = roomKey(e.roomNo);
+    ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    BookingRecord& booking = app.store.booking;
-    std::int16_t& recordNo = app.store.RecordNo;
-    app.shared.ErrorProcName = "newBookingRec.bas";
-    b.LastContact = f.txtContactBk.text();
+void newBookingRec(BookingContext& ctx) {
+    const BookingEntry e = ctx.form->entry();
+    BookingState& b = ctx.booking;
+    BookingRecord& booking = ctx.store.booking;
+    std::int16_t& recordNo = ctx.store.RecordNo;
+    ctx.shared.ErrorProcName = "newBookingRec.bas";
+    b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(app);
+    makeEventRec(ctx);
 
-    recordNo = recordNumber(app, firstFreeRecord(app, kBookingIn));
+    recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
 
     std::string year, month, day;
-    formatDate(app, year, month, day);  // DateMade := today
+    formatDate(ctx, year, month, day);  // DateMade := today
     booking.LastName = b.BkContact;
-    booking.Initials = f.txtInitsBk.text();
+    booking.Initials = e.inits;
     booking.PhoneNo = b.BkPhone;
-    booking.Notes = f.txtNotesBk.text();
+    booking.Notes = e.notes;
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
-    writeRecordAt(app, kBookingOut, recordNo);
-    noteNewRecord(app, recordNo);
+    writeRecordAt(ctx, kBookingOut, recordNo);
+    noteNewRecord(ctx, recordNo);
 
-    app.shared.CurBookingRec = recordNo;
+    ctx.shared.CurBookingRec = recordNo;
     b.MadeBookingRec = recordNo;
-    closeAll(app);
+    closeAll(ctx);
 }
 
-void makeEventRec(App& app) {
-    BookingState& b = app.booking;
-    EventRecord& event = app.store.event;
-    std::int16_t& eventNo = app.shared.CurEventRec;
-    eventNo = recordNumber(app, firstFreeRecord(app, kEventIn));
+void makeEventRec(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    EventRecord& event = ctx.store.event;
+    std::int16_t& eventNo = ctx.shared.CurEventRec;
+    eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
 
-    const std::string& start = app.mkbkng.comListTimeBk.text;
+    const std::string start = ctx.form->entry().startTime;
     event.RoomNo = b.EventRoomNo;
     event.EventDate = b.BkDate;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
-    setEvTimes(app);
+    setEvTimes(ctx);
 
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
     if (event.EventSeq > kEventLimit) {
-        warnBox(app, "The application is limited to 1000 events per booking.");
+        warnBox(ctx, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
-    writeRecordAt(app, kEventOut, eventNo);
-    noteNewRecord(app, eventNo);
+    writeRecordAt(ctx, kEventOut, eventNo);
+    noteNewRecord(ctx, eventNo);
 
     b.NewEventRec = eventNo;
-    app.shared.ErrorProcName = "makeEventRec.bas";
+    ctx.shared.ErrorProcName = "makeEventRec.bas";
 }
 
-void freeSchdRec(App& app) {
-    app.shared.ErrorProcName = "freeSchdRec.bas";
-    app.shared.CurSchedRec = recordNumber(app, firstFreeRecord(app, kScheduleIn));
+void freeSchdRec(BookingContext& ctx) {
+    ctx.shared.ErrorProcName = "freeSchdRec.bas";
+    ctx.shared.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
 }
 
-void setEventBookingPntr(App& app) {
-    BookingState& b = app.booking;
-    EventRecord& event = app.store.event;
-    app.shared.ErrorProcName = "setEventBookingPntr.bas";
+void setEventBookingPntr(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    EventRecord& event = ctx.store.event;
+    ctx.shared.ErrorProcName = "setEventBookingPntr.bas";
     const bool first = event.EventSeq == 1;
     const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
 
-    readRecordAt(app, kEventIn, b.NewEventRec);
+    readRecordAt(ctx, kEventIn, b.NewEventRec);
     event.PrevRec = back;
-    event.SchedRec = app.shared.CurSchedRec;
-    writeRecordAt(app, kEventOut, b.NewEventRec);
+    event.SchedRec = ctx.shared.CurSchedRec;
+    writeRecordAt(ctx, kEventOut, b.NewEventRec);
     b.LastEventRec = b.NewEventRec;
 
     if (!first) {
-        readRecordAt(app, kEventIn, back);
+        readRecordAt(ctx, kEventIn, back);
         event.NextRec = b.NewEventRec;
-        writeRecordAt(app, kEventOut, back);
+        writeRecordAt(ctx, kEventOut, back);
     }
 
-    readRecordAt(app, kBookingIn, app.shared.CurBookingRec);
-    app.store.booking.EventCount = b.MadeEventCount;
-    writeRecordAt(app, kBookingOut, app.shared.CurBookingRec);
+    readRecordAt(ctx, kBookingIn, ctx.shared.CurBookingRec);
+    ctx.store.booking.EventCount = b.MadeEventCount;
+    writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
 }

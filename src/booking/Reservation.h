@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-struct App;
+struct BookingContext;
 
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
 
@@ -14,8 +14,8 @@ std::string roomKey(const std::string& text);
 // The number of a record to be written, as a scan returned it. Beyond what
 // a 16-bit number holds it is a bad record number: reported, and the save
 // abandoned, rather than written over the last record.
-std::int16_t recordNumber(App& app, int recordNo);
+std::int16_t recordNumber(BookingContext& ctx, int recordNo);
 
 // The save extends the current booking only for the same last name on
 // another date or in another room.
-bool newBookingDue(App& app);
+bool newBookingDue(BookingContext& ctx);

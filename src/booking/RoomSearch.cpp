@@ -5,18 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "App.h"
+#include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
-#include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 
 namespace {
-
-constexpr int kMaxRequiredProps = 5;
 
 // Why a required seating cannot be searched for, or nullptr. Above 16 bits
 // every larger room would pass as 32767 seats, and SAVE would then refuse
@@ -29,9 +25,9 @@ const char* seatingRefusal(double wanted) {
 
 // The required properties as the room fields hold them: 20 characters,
 // blank-padded or cut.
-std::vector<FixedText<20>> requiredProps(const Mkbkng& f) {
+std::vector<FixedText<20>> requiredProps(const BookingEntry& entry) {
     std::vector<FixedText<20>> wanted;
-    for (int i = 0; i < f.lstPropsReq.count(); ++i) wanted.emplace_back(f.lstPropsReq.item(i));
+    for (const std::string& property : entry.requiredProps) wanted.emplace_back(property);
     return wanted;
 }
 
@@ -51,43 +47,25 @@ std::int16_t seatsOf(const RoomDescriptionRecord& room) {
     return wholeValue(std::string_view(room.RoomSize.data(), room.RoomSize.size()));
 }
 
-// The six lines of the found-room display: size, then the five properties.
-void showFoundRoom(Mkbkng& f, const RoomDescriptionRecord& room) {
-    f.lstPropsFound.clear();
-    f.lstPropsFound.add(padTo(room.RoomSize.str().substr(0, 3) + "(RmSize)", 15));
-    for (int k = 1; k <= 5; ++k) f.lstPropsFound.add(room.property(k).str());
-}
-
 }  // namespace
 
-void cmdFindBk_Click(App& app) {
-    DataLock lock(app, DataLock::Mode::Shared);
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    upCaseBk(app);
-    b.PropsChanged = false;
-    f.txtComment.setText("");
-    if (f.lstPropsReq.count() > kMaxRequiredProps) {
-        warnBox(app, "Rooms are limited to 5 properties");
-        return;
-    }
-    f.txtComment.setText("");
-    f.txtRmNoBk.setText("");
-
+RoomFound searchRoom(BookingContext& ctx) {
+    const BookingEntry entry = ctx.form->entry();
+    BookingState& b = ctx.booking;
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
-    const double wanted = wholeNumber(f.txtRmSizeBk.text());
-    const char* refusal = seatingRefusal(wanted);
-    const auto seating = static_cast<std::int16_t>(refusal == nullptr ? wanted : 0);
-    const std::vector<FixedText<20>> props = requiredProps(f);
-    bool matched = false;
+    const double wanted = wholeNumber(entry.seats);
+    RoomFound found;
+    found.refusal = seatingRefusal(wanted);
+    const auto seating = static_cast<std::int16_t>(found.refusal == nullptr ? wanted : 0);
+    const std::vector<FixedText<20>> props = requiredProps(entry);
     bool refused = false;
-    const ScanStop stop = scanFrom(app, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
-        if (refusal != nullptr) {
+    const ScanStop stop = scanFrom(ctx, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
+        if (found.refusal != nullptr) {
             refused = true;
             return false;
         }
-        const RoomDescriptionRecord& room = app.store.room;
+        const RoomDescriptionRecord& room = ctx.store.room;
         bool match = hasRequiredProps(props, room);
         const std::int16_t roomSize = seatsOf(room);
         if (roomSize >= seating)
@@ -95,56 +73,30 @@ void cmdFindBk_Click(App& app) {
         else
             match = false;
         if (!match) return true;
-        f.txtRmNoBk.setText(room.RoomNo.str());
         b.EventRoomNo = room.RoomNo.str();
         b.FoundRoomNo = room.RoomNo.str();
-        showFoundRoom(f, room);
-        matched = true;
+        found.matched = true;
         return false;
     });
-    if (refused) {
-        warnBox(app, refusal);
-        f.setFocus(f.txtRmSizeBk);
-        return;
-    }
+    if (refused) return found;
+    found.refusal = nullptr;
     b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
-    closeAll(app);
-
-    if (matched) {
-        f.txtComment.setText("A room HAS been found");
-        app.shared.BookingInProgress = true;
-    } else if (!b.FindNextMode) {
-        f.txtComment.setText("A room has NOT been found");
-        f.txtRmNoBk.setText("");
-        f.lstPropsFound.clear();
-    } else {
-        // Nothing after the room last found: start over from the first room.
-        b.FindNextMode = false;
-        cmdFindBk_Click(app);
-    }
-    app.shared.ErrorProcName = "cmdFindBk_Click";
-    closeAll(app);
+    closeAll(ctx);
+    return found;
 }
 
-bool foundRoomStillFits(App& app) {
-    const Mkbkng& f = app.mkbkng;
-    const std::string roomNo = padTo(app.booking.FoundRoomNo, 10);
-    const std::vector<FixedText<20>> props = requiredProps(f);
-    const double wanted = wholeNumber(f.txtRmSizeBk.text());
+bool foundRoomStillFits(BookingContext& ctx) {
+    const BookingEntry entry = ctx.form->entry();
+    const std::string roomNo = padTo(ctx.booking.FoundRoomNo, 10);
+    const std::vector<FixedText<20>> props = requiredProps(entry);
+    const double wanted = wholeNumber(entry.seats);
     bool fits = false;
-    scanRecords(app, kRoomIn, [&](int) {
-        const RoomDescriptionRecord& room = app.store.room;
+    scanRecords(ctx, kRoomIn, [&](int) {
+        const RoomDescriptionRecord& room = ctx.store.room;
         if (room.RoomNo.str() != roomNo) return true;
         fits = seatsOf(room) >= wanted && hasRequiredProps(props, room);
         return false;
     });
-    closeAll(app);
+    closeAll(ctx);
     return fits;
-}
-
-void cmdFndNxtBk_Click(App& app) {
-    upCaseBk(app);
-    app.booking.FindNextMode = true;
-    cmdFindBk_Click(app);
-    closeAll(app);
 }

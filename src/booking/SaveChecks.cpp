@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "App.h"
+#include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "booking/Reservation.h"
 #include "booking/ScheduleSlots.h"
@@ -18,84 +18,84 @@ namespace {
 
 // Whether a file still has a record that a 16-bit number reaches: room to
 // append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(App& app, int readChannel) {
-    readRecordAt(app, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
-    if (endOfFile(app, readChannel)) return true;
-    return firstFreeRecord(app, readChannel) <= kMaxRecordNo;
+bool hasRoom(BookingContext& ctx, int readChannel) {
+    readRecordAt(ctx, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
+    if (endOfFile(ctx, readChannel)) return true;
+    return firstFreeRecord(ctx, readChannel) <= kMaxRecordNo;
 }
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
-bool capacityAllows(App& app) {
-    bool room = hasRoom(app, kEventIn);
-    if (room && newBookingDue(app)) room = hasRoom(app, kBookingIn);
-    if (room && !app.booking.SchedFound) room = hasRoom(app, kScheduleIn);
-    closeAll(app);
-    if (!room) warnBox(app, kCapacityText);
+bool capacityAllows(BookingContext& ctx) {
+    bool room = hasRoom(ctx, kEventIn);
+    if (room && newBookingDue(ctx)) room = hasRoom(ctx, kBookingIn);
+    if (room && !ctx.booking.SchedFound) room = hasRoom(ctx, kScheduleIn);
+    closeAll(ctx);
+    if (!room) warnBox(ctx, kCapacityText);
     return room;
 }
 
 }  // namespace
 
-void saveBooking(App& app) {
-    Mkbkng& f = app.mkbkng;
-    BookingState& b = app.booking;
-    app.shared.ErrorProcName = "saveBooking.bas";
+void saveBooking(BookingContext& ctx) {
+    const BookingEntry e = ctx.form->entry();
+    BookingState& b = ctx.booking;
+    ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
-    if (roomKey(f.txtRmNoBk.text()) != padTo(b.FoundRoomNo, 10)) {
-        warnBox(app, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
+    if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
+        warnBox(ctx, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
         return;
     }
-    b.BkDate = f.txtDateBk.text();
-    b.BkPhone = f.txtPhoneNoBk.text();
-    b.BkInits = f.txtInitsBk.text();
-    b.BkContact = f.txtContactBk.text();
+    b.BkDate = e.date;
+    b.BkPhone = e.phone;
+    b.BkInits = e.inits;
+    b.BkContact = e.contact;
     // Blanks are no name: a booking under a blank name or initials could
     // never be deleted again.
     if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
-        warnBox(app, "Enter all personal details");
-        f.setFocus(f.txtContactBk);
+        warnBox(ctx, "Enter all personal details");
+        ctx.form->focusContact();
         return;
     }
-    app.shared.MessageText = "";
-    f.txtComment.setText("");
+    ctx.shared.MessageText = "";
+    ctx.form->showMessage("");
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
-    DataLock lock(app, DataLock::Mode::Exclusive);
-    b.SchRoomNo = roomKey(f.txtRmNoBk.text());
-    b.SchDate = f.txtDateBk.text();
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    b.SchRoomNo = roomKey(e.roomNo);
+    b.SchDate = e.date;
     if (isBlank(b.SchRoomNo)) {
-        warnBox(app, "Room No. is required.  Click on FIND");
+        warnBox(ctx, "Room No. is required.  Click on FIND");
         return;
     }
-    if (!foundRoomStillFits(app)) {
-        warnBox(app, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
+    if (!foundRoomStillFits(ctx)) {
+        warnBox(ctx, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
         return;
     }
 
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.
-    const ScanStop stop = scanRecords(app, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& s = app.store.schedule;
+    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
+        const RoomScheduleRecord& s = ctx.store.schedule;
         return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
     });
     b.SchedFound = !stop.pastEnd;
     // Without one, makeRes places a new record (freeSchdRec).
-    app.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+    ctx.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(app);
+        splitSlots(ctx);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
-            const SlotRequest req = app.time.ReqSlot[slotIndex(i)];
+            const SlotRequest req = ctx.time.ReqSlot[slotIndex(i)];
             if (req == SlotRequest::End) break;
             if (req == SlotRequest::Booked && b.SlotFlag[slotIndex(i)] == kBookedFlag) {
-                app.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                f.txtComment.setText(app.shared.MessageText);
+                ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
+                ctx.form->showMessage(ctx.shared.MessageText);
                 return;
             }
         }
     }
-    if (!capacityAllows(app)) return;
-    makeRes(app);
+    if (!capacityAllows(ctx)) return;
+    makeRes(ctx);
 }

@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "App.h"
+#include "booking/BookingState.h"
 
-void splitSlots(App& app) {
-    const RoomScheduleRecord& s = app.store.schedule;
+void splitSlots(BookingContext& ctx) {
+    const RoomScheduleRecord& s = ctx.store.schedule;
     const std::string data = s.SlotData.str();
     for (int i = 1; i <= kSlots; ++i) {
-        app.booking.SlotFlag[slotIndex(i)] = s.SlotFlags[static_cast<std::size_t>(i - 1)];
-        app.booking.SlotCell[slotIndex(i)] = data.substr(static_cast<std::size_t>(6 * (i - 1)), 6);
+        ctx.booking.SlotFlag[slotIndex(i)] = s.SlotFlags[static_cast<std::size_t>(i - 1)];
+        ctx.booking.SlotCell[slotIndex(i)] = data.substr(static_cast<std::size_t>(6 * (i - 1)), 6);
     }
 }
 
-void joinSlots(App& app) {
+void joinSlots(BookingContext& ctx) {
     std::string flags;
     std::string data;
     for (int i = 1; i <= kSlots; ++i) {
-        flags += app.booking.SlotFlag[slotIndex(i)];
-        data += padTo(app.booking.SlotCell[slotIndex(i)], 6);
+        flags += ctx.booking.SlotFlag[slotIndex(i)];
+        data += padTo(ctx.booking.SlotCell[slotIndex(i)], 6);
     }
-    app.store.schedule.SlotFlags = flags;
-    app.store.schedule.SlotData = data;
+    ctx.store.schedule.SlotFlags = flags;
+    ctx.store.schedule.SlotData = data;
 }

@@ -6,12 +6,12 @@
 
 #include "store/Records.h"
 
-struct App;
+struct BookingContext;
 
 // Index of slot i (1-48) into SlotFlag, SlotCell and ReqSlot.
 constexpr std::size_t slotIndex(int i) { return static_cast<std::size_t>(i); }
 
 // SlotFlags and SlotData of the schedule buffer into SlotFlag and SlotCell.
-void splitSlots(App& app);
+void splitSlots(BookingContext& ctx);
 // SlotFlag and SlotCell back into the schedule buffer.
-void joinSlots(App& app);
+void joinSlots(BookingContext& ctx);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "App.h"
+#include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
@@ -15,21 +15,21 @@ constexpr const char* kNoon = "12:00p";
 
 // Whether another event of the booking that lost an event starts at noon
 // in the same schedule record.
-bool otherEventStartsAtNoon(App& app) {
-    const std::int16_t bookingNo = app.shared.CurBookingRec;
+bool otherEventStartsAtNoon(BookingContext& ctx) {
+    const std::int16_t bookingNo = ctx.shared.CurBookingRec;
     if (bookingNo < 1) return false;
-    readRecordAt(app, kBookingIn, bookingNo);
-    if (endOfFile(app, kBookingIn)) return false;
-    const int count = app.store.booking.EventCount;
-    std::int16_t r = app.store.booking.FirstEventRec;
-    app.store.IoOperationCode = kIoEvent;
-    openFile(app, kEventIn);
+    readRecordAt(ctx, kBookingIn, bookingNo);
+    if (endOfFile(ctx, kBookingIn)) return false;
+    const int count = ctx.store.booking.EventCount;
+    std::int16_t r = ctx.store.booking.FirstEventRec;
+    ctx.store.IoOperationCode = kIoEvent;
+    openFile(ctx, kEventIn);
     for (int k = 0; k < count && k < kChainLimit && r >= 1; ++k) {
-        app.store.IoOperationCode = kIoEvent;
-        readEvent(app, r);
-        if (endOfFile(app, kEventIn)) break;
-        const EventRecord& e = app.store.event;
-        if (e.SchedRec == app.shared.CurSchedRec && e.StartTime == kNoon) return true;
+        ctx.store.IoOperationCode = kIoEvent;
+        readEvent(ctx, r);
+        if (endOfFile(ctx, kEventIn)) break;
+        const EventRecord& e = ctx.store.event;
+        if (e.SchedRec == ctx.shared.CurSchedRec && e.StartTime == kNoon) return true;
         r = e.NextRec;
     }
     return false;
@@ -40,11 +40,11 @@ bool otherEventStartsAtNoon(App& app) {
 // After a morning start, a "12:00p" end is midnight when the booking holds
 // the slot from noon and none of its other events here starts at noon (no
 // two events share a slot).
-void deletedSpan(App& app, int& first, int& end) {
-    const BookingState& b = app.booking;
-    const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&app, &b] {
-        return numericValue(b.SlotCell[slotIndex(kNoonSlot)]) == app.shared.CurBookingRec &&
-               !otherEventStartsAtNoon(app);
+void deletedSpan(BookingContext& ctx, int& first, int& end) {
+    const BookingState& b = ctx.booking;
+    const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&ctx, &b] {
+        return numericValue(b.SlotCell[slotIndex(kNoonSlot)]) == ctx.shared.CurBookingRec &&
+               !otherEventStartsAtNoon(ctx);
     });
     first = span ? span->first : 1;
     end = span ? span->end : kSlots + 1;
@@ -52,24 +52,24 @@ void deletedSpan(App& app, int& first, int& end) {
 
 }  // namespace
 
-void updSchd(App& app) {
-    BookingState& b = app.booking;
-    RoomScheduleRecord& s = app.store.schedule;
-    const std::int16_t sched = app.shared.CurSchedRec;
+void updSchd(BookingContext& ctx) {
+    BookingState& b = ctx.booking;
+    RoomScheduleRecord& s = ctx.store.schedule;
+    const std::int16_t sched = ctx.shared.CurSchedRec;
     // A damaged event may name no schedule record; there is nothing to free.
     if (sched >= 1) {
-        readRecordAt(app, kScheduleIn, sched);
-        if (!endOfFile(app, kScheduleIn)) {
-            splitSlots(app);
+        readRecordAt(ctx, kScheduleIn, sched);
+        if (!endOfFile(ctx, kScheduleIn)) {
+            splitSlots(ctx);
             // Slot data name bookings, not events: a booking with two spans
             // in this room on this date keeps the other span's slots.
             int first = 0;
             int end = 0;
-            deletedSpan(app, first, end);
+            deletedSpan(ctx, first, end);
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[slotIndex(i)];
-                if (i >= first && i < end && numericValue(cell) == app.shared.CurBookingRec) {
+                if (i >= first && i < end && numericValue(cell) == ctx.shared.CurBookingRec) {
                     cell = kFreeSlotData;
                     b.SlotFlag[slotIndex(i)] = kFreeFlag;
                 }
@@ -79,15 +79,15 @@ void updSchd(App& app) {
                 s.SchedDate = "";
                 s.RoomNo = "";
             }
-            joinSlots(app);
-            writeRecordAt(app, kScheduleOut, sched);
+            joinSlots(ctx);
+            writeRecordAt(ctx, kScheduleOut, sched);
         }
     }
-    app.shared.ErrorProcName = "updSchd.bas";
+    ctx.shared.ErrorProcName = "updSchd.bas";
 }
 
-void showDeletion(App& app) {
-    if (app.shared.SilentDelete) return;
-    app.shared.MessageText = app.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    app.mkbkng.txtComment.setText(app.shared.MessageText);
+void showDeletion(BookingContext& ctx) {
+    if (ctx.shared.SilentDelete) return;
+    ctx.shared.MessageText = ctx.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
+    ctx.form->showMessage(ctx.shared.MessageText);
 }

@@ -1,13 +1,13 @@
 #include "rooms/RoomFiles.h"
 
-#include "App.h"
+#include "rooms/RoomsState.h"
 #include "store/Channels.h"
 #include "store/Scan.h"
 
-RoomLookup lookUpRoom(App& app, const std::string& roomNo) {
+RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo) {
     RoomLookup result;
-    const ScanStop stop = scanRecords(app, kRoomIn, [&](int r) {
-        const auto& room = app.store.room;
+    const ScanStop stop = scanRecords(ctx, kRoomIn, [&](int r) {
+        const auto& room = ctx.store.room;
         if (room.RoomNo.str() == roomNo) {
             result.found = static_cast<std::int16_t>(r);
             return false;
@@ -19,13 +19,28 @@ RoomLookup lookUpRoom(App& app, const std::string& roomNo) {
     return result;
 }
 
-bool roomBooked(App& app, const std::string& roomNo, std::string& bookedDate) {
+bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate) {
     bool booked = false;
-    scanRecords(app, kScheduleIn, [&](int) {
-        if (app.store.schedule.RoomNo.str() != roomNo) return true;
-        bookedDate = app.store.schedule.SchedDate.str();
+    scanRecords(ctx, kScheduleIn, [&](int) {
+        if (ctx.store.schedule.RoomNo.str() != roomNo) return true;
+        bookedDate = ctx.store.schedule.SchedDate.str();
         booked = true;
         return false;
     });
     return booked;
+}
+
+std::optional<std::string> roomWith(RoomsContext& ctx, const std::string& entry) {
+    std::optional<std::string> usedBy;
+    scanRecords(ctx, kRoomIn, [&](int) {
+        const RoomDescriptionRecord& room = ctx.store.room;
+        for (int i = 1; i <= 5; ++i) {
+            if (room.property(i).str() == entry) {
+                usedBy = room.RoomNo.str();
+                return false;
+            }
+        }
+        return true;
+    });
+    return usedBy;
 }

@@ -2,9 +2,10 @@
 // The lookups the room screens make in the room catalogue and the room
 // schedules.
 #include <cstdint>
+#include <optional>
 #include <string>
 
-struct App;
+struct RoomsContext;
 
 struct RoomLookup {
     std::int16_t found = 0;      // record of the room, 0 when not stored
@@ -16,8 +17,11 @@ struct RoomLookup {
 
 // Reads ROOMDSCR.DAT from record 1 until the room (10 characters, exact) is
 // found or the file ends. On a match the room buffer holds the record.
-RoomLookup lookUpRoom(App& app, const std::string& roomNo);
+RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo);
 
 // Whether ROOMSCHD.DAT holds a schedule record of the room, whatever its
 // date; `bookedDate` gets the date of the first one.
-bool roomBooked(App& app, const std::string& roomNo, std::string& bookedDate);
+bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate);
+
+// The number of the first room that has the property, if any.
+std::optional<std::string> roomWith(RoomsContext& ctx, const std::string& entry);

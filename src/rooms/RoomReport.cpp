@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "App.h"
+#include "rooms/RoomsState.h"
 #include "rooms/Rooms.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
-#include "time/Dates.h"
-#include "ui/Notice.h"
 
 namespace {
 
@@ -30,10 +27,7 @@ std::string roomLines(const RoomDescriptionRecord& room) {
 
 }  // namespace
 
-void listRooms(App& app) {
-    DataLock lock(app, DataLock::Mode::Shared);
-    app.desktop.show(app.prtrooms);
-
+void buildRoomCatalogue(RoomsContext& ctx) {
     // Free records are kept for now: they sort as 0, like every number that
     // does not start with a digit, and are skipped when listed.
     struct Entry {
@@ -41,44 +35,26 @@ void listRooms(App& app) {
         double number;  // the sort key, read once
     };
     std::vector<Entry> rooms;
-    scanRecords(app, kRoomIn, [&](int) {
-        rooms.push_back({app.store.room, numericValue(app.store.room.RoomNo.str())});
+    scanRecords(ctx, kRoomIn, [&](int) {
+        rooms.push_back({ctx.store.room, numericValue(ctx.store.room.RoomNo.str())});
         return true;
     });
     // Stable, so rooms of equal value keep their file order.
     std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
 
-    std::string& text = app.shared.ReportText;
+    std::string& text = ctx.shared.ReportText;
     text.clear();
     for (const Entry& entry : rooms) {
         if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
     }
-    app.prtrooms.txtData.setText(text);
-    closeAll(app);
+    closeAll(ctx);
 }
 
-void prtRoomList(App& app) {
-    std::string year;
-    std::string month;
-    std::string day;
-    formatDate(app, year, month, day);
-
+std::string roomCatalogueHeading(const std::string& spelledToday) {
     std::string heading = std::string(17, ' ') + "R O O M   D E S C R I P T I O N   R E P O R T" +
                           kCrLf + kCrLf;
-    heading += std::string(30, ' ') + spelledDate(year, month, day) + kCrLf;
+    heading += std::string(30, ' ') + spelledToday + kCrLf;
     heading += std::string(kCrLf) + kCrLf + kCrLf;
     heading += "   ROOM         SIZE                 PROPERTIES                             ";
-    heading += kCrLf;
-
-    // A full catalogue takes a while to reach the printer.
-    const ui::Notice printing(app.desktop, app.prtrooms.lblPrinting);
-    // One print job, so the heading and the list come out on the same sheet.
-    printText(app, heading + kCrLf + app.shared.ReportText + kCrLf);
-    app.shared.ErrorProcName = "prtRoom.bas";
+    return heading + kCrLf;
 }
-
-namespace prtrooms {
-
-void mnuExit_Click(App& app) { app.desktop.show(app.rmnor001); }
-
-}  // namespace prtrooms

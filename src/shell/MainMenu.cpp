@@ -1,13 +1,16 @@
 #include "shell/MainMenu.h"
 
-#include "App.h"
-#include "booking/Booking.h"
-#include "rooms/Rooms.h"
+#include "screens/BackupScreen.h"
+#include "screens/BookingScreen.h"
+#include "screens/CalendarScreen.h"
+#include "screens/PropertyListScreen.h"
+#include "screens/RestoreScreen.h"
+#include "screens/RoomSetupScreen.h"
+#include "screens/StatsScreen.h"
+#include "shell/App.h"
 #include "shell/Shell.h"
-#include "store/Backup.h"
-#include "store/Channels.h"
+#include "store/OpenFiles.h"
 #include "store/SafetyCopy.h"
-#include "time/Calendar.h"
 
 void mnuEtProps_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
@@ -24,8 +27,8 @@ void mnuMakeBkng_Click(App& app) {
     // Cleared first, so this item never asks about a found room.
     app.shared.BookingInProgress = false;
     swtchDoc(app);
-    app.shell.BookingScreenOpened = true;
-    app.shell.BookingScreenReady = true;
+    app.screens.BookingScreenOpened = true;
+    app.screens.BookingScreenReady = true;
     setBkScr(app);
 }
 
@@ -40,6 +43,6 @@ void mnuRestHard_Click(App& app) { restHard(app); }
 
 void mnuRestFloppy_Click(App& app) { showRestoreScreen(app); }
 
-void mnuAbout_Click(App& app) { app.desktop.show(app.about2); }
+void mnuAbout_Click(App& app) { app.desktop.show(app.aboutScreen); }
 
 void mnuStats_Click(App& app) { showStats(app); }

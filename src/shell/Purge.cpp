@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "App.h"
+#include "shell/App.h"
 #include "booking/Booking.h"
 #include "shell/Shell.h"
 #include "store/Channels.h"
@@ -71,7 +71,7 @@ void purgeEvnts(App& app) {
                 app.shared.KeyInits = app.store.booking.Initials;
                 if (!batch) batch.emplace(app);
                 delEventAt(app, scan);
-                app.form1c.openText.setText("Purging.  Please wait...");
+                app.openingScreen.openText.setText("Purging.  Please wait...");
                 progress.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
                               std::to_string(scan) + ")");
                 if (++inBatch == kPurgeBatch) {

@@ -1,6 +1,6 @@
 #include "shell/Shell.h"
 
-#include "App.h"
+#include "shell/App.h"
 #include "booking/Booking.h"
 #include "rooms/Rooms.h"
 #include "store/Backup.h"
@@ -16,7 +16,7 @@ const char* const kBackupReminder =
 
 }  // namespace
 
-void showOpening(App& app) { app.desktop.show(app.form1c); }
+void showOpening(App& app) { app.desktop.show(app.openingScreen); }
 
 void Mdir001_Load(App& app) {
     showOpening(app);
@@ -31,7 +31,7 @@ SwitchResult swtchDoc(App& app) {
     if (app.shared.BookingInProgress) {
         if (app.dialogs.message("Booking in progress?  Click OK button to return to screen",
                                 "WARNING", true)) {
-            app.desktop.show(app.mkbkng);
+            app.desktop.show(app.bookingScreen);
             return SwitchResult::Stay;
         }
         app.shared.BookingInProgress = false;
@@ -58,8 +58,8 @@ void mnuExit_Click(App& app) {
 
 void Command1_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
-    app.shell.BookingScreenOpened = true;
-    app.shell.BookingScreenReady = true;
+    app.screens.BookingScreenOpened = true;
+    app.screens.BookingScreenReady = true;
     app.shared.BookingInProgress = false;
     setBkScr(app);
 }

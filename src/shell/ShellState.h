@@ -2,7 +2,5 @@
 #include <cstdint>
 
 struct ShellState {
-    bool BookingScreenOpened = false;
-    bool BookingScreenReady = false;
     std::int16_t ExitCount = 0;
 };

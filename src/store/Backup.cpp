@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -23,79 +23,58 @@ CopyEnd onDrive(const std::string& drive, const DataFile& file) {
 // Only a drive letter may go in front of a file name, so nothing typed can
 // point a copy anywhere else. Anything else is a bad file name (52),
 // reported by the error handler before a file is touched; false then.
-bool driveAccepted(App& app, const std::string& drive, Direction direction) {
+bool driveAccepted(Context& ctx, const std::string& drive, Direction direction) {
     const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' ||
                                               drive[0] == 'b' || drive[0] == 'B');
     if (letter) return true;
-    app.store.IoOperationCode = kCopyOrder.front()->driveIoCode();
-    app.store.IoDirection = direction;
-    errHandler(app, [&] { platform::fail(platform::Problem::BadDrive, "bad drive " + drive); });
+    ctx.store.IoOperationCode = kCopyOrder.front()->driveIoCode();
+    ctx.store.IoDirection = direction;
+    errHandler(ctx, [&] { platform::fail(platform::Problem::BadDrive, "bad drive " + drive); });
     return false;
 }
 
 }  // namespace
 
-void bkupToFloppy(App& app) {
-    app.shared.ErrorProcName = "bkupToFloppy.bas";
-    Backup& screen = app.backup;
-    closeAll(app);
-    const std::string drive = screen.txtDrive.text();
-    // A progress line left from an earlier backup must not stand for this one.
-    screen.txtMsg.setText("");
-    if (!driveAccepted(app, drive, Direction::Write)) return;
+bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
+    ctx.shared.ErrorProcName = "bkupToFloppy.bas";
+    closeAll(ctx);
+    if (!driveAccepted(ctx, drive, Direction::Write)) return false;
 
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
-    Transaction backup(app);
+    Transaction backup(ctx);
     for (const DataFile* file : kCopyOrder) {
-        copyDataFile(app, *file, hardDrive(*file), onDrive(drive, *file),
-                     [&] { screen.txtMsg.setText(file->backupText); });
+        copyDataFile(ctx, *file, hardDrive(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
     }
     backup.commit();
-
-    app.shared.BackupDue = false;
-    screen.txtMsg.setText("     Backup Completed");
+    ctx.shared.BackupDue = false;
+    return true;
 }
 
-void restFromFloppy(App& app) {
-    app.shared.ErrorProcName = "restFromFloppy.bas";
-    Restfrm& screen = app.restfrm;
-    const std::string drive = screen.txtDrive.text();
-    screen.txtMsg.setText("");
-    if (!driveAccepted(app, drive, Direction::Read)) return;
+bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
+    ctx.shared.ErrorProcName = "restFromFloppy.bas";
+    if (!driveAccepted(ctx, drive, Direction::Read)) return false;
 
-    DataLock lock(app, DataLock::Mode::Exclusive);
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
     // Every copy must be on the disk before the first data file is replaced.
     for (const DataFile* file : kCopyOrder) {
-        app.store.IoOperationCode = file->driveIoCode();
-        app.store.IoDirection = Direction::Read;
+        ctx.store.IoOperationCode = file->driveIoCode();
+        ctx.store.IoDirection = Direction::Read;
         bool present = false;
-        errHandler(app, [&] {
-            present = app.sys.files.exists(onDrive(drive, *file).name);
+        errHandler(ctx, [&] {
+            present = ctx.sys.files.exists(onDrive(drive, *file).name);
             if (!present) {
                 platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
             }
         });
-        if (!present) return;
+        if (!present) return false;
     }
 
     // All five data files are replaced together, or none of them.
-    Transaction restore(app);
+    Transaction restore(ctx);
     for (const DataFile* file : kCopyOrder) {
-        copyDataFile(app, *file, onDrive(drive, *file), hardDrive(*file),
-                     [&] { screen.txtMsg.setText(file->restoreText); });
+        copyDataFile(ctx, *file, onDrive(drive, *file), hardDrive(*file), [&] { progress(file->restoreText); });
     }
     restore.commit();
-
-    screen.txtMsg.setText("     Restore Completed");
-}
-
-void showBackupScreen(App& app) {
-    app.desktop.show(app.backup);
-    closeAll(app);
-}
-
-void showRestoreScreen(App& app) {
-    app.desktop.show(app.restfrm);
-    app.restfrm.setFocus(app.restfrm.txtDrive);
+    return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
-struct App;
+// The backup of the five data files to the root of drive a or b, and the
+// restore from there.
+#include <functional>
+#include <string>
 
-// Copy the five data files to, and back from, the root of drive a or b
-// named in the screen's txtDrive; progress goes to the screen's txtMsg.
-void bkupToFloppy(App& app);
-void restFromFloppy(App& app);
-// Shows the statistics screen filled afresh from the data files.
-void showStats(App& app);
-// The main menu's "Backup" and "restFloppy".
-void showBackupScreen(App& app);
-void showRestoreScreen(App& app);
+struct Context;
+
+// Shows the text of the file being copied ("Backing up ...").
+using CopyProgress = std::function<void(const std::string& text)>;
+
+// Each is one transaction: true once all five copies are whole; false when
+// the drive is refused (reported) or a copy is missing (skipped).
+bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress);
+bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress);

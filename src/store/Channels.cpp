@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/DataFiles.h"
@@ -17,54 +17,54 @@ bool validChannel(int channel) { return channel >= 1 && channel <= 10; }
 
 namespace {
 
-OpenChannels::Slot& slot(App& app, int channel) {
-    if (!app.store.channels) app.store.channels = std::make_shared<OpenChannels>();
-    return app.store.channels->slots.at(static_cast<std::size_t>(channel));
+OpenChannels::Slot& slot(Context& ctx, int channel) {
+    if (!ctx.store.channels) ctx.store.channels = std::make_shared<OpenChannels>();
+    return ctx.store.channels->slots.at(static_cast<std::size_t>(channel));
 }
 
 // The open slot of a channel; an unopened channel is a bad file number.
-OpenChannels::Slot& openSlot(App& app, int channel) {
-    OpenChannels::Slot& s = slot(app, channel);
+OpenChannels::Slot& openSlot(Context& ctx, int channel) {
+    OpenChannels::Slot& s = slot(ctx, channel);
     if (!s.open()) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel) + " not open");
     return s;
 }
 
-platform::RecordFile& recordChannel(App& app, int channel) {
-    OpenChannels::Slot& s = openSlot(app, channel);
+platform::RecordFile& recordChannel(Context& ctx, int channel) {
+    OpenChannels::Slot& s = openSlot(ctx, channel);
     if (!s.records) platform::fail(platform::kBadFileMode, "channel " + std::to_string(channel) + " not random access");
     return *s.records;
 }
 
 template <typename Record>
-void readRecord(App& app, int channel, std::int16_t recordNo, Record& buffer) {
-    app.store.IoDirection = Direction::Read;
-    errHandler(app, [&] {
-        platform::RecordFile& file = recordChannel(app, channel);
+void readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer) {
+    ctx.store.IoDirection = Direction::Read;
+    errHandler(ctx, [&] {
+        platform::RecordFile& file = recordChannel(ctx, channel);
         std::string bytes;
         bool inFile = file.read(recordNo, bytes);
-        slot(app, channel).pastEnd = !inFile;
+        slot(ctx, channel).pastEnd = !inFile;
         buffer = Record::decode(bytes);
     });
 }
 
 template <typename Record>
-void writeRecord(App& app, int channel, std::int16_t recordNo, const Record& buffer) {
-    app.store.IoDirection = Direction::Write;
-    errHandler(app, [&] { recordChannel(app, channel).write(recordNo, buffer.encode()); });
+void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record& buffer) {
+    ctx.store.IoDirection = Direction::Write;
+    errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); });
 }
 
 }  // namespace
 
-void openFileAs(App& app, int channel, const std::string& name, bool keepOthers) {
-    if (!keepOthers) closeAll(app);
+void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOthers) {
+    if (!keepOthers) closeAll(ctx);
     if (!validChannel(channel)) return;
-    slot(app, channel).close();
+    slot(ctx, channel).close();
     // An open that fails is worded as a read or a write by its channel.
-    app.store.IoDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
-    errHandler(app, [&] {
+    ctx.store.IoDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
+    errHandler(ctx, [&] {
         const DataFile& file = dataFileOfChannel(channel);
         const bool writing = channel % 2 == 0;
-        platform::FileSystem& files = app.sys.files;
+        platform::FileSystem& files = ctx.sys.files;
         OpenChannels::Slot fresh;
         if (file.records()) {
             fresh.records = files.openRecords(name, file.recordLength, writing);
@@ -73,52 +73,52 @@ void openFileAs(App& app, int channel, const std::string& name, bool keepOthers)
         } else {
             fresh.input = files.openInput(name);
         }
-        slot(app, channel) = std::move(fresh);
+        slot(ctx, channel) = std::move(fresh);
     });
 }
 
-void openFile(App& app, int channel) {
+void openFile(Context& ctx, int channel) {
     if (!validChannel(channel)) {
-        closeAll(app);
+        closeAll(ctx);
         return;
     }
-    openFileAs(app, channel, dataFileOfChannel(channel).name, false);
+    openFileAs(ctx, channel, dataFileOfChannel(channel).name, false);
 }
 
-void readBooking(App& app, std::int16_t recordNo) { readRecord(app, kBookingIn, recordNo, app.store.booking); }
-void readEvent(App& app, std::int16_t recordNo) { readRecord(app, kEventIn, recordNo, app.store.event); }
-void readSchedule(App& app, std::int16_t recordNo) { readRecord(app, kScheduleIn, recordNo, app.store.schedule); }
-void readRoom(App& app, std::int16_t recordNo) { readRecord(app, kRoomIn, recordNo, app.store.room); }
+void readBooking(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kBookingIn, recordNo, ctx.store.booking); }
+void readEvent(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kEventIn, recordNo, ctx.store.event); }
+void readSchedule(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kScheduleIn, recordNo, ctx.store.schedule); }
+void readRoom(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kRoomIn, recordNo, ctx.store.room); }
 
-void writeBooking(App& app, std::int16_t recordNo) { writeRecord(app, kBookingOut, recordNo, app.store.booking); }
-void writeEvent(App& app, std::int16_t recordNo) { writeRecord(app, kEventOut, recordNo, app.store.event); }
-void writeSchedule(App& app, std::int16_t recordNo) { writeRecord(app, kScheduleOut, recordNo, app.store.schedule); }
-void writeRoom(App& app, std::int16_t recordNo) { writeRecord(app, kRoomOut, recordNo, app.store.room); }
+void writeBooking(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kBookingOut, recordNo, ctx.store.booking); }
+void writeEvent(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kEventOut, recordNo, ctx.store.event); }
+void writeSchedule(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kScheduleOut, recordNo, ctx.store.schedule); }
+void writeRoom(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kRoomOut, recordNo, ctx.store.room); }
 
-void readProperty(App& app, std::string& name) {
-    app.store.IoDirection = Direction::Read;
-    errHandler(app, [&] {
-        OpenChannels::Slot& s = openSlot(app, kPropertyIn);
+void readProperty(Context& ctx, std::string& name) {
+    ctx.store.IoDirection = Direction::Read;
+    errHandler(ctx, [&] {
+        OpenChannels::Slot& s = openSlot(ctx, kPropertyIn);
         if (!s.input) platform::fail(platform::kBadFileMode, "channel 9 not for input");
         name = s.input->readItem();
     });
 }
 
-void writeProperty(App& app, const std::string& name) {
-    app.store.IoDirection = Direction::Write;
-    errHandler(app, [&] {
-        OpenChannels::Slot& s = openSlot(app, kPropertyOut);
+void writeProperty(Context& ctx, const std::string& name) {
+    ctx.store.IoDirection = Direction::Write;
+    errHandler(ctx, [&] {
+        OpenChannels::Slot& s = openSlot(ctx, kPropertyOut);
         if (!s.output) platform::fail(platform::kBadFileMode, "channel 10 not for output");
         s.output->write(quotedLine(name));
     });
 }
 
-bool endOfFile(App& app, int channel) {
+bool endOfFile(Context& ctx, int channel) {
     // A skipped test counts as the end, so no scan loops on.
     bool atEnd = true;
-    errHandler(app, [&] {
+    errHandler(ctx, [&] {
         if (!validChannel(channel)) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
-        OpenChannels::Slot& s = openSlot(app, channel);
+        OpenChannels::Slot& s = openSlot(ctx, channel);
         if (s.records) atEnd = s.pastEnd;
         else if (s.input) atEnd = s.input->atEnd();
         else platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
@@ -140,9 +140,9 @@ std::int16_t ioCodeOfFile(const std::string& dosName) {
 namespace {
 
 template <typename Record, Record StoreState::*buffer>
-RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(App&, std::int16_t), void (*write)(App&, std::int16_t)) {
-    return {ioCode, read, write, [](const App& a) { return (a.store.*buffer).isFree(); },
-            [](App& a) { a.store.*buffer = Record{}; }};
+RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(Context&, std::int16_t), void (*write)(Context&, std::int16_t)) {
+    return {ioCode, read, write, [](const Context& a) { return (a.store.*buffer).isFree(); },
+            [](Context& a) { a.store.*buffer = Record{}; }};
 }
 
 }  // namespace
@@ -156,18 +156,18 @@ RecordFileProcs recordFileProcs(int channel) {
     }
 }
 
-void readRecordAt(App& app, int readChannel, std::int16_t recordNo) {
+void readRecordAt(Context& ctx, int readChannel, std::int16_t recordNo) {
     const RecordFileProcs file = recordFileProcs(readChannel);
-    app.store.IoOperationCode = file.ioCode;
-    openFile(app, readChannel);
-    app.store.RecordNo = recordNo;
-    file.read(app, app.store.RecordNo);
+    ctx.store.IoOperationCode = file.ioCode;
+    openFile(ctx, readChannel);
+    ctx.store.RecordNo = recordNo;
+    file.read(ctx, ctx.store.RecordNo);
 }
 
-void writeRecordAt(App& app, int writeChannel, std::int16_t recordNo) {
+void writeRecordAt(Context& ctx, int writeChannel, std::int16_t recordNo) {
     const RecordFileProcs file = recordFileProcs(writeChannel);
-    app.store.IoOperationCode = file.ioCode;
-    openFile(app, writeChannel);
-    app.store.RecordNo = recordNo;
-    file.write(app, app.store.RecordNo);
+    ctx.store.IoOperationCode = file.ioCode;
+    openFile(ctx, writeChannel);
+    ctx.store.RecordNo = recordNo;
+    file.write(ctx, ctx.store.RecordNo);
 }

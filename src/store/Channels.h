@@ -8,7 +8,7 @@
 #include "store/DataFiles.h"
 #include "store/OpenFiles.h"
 
-struct App;
+struct Context;
 
 // Channel numbers: odd reads, even writes, per file.
 enum Channel : int {
@@ -21,45 +21,45 @@ enum Channel : int {
 
 // Closes every file, then opens the data file of the channel (1-10) in the
 // current directory. Any other number only closes every file.
-void openFile(App& app, int channel);
+void openFile(Context& ctx, int channel);
 // Closes every file, then opens `name` (a DOS name such as "EVENT.TMP" or
 // "a:\EVENT.DAT") on the channel, in that channel's mode. Used by the
 // copying procedures, which keep a source and a target open together:
 // `keepOthers` leaves the other channels open.
-void openFileAs(App& app, int channel, const std::string& name, bool keepOthers);
+void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOthers);
 
 // Read record `recordNo` into the shared buffer of its type. Reading past
 // the end gives a zero-filled buffer and sets the channel's end-of-file.
-void readBooking(App& app, std::int16_t recordNo);
-void readEvent(App& app, std::int16_t recordNo);
-void readSchedule(App& app, std::int16_t recordNo);
-void readRoom(App& app, std::int16_t recordNo);
+void readBooking(Context& ctx, std::int16_t recordNo);
+void readEvent(Context& ctx, std::int16_t recordNo);
+void readSchedule(Context& ctx, std::int16_t recordNo);
+void readRoom(Context& ctx, std::int16_t recordNo);
 // Next quoted line of channel 9 (the 20 characters between the quotes).
-void readProperty(App& app, std::string& name);
+void readProperty(Context& ctx, std::string& name);
 
-void writeBooking(App& app, std::int16_t recordNo);
-void writeEvent(App& app, std::int16_t recordNo);
-void writeSchedule(App& app, std::int16_t recordNo);
-void writeRoom(App& app, std::int16_t recordNo);
-void writeProperty(App& app, const std::string& name);
+void writeBooking(Context& ctx, std::int16_t recordNo);
+void writeEvent(Context& ctx, std::int16_t recordNo);
+void writeSchedule(Context& ctx, std::int16_t recordNo);
+void writeRoom(Context& ctx, std::int16_t recordNo);
+void writeProperty(Context& ctx, const std::string& name);
 
 // What is particular to each record file: its code, its read and write
 // procedures, whether the record in its buffer is free, and emptying the
 // buffer as a read past the end does. Channels 1-8.
 struct RecordFileProcs {
     std::int16_t ioCode;
-    void (*read)(App&, std::int16_t);
-    void (*write)(App&, std::int16_t);
-    bool (*isFree)(const App&);
-    void (*clearBuffer)(App&);
+    void (*read)(Context&, std::int16_t);
+    void (*write)(Context&, std::int16_t);
+    bool (*isFree)(const Context&);
+    void (*clearBuffer)(Context&);
 };
 RecordFileProcs recordFileProcs(int channel);
 
 // The usual calling sequences of one record: IoOperationCode := the file's
 // code, open the channel, RecordNo := the record, then read or write it.
 // Channels 1-8 only.
-void readRecordAt(App& app, int readChannel, std::int16_t recordNo);
-void writeRecordAt(App& app, int writeChannel, std::int16_t recordNo);
+void readRecordAt(Context& ctx, int readChannel, std::int16_t recordNo);
+void writeRecordAt(Context& ctx, int writeChannel, std::int16_t recordNo);
 
 // The IoOperationCode of a data file, its safety copy or its copy on a
 // drive, by DOS name ("EVENT.DAT" 2, "EVENT.TMP" 7, "A:\EVENT.DAT" 12);
@@ -69,4 +69,4 @@ std::int16_t ioCodeOfFile(const std::string& dosName);
 // End-of-file test of a channel: after a read, whether it went past the
 // end; for channel 9, whether no line is left. An unopened channel fails
 // (code 52) through the error handler.
-bool endOfFile(App& app, int channel);
+bool endOfFile(Context& ctx, int channel);

@@ -1,6 +1,6 @@
 #include "store/Copy.h"
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -11,40 +11,40 @@ namespace {
 
 // Whether the source can be read, with its code in IoOperationCode; false
 // when the error handler skipped the read.
-bool sourceReadable(App& app, const CopyEnd& from) {
-    app.store.IoOperationCode = from.ioCode;
-    app.store.IoDirection = Direction::Read;
+bool sourceReadable(Context& ctx, const CopyEnd& from) {
+    ctx.store.IoOperationCode = from.ioCode;
+    ctx.store.IoDirection = Direction::Read;
     bool readable = false;
-    errHandler(app, [&] {
-        app.sys.files.checkReadable(from.name);
+    errHandler(ctx, [&] {
+        ctx.sys.files.checkReadable(from.name);
         readable = true;
     });
     return readable;
 }
 
-void writeTarget(App& app, const CopyEnd& from, const CopyEnd& to) {
-    app.store.IoOperationCode = to.ioCode;
-    app.store.IoDirection = Direction::Write;
-    errHandler(app, [&] { app.sys.files.copyFile(from.name, to.name); });
+void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {
+    ctx.store.IoOperationCode = to.ioCode;
+    ctx.store.IoDirection = Direction::Write;
+    errHandler(ctx, [&] { ctx.sys.files.copyFile(from.name, to.name); });
 }
 
 }  // namespace
 
-void copyDataFile(App& app, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
+void copyDataFile(Context& ctx, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
                   const std::function<void()>& afterRead) {
     if (file.records()) {
-        app.store.IoOperationCode = from.ioCode;
-        openFileAs(app, file.readChannel, from.name, false);
+        ctx.store.IoOperationCode = from.ioCode;
+        openFileAs(ctx, file.readChannel, from.name, false);
     }
-    closeAll(app);
-    if (!sourceReadable(app, from)) {
+    closeAll(ctx);
+    if (!sourceReadable(ctx, from)) {
         // A record file is there by now; a property file that is not cannot
         // be read from.
         if (!file.records())
-            errHandler(app, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
+            errHandler(ctx, [&] { platform::fail(platform::Problem::UnopenedChannel, from.name + " did not open"); });
         return;
     }
     if (afterRead) afterRead();
-    app.desktop.refresh();
-    writeTarget(app, from, to);
+    ctx.status.refresh();
+    writeTarget(ctx, from, to);
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-struct App;
+struct Context;
 struct DataFile;
 
 struct CopyEnd {
@@ -21,5 +21,5 @@ struct CopyEnd {
 // missing property file fails as a read of a channel that did not open
 // (52), before the target is touched. `afterRead` runs once the source has
 // been read (progress text).
-void copyDataFile(App& app, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
+void copyDataFile(Context& ctx, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
                   const std::function<void()>& afterRead = {});

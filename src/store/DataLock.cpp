@@ -2,10 +2,9 @@
 
 #include <thread>
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "store/Errors.h"
-#include "ui/Desktop.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -14,52 +13,52 @@ constexpr const char* kWaiting = "The data files are in use by another clerk.  P
 constexpr const char* kStillBusy =
     "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
 
-bool tryLock(App& app, platform::LockMode mode) {
+bool tryLock(Context& ctx, platform::LockMode mode) {
     bool locked = false;
-    errHandler(app, [&] { locked = app.sys.files.tryLock(mode); });
+    errHandler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
     return locked;
 }
 
 // Takes the lock, waiting while another clerk holds one that conflicts.
-void acquire(App& app, platform::LockMode mode) {
-    if (tryLock(app, mode)) return;
-    platform::StatusLine waiting(app.desktop);
+void acquire(Context& ctx, platform::LockMode mode) {
+    if (tryLock(ctx, mode)) return;
+    platform::StatusLine waiting(ctx.status);
     waiting.show(kWaiting);
     for (;;) {
-        const auto giveUp = std::chrono::steady_clock::now() + app.store.LockPatience;
+        const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
         bool locked = false;
-        while (!(locked = tryLock(app, mode)) && std::chrono::steady_clock::now() < giveUp)
+        while (!(locked = tryLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
         if (locked) break;
-        if (!app.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::AbandonAction{};
+        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::AbandonAction{};
     }
 }
 
 // Under the exclusive lock: rolls back a journal or staged copies left by a
 // stopped run; a rollback that cannot finish is reported and abandons.
-void rollBack(App& app) {
+void rollBack(Context& ctx) {
     platform::Recovery recovery = platform::Recovery::Clean;
-    errHandler(app, [&] { recovery = app.sys.files.recover(); });
+    errHandler(ctx, [&] { recovery = ctx.sys.files.recover(); });
     if (recovery == platform::Recovery::Failed)
-        errHandler(app, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+        errHandler(ctx, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
 }
 
 }  // namespace
 
-DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockHeld()) {
+DataLock::DataLock(Context& ctx, Mode mode) : app_(ctx), before_(ctx.sys.files.lockHeld()) {
     using platform::LockMode;
     const LockMode wanted = mode == Mode::Exclusive ? LockMode::Exclusive : LockMode::Shared;
     if (before_ == LockMode::Exclusive || before_ == wanted) return;
-    platform::FileSystem& files = app.sys.files;
+    platform::FileSystem& files = ctx.sys.files;
     for (;;) {
         if (wanted == LockMode::Shared && before_ == LockMode::None && files.recoveryDue()) {
             // A clerk stopped in the middle of an action: what it left is
             // rolled back, under the exclusive lock, before anything is read.
             // Taken from no lock at all: two readers that each held a shared
             // lock and waited for the exclusive one would wait for each other.
-            acquire(app, LockMode::Exclusive);
+            acquire(ctx, LockMode::Exclusive);
             try {
-                rollBack(app);
+                rollBack(ctx);
             } catch (...) {
                 files.tryLock(before_);
                 throw;
@@ -67,7 +66,7 @@ DataLock::DataLock(App& app, Mode mode) : app_(app), before_(app.sys.files.lockH
             files.tryLock(LockMode::Shared);
             return;
         }
-        acquire(app, wanted);
+        acquire(ctx, wanted);
         // A clerk may have stopped while this one waited.
         if (wanted == LockMode::Exclusive || before_ != LockMode::None || !files.recoveryDue()) return;
         files.tryLock(before_);
@@ -82,12 +81,12 @@ DataLock::~DataLock() {
     }
 }
 
-void recoverFiles(App& app) {
-    platform::FileSystem& files = app.sys.files;
+void recoverFiles(Context& ctx) {
+    platform::FileSystem& files = ctx.sys.files;
     if (!files.recoveryDue() || files.lockHeld() != platform::LockMode::None) return;
-    if (!tryLock(app, platform::LockMode::Exclusive)) return;
+    if (!tryLock(ctx, platform::LockMode::Exclusive)) return;
     try {
-        rollBack(app);
+        rollBack(ctx);
     } catch (...) {
         files.tryLock(platform::LockMode::None);
         throw;

@@ -13,12 +13,12 @@
 
 #include "platform/FileSystem.h"
 
-struct App;
+struct Context;
 
 class DataLock {
 public:
     enum class Mode { Shared, Exclusive };
-    DataLock(App& app, Mode mode);
+    DataLock(Context& ctx, Mode mode);
     ~DataLock();
     DataLock(const DataLock&) = delete;
     DataLock& operator=(const DataLock&) = delete;
@@ -26,7 +26,7 @@ public:
     static constexpr std::chrono::milliseconds kPoll{100};
 
 private:
-    App& app_;
+    Context& app_;
     platform::LockMode before_;
 };
 
@@ -34,4 +34,4 @@ private:
 // when no other clerk is at work (one who is holds a lock: a journal then
 // is theirs, or is rolled back by the next action that takes the lock).
 // Silent when it succeeds.
-void recoverFiles(App& app);
+void recoverFiles(Context& ctx);

@@ -2,12 +2,11 @@
 
 #include <new>
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "store/DataFiles.h"
 #include "store/OpenFiles.h"
 #include "store/Numbers.h"
-#include "ui/Desktop.h"
 
 namespace {
 
@@ -18,16 +17,16 @@ constexpr const char* kBadNameSecond = "Bad file name.  Check your files... corr
 // Whether the running operation reads a copy: the safety copy (6-10) or a
 // drive (11-15). Only the restores read those, so a missing or unreadable
 // copy gets the restore wording of codes 52 and 64.
-bool readingACopy(const App& app) {
-    return app.store.IoDirection == Direction::Read && app.store.IoOperationCode >= kIoBookingTmp &&
-           app.store.IoOperationCode <= kIoPropertyDrive;
+bool readingACopy(const Context& ctx) {
+    return ctx.store.IoDirection == Direction::Read && ctx.store.IoOperationCode >= kIoBookingTmp &&
+           ctx.store.IoOperationCode <= kIoPropertyDrive;
 }
 
 enum class Reaction { Warn, Retry, Skip };
 
 }  // namespace
 
-void errHandler(App& app, const std::function<void()>& statement) {
+void errHandler(Context& ctx, const std::function<void()>& statement) {
     for (;;) {
         int code = 0;
         try {
@@ -38,17 +37,17 @@ void errHandler(App& app, const std::function<void()>& statement) {
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
         }
-        errMessage(app, code);
-        if (app.store.RetryFlag) continue;
-        if (app.store.ResumeNextFlag) return;
+        errMessage(ctx, code);
+        if (ctx.store.RetryFlag) continue;
+        if (ctx.store.ResumeNextFlag) return;
         throw platform::AbandonAction{};
     }
 }
 
-void errMessage(App& app, int code) {
-    app.store.RetryFlag = false;
-    app.store.ResumeNextFlag = false;
-    std::string& text = app.shared.MessageText;
+void errMessage(Context& ctx, int code) {
+    ctx.store.RetryFlag = false;
+    ctx.store.ResumeNextFlag = false;
+    std::string& text = ctx.shared.MessageText;
     Reaction reaction = Reaction::Warn;
     switch (code) {
     case kOutOfMemory: text = "Out of Memory"; break;
@@ -63,16 +62,16 @@ void errMessage(App& app, int code) {
         break;
     case kInternalError: text = "Internal Error"; break;
     case kBadFileNameOrNumber:
-        text = readingACopy(app)
+        text = readingACopy(ctx)
                    ? "You are attempting to restore from non-existant files or you are improperly set up."
                    : kBadNameSecond;
         break;
     case kFileNotFound: reaction = Reaction::Skip; break;
-    case kDeviceIoError: ioErrMessage(app); break;
+    case kDeviceIoError: ioErrMessage(ctx); break;
     case kDiskFull: text = "Disk full"; break;
     case kBadRecordNumber: text = "Bad record number.  Halt the application and call technical support."; break;
     case kBadFileName:
-        text = readingACopy(app) ? "Hard drive backup created by first booking save." : kBadNameSecond;
+        text = readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond;
         break;
     case kUnrecoveredJournal:
         text = "The data files could not be put back as they were before an interrupted action.  "
@@ -89,22 +88,22 @@ void errMessage(App& app, int code) {
         break;
     }
     switch (reaction) {
-    case Reaction::Warn: warnBox(app, text); break;  // which closes all files
+    case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
     case Reaction::Retry:
-        askRetry(app);
-        app.store.RetryFlag = !app.shared.ErrorFlag;
+        askRetry(ctx);
+        ctx.store.RetryFlag = !ctx.shared.ErrorFlag;
         break;
-    case Reaction::Skip: app.store.ResumeNextFlag = true; break;
+    case Reaction::Skip: ctx.store.ResumeNextFlag = true; break;
     }
 }
 
-void ioErrMessage(App& app) {
-    const int code = app.store.IoOperationCode;
+void ioErrMessage(Context& ctx) {
+    const int code = ctx.store.IoOperationCode;
     if (code < kIoBooking || code > kIoPropertyDrive) {
-        app.shared.MessageText = "Undetermined I/O error";
+        ctx.shared.MessageText = "Undetermined I/O error";
         return;
     }
-    const bool reading = app.store.IoDirection == Direction::Read;
+    const bool reading = ctx.store.IoDirection == Direction::Read;
     const DataFile& file = kDataFiles[static_cast<std::size_t>((code - 1) % 5)];
     std::string where;
     if (code >= kIoBookingDrive) {
@@ -113,16 +112,16 @@ void ioErrMessage(App& app) {
     } else {
         where = std::string(code >= kIoBookingTmp ? file.copyName : file.name) + " - hard drive.";
     }
-    app.shared.MessageText =
+    ctx.shared.MessageText =
         std::string("I/O error ") + (reading ? "reading " : "writing ") + where + "  Record error and contact technical support.";
 }
 
-void warnBox(App& app, const std::string& text) {
-    app.dialogs.message(text, "WARNING", false);
-    closeAll(app);
+void warnBox(Context& ctx, const std::string& text) {
+    ctx.dialogs.message(text, "WARNING", false);
+    closeAll(ctx);
 }
 
-void askRetry(App& app) {
-    app.shared.ErrorFlag = false;
-    if (!app.dialogs.message(app.shared.MessageText, "ERROR", true)) app.shared.ErrorFlag = true;
+void askRetry(Context& ctx) {
+    ctx.shared.ErrorFlag = false;
+    if (!ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true)) ctx.shared.ErrorFlag = true;
 }

@@ -3,18 +3,18 @@
 #include <functional>
 #include <string>
 
-struct App;
+struct Context;
 
 // Runs one fallible statement. On a failure errMessage decides: retry runs
 // it again, skip returns, abandon throws platform::AbandonAction.
-void errHandler(App& app, const std::function<void()>& statement);
+void errHandler(Context& ctx, const std::function<void()>& statement);
 // Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
 // Codes 52 and 64 get their restore message while a copy is being read
 // (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
-void errMessage(App& app, int code);
+void errMessage(Context& ctx, int code);
 // Puts the I/O error text for IoOperationCode and IoDirection in MessageText.
-void ioErrMessage(App& app);
+void ioErrMessage(Context& ctx);
 // OK box titled "WARNING"; closes all files when acknowledged.
-void warnBox(App& app, const std::string& text);
+void warnBox(Context& ctx, const std::string& text);
 // OK/Cancel box titled "ERROR" with MessageText; ErrorFlag false on OK, true on Cancel.
-void askRetry(App& app);
+void askRetry(Context& ctx);

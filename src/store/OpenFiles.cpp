@@ -1,8 +1,8 @@
 #include "store/OpenFiles.h"
 
-#include "App.h"
+#include "store/Context.h"
 
-void closeAll(App& app) {
-    if (!app.store.channels) return;
-    for (auto& s : app.store.channels->slots) s.close();
+void closeAll(Context& ctx) {
+    if (!ctx.store.channels) return;
+    for (auto& s : ctx.store.channels->slots) s.close();
 }

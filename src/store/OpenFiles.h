@@ -6,7 +6,7 @@
 
 #include "platform/FileSystem.h"
 
-struct App;
+struct Context;
 
 struct OpenChannels {
     struct Slot {
@@ -20,4 +20,4 @@ struct OpenChannels {
     std::array<Slot, 11> slots;  // by channel number
 };
 
-void closeAll(App& app);
+void closeAll(Context& ctx);

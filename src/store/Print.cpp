@@ -1,8 +1,8 @@
 #include "store/Print.h"
 
-#include "App.h"
+#include "store/Context.h"
 #include "store/Errors.h"
 
-void printText(App& app, const std::string& text) {
-    errHandler(app, [&] { app.sys.printer.print(text); });
+void printText(Context& ctx, const std::string& text) {
+    errHandler(ctx, [&] { ctx.sys.printer.print(text); });
 }

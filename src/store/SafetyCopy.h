@@ -1,11 +1,11 @@
 #pragma once
 // The safety copy: the five data files copied to .TMP files beside them.
-struct App;
+struct Context;
 
 // Copies the five data files to their .TMP files (after every reservation).
-void copyToTmp(App& app);
+void copyToTmp(Context& ctx);
 // Copies the five .TMP files back over the data files. When any of them is
 // missing nothing is touched and the missing copy is reported.
-void restFromTmp(App& app);
+void restFromTmp(Context& ctx);
 // The main menu's "restHard": confirm, then restFromTmp.
-void restHard(App& app);
+void restHard(Context& ctx);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "App.h"
+#include "store/Context.h"
 #include "store/Channels.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
@@ -15,20 +15,20 @@ bool recordChannel(int readChannel) {
            dataFileOfChannel(readChannel).records();
 }
 
-ScanStop scan(App& app, int readChannel, int first, bool visitPastEnd, const RecordVisit& visit) {
+ScanStop scan(Context& ctx, int readChannel, int first, bool visitPastEnd, const RecordVisit& visit) {
     if (!recordChannel(readChannel)) return {std::max(first, 1), true};
     const RecordFileProcs file = recordFileProcs(readChannel);
-    app.store.IoOperationCode = file.ioCode;
-    openFile(app, readChannel);
+    ctx.store.IoOperationCode = file.ioCode;
+    openFile(ctx, readChannel);
     for (int r = std::max(first, 1);; ++r) {
         bool pastEnd = true;
         if (r > kMaxRecordNo) {
-            file.clearBuffer(app);
+            file.clearBuffer(ctx);
         } else {
-            app.store.IoOperationCode = file.ioCode;
-            app.store.RecordNo = static_cast<std::int16_t>(r);
-            file.read(app, app.store.RecordNo);
-            pastEnd = endOfFile(app, readChannel);
+            ctx.store.IoOperationCode = file.ioCode;
+            ctx.store.RecordNo = static_cast<std::int16_t>(r);
+            file.read(ctx, ctx.store.RecordNo);
+            pastEnd = endOfFile(ctx, readChannel);
         }
         if (pastEnd && !visitPastEnd) return {r, true};
         if (!visit(r)) return {r, pastEnd};
@@ -38,28 +38,28 @@ ScanStop scan(App& app, int readChannel, int first, bool visitPastEnd, const Rec
 
 }  // namespace
 
-ScanStop scanRecords(App& app, int readChannel, const RecordVisit& visit) {
-    return scan(app, readChannel, 1, false, visit);
+ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit) {
+    return scan(ctx, readChannel, 1, false, visit);
 }
 
-ScanStop scanFrom(App& app, int readChannel, int first, const RecordVisit& visit) {
-    return scan(app, readChannel, first, true, visit);
+ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit) {
+    return scan(ctx, readChannel, first, true, visit);
 }
 
-int firstFreeRecord(App& app, int readChannel) {
+int firstFreeRecord(Context& ctx, int readChannel) {
     if (!recordChannel(readChannel)) return 0;
     const RecordFileProcs file = recordFileProcs(readChannel);
-    return scanRecords(app, readChannel, [&](int) { return !file.isFree(app); }).recordNo;
+    return scanRecords(ctx, readChannel, [&](int) { return !file.isFree(ctx); }).recordNo;
 }
 
-std::vector<std::string> readPropertyNames(App& app) {
+std::vector<std::string> readPropertyNames(Context& ctx) {
     std::vector<std::string> names;
-    app.store.IoOperationCode = kIoProperty;
-    openFile(app, kPropertyIn);
-    while (!endOfFile(app, kPropertyIn)) {
-        app.store.IoOperationCode = kIoProperty;
+    ctx.store.IoOperationCode = kIoProperty;
+    openFile(ctx, kPropertyIn);
+    while (!endOfFile(ctx, kPropertyIn)) {
+        ctx.store.IoOperationCode = kIoProperty;
         std::string name;
-        readProperty(app, name);
+        readProperty(ctx, name);
         names.push_back(name);
     }
     return names;

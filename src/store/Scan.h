@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct App;
+struct Context;
 
 // Where a scan stopped.
 struct ScanStop {
@@ -26,19 +26,19 @@ using RecordVisit = std::function<bool(int recordNo)>;
 
 // Opens the read channel of a record file (1, 3, 5 or 7) and visits its
 // records from record 1 to the last.
-ScanStop scanRecords(App& app, int readChannel, const RecordVisit& visit);
+ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit);
 
 // The same from record `first`, and the read that goes past the end is
 // visited too (its buffer zero-filled) before the scan stops. A number
 // beyond kMaxRecordNo reads as past the end.
-ScanStop scanFrom(App& app, int readChannel, int first, const RecordVisit& visit);
+ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit);
 
 // The allocation rule of the record files: the first free record counting
 // from 1, else the one after the last. The buffer then holds that record
 // (zero-filled past the end). Above kMaxRecordNo when the file has no free
 // record and no number left to append.
-int firstFreeRecord(App& app, int readChannel);
+int firstFreeRecord(Context& ctx, int readChannel);
 
 // Every name of PROPARAY.DAT in file order (IoOperationCode 5 before each
 // read); the file is left open.
-std::vector<std::string> readPropertyNames(App& app);
+std::vector<std::string> readPropertyNames(Context& ctx);

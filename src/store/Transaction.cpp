@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "App.h"
+#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -21,16 +21,16 @@ struct Transaction::RunState {
     std::function<void()> restoreAbove;
 };
 
-Transaction::Transaction(App& app)
-    : app_(app),
-      lock_(app, DataLock::Mode::Exclusive),
-      outer_(!app.sys.files.inUnit()),
+Transaction::Transaction(Context& ctx)
+    : app_(ctx),
+      lock_(ctx, DataLock::Mode::Exclusive),
+      outer_(!ctx.sys.files.inUnit()),
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
-    saved_ = std::make_unique<RunState>(RunState{app.store.booking, app.store.event, app.store.schedule,
-                                                 app.store.room, app.shared, app.keepRunState()});
-    closeAll(app);
-    errHandler(app, [&] { app.sys.files.begin(); });
+    saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule,
+                                                 ctx.store.room, ctx.shared, ctx.keepRunState()});
+    closeAll(ctx);
+    errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }
 
 Transaction::~Transaction() {

@@ -8,14 +8,14 @@
 
 #include "store/DataLock.h"
 
-struct App;
+struct Context;
 
 class Transaction {
 public:
     // Takes the exclusive lock (waiting for another clerk), then rolls back
     // what an interrupted run left (a failure there is reported and abandons
     // the action).
-    explicit Transaction(App& app);
+    explicit Transaction(Context& ctx);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -26,7 +26,7 @@ public:
 
 private:
     struct RunState;
-    App& app_;
+    Context& app_;
     // Taken before the unit begins, given back after it ends.
     DataLock lock_;
     bool outer_;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "App.h"
+#include "time/TimeState.h"
 
 namespace {
 
@@ -31,17 +31,17 @@ long civilDays(long y, int m, int d) {
 
 }  // namespace
 
-void formatDate(App& app, std::string& year, std::string& month, std::string& day) {
-    const std::string date = app.sys.clock.systemDate();
+void formatDate(Context& ctx, std::string& year, std::string& month, std::string& day) {
+    const std::string date = ctx.sys.clock.systemDate();
     year = last(date, 4);
     month = first(date, 2);
     day = first(last(date, 7), 2);
-    app.store.booking.DateMade = year + month + day;
-    app.shared.ErrorProcName = "formatDate.bas";
+    ctx.store.booking.DateMade = year + month + day;
+    ctx.shared.ErrorProcName = "formatDate.bas";
 }
 
-std::string todayYmd(App& app) {
-    const std::string date = app.sys.clock.systemDate();
+std::string todayYmd(Context& ctx) {
+    const std::string date = ctx.sys.clock.systemDate();
     const std::string rest = date.size() > 3 ? date.substr(3) : "";
     return last(rest, 4) + first(date, 2) + first(rest, 2);
 }
@@ -66,9 +66,9 @@ void monthNumber(const std::string& name, int& month) {
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-void loadMonthDays(App& app) {
+void loadMonthDays(TimeContext& ctx) {
     for (int m = 1; m <= 12; ++m)
-        app.time.MonthDays[static_cast<std::size_t>(m)] = kMonthDays[static_cast<std::size_t>(m)];
+        ctx.time.MonthDays[static_cast<std::size_t>(m)] = kMonthDays[static_cast<std::size_t>(m)];
 }
 
 int daysInMonth(int month, int year) {

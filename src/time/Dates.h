@@ -2,14 +2,15 @@
 // Today's date, month names and the leap-year rule. Dates are "YYYYMMDD".
 #include <string>
 
-struct App;
+struct Context;
+struct TimeContext;
 
 // Splits the system date "mm-dd-yyyy"; also writes today into DateMade of
 // the booking buffer so that a booking written afterwards carries it.
-void formatDate(App& app, std::string& year, std::string& month, std::string& day);
+void formatDate(Context& ctx, std::string& year, std::string& month, std::string& day);
 // Today as "YYYYMMDD", straight from the system date (no side effects;
 // formatDate is the one that also fills DateMade and ErrorProcName).
-std::string todayYmd(App& app);
+std::string todayYmd(Context& ctx);
 // Names of months 1-12; the fifth is "MAY". Empty outside 1-12.
 std::string monthName(int month);
 // A date as the reports spell it: "MAY 05,  1995" from "1995", "05", "05".
@@ -19,7 +20,7 @@ void monthNumber(const std::string& name, int& month);
 // Divisible by 4, except centuries not divisible by 400.
 bool leapYear(int year);
 // MonthDays of the time state: 31, 28, 31, ... for months 1-12.
-void loadMonthDays(App& app);
+void loadMonthDays(TimeContext& ctx);
 // Days of a month, February of a leap year included; 0 outside 1-12.
 int daysInMonth(int month, int year);
 // Weekday of the 1st of a month: 0 = Sunday ... 6 = Saturday.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "App.h"
+#include "time/TimeState.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 
@@ -46,30 +46,30 @@ int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 
 
 std::string slotTime(int k) { return slotClock(k) + slotLetter(k); }
 
-void loadTime(App& app, ui::ItemList& list) {
-    app.shared.ErrorProcName = "loadTime.bas";
+void loadTime(TimeContext& ctx, ui::ItemList& list) {
+    ctx.shared.ErrorProcName = "loadTime.bas";
     for (int k = kFirstStart; k <= kLastStart; ++k) list.add(slotTime(k));
 }
 
-void loadETme(App& app, ui::ItemList& list) {
-    app.shared.ErrorProcName = "loadETme.bas";
+void loadETme(TimeContext& ctx, ui::ItemList& list) {
+    ctx.shared.ErrorProcName = "loadETme.bas";
     list.add("      ");
     for (int k = kFirstStart; k <= kLastSlot; ++k) list.add(slotTime(k));
 }
 
-void loadDurn(App& app, ui::ItemList& list) {
-    app.shared.ErrorProcName = "loadDurn.bas";
+void loadDurn(TimeContext& ctx, ui::ItemList& list) {
+    ctx.shared.ErrorProcName = "loadDurn.bas";
     list.add("     ");
     // One hour to fourteen and a half hours, in half hours.
     for (int n = 2; n <= 29; ++n) list.add(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
 }
 
-void timePntr(App& app) {
-    app.shared.ErrorProcName = "timePntr.bas";
-    for (int k = 1; k <= 47; ++k) app.time.TimeTable[static_cast<std::size_t>(k)] = slotClock(k);
+void timePntr(TimeContext& ctx) {
+    ctx.shared.ErrorProcName = "timePntr.bas";
+    for (int k = 1; k <= 47; ++k) ctx.time.TimeTable[static_cast<std::size_t>(k)] = slotClock(k);
 }
 
-void chkTimes(App& app, const std::string& startHour, const std::string& endHour,
+void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
               const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
@@ -82,95 +82,95 @@ void chkTimes(App& app, const std::string& startHour, const std::string& endHour
     else if (eh == 0 && dh == 0)
         warning = "Select End Time or Duration";
     if (!warning) return;
-    warnBox(app, warning);
-    app.shared.ErrorFlag = true;
-    app.time.TimeRejected = true;
+    warnBox(ctx, warning);
+    ctx.shared.ErrorFlag = true;
+    ctx.time.TimeRejected = true;
 }
 
-bool durSlots(App& app, const std::string& start, const std::string& duration, int& first,
+bool durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
               int& last) {
     const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
     const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
     first = slotOf(start);
     last = first + n - 1;
     if (last <= kLastSlot) return true;
-    warnBox(app, "Time is out of bounds");
-    app.shared.ErrorFlag = true;
+    warnBox(ctx, "Time is out of bounds");
+    ctx.shared.ErrorFlag = true;
     return false;
 }
 
-void endSlots(App& app, const std::string& start, const std::string& end, int& first,
+void endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
               int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
     const bool eHalf = halfPast(end);
-    app.time.ReqEndHour = static_cast<std::int16_t>(eh);
+    ctx.time.ReqEndHour = static_cast<std::int16_t>(eh);
     // The end must be strictly later than the start.
     if (eh < sh || (eh == sh && eHalf <= sHalf)) {
-        warnBox(app, "Time conflict");
-        app.time.TimeRejected = true;
+        warnBox(ctx, "Time conflict");
+        ctx.time.TimeRejected = true;
         return;
     }
     first = slotOf(start);
     last = slotOf(end) - 1;
 }
 
-void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
+void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
                 const std::string& durationText) {
-    app.shared.ErrorFlag = false;
-    app.time.ReqStartTime = startText;
-    app.time.ReqEndTime = endText;
-    app.time.ReqEndHour = 0;
+    ctx.shared.ErrorFlag = false;
+    ctx.time.ReqStartTime = startText;
+    ctx.time.ReqEndTime = endText;
+    ctx.time.ReqEndHour = 0;
 
-    app.time.TimeRejected = false;
-    chkTimes(app, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2));
-    if (app.time.TimeRejected) {
-        app.shared.ErrorFlag = true;
+    ctx.time.TimeRejected = false;
+    chkTimes(ctx, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2));
+    if (ctx.time.TimeRejected) {
+        ctx.shared.ErrorFlag = true;
         return;
     }
 
     int first = 0;
     int last = 0;
     if (leadingNumber(durationText) > 0) {
-        if (!durSlots(app, startText, durationText, first, last)) return;
+        if (!durSlots(ctx, startText, durationText, first, last)) return;
     } else {
-        endSlots(app, startText, endText, first, last);
-        if (app.time.TimeRejected) {
-            app.shared.ErrorFlag = true;
+        endSlots(ctx, startText, endText, first, last);
+        if (ctx.time.TimeRejected) {
+            ctx.shared.ErrorFlag = true;
             return;
         }
     }
 
     // Only texts from the pick lists reach this point in the program, but
     // keep the table's bounds whatever the texts were.
-    auto& slots = app.time.ReqSlot;
+    auto& slots = ctx.time.ReqSlot;
     for (int k = 1; k <= kSlots; ++k) slots[static_cast<std::size_t>(k)] = SlotRequest::Free;
     for (int k = first; k <= last; ++k) {
         if (k >= 1 && k <= kSlots) slots[static_cast<std::size_t>(k)] = SlotRequest::Booked;
     }
     if (last + 1 >= 1 && last + 1 <= kSlots) slots[static_cast<std::size_t>(last + 1)] = SlotRequest::End;
-    app.shared.ErrorProcName = "scrTimesBk.bas";
+    ctx.shared.ErrorProcName = "scrTimesBk.bas";
 }
 
-void setEvTimes(App& app) {
-    timePntr(app);
-    app.store.event.StartTime = app.time.ReqStartTime;
-    if (app.time.ReqEndHour != 0) {
-        app.store.event.EndTime = app.time.ReqEndTime;
-        app.time.ReqEndHour = 0;
+void setEvTimes(TimeContext& ctx) {
+    timePntr(ctx);
+    ctx.store.event.StartTime = ctx.time.ReqStartTime;
+    if (ctx.time.ReqEndHour != 0) {
+        ctx.store.event.EndTime = ctx.time.ReqEndTime;
+        ctx.time.ReqEndHour = 0;
         return;
     }
     for (int i = 1; i <= 47; ++i) {
-        if (app.time.ReqSlot[static_cast<std::size_t>(i)] == SlotRequest::End) {
-            app.store.event.EndTime = app.time.TimeTable[static_cast<std::size_t>(i)] + slotLetter(i);
+        if (ctx.time.ReqSlot[static_cast<std::size_t>(i)] == SlotRequest::End) {
+            ctx.store.event.EndTime = ctx.time.TimeTable[static_cast<std::size_t>(i)] + slotLetter(i);
             return;
         }
     }
 }
 
-std::string fixEndTm(App& app, const std::string& time) {
-    app.shared.ErrorProcName = "fixEndTm.bas";
+std::string fixEndTm(TimeContext& ctx, const std::string& time) {
+    ctx.shared.ErrorProcName = "fixEndTm.bas";
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);
 }

@@ -8,7 +8,7 @@
 
 #include "ui/Controls.h"
 
-struct App;
+struct TimeContext;
 
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
 int hour24(std::string_view time);
@@ -20,26 +20,26 @@ std::string slotTime(int k);
 
 // The booking screen's start-time, end-time and duration lists; each only
 // adds its entries at the end.
-void loadTime(App& app, ui::ItemList& list);
-void loadETme(App& app, ui::ItemList& list);
-void loadDurn(App& app, ui::ItemList& list);
+void loadTime(TimeContext& ctx, ui::ItemList& list);
+void loadETme(TimeContext& ctx, ui::ItemList& list);
+void loadDurn(TimeContext& ctx, ui::ItemList& list);
 // Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
-void timePntr(App& app);
+void timePntr(TimeContext& ctx);
 
 // The time check of SAVE: sets ErrorFlag (true when rejected), ReqSlot,
 // ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.
-void scrTimesBk(App& app, const std::string& startText, const std::string& endText,
+void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
                 const std::string& durationText);
 // Its three steps. chkTimes takes the first two characters of each text;
 // durSlots returns false after "Time is out of bounds".
-void chkTimes(App& app, const std::string& startHour, const std::string& endHour,
+void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
               const std::string& durationHour);
-bool durSlots(App& app, const std::string& start, const std::string& duration, int& first,
+bool durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
               int& last);
-void endSlots(App& app, const std::string& start, const std::string& end, int& first,
+void endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
               int& last);
 
 // StartTime and EndTime of the EventRecord buffer.
-void setEvTimes(App& app);
+void setEvTimes(TimeContext& ctx);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(App& app, const std::string& time);
+std::string fixEndTm(TimeContext& ctx, const std::string& time);

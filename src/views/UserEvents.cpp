@@ -4,17 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "App.h"
+#include "views/ViewsState.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
-#include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "time/Dates.h"
 #include "time/TimeSlots.h"
-#include "ui/Notice.h"
 #include "views/Views.h"
 
 namespace {
@@ -28,85 +24,70 @@ std::string bookingLine(const BookingRecord& b) {
            " " + b.DateMade.str() + kCrLf;
 }
 
-std::string eventLine(App& app) {
-    const EventRecord& e = app.store.event;
+std::string eventLine(ViewsContext& ctx) {
+    const EventRecord& e = ctx.store.event;
     return std::string(11, ' ') + e.EventDate.str() + std::string(11, ' ') + e.RoomNo.str() +
-           std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(app, e.EndTime.str()) + kCrLf;
+           std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(ctx, e.EndTime.str()) + kCrLf;
 }
 
-void readEventRecord(App& app, std::int16_t recordNo) {
-    app.store.IoOperationCode = kIoEvent;
-    app.store.RecordNo = recordNo;
-    readEvent(app, app.store.RecordNo);
+void readEventRecord(ViewsContext& ctx, std::int16_t recordNo) {
+    ctx.store.IoOperationCode = kIoEvent;
+    ctx.store.RecordNo = recordNo;
+    readEvent(ctx, ctx.store.RecordNo);
 }
 
 }  // namespace
 
-void shwEvnts(App& app) {
-    DataLock lock(app, DataLock::Mode::Shared);
-    SharedState& s = app.shared;
-    s.KeyName = upperCase(app.mkbkng.txtContactBk.text());
-    s.KeyInits = upperCase(app.mkbkng.txtInitsBk.text());
-    if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
-        warnBox(app, "Enter name and initials");
-        app.mkbkng.setFocus(app.mkbkng.txtContactBk);
-        return;
-    }
-
+UserReport userReport(ViewsContext& ctx) {
+    SharedState& s = ctx.shared;
     s.ReportText.clear();
-    int count = 0;
-    getUsrBkngs(app);
+    UserReport made;
+    getUsrBkngs(ctx);
     // Both files stay open for the whole report rather than being opened
     // again for each booking: one person may have thousands.
-    app.store.IoOperationCode = kIoBooking;
-    openFile(app, kBookingIn);
-    app.store.IoOperationCode = kIoEvent;
-    openFileAs(app, kEventIn, "EVENT.DAT", true);
-    std::size_t shownLength = 0;
-    for (const UserBooking& entry : app.views.UserBookings) {
-        app.store.IoOperationCode = kIoBooking;
-        app.store.RecordNo = entry.recordNo;
-        readBooking(app, app.store.RecordNo);
-        ++count;
-        s.ReportText += bookingLine(app.store.booking);
-        app.desktop.show(app.viewevnt);
-        procEvnts(app);
-        shownLength = s.ReportText.size();
+    ctx.store.IoOperationCode = kIoBooking;
+    openFile(ctx, kBookingIn);
+    ctx.store.IoOperationCode = kIoEvent;
+    openFileAs(ctx, kEventIn, "EVENT.DAT", true);
+    for (const UserBooking& entry : ctx.views.UserBookings) {
+        ctx.store.IoOperationCode = kIoBooking;
+        ctx.store.RecordNo = entry.recordNo;
+        readBooking(ctx, ctx.store.RecordNo);
+        ++made.bookings;
+        s.ReportText += bookingLine(ctx.store.booking);
+        procEvnts(ctx);
+        made.shownLength = s.ReportText.size();
         s.ReportText += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
     }
-    closeAll(app);
-    // The screen gets the text once, as it stood after the last booking's
-    // events: the lines that close that booking are only printed.
-    if (count > 0) app.viewevnt.txtDispEvents.setText(s.ReportText.substr(0, shownLength));
-    if (count == 0) warnBox(app, "No events found for this user");
-    s.ErrorProcName = "shwEvnts.bas";
+    closeAll(ctx);
+    return made;
 }
 
-int getUsrBkngs(App& app) {
+int getUsrBkngs(ViewsContext& ctx) {
     struct Found {
         UserBooking booking;
         double made;  // the sort key, read once
     };
     std::vector<Found> found;
-    const SharedState& s = app.shared;
-    scanRecords(app, kBookingIn, [&](int r) {
-        const BookingRecord& b = app.store.booking;
+    const SharedState& s = ctx.shared;
+    scanRecords(ctx, kBookingIn, [&](int r) {
+        const BookingRecord& b = ctx.store.booking;
         if (b.LastName == s.KeyName && b.Initials == s.KeyInits)
             found.push_back({{static_cast<std::int16_t>(r), b.DateMade.str()}, numericValue(b.DateMade.str())});
         return true;
     });
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.made < b.made; });
-    std::vector<UserBooking>& list = app.views.UserBookings;
+    std::vector<UserBooking>& list = ctx.views.UserBookings;
     list.clear();
     for (Found& f : found) list.push_back(std::move(f.booking));
     return static_cast<int>(list.size());
 }
 
-void procEvnts(App& app) {
-    std::string& report = app.shared.ReportText;
+void procEvnts(ViewsContext& ctx) {
+    std::string& report = ctx.shared.ReportText;
     report += kBlankLine + kHeading + kCrLf + kBlankLine;
 
-    const BookingRecord& b = app.store.booking;
+    const BookingRecord& b = ctx.store.booking;
     const int n = b.EventCount;
     if (n > 1) {
         struct Noted {
@@ -118,38 +99,24 @@ void procEvnts(App& app) {
         // of record 0.
         std::int16_t r = b.FirstEventRec;
         for (int k = 0; k < n && r > 0; ++k) {
-            readEventRecord(app, r);
-            events.push_back({r, numericValue(app.store.event.EventDate.str())});
-            r = app.store.event.NextRec;
+            readEventRecord(ctx, r);
+            events.push_back({r, numericValue(ctx.store.event.EventDate.str())});
+            r = ctx.store.event.NextRec;
         }
         std::stable_sort(events.begin(), events.end(),
                          [](const Noted& x, const Noted& y) { return x.date < y.date; });
         for (const Noted& e : events) {
-            readEventRecord(app, e.recordNo);
-            report += eventLine(app);
+            readEventRecord(ctx, e.recordNo);
+            report += eventLine(ctx);
         }
     } else if (b.FirstEventRec > 0) {
-        readEventRecord(app, b.FirstEventRec);
-        report += eventLine(app);
+        readEventRecord(ctx, b.FirstEventRec);
+        report += eventLine(ctx);
     }
-    app.shared.ErrorProcName = "procEvnts.bas";
+    ctx.shared.ErrorProcName = "procEvnts.bas";
 }
 
-void printScreen(App& app) {
-    std::string year, month, day;
-    formatDate(app, year, month, day);
-    app.shared.ErrorProcName = "printScreen.bas";
-    const std::string heading = std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf +
-                                std::string(29, ' ') + year + month + day + kCrLf + kCrLf + kCrLf +
-                                kCrLf + kCrLf;
-    // A person with thousands of bookings makes a long report.
-    const ui::Notice printing(app.desktop, app.viewevnt.lblPrinting);
-    printText(app, heading + app.shared.ReportText);
+std::string eventReportHeading(const std::string& today) {
+    return std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf + std::string(29, ' ') + today +
+           kCrLf + kCrLf + kCrLf + kCrLf + kCrLf;
 }
-
-namespace viewevnt {
-
-// The screen stays open behind the booking screen.
-void mnuExit_Click(App& app) { app.desktop.show(app.mkbkng); }
-
-}  // namespace viewevnt

@@ -1,48 +1,44 @@
 #pragma once
 // Room events, user events and the room survey.
+#include <cstddef>
 #include <string>
 
-struct App;
+struct ViewsContext;
 
-// ROOM EVENTS (VIEWROOM): the room and date typed on the booking screen.
-void ViewRm(App& app);
-// Fills the properties list of ROOM EVENTS for KeyRoomNo; ErrorFlag set
-// when the room is not in the catalogue, else cleared.
-void getRmProps(App& app);
+// ROOM EVENTS: the room of KeyRoomNo read into the room buffer; false when
+// it is not in the catalogue.
+bool findKeyRoom(ViewsContext& ctx);
+// The schedule of KeyRoomNo on KeyDate read into the schedule buffer, at
+// record CurSchedRec; false when the room has no bookings that day.
+bool findKeySchedule(ViewsContext& ctx);
 // ReportText := the time grid of the schedule record in the schedule buffer.
-void bldRmGrid(App& app);
-void prtRoom(App& app);
-void cmdCalVwRm_Click(App& app);
-namespace viewroom {
-void mnuExit_Click(App& app);
-}  // namespace viewroom
+void bldRmGrid(ViewsContext& ctx);
+// The printed room report: a heading dated `today`, the room and date
+// shown, then the grid in ReportText.
+std::string roomReport(const ViewsContext& ctx, const std::string& today, const std::string& roomNo,
+                       const std::string& date);
 
-// USER EVENTS (VIEWEVNT): the bookings of the name and initials typed on
-// the booking screen.
-void shwEvnts(App& app);
+// USER EVENTS: ReportText := the bookings of KeyName and KeyInits, each
+// with its events and the lines that close it on paper.
+struct UserReport {
+    int bookings = 0;
+    std::size_t shownLength = 0;  // the screen shows the text up to here
+};
+UserReport userReport(ViewsContext& ctx);
 // Collects the person's bookings into UserBookings, ordered by DateMade
 // (equal dates in file order); returns how many.
-int getUsrBkngs(App& app);
+int getUsrBkngs(ViewsContext& ctx);
 // Appends the events of the booking in the booking buffer to ReportText,
 // read through the read channel of EVENT.DAT, which the caller has opened.
-// shwEvnts puts the text on the screen once all bookings are in.
-void procEvnts(App& app);
-void printScreen(App& app);
-namespace viewevnt {
-void mnuExit_Click(App& app);
-}  // namespace viewevnt
+void procEvnts(ViewsContext& ctx);
+// The printed event report's heading, dated `today`.
+std::string eventReportHeading(const std::string& today);
 
-// ROOM SURVEY (ROOMSCAN).
-void roomSurvey(App& app);
-void findSurveyRooms(App& app);
-void surveyPage(App& app);
-void prtSurvey(App& app);
-void cmdCalScan_Click(App& app);
-void mnuExitScan_Click(App& app);
-namespace roomscan {
-// More.
-void cmdNext_Click(App& app);
-}  // namespace roomscan
-// The calendar's day pick in survey mode: starts the survey of `date`
-// (YYYYMMDD) on the ROOMSCAN screen.
-void surveyFromCalendar(App& app, const std::string& date);
+// ROOM SURVEY: SurveyText := the next page of the survey of SurveyDate, the
+// first after SurveyRestart; the no-bookings text when page 1 has no room.
+// SurveyFound tells whether the page holds a room.
+void nextSurveyPage(ViewsContext& ctx);
+void findSurveyRooms(ViewsContext& ctx);
+void surveyPage(ViewsContext& ctx);
+// Prints the page shown, under the report heading on page 1.
+void prtSurvey(ViewsContext& ctx);

@@ -29,7 +29,7 @@ TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
     backUp(GetParam().text);
     expectDisk(disk.path(), data);
     EXPECT_TRUE(std::filesystem::is_empty(other.path()));
-    EXPECT_EQ(app.backup.txtMsg.text(), "     Backup Completed");
+    EXPECT_EQ(app.backupScreen.txtMsg.text(), "     Backup Completed");
     EXPECT_FALSE(app.shared.BackupDue);
 
     // Later changes: longer files, one file gone.
@@ -39,7 +39,7 @@ TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
 
     restore(GetParam().text);
     expectHardDrive(data);
-    EXPECT_EQ(app.restfrm.txtMsg.text(), "     Restore Completed");
+    EXPECT_EQ(app.restoreScreen.txtMsg.text(), "     Restore Completed");
     EXPECT_TRUE(app.shared.BackupDue) << "a restore leaves the reminder as it was";
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
@@ -81,7 +81,7 @@ TEST_F(DriveTest, PropertyFileOfOneLineOrNoneIsCopiedExactlyBothWays) {
         t.writeFile("PROPARAY.DAT", drive::dataSet().at("PROPARAY.DAT"));
         restore("a");
         EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), properties);
-        EXPECT_EQ(app.restfrm.txtMsg.text(), "     Restore Completed");
+        EXPECT_EQ(app.restoreScreen.txtMsg.text(), "     Restore Completed");
     }
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
@@ -95,14 +95,14 @@ TEST_F(DriveTest, RestoreWithACopyMissingChangesNothingAndSaysSo) {
             if (name != missing) drive::writeIn(diskA.path(), name, "old " + name);
         }
         std::filesystem::remove(diskA.path() / missing);
-        app.restfrm.txtMsg.setText("     Restore Completed");
+        app.restoreScreen.txtMsg.setText("     Restore Completed");
 
         t.dialogs.expect(kNoCopy, "WARNING", true);
         restore("a");
         EXPECT_TRUE(t.dialogs.done());
         expectHardDrive(data);
-        EXPECT_TRUE(t.desktop.isFront(app.form1c));
-        EXPECT_EQ(app.restfrm.txtMsg.text(), "");
+        EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
+        EXPECT_EQ(app.restoreScreen.txtMsg.text(), "");
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(DriveTest, DriveTextThatIsNotADriveCopiesNothing) {
         restore(text);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(app.shared.BackupDue);
-        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+        EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     }
     EXPECT_TRUE(std::filesystem::is_empty(diskA.path()));
     EXPECT_TRUE(std::filesystem::is_empty(diskB.path()));
@@ -144,7 +144,7 @@ TEST_F(DriveTest, DriveThatIsTheDataDirectoryIsRefusedAndNothingIsLost) {
     EXPECT_TRUE(t.dialogs.done());
     expectHardDrive(data);
     EXPECT_TRUE(app.shared.BackupDue);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 }
 
 TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
@@ -164,12 +164,12 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
         return true;
     };
     hooked.shared.BackupDue = true;
-    hooked.backup.txtDrive.setText("a");
-    t.act([&] { hooked.backup.cmdBackup.onClick(); });
+    hooked.backupScreen.txtDrive.setText("a");
+    t.act([&] { hooked.backupScreen.cmdBackup.onClick(); });
     EXPECT_EQ(asked, 1);
     expectDisk(disk, data);
     EXPECT_FALSE(hooked.shared.BackupDue);
-    EXPECT_EQ(hooked.backup.txtMsg.text(), "     Backup Completed");
+    EXPECT_EQ(hooked.backupScreen.txtMsg.text(), "     Backup Completed");
 
     // The disk is taken out; the restore asks for it before it changes anything.
     const auto saved = diskB.path() / "saved";
@@ -182,11 +182,11 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
         std::filesystem::rename(saved, disk);
         return true;
     };
-    hooked.restfrm.txtDrive.setText("a");
-    t.act([&] { hooked.restfrm.cmdRestore.onClick(); });
+    hooked.restoreScreen.txtDrive.setText("a");
+    t.act([&] { hooked.restoreScreen.cmdRestore.onClick(); });
     EXPECT_EQ(asked, 2);
     expectHardDrive(data);
-    EXPECT_EQ(hooked.restfrm.txtMsg.text(), "     Restore Completed");
+    EXPECT_EQ(hooked.restoreScreen.txtMsg.text(), "     Restore Completed");
 }
 
 // A failure at every single file operation in turn, answered with OK at
@@ -200,18 +200,18 @@ TEST_F(DriveTest, RetryAtAnyStepGoesOnWhereItStopped) {
     std::vector<std::string> progress;
     dialogs.onMessage = [&](const std::string& text, const std::string&) {
         EXPECT_EQ(text, "Disk not in drive.");
-        const std::string& now = t.desktop.front() == &hooked.backup ? hooked.backup.txtMsg.text()
-                                                                     : hooked.restfrm.txtMsg.text();
+        const std::string& now = t.desktop.front() == &hooked.backupScreen ? hooked.backupScreen.txtMsg.text()
+                                                                     : hooked.restoreScreen.txtMsg.text();
         if (progress.empty() || progress.back() != now) progress.push_back(now);
         t.faults.failNth(2, 71);  // the operation after the retried one
         return true;
     };
 
-    t.desktop.show(hooked.backup);
+    t.desktop.show(hooked.backupScreen);
     hooked.shared.BackupDue = true;
-    hooked.backup.txtDrive.setText("b");
+    hooked.backupScreen.txtDrive.setText("b");
     t.faults.failNth(1, 71);
-    t.act([&] { hooked.backup.cmdBackup.onClick(); });
+    t.act([&] { hooked.backupScreen.cmdBackup.onClick(); });
     t.faults.clear();
     expectDisk(diskB.path(), data);
     EXPECT_FALSE(hooked.shared.BackupDue);
@@ -222,10 +222,10 @@ TEST_F(DriveTest, RetryAtAnyStepGoesOnWhereItStopped) {
 
     for (const auto& [name, bytes] : data) t.writeFile(name, bytes + "tail");
     progress.clear();
-    t.desktop.show(hooked.restfrm);
-    hooked.restfrm.txtDrive.setText("b");
+    t.desktop.show(hooked.restoreScreen);
+    hooked.restoreScreen.txtDrive.setText("b");
     t.faults.failNth(1, 71);
-    t.act([&] { hooked.restfrm.cmdRestore.onClick(); });
+    t.act([&] { hooked.restoreScreen.cmdRestore.onClick(); });
     t.faults.clear();
     expectHardDrive(data);
     EXPECT_EQ(progress, (std::vector<std::string>{
@@ -259,8 +259,8 @@ TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {
         t.faults.clear();
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(app.shared.BackupDue);
-        EXPECT_TRUE(t.desktop.isFront(app.form1c));
-        EXPECT_EQ(app.backup.txtMsg.text(), "Backing-up   ROOMSCHD.DAT");
+        EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
+        EXPECT_EQ(app.backupScreen.txtMsg.text(), "Backing-up   ROOMSCHD.DAT");
         expectDisk(diskA.path(), older);
     }
     expectHardDrive(data);
@@ -277,7 +277,7 @@ TEST_F(DriveTest, RestoreAbandonedPartWayChangesNothing) {
     restore("a");
     t.faults.clear();
     for (const auto& [name, bytes] : data) EXPECT_EQ(t.fileBytes(name), "newer " + name);
-    EXPECT_EQ(app.restfrm.txtMsg.text(), "Restoring   BOOKING.DAT");
+    EXPECT_EQ(app.restoreScreen.txtMsg.text(), "Restoring   BOOKING.DAT");
 
     restore("a");
     expectHardDrive(data);

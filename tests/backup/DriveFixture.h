@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "App.h"
+#include "shell/App.h"
 #include "backup/Fixture.h"
 #include "support/TestApp.h"
 #include "platform/Dialogs.h"
@@ -90,12 +90,12 @@ struct DriveTest : ::testing::Test {
         }
     }
     void backUp(const std::string& driveText) {
-        app.backup.txtDrive.setText(driveText);
-        t.act([&] { app.backup.cmdBackup.onClick(); });
+        app.backupScreen.txtDrive.setText(driveText);
+        t.act([&] { app.backupScreen.cmdBackup.onClick(); });
     }
     void restore(const std::string& driveText) {
-        app.restfrm.txtDrive.setText(driveText);
-        t.act([&] { app.restfrm.cmdRestore.onClick(); });
+        app.restoreScreen.txtDrive.setText(driveText);
+        t.act([&] { app.restoreScreen.cmdRestore.onClick(); });
     }
 };
 

@@ -31,7 +31,7 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
                                       today}));
     // What the screen shows while the purge runs.
     std::vector<std::string> drawn;
-    t.desktop.presenter = [&] { drawn.push_back(app.form1c.openText.text() + " | " + t.desktop.status); };
+    t.desktop.presenter = [&] { drawn.push_back(app.openingScreen.openText.text() + " | " + t.desktop.status); };
     purge();
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front(), "Purging.  Please wait... | Past events purged: 1  (event record 1)");
@@ -43,8 +43,8 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
               join({freeEvent(), freeEvent(),
                     event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
-    EXPECT_EQ(app.form1c.openText.text(), "Purging.  Please wait...");
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
+    EXPECT_EQ(app.openingScreen.openText.text(), "Purging.  Please wait...");
     EXPECT_FALSE(app.shared.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
 }
@@ -62,7 +62,7 @@ TEST_F(PurgeTest, NothingPastLeavesTheFilesAndTheOpeningTextAlone) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent() + events);
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules);
-    EXPECT_EQ(app.form1c.openText.text(), "");
+    EXPECT_EQ(app.openingScreen.openText.text(), "");
 }
 
 TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
@@ -111,7 +111,7 @@ TEST_F(PurgeTest, AFullEventFileIsPurgedToItsLastRecord) {
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + freeEvent());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking());
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 }
 
 TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
@@ -128,7 +128,7 @@ TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_FALSE(app.shared.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
 }
 

@@ -32,20 +32,20 @@ const ui::Colors kTitle{4, 15};
 TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
     TestApp t;
     App& app = t.app;
-    app.backup.txtMsg.setText("     Backup Completed");
-    expectDrawn(t, app.backup,
+    app.backupScreen.txtMsg.setText("     Backup Completed");
+    expectDrawn(t, app.backupScreen,
                 {{2, 25, " Backing Up All Data Files", kTitle},
                  {5, 16, "Select a drive for the Backup disk: ", kForm},
                  {5, 53, " a or b", kTitle},
                  {7, 35, "    ", ui::Colors{15, 0}},
                  {9, 14, "Insert disk in drive.  Click Backup when ready", kForm},
                  {17, 23, "     Backup Completed", kTitle}});
-    EXPECT_EQ(app.backup.caption, "");
-    EXPECT_EQ(app.backup.cmdBackup.caption, "Backup ");
-    EXPECT_EQ(app.backup.cmdBackup.colors, kForm);
+    EXPECT_EQ(app.backupScreen.caption, "");
+    EXPECT_EQ(app.backupScreen.cmdBackup.caption, "Backup ");
+    EXPECT_EQ(app.backupScreen.cmdBackup.colors, kForm);
 
-    app.restfrm.txtMsg.setText("Restoring   EVENT.DAT");
-    expectDrawn(t, app.restfrm,
+    app.restoreScreen.txtMsg.setText("Restoring   EVENT.DAT");
+    expectDrawn(t, app.restoreScreen,
                 {{2, 17, " Restoring All Data Files from floppy", kTitle},
                  {5, 5, "Files on the hard drive will be over-written by the back-up files", kForm},
                  {7, 8, " Select a drive for the Restore (Backup) disk:", kForm},
@@ -53,9 +53,9 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
                  {10, 35, "    ", ui::Colors{15, 0}},
                  {13, 13, "Insert disk in drive.  Click Restore when ready", kForm},
                  {19, 21, "Restoring   EVENT.DAT", kTitle}});
-    EXPECT_EQ(app.restfrm.cmdRestore.caption, "Restore");
+    EXPECT_EQ(app.restoreScreen.cmdRestore.caption, "Restore");
 
-    expectDrawn(t, app.stats,
+    expectDrawn(t, app.statsScreen,
                 {{2, 32, " Statistics", kTitle},   {5, 11, "File Name", kForm},
                  {5, 31, "No. of Records", kForm}, {5, 56, "File Size", kForm},
                  {8, 7, " PROPARAY.DAT", kForm},   {10, 7, " ROOMDSCR.DAT", kForm},
@@ -70,8 +70,8 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
         int row, col, width;
         std::string caption;
     };
-    for (const ButtonAt& b : {ButtonAt{app.backup, 12, 31, 12, "Backup"},
-                              ButtonAt{app.restfrm, 15, 30, 13, "Restore"}}) {
+    for (const ButtonAt& b : {ButtonAt{app.backupScreen, 12, 31, 12, "Backup"},
+                              ButtonAt{app.restoreScreen, 15, 30, 13, "Restore"}}) {
         t.desktop.show(b.form);
         ui::Canvas canvas;
         ui::render(t.desktop, canvas);
@@ -86,23 +86,23 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
 TEST(BackupScreens, MenuShowsTheScreensAndExitGoesHome) {
     TestApp t;
     App& app = t.app;
-    app.restfrm.txtDrive.setText("b");
+    app.restoreScreen.txtDrive.setText("b");
     t.act([&] { showRestoreScreen(app); });
-    EXPECT_TRUE(t.desktop.isFront(app.restfrm));
-    EXPECT_EQ(app.restfrm.focus(), &app.restfrm.txtDrive);
-    EXPECT_EQ(app.restfrm.txtDrive.text(), "b") << "the screen keeps what it held";
+    EXPECT_TRUE(t.desktop.isFront(app.restoreScreen));
+    EXPECT_EQ(app.restoreScreen.focus(), &app.restoreScreen.txtDrive);
+    EXPECT_EQ(app.restoreScreen.txtDrive.text(), "b") << "the screen keeps what it held";
 
     t.act([&] { showBackupScreen(app); });
-    EXPECT_TRUE(t.desktop.isFront(app.backup));
+    EXPECT_TRUE(t.desktop.isFront(app.backupScreen));
 
-    for (ui::Form* form : std::initializer_list<ui::Form*>{&app.backup, &app.restfrm, &app.stats}) {
+    for (ui::Form* form : std::initializer_list<ui::Form*>{&app.backupScreen, &app.restoreScreen, &app.statsScreen}) {
         SCOPED_TRACE(form->name);
         t.desktop.show(*form);
         ASSERT_EQ(form->menu.size(), 1u);
         EXPECT_EQ(form->menu[0].caption, "EXIT");
         EXPECT_EQ(form->menu[0].name, "mnuExit");
         t.act([&] { form->menu[0].action(); });
-        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+        EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     }
 }
 

@@ -14,12 +14,12 @@ struct StatsTest : ::testing::Test {
     TestApp t;
     App& app = t.app;
 
-    // Text1 ... Text11.
+    // propertyLines ... totalBytes.
     std::array<std::string, 11> boxes() const {
-        const Stats& s = app.stats;
-        return {s.Text1.text(), s.Text2.text(), s.Text3.text(), s.Text4.text(),
-                s.Text5.text(), s.Text6.text(), s.Text7.text(), s.Text8.text(),
-                s.Text9.text(), s.Text10.text(), s.Text11.text()};
+        const StatsScreen& s = app.statsScreen;
+        return {s.propertyLines.text(), s.roomRecords.text(), s.bookingRecords.text(), s.eventRecords.text(),
+                s.scheduleRecords.text(), s.propertyBytes.text(), s.roomBytes.text(), s.bookingBytes.text(),
+                s.eventBytes.text(), s.scheduleBytes.text(), s.totalBytes.text()};
     }
     void show() { t.act([&] { showStats(app); }); }
 };
@@ -33,7 +33,7 @@ std::string times(const std::string& record, int n) {
 TEST_F(StatsTest, EmptyFilesCountNothingAndMissingRecordFilesAreMadeEmpty) {
     t.writeFile("PROPARAY.DAT", "");
     show();
-    EXPECT_TRUE(t.desktop.isFront(app.stats));
+    EXPECT_TRUE(t.desktop.isFront(app.statsScreen));
     for (const std::string& box : boxes()) EXPECT_EQ(box, " 0");
     for (const char* name : {"ROOMDSCR.DAT", "BOOKING.DAT", "EVENT.DAT", "ROOMSCHD.DAT"}) {
         EXPECT_TRUE(t.exists(name)) << name;
@@ -63,9 +63,9 @@ TEST_F(StatsTest, AFullFileCountsItsLastRecord) {
     t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 32767));
     show();
     EXPECT_TRUE(t.dialogs.shown().empty());
-    EXPECT_EQ(app.stats.Text4.text(), " 32767");
-    EXPECT_EQ(app.stats.Text9.text(), " 1408981");
-    EXPECT_EQ(app.stats.Text11.text(), " 1408981");
+    EXPECT_EQ(app.statsScreen.eventRecords.text(), " 32767");
+    EXPECT_EQ(app.statsScreen.eventBytes.text(), " 1408981");
+    EXPECT_EQ(app.statsScreen.totalBytes.text(), " 1408981");
 }
 
 TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
@@ -78,7 +78,7 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     show();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(boxes(), designed);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 
     t.writeFile("PROPARAY.DAT", propertyLine("Projector"));
     t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 1, 1}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "App.h"
+#include "shell/App.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
 #include "support/RecordFixtures.h"
@@ -51,7 +51,7 @@ struct Screen {
 
     TestApp t;
     App& app = t.app;
-    Mkbkng& f = t.app.mkbkng;
+    BookingScreen& f = t.app.bookingScreen;
 
     void open(const std::string& rooms = standardRooms(), const std::string& propertyFile = propFile({"Projector", "Whiteboard"})) {
         t.writeFile("ROOMDSCR.DAT", rooms);
@@ -137,7 +137,7 @@ struct Screen {
     }
 };
 
-struct BookingScreen : ::testing::Test, Screen {};
+struct BookingScreenTest : ::testing::Test, Screen {};
 
 // SMITH JB (booking 1) with 995 events, one a day from 20 June 1995 on, in
 // room 101 from 09:00a to 10:00a; `dates` has a 996th day after them.

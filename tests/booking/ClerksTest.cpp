@@ -66,7 +66,7 @@ TEST_F(Clerks, ASaveWaitsForTheOtherClerkAndCancelChangesNothing) {
     EXPECT_EQ(bDialogs.retries, 1);
     EXPECT_EQ(shown, "The data files are in use by another clerk.  Please wait...");
     EXPECT_EQ(b.t.desktop.status, "");
-    EXPECT_TRUE(b.t.desktop.isFront(b.app.form1c));
+    EXPECT_TRUE(b.t.desktop.isFront(b.app.openingScreen));
     EXPECT_EQ(a.allFiles(), before);
 }
 
@@ -79,7 +79,7 @@ TEST_F(Clerks, RetryGoesOnOnceTheOtherClerkIsDone) {
     };
     b.t.act([&] { cmdSaveBk_Click(b.app); });
     EXPECT_EQ(bDialogs.retries, 1);
-    EXPECT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+    EXPECT_EQ(b.app.bookingScreen.txtComment.text(), "THE RESERVATION IS MADE.");
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
 }
 
@@ -88,10 +88,10 @@ TEST_F(Clerks, RetryGoesOnOnceTheOtherClerkIsDone) {
 TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
     a.bookOk(Request{});
     fillB(Request{});
-    b.app.mkbkng.txtRmNoBk.setText("101");
-    b.app.mkbkng.txtDateBk.setText("19950620");
+    b.app.bookingScreen.txtRmNoBk.setText("101");
+    b.app.bookingScreen.txtDateBk.setText("19950620");
     b.t.act([&] { cmdDelEv_Click(b.app); });
-    ASSERT_EQ(b.app.mkbkng.txtComment.text(), "The event is deleted");
+    ASSERT_EQ(b.app.bookingScreen.txtComment.text(), "The event is deleted");
 
     Request next;
     next.date = "19950621";
@@ -123,7 +123,7 @@ TEST_F(Clerks, ASaveChecksTheRoomFoundAgain) {
 TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
     a.t.dialogs.expectInput("Enter room Number", "101");
     a.t.act([&] { mnuStRoom_Click(a.app); });
-    Rmnor001& room = a.app.rmnor001;
+    RoomSetupScreen& room = a.app.roomSetupScreen;
     ASSERT_EQ(room.selListBox.item(0), pad("Projector", 20));
     room.selListBox.setSelectedIndex(0);
     a.t.act([&] { cmdRmvProp_Click(a.app); });
@@ -131,7 +131,7 @@ TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
 
     fillB(Request{});
     b.t.act([&] { cmdSaveBk_Click(b.app); });
-    ASSERT_EQ(b.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+    ASSERT_EQ(b.app.bookingScreen.txtComment.text(), "THE RESERVATION IS MADE.");
 
     a.t.dialogs.expect("Can't delete property.  The room is booked for 19950620", "WARNING", true);
     a.t.act([&] { room.cmdSave.onClick(); });
@@ -142,22 +142,22 @@ TEST_F(Clerks, ARoomBookedMeanwhileKeepsItsProperties) {
 TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
     a.t.act([&] { mnuEtProps_Click(a.app); });
     b.t.act([&] { mnuEtProps_Click(b.app); });
-    b.app.propr001.Text1.setText("Catering");
+    b.app.propertyListScreen.newProperty.setText("Catering");
     b.t.act([&] { cmdAdd_Click(b.app); });
-    b.t.act([&] { b.app.propr001.cmdSave.onClick(); });
+    b.t.act([&] { b.app.propertyListScreen.cmdSave.onClick(); });
     const std::string theirs = b.t.fileBytes("PROPARAY.DAT");
 
-    a.app.propr001.Text1.setText("Flipchart");
+    a.app.propertyListScreen.newProperty.setText("Flipchart");
     a.t.act([&] { cmdAdd_Click(a.app); });
     const std::string kChanged =
         "The property list has changed since it was opened here.  Click OK to replace it with this list.";
     a.t.dialogs.expect(kChanged, "WARNING", false);
-    a.t.act([&] { a.app.propr001.cmdSave.onClick(); });
+    a.t.act([&] { a.app.propertyListScreen.cmdSave.onClick(); });
     EXPECT_EQ(a.t.fileBytes("PROPARAY.DAT"), theirs);
-    EXPECT_NE(a.app.propr001.Label4.caption, "LIST SAVED");
+    EXPECT_NE(a.app.propertyListScreen.lblSaved.caption, "LIST SAVED");
 
     a.t.dialogs.expect(kChanged, "WARNING", true);
-    a.t.act([&] { a.app.propr001.cmdSave.onClick(); });
+    a.t.act([&] { a.app.propertyListScreen.cmdSave.onClick(); });
     EXPECT_TRUE(a.t.dialogs.done());
     EXPECT_EQ(a.t.fileBytes("PROPARAY.DAT"), propFile({"Flipchart", "Projector", "Whiteboard"}));
 }

@@ -30,7 +30,7 @@ Request lasting(const std::string& start, const std::string& duration) {
 
 const char* const kThreeDays[] = {"19950620", "19950621", "19950622"};
 
-struct Deletion : bk::BookingScreen {
+struct Deletion : bk::BookingScreenTest {
     void SetUp() override { open(); }
 };
 

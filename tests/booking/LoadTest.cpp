@@ -75,7 +75,7 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
     TestApp& t = s.t;
     App& app = s.app;
     app.store.LockPatience = std::chrono::milliseconds(100);
-    Mkbkng& f = s.f;
+    BookingScreen& f = s.f;
     std::mt19937 random(static_cast<unsigned>(number) * 7919u + 17u);
     auto any = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
     std::ofstream out(log);

@@ -10,7 +10,7 @@ using bk::Request;
 using bk::schedule;
 using bk::span;
 
-struct Reservation : bk::BookingScreen {
+struct Reservation : bk::BookingScreenTest {
     void SetUp() override { open(); }
 };
 

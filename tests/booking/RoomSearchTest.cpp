@@ -17,7 +17,7 @@ std::string catalogue() {
            room("105", "1500");
 }
 
-struct RoomSearch : bk::BookingScreen {
+struct RoomSearch : bk::BookingScreenTest {
     void SetUp() override {
         // The last line holds a name longer than the 20 characters a room keeps.
         open(catalogue(), propFile({"Projector", "Whiteboard", "Phone", "Video", "Flipchart", "Coffee", "projector"}) +

@@ -30,7 +30,7 @@ struct RunState : ::testing::Test, Screen {
         t.faults.onOperation = nullptr;
         EXPECT_TRUE(failed);
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_TRUE(t.desktop.isFront(app.form1c));
+        EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
         t.act([&] { setBkScr(app); });
     }
 };

@@ -6,12 +6,12 @@
 namespace {
 
 using bk::booking;
-using bk::BookingScreen;
+using bk::BookingScreenTest;
 using bk::freeBooking;
 using bk::pad;
 using bk::propFile;
 
-TEST_F(BookingScreen, LabelsAndFieldsSitWhereTheScreenPutsThem) {
+TEST_F(BookingScreenTest, LabelsAndFieldsSitWhereTheScreenPutsThem) {
     open();
     ui::Canvas c;
     ui::render(t.desktop, c);
@@ -47,7 +47,7 @@ TEST_F(BookingScreen, LabelsAndFieldsSitWhereTheScreenPutsThem) {
     EXPECT_EQ(f.defaultButton, nullptr);
 }
 
-TEST_F(BookingScreen, SetUpFillsTheListsAndClearsTheRequest) {
+TEST_F(BookingScreenTest, SetUpFillsTheListsAndClearsTheRequest) {
     // SMITH JB has three bookings, one booking was freed, JONES has one.
     t.writeFile("BOOKING.DAT", booking("SMITH", "JB", "", "19950601", "1", 1, 1) + freeBooking() +
                                    booking("JONES", "A", "", "19950601", "2", 2, 1) +
@@ -84,7 +84,7 @@ TEST_F(BookingScreen, SetUpFillsTheListsAndClearsTheRequest) {
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
-TEST_F(BookingScreen, TheNameListIsInByteOrderWithEachNameOnce) {
+TEST_F(BookingScreenTest, TheNameListIsInByteOrderWithEachNameOnce) {
     // Out of order, a name met again after others, a name with other
     // initials, a free booking, and a last name with a byte above 127 (a
     // code page 437 letter), which sorts after the plain letters.
@@ -106,7 +106,7 @@ TEST_F(BookingScreen, TheNameListIsInByteOrderWithEachNameOnce) {
     EXPECT_EQ(f.comListNamesBk.count(), 5);
 }
 
-TEST_F(BookingScreen, PickingAUserNameFillsNameAndInitials) {
+TEST_F(BookingScreenTest, PickingAUserNameFillsNameAndInitials) {
     t.writeFile("BOOKING.DAT", booking("SMITH", "JB", "", "19950601", "1", 1, 1));
     open();
     pick(f.comListNamesBk, "SMITH           JB  ");
@@ -114,7 +114,7 @@ TEST_F(BookingScreen, PickingAUserNameFillsNameAndInitials) {
     EXPECT_EQ(f.txtInitsBk.text(), "JB  ");
 }
 
-TEST_F(BookingScreen, ClearScreenAsksAndKeepsListsAndSearchState) {
+TEST_F(BookingScreenTest, ClearScreenAsksAndKeepsListsAndSearchState) {
     open();
     bk::Request r;
     fill(r);
@@ -141,7 +141,7 @@ TEST_F(BookingScreen, ClearScreenAsksAndKeepsListsAndSearchState) {
     EXPECT_TRUE(app.shared.BookingInProgress);
 }
 
-TEST_F(BookingScreen, SelectAndRemovePropertyMarkThePropertiesChanged) {
+TEST_F(BookingScreenTest, SelectAndRemovePropertyMarkThePropertiesChanged) {
     open();
     click(f.cmdSelProp);  // nothing picked: nothing added, still a change
     EXPECT_EQ(f.lstPropsReq.count(), 0);
@@ -163,7 +163,7 @@ TEST_F(BookingScreen, SelectAndRemovePropertyMarkThePropertiesChanged) {
     EXPECT_EQ(items(f.lstPropsReq), (std::vector<std::string>{pad("Whiteboard", 20), pad("Whiteboard", 20)}));
 }
 
-TEST_F(BookingScreen, NameAndInitialsAreUpperCasedBySearchAndSave) {
+TEST_F(BookingScreenTest, NameAndInitialsAreUpperCasedBySearchAndSave) {
     open();
     f.txtContactBk.setText("smith");
     f.txtInitsBk.setText("jb");
@@ -173,32 +173,32 @@ TEST_F(BookingScreen, NameAndInitialsAreUpperCasedBySearchAndSave) {
     EXPECT_EQ(f.txtInitsBk.text(), "JB");
 }
 
-TEST_F(BookingScreen, CalendarButtonOpensTheCalendarForTheBookingScreen) {
+TEST_F(BookingScreenTest, CalendarButtonOpensTheCalendarForTheBookingScreen) {
     open();
     f.txtComment.setText("A room HAS been found");
     f.setFocus(f.txtRmSizeBk);
     click(f.cmdCalBk);
-    EXPECT_TRUE(t.desktop.isFront(app.calend2));
+    EXPECT_TRUE(t.desktop.isFront(app.calendarScreen));
     EXPECT_EQ(f.focus(), &f.txtContactBk);
     EXPECT_EQ(f.txtComment.text(), "");
-    EXPECT_EQ(app.calend2.txtMsgCal.text(), "");
+    EXPECT_EQ(app.calendarScreen.txtMsgCal.text(), "");
     EXPECT_EQ(app.shared.CalendarShown, 1);
 }
 
-TEST_F(BookingScreen, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
+TEST_F(BookingScreenTest, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
     open();
     bk::Request r;
     r.name = "smith";
     bookOk(r);
     f.txtComment.setText("old");
     click(f.cmdViewRmBk);
-    EXPECT_TRUE(t.desktop.isFront(app.viewroom));
+    EXPECT_TRUE(t.desktop.isFront(app.roomEventsScreen));
     EXPECT_EQ(app.booking.ViewCaller, "booking");
     EXPECT_EQ(f.txtComment.text(), "");
 
     f.txtContactBk.setText("smith");
     click(f.cmdShwEvRmBk);
-    EXPECT_TRUE(t.desktop.isFront(app.viewevnt));
+    EXPECT_TRUE(t.desktop.isFront(app.userEventsScreen));
     EXPECT_EQ(f.txtContactBk.text(), "SMITH");
 
     // EXIT with a found room that is not booked yet asks first.

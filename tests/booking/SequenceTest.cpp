@@ -141,7 +141,7 @@ struct Room {
     std::set<std::string> props;
 };
 
-struct Sequence : bk::BookingScreen {
+struct Sequence : bk::BookingScreenTest {
     Rng rng{20240611u};
     const std::vector<Person> people = {{"SMITH", "JB", pad("SMITH", 15)},
                                         {"jones", "a", pad("JONES", 15)},

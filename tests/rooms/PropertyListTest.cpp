@@ -15,23 +15,23 @@ using fixture::propFile;
 
 struct PropertyScreen : ::testing::Test {
     TestApp t;
-    Propr001& f = t.app.propr001;
+    PropertyListScreen& f = t.app.propertyListScreen;
 
     void open(const std::string& propertyFile) {
         t.writeFile("PROPARAY.DAT", propertyFile);
         t.act([&] { propEdt(t.app); });
     }
     void add(const std::string& name) {
-        f.Text1.setText(name);
+        f.newProperty.setText(name);
         t.act(f.cmdAdd.onClick);
     }
     void removeAt(int index) {
-        f.List1.setSelectedIndex(index);
+        f.properties.setSelectedIndex(index);
         t.act(f.cmdRemove.onClick);
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < f.List1.count(); ++i) out.push_back(f.List1.item(i));
+        for (int i = 0; i < f.properties.count(); ++i) out.push_back(f.properties.item(i));
         return out;
     }
 };
@@ -49,21 +49,21 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestApp fresh;
-        Propr001& form = fresh.app.propr001;
+        PropertyListScreen& form = fresh.app.propertyListScreen;
         fresh.writeFile("PROPARAY.DAT", "");
         fresh.act([&] { propEdt(fresh.app); });
         if (c.refused) fresh.dialogs.expect("Property can not be a numeric", "WARNING", true);
-        form.Text1.setText(c.name);
+        form.newProperty.setText(c.name);
         fresh.act(form.cmdAdd.onClick);
         EXPECT_TRUE(fresh.dialogs.done());
         if (c.refused) {
-            EXPECT_EQ(form.List1.count(), 0);
-            EXPECT_EQ(form.Text1.text(), c.name);
+            EXPECT_EQ(form.properties.count(), 0);
+            EXPECT_EQ(form.newProperty.text(), c.name);
             EXPECT_FALSE(fresh.app.rooms.PropListChanged);
         } else {
-            ASSERT_EQ(form.List1.count(), 1);
-            EXPECT_EQ(form.List1.item(0), c.name);
-            EXPECT_EQ(form.Text1.text(), "");
+            ASSERT_EQ(form.properties.count(), 1);
+            EXPECT_EQ(form.properties.item(0), c.name);
+            EXPECT_EQ(form.newProperty.text(), "");
             EXPECT_EQ(form.lblProp.caption, " 1");
             EXPECT_TRUE(fresh.app.rooms.PropListChanged);
         }
@@ -81,30 +81,30 @@ TEST(PropertyNames, ANameTheFileCouldNotGiveBackIsRefused) {
     for (const auto& [name, refusal] : cases) {
         SCOPED_TRACE(name);
         TestApp t;
-        Propr001& f = t.app.propr001;
+        PropertyListScreen& f = t.app.propertyListScreen;
         t.writeFile("PROPARAY.DAT", "");
         t.act([&] { propEdt(t.app); });
         t.dialogs.expect(refusal, "WARNING", true);
-        f.Text1.setText(name);
+        f.newProperty.setText(name);
         t.act(f.cmdAdd.onClick);
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_EQ(f.List1.count(), 0);
-        EXPECT_EQ(f.Text1.text(), name);
+        EXPECT_EQ(f.properties.count(), 0);
+        EXPECT_EQ(f.newProperty.text(), name);
         EXPECT_FALSE(t.app.rooms.PropListChanged);
     }
 }
 
 TEST_F(PropertyScreen, SavingProjectorWritesOneQuotedLineAndReadsBack) {
     open("");
-    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_EQ(f.properties.count(), 0);
     EXPECT_EQ(f.lblProp.caption, " 0");
-    EXPECT_EQ(f.Label4.caption, "");
+    EXPECT_EQ(f.lblSaved.caption, "");
     EXPECT_TRUE(t.desktop.isFront(f));
 
     add("Projector");
     t.act(f.cmdSave.onClick);
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Projector           \"\r\n");
-    EXPECT_EQ(f.Label4.caption, "LIST SAVED");
+    EXPECT_EQ(f.lblSaved.caption, "LIST SAVED");
     EXPECT_FALSE(t.app.rooms.PropListChanged);
     EXPECT_TRUE(t.app.shared.BackupDue);
 
@@ -130,7 +130,7 @@ TEST_F(PropertyScreen, ListIsSortedKeepsDuplicatesAndCutsLongNamesOnSave) {
               "\"Phone               \"\r\n"
               "\"Screen              \"\r\n");
     t.act([&] { propEdt(t.app); });
-    EXPECT_EQ(f.List1.item(0), "Audio visual equipme");
+    EXPECT_EQ(f.properties.item(0), "Audio visual equipme");
     EXPECT_EQ(f.lblProp.caption, " 5");
 }
 
@@ -140,16 +140,16 @@ TEST_F(PropertyScreen, PropertyInUseInAnyFieldOfAnyRoomIsNotRemoved) {
         std::vector<std::string> props(5);
         props[static_cast<std::size_t>(field)] = "Phone";
         TestApp fresh;
-        Propr001& form = fresh.app.propr001;
+        PropertyListScreen& form = fresh.app.propertyListScreen;
         fresh.writeFile("PROPARAY.DAT", propFile({"Phone", "Screen"}));
         fresh.writeFile("ROOMDSCR.DAT", fixture::freeRoom() + fixture::room("R2", "10", props));
         fresh.act([&] { propEdt(fresh.app); });
 
         fresh.dialogs.expect("Can't delete property.  Assigned to Room #R2        ", "WARNING", true);
-        form.List1.setSelectedIndex(0);
+        form.properties.setSelectedIndex(0);
         fresh.act(form.cmdRemove.onClick);
         EXPECT_TRUE(fresh.dialogs.done());
-        EXPECT_EQ(form.List1.count(), 2);
+        EXPECT_EQ(form.properties.count(), 2);
         EXPECT_FALSE(fresh.app.rooms.PropListChanged);
     }
 }
@@ -157,9 +157,9 @@ TEST_F(PropertyScreen, PropertyInUseInAnyFieldOfAnyRoomIsNotRemoved) {
 TEST_F(PropertyScreen, RemoveTakesOnlyTheSelectedUnusedEntry) {
     t.writeFile("ROOMDSCR.DAT", fixture::room("R1", "10", {"Phone"}));
     open(propFile({"Phone", "Screen", "TV"}));
-    f.List1.setSelectedIndex(-1);
+    f.properties.setSelectedIndex(-1);
     t.act(f.cmdRemove.onClick);
-    EXPECT_EQ(f.List1.count(), 3);
+    EXPECT_EQ(f.properties.count(), 3);
     EXPECT_FALSE(t.app.rooms.PropListChanged);
 
     removeAt(1);
@@ -172,7 +172,7 @@ TEST_F(PropertyScreen, EmptiedListIsNotSavedAndLeavingAsksNothing) {
     const std::string old = propFile({"Old"});
     open(old);
     removeAt(0);
-    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_EQ(f.properties.count(), 0);
     EXPECT_FALSE(t.app.rooms.PropListChanged);
 
     t.dialogs.expect("There is no list to save.", "", true);
@@ -181,7 +181,7 @@ TEST_F(PropertyScreen, EmptiedListIsNotSavedAndLeavingAsksNothing) {
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
 
     t.act(f.menu[0].action);  // EXIT: no question
-    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
 }
 
@@ -193,7 +193,7 @@ TEST_F(PropertyScreen, AddThenExitWithCancelDropsTheName) {
     t.act(f.menu[0].action);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), old);
-    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
 
     t.act(f.menu[0].action);  // asked once only
     t.act([&] { propEdt(t.app); });
@@ -207,7 +207,7 @@ TEST_F(PropertyScreen, AddThenExitWithOkSaves) {
     t.act(f.menu[0].action);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), propFile({"Phone", "Projector"}));
-    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
 }
 
 TEST_F(PropertyScreen, MissingFileIsReportedAndEndsOnTheOpeningScreen) {
@@ -215,7 +215,7 @@ TEST_F(PropertyScreen, MissingFileIsReportedAndEndsOnTheOpeningScreen) {
                      true);
     t.act([&] { propEdt(t.app); });
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
     EXPECT_FALSE(t.exists("PROPARAY.DAT"));
 }
 

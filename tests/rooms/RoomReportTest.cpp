@@ -43,15 +43,15 @@ TEST(RoomReport, ListsRoomsByNumberValueInTheirLineShapes) {
         "| # 10        | 12345|Phone               |Screen              \r\n"
         "\r\n\r\n";
     EXPECT_EQ(t.app.shared.ReportText, expected);
-    EXPECT_EQ(t.app.prtrooms.txtData.text(), expected);
-    EXPECT_TRUE(t.desktop.isFront(t.app.prtrooms));
+    EXPECT_EQ(t.app.roomCatalogueScreen.txtData.text(), expected);
+    EXPECT_TRUE(t.desktop.isFront(t.app.roomCatalogueScreen));
 }
 
 TEST(RoomReport, PrintsTheHeadingThenTheList) {
     TestApp t("03-05-1996");
     t.writeFile("ROOMDSCR.DAT", room("1", "10", {"Phone"}));
     t.act([&] { listRooms(t.app); });
-    t.act(t.app.prtrooms.cmdPrt.onClick);
+    t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_EQ(t.printed(), kHeading + "\r\n" +
                                "| # 1         | 10   |Phone               |                    \r\n"
                                "\r\n\r\n" + "\r\n");
@@ -70,7 +70,7 @@ TEST(RoomReport, TheScreenSaysSoWhileTheListGoesToThePrinter) {
         if (name == "PRINTER" && op == platform::Operation::Print) atPrint.push_back(term.last.text(row, 2, 25));
     };
 
-    t.act(t.app.prtrooms.cmdPrt.onClick);
+    t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_EQ(atPrint, std::vector<std::string>{notice});
     loop.redraw();
     EXPECT_EQ(term.last.text(row, 2, 25), std::string(25, ' '));
@@ -78,24 +78,24 @@ TEST(RoomReport, TheScreenSaysSoWhileTheListGoesToThePrinter) {
     // A printer that stays off line ends the action, and the notice with it.
     t.faults.failFile("PRINTER", 25);
     t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
-    t.act(t.app.prtrooms.cmdPrt.onClick);
+    t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(atPrint.size(), 2u);
     EXPECT_EQ(atPrint.back(), notice);
-    EXPECT_FALSE(t.app.prtrooms.lblPrinting.visible);
+    EXPECT_FALSE(t.app.roomCatalogueScreen.lblPrinting.visible);
 }
 
 TEST(RoomReport, EmptyCatalogueGivesAnEmptyBoxAndTheHeadingAlone) {
     TestApp t("03-05-1996");
     t.act([&] { listRooms(t.app); });
-    EXPECT_EQ(t.app.prtrooms.txtData.text(), "");
-    t.act(t.app.prtrooms.cmdPrt.onClick);
+    EXPECT_EQ(t.app.roomCatalogueScreen.txtData.text(), "");
+    t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_EQ(t.printed(), kHeading + "\r\n" + "\r\n");
 }
 
 TEST(RoomReport, ExitReturnsToTheRoomScreenAsItWasLeft) {
     TestApp t;
-    Rmnor001& f = t.app.rmnor001;
+    RoomSetupScreen& f = t.app.roomSetupScreen;
     t.writeFile("PROPARAY.DAT", "");
     t.writeFile("ROOMDSCR.DAT", room("R1", "5"));
     t.dialogs.expectInput("Enter room Number", "R1");
@@ -103,8 +103,8 @@ TEST(RoomReport, ExitReturnsToTheRoomScreenAsItWasLeft) {
     f.txtSize.setText("7");  // unsaved
 
     t.act(f.cmdPrtRooms.onClick);
-    EXPECT_TRUE(t.desktop.isFront(t.app.prtrooms));
-    t.act(t.app.prtrooms.menu[0].action);  // no question
+    EXPECT_TRUE(t.desktop.isFront(t.app.roomCatalogueScreen));
+    t.act(t.app.roomCatalogueScreen.menu[0].action);  // no question
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.txtSize.text(), "7");
     EXPECT_TRUE(t.app.rooms.RoomScreenOpened);

@@ -24,7 +24,7 @@ const std::vector<std::string> kProps = {"Phone", "Projector", "Screen", "Whiteb
 
 struct RoomScreen : ::testing::Test {
     TestApp t;
-    Rmnor001& f = t.app.rmnor001;
+    RoomSetupScreen& f = t.app.roomSetupScreen;
     RoomsState& rooms = t.app.rooms;
 
     RoomScreen() { t.writeFile("PROPARAY.DAT", fixture::propFile(kProps)); }
@@ -308,10 +308,10 @@ TEST_F(RoomScreen, DeleteRefusals) {
         TestApp fresh;
         fresh.writeFile("ROOMDSCR.DAT", stored);
         fresh.writeFile("ROOMSCHD.DAT", booked("R1", "19950620"));
-        fresh.app.rmnor001.txtRoomNo.setText(c.typed);
+        fresh.app.roomSetupScreen.txtRoomNo.setText(c.typed);
         fresh.dialogs.expect("You are deleting a room", "CONFIRM DELETE", true);
         fresh.dialogs.expect(c.text, c.title, true);
-        fresh.act(fresh.app.rmnor001.cmdDelRm.onClick);
+        fresh.act(fresh.app.roomSetupScreen.cmdDelRm.onClick);
         EXPECT_TRUE(fresh.dialogs.done());
         EXPECT_EQ(fresh.fileBytes("ROOMDSCR.DAT"), stored);
         EXPECT_TRUE(fresh.app.shared.BackupDue);
@@ -350,7 +350,7 @@ TEST_F(RoomScreen, LeavingAsksWhenOnlyTheSizeWasTyped) {
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         TestApp fresh;
-        Rmnor001& form = fresh.app.rmnor001;
+        RoomSetupScreen& form = fresh.app.roomSetupScreen;
         fresh.writeFile("PROPARAY.DAT", "");
         fresh.writeFile("ROOMDSCR.DAT", room("R1", "5"));
         fresh.dialogs.expectInput("Enter room Number", "R1");
@@ -363,7 +363,7 @@ TEST_F(RoomScreen, LeavingAsksWhenOnlyTheSizeWasTyped) {
         EXPECT_FALSE(fresh.app.rooms.RoomScreenOpened);
         EXPECT_FALSE(fresh.app.rooms.RoomScreenChanged);
         EXPECT_EQ(fresh.app.rooms.SavedRoomSize, form.txtSize.text());
-        EXPECT_TRUE(fresh.desktop.isFront(fresh.app.form1c));
+        EXPECT_TRUE(fresh.desktop.isFront(fresh.app.openingScreen));
         EXPECT_EQ(fresh.fileBytes("ROOMDSCR.DAT"), ok ? room("R1", "6") : room("R1", "5"));
 
         fresh.act(form.menu[0].action);  // nothing left to ask

@@ -21,7 +21,7 @@ struct ShellTest : ::testing::Test {
 };
 
 TEST_F(ShellTest, StartUpShowsTheOpeningScreenAndCreatesNoFile) {
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(t.desktop.caption, "TALVERO");
     EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
 }
@@ -49,7 +49,7 @@ TEST_F(ShellTest, OpeningScreenIsDrawnAtItsPositions) {
         if (canvas.text(top + r, 57, 12).find("ENTER") != std::string::npos) found = true;
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(app.form1c.defaultButton, &app.form1c.Command1);
+    EXPECT_EQ(app.openingScreen.defaultButton, &app.openingScreen.Command1);
 }
 
 TEST_F(ShellTest, MainMenuHasItsTitlesItemsAndSeparatorsInOrder) {
@@ -79,7 +79,7 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
     t.act([&] { result = swtchDoc(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(result, SwitchResult::GoOn);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_FALSE(app.rooms.PropListChanged);
     EXPECT_FALSE(app.rooms.RoomScreenOpened);
     EXPECT_FALSE(app.rooms.RoomScreenChanged);
@@ -93,7 +93,7 @@ TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {
     SwitchResult result = SwitchResult::GoOn;
     t.act([&] { result = swtchDoc(app); });
     EXPECT_EQ(result, SwitchResult::Stay);
-    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_TRUE(app.shared.BookingInProgress);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ShellTest, ReminderCancelShowsTheBackupScreenThenALaterExitPurges) {
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect(kReminder, "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
-    EXPECT_TRUE(t.desktop.isFront(app.backup));
+    EXPECT_TRUE(t.desktop.isFront(app.backupScreen));
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 0);
 
@@ -145,17 +145,17 @@ TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
     t.writeFile("PROPARAY.DAT", "");
     auto addProperty = [&](const std::string& name) {
         t.act([&] { propEdt(app); });
-        app.propr001.Text1.setText(name);
-        t.act(app.propr001.cmdAdd.onClick);
-        t.act(app.propr001.cmdSave.onClick);
+        app.propertyListScreen.newProperty.setText(name);
+        t.act(app.propertyListScreen.cmdAdd.onClick);
+        t.act(app.propertyListScreen.cmdSave.onClick);
     };
     addProperty("Projector");
     ASSERT_TRUE(app.shared.BackupDue);
 
     t.act([&] { mnuBackup_Click(app); });
-    app.backup.txtDrive.setText("a");
-    t.act(app.backup.cmdBackup.onClick);
-    EXPECT_EQ(app.backup.txtMsg.text(), "     Backup Completed");
+    app.backupScreen.txtDrive.setText("a");
+    t.act(app.backupScreen.cmdBackup.onClick);
+    EXPECT_EQ(app.backupScreen.txtMsg.text(), "     Backup Completed");
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.dialogs.done());  // no reminder after a backup
@@ -165,7 +165,7 @@ TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
         .expect(kReminder, "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_TRUE(t.desktop.isFront(app.backup));
+    EXPECT_TRUE(t.desktop.isFront(app.backupScreen));
     EXPECT_FALSE(t.desktop.quitRequested);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
-    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
                 "WARNING", true, Buttons::Ok);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_FALSE(t.desktop.quitRequested);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_FALSE(app.shared.SilentDelete);
 
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
@@ -210,21 +210,21 @@ TEST_F(ShellTest, MakeBookingNeverAsksAboutAFoundRoom) {
     app.shared.BookingInProgress = true;
     t.act([&] { mnuMakeBkng_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
-    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_FALSE(app.shared.BookingInProgress);
-    EXPECT_TRUE(app.shell.BookingScreenOpened);
-    EXPECT_TRUE(app.shell.BookingScreenReady);
+    EXPECT_TRUE(app.screens.BookingScreenOpened);
+    EXPECT_TRUE(app.screens.BookingScreenReady);
 }
 
 TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
     t.writeFile("PROPARAY.DAT", "");
     app.shared.BookingInProgress = true;
-    app.mkbkng.txtContactBk.setText("SMITH");
+    app.bookingScreen.txtContactBk.setText("SMITH");
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     t.act([&] { Command1_Click(app); });
-    EXPECT_TRUE(t.desktop.isFront(app.mkbkng));
-    EXPECT_EQ(app.mkbkng.txtContactBk.text(), "");
-    EXPECT_EQ(app.mkbkng.txtDateBk.text(), "19950614");
+    EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
+    EXPECT_EQ(app.bookingScreen.txtContactBk.text(), "");
+    EXPECT_EQ(app.bookingScreen.txtDateBk.text(), "19950614");
     EXPECT_FALSE(app.shared.BookingInProgress);
 }
 
@@ -246,17 +246,17 @@ TEST_F(ShellTest, RoomSurveyItemAsksNothingAndOpensTheCalendar) {
     app.rooms.PropListChanged = true;
     t.act([&] { mnuPrtAll_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
-    EXPECT_TRUE(t.desktop.isFront(app.calend2));
+    EXPECT_TRUE(t.desktop.isFront(app.calendarScreen));
     EXPECT_TRUE(app.shared.SurveyCalendar);
     EXPECT_TRUE(app.rooms.PropListChanged);
 }
 
 TEST_F(ShellTest, AboutScreenReturnsToTheOpeningScreen) {
     t.act([&] { mnuAbout_Click(app); });
-    ASSERT_TRUE(t.desktop.isFront(app.about2));
-    EXPECT_EQ(app.about2.caption, "ABOUT");
-    t.act([&] { app.about2.menu.at(0).action(); });
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    ASSERT_TRUE(t.desktop.isFront(app.aboutScreen));
+    EXPECT_EQ(app.aboutScreen.caption, "ABOUT");
+    t.act([&] { app.aboutScreen.menu.at(0).action(); });
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 }
 
 }  // namespace

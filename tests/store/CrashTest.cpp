@@ -25,7 +25,7 @@ using namespace writing;
 void bookAnotherDay(Rig& r) {
     r.t.act([&] { Mdir001_Load(r.app); });
     findRoom(r, "19950630");
-    r.app.mkbkng.txtContactBk.setText("NEWMAN");
+    r.app.bookingScreen.txtContactBk.setText("NEWMAN");
     r.t.act([&] { cmdSaveBk_Click(r.app); });
 }
 
@@ -88,7 +88,7 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
         EXPECT_TRUE(linksWhole(data.path()));
 
         bookAnotherDay(next);
-        EXPECT_EQ(next.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+        EXPECT_EQ(next.app.bookingScreen.txtComment.text(), "THE RESERVATION IS MADE.");
         EXPECT_TRUE(linksWhole(data.path()));
         if (HasFailure()) return;  // one broken run tells it all
     }

@@ -13,7 +13,8 @@
 #include "store/Backup.h"
 #include "support/AnsweringDialogs.h"
 #include "support/TestApp.h"
-#include "time/Calendar.h"
+#include "screens/CalendarScreen.h"
+#include "shell/CalendarHandOver.h"
 #include "views/Views.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
             dialogs.shown.clear();
             EXPECT_NO_THROW(t.act(action)) << app.shared.ErrorProcName;
         };
-        Mkbkng& f = app.mkbkng;
+        BookingScreen& f = app.bookingScreen;
         run([&] { setBkScr(app); });
         f.txtRmSizeBk.setText("1");
         run([&] { cmdFindBk_Click(app); });

@@ -166,7 +166,7 @@ TEST_F(Errors, OutOfMemoryIsCode7) {
 // and leaves the other screens as they were.
 TEST_F(Errors, AbandonReturnsToTheOpeningScreen) {
     Mdir001_Load(app);
-    t.desktop.show(app.stats);
+    t.desktop.show(app.statsScreen);
     t.faults.failFile("BOOKING.DAT", 57);
     app.store.IoOperationCode = kIoBooking;
     t.dialogs.expect("I/O error writing BOOKING.DAT - hard drive." + kRecordError, "WARNING", true);
@@ -177,17 +177,17 @@ TEST_F(Errors, AbandonReturnsToTheOpeningScreen) {
         after = true;
     });
     EXPECT_FALSE(after);
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_TRUE(t.dialogs.done());
 }
 
 TEST_F(Errors, CancelledRetryAbandons) {
     Mdir001_Load(app);
-    t.desktop.show(app.stats);
+    t.desktop.show(app.statsScreen);
     t.faults.failFile("PRINTER", 25);
     t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
     t.act([&] { printText(app, "line\r\n"); });
-    EXPECT_TRUE(t.desktop.isFront(app.form1c));
+    EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(t.printed(), "");
 }
 

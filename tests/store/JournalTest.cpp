@@ -153,9 +153,9 @@ TEST_F(Recovery, AJournalThatCannotBeRolledBackStopsEveryChange) {
     t.act([&] { mnuEtProps_Click(app); });
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'o'));
     EXPECT_FALSE(t.exists("TALVERO.JNL"));
-    app.propr001.Text1.setText("Catering");
-    t.act([&] { app.propr001.cmdAdd.onClick(); });
-    t.act([&] { app.propr001.cmdSave.onClick(); });
+    app.propertyListScreen.newProperty.setText("Catering");
+    t.act([&] { app.propertyListScreen.cmdAdd.onClick(); });
+    t.act([&] { app.propertyListScreen.cmdSave.onClick(); });
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"old" + sp(17) + "\"\r\n");
 }
 

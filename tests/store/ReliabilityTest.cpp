@@ -67,7 +67,7 @@ void expectSound(const Action& a, Rig& r, const Files& start, const Files& now, 
         }
     }
     if (!done) {
-        EXPECT_TRUE(r.t.desktop.isFront(r.app.form1c)) << "abandoned, but the opening screen is not in front";
+        EXPECT_TRUE(r.t.desktop.isFront(r.app.openingScreen)) << "abandoned, but the opening screen is not in front";
     }
     a.after(r, done);
 }

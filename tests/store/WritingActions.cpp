@@ -109,7 +109,7 @@ void pick(ui::ComboBox& combo, const std::string& entry) {
 
 void findRoom(Rig& r, const std::string& date) {
     r.t.act([&] { mnuMakeBkng_Click(r.app); });
-    Mkbkng& f = r.app.mkbkng;
+    BookingScreen& f = r.app.bookingScreen;
     f.txtContactBk.setText("SMITH");
     f.txtInitsBk.setText("JB");
     f.txtPhoneNoBk.setText("555-1234");
@@ -160,7 +160,7 @@ std::set<std::string> dataFiles(const std::string& where) {
 
 void expectReservation(Rig& r, bool done) {
     if (done) {
-        EXPECT_EQ(r.app.mkbkng.txtComment.text(), "THE RESERVATION IS MADE.");
+        EXPECT_EQ(r.app.bookingScreen.txtComment.text(), "THE RESERVATION IS MADE.");
     }
 }
 
@@ -169,7 +169,7 @@ std::function<void(Rig&)> keyEvent(std::string roomNo, std::string date, std::st
                                    std::string start) {
     return [=](Rig& r) {
         r.t.act([&] { mnuMakeBkng_Click(r.app); });
-        Mkbkng& f = r.app.mkbkng;
+        BookingScreen& f = r.app.bookingScreen;
         f.txtRmNoBk.setText(roomNo);
         f.txtDateBk.setText(date);
         f.txtContactBk.setText(name);
@@ -194,59 +194,59 @@ std::vector<Action> actions() {
          [](Rig& r) {
              findRoom(r, "19950621");
              r.t.act([&] { cmdSaveBk_Click(r.app); });
-             r.app.mkbkng.txtDateBk.setText("19950622");
+             r.app.bookingScreen.txtDateBk.setText("19950622");
          },
          [](Rig& r) { r.t.act([&] { cmdSaveBk_Click(r.app); }); }, savedFiles, expectReservation},
         {"DeleteFirstOfTwoEvents", data(), keyEvent("101", "19950620", "JONES", "AK", "10:00a"),
          [](Rig& r) { r.t.act([&] { cmdDelEv_Click(r.app); }); }, kBookingFiles,
          [](Rig& r, bool done) {
              if (done) {
-                 EXPECT_EQ(r.app.mkbkng.txtComment.text(), "The event is deleted");
+                 EXPECT_EQ(r.app.bookingScreen.txtComment.text(), "The event is deleted");
              }
          }},
         {"DeleteTheOnlyEventOfABooking", data(), keyEvent("101", "19950620", "BROWN", "C", "02:00p"),
          [](Rig& r) { r.t.act([&] { cmdDelEv_Click(r.app); }); }, kBookingFiles,
          [](Rig& r, bool done) {
              if (done) {
-                 EXPECT_EQ(r.app.mkbkng.txtComment.text(), "The event is deleted");
+                 EXPECT_EQ(r.app.bookingScreen.txtComment.text(), "The event is deleted");
              }
          }},
         {"RoomSave", data(),
          [](Rig& r) {
              r.dialogs.typed = {"201"};
              r.t.act([&] { mnuStRoom_Click(r.app); });
-             Rmnor001& f = r.app.rmnor001;
+             RoomSetupScreen& f = r.app.roomSetupScreen;
              f.txtSize.setText("30");
              f.avListBox.setSelectedIndex(0);
              r.t.act([&] { cmdAddprop_Click(r.app); });
          },
-         [](Rig& r) { r.t.act(r.app.rmnor001.cmdSave.onClick); }, {"ROOMDSCR.DAT"},
-         [](Rig& r, bool done) { EXPECT_EQ(r.app.rmnor001.txtMsgRm.text() == "ROOM SAVED", done); }},
+         [](Rig& r) { r.t.act(r.app.roomSetupScreen.cmdSave.onClick); }, {"ROOMDSCR.DAT"},
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.roomSetupScreen.txtMsgRm.text() == "ROOM SAVED", done); }},
         {"PropertyListSave", data(),
          [](Rig& r) {
              r.t.act([&] { mnuEtProps_Click(r.app); });
-             r.app.propr001.Text1.setText("Catering");
+             r.app.propertyListScreen.newProperty.setText("Catering");
              r.t.act([&] { cmdAdd_Click(r.app); });
          },
-         [](Rig& r) { r.t.act(r.app.propr001.cmdSave.onClick); }, {"PROPARAY.DAT"},
-         [](Rig& r, bool done) { EXPECT_EQ(r.app.propr001.Label4.caption == "LIST SAVED", done); }},
+         [](Rig& r) { r.t.act(r.app.propertyListScreen.cmdSave.onClick); }, {"PROPARAY.DAT"},
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.propertyListScreen.lblSaved.caption == "LIST SAVED", done); }},
         {"BackupOverOlderCopies", with(data(), "a:", ".DAT"),
          [](Rig& r) {
              r.t.act([&] { mnuBackup_Click(r.app); });
-             r.app.backup.txtDrive.setText("a");
+             r.app.backupScreen.txtDrive.setText("a");
              r.app.shared.BackupDue = true;
          },
-         [](Rig& r) { r.t.act(r.app.backup.cmdBackup.onClick); }, dataFiles("a:"),
+         [](Rig& r) { r.t.act(r.app.backupScreen.cmdBackup.onClick); }, dataFiles("a:"),
          [](Rig& r, bool done) {
              EXPECT_EQ(r.app.shared.BackupDue, !done) << "only a finished backup ends the reminder";
          }},
         {"RestoreFromTheDrive", with(data(), "a:", ".DAT"),
          [](Rig& r) {
              r.t.act([&] { mnuRestFloppy_Click(r.app); });
-             r.app.restfrm.txtDrive.setText("a");
+             r.app.restoreScreen.txtDrive.setText("a");
          },
-         [](Rig& r) { r.t.act(r.app.restfrm.cmdRestore.onClick); }, dataFiles(""),
-         [](Rig& r, bool done) { EXPECT_EQ(r.app.restfrm.txtMsg.text() == "     Restore Completed", done); }},
+         [](Rig& r) { r.t.act(r.app.restoreScreen.cmdRestore.onClick); }, dataFiles(""),
+         [](Rig& r, bool done) { EXPECT_EQ(r.app.restoreScreen.txtMsg.text() == "     Restore Completed", done); }},
         {"RestHard", with(data(), "", ".TMP"), [](Rig&) {},
          [](Rig& r) { r.t.act([&] { mnuRestHard_Click(r.app); }); }, dataFiles("")},
         {"ExitPurgingPastEvents", data(), [](Rig&) {}, [](Rig& r) { r.t.act([&] { mnuExit_Click(r.app); }); },

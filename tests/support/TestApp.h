@@ -4,7 +4,7 @@
 // test's own).
 #include <string>
 
-#include "App.h"
+#include "shell/App.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMachine.h"
 

@@ -1,10 +1,12 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/TestApp.h"
-#include "time/Calendar.h"
+#include "screens/CalendarScreen.h"
+#include "shell/CalendarHandOver.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
 #include "ui/Render.h"
@@ -37,21 +39,21 @@ std::string heading(TestApp& t) { return drawn(t).text(3, 28, 14); }
 std::vector<int> highlighted(TestApp& t) {
     std::vector<int> out;
     for (int i = 0; i < 42; ++i) {
-        if (!(t.app.calend2.Label1[i].colors == ui::Colors{11, 0})) out.push_back(i);
+        if (!(t.app.calendarScreen.dayGrid[i].colors == ui::Colors{11, 0})) out.push_back(i);
     }
     return out;
 }
 
 void expectPicked(TestApp& t, int cell) {
     EXPECT_EQ(highlighted(t), std::vector<int>{cell});
-    EXPECT_EQ(t.app.calend2.Label1[cell].colors, (ui::Colors{9, 11}));
+    EXPECT_EQ(t.app.calendarScreen.dayGrid[cell].colors, (ui::Colors{9, 11}));
 }
 
 // The cell that shows day `d` in the month on screen.
 int cellOf(TestApp& t, int d) {
     const std::string caption = " " + std::to_string(d);
     for (int i = 0; i < 42; ++i) {
-        if (t.app.calend2.Label1[i].caption == caption) return i;
+        if (t.app.calendarScreen.dayGrid[i].caption == caption) return i;
     }
     ADD_FAILURE() << "day " << d << " not shown";
     return 0;
@@ -59,7 +61,7 @@ int cellOf(TestApp& t, int d) {
 
 struct Opened : TestApp {
     Opened() : TestApp("06-14-1995") { act([this] { showCalendar(app); }); }
-    void click(void (*handler)(App&)) {
+    void click(const std::function<void(App&)>& handler) {
         act([this, handler] { handler(app); });
     }
     void pick(int cell) {
@@ -157,7 +159,7 @@ TEST(CalendarScreen, DrawingAMonthKeepsTheColours) {
 struct Move {
     int month;
     int year;
-    void (*button)(App&);
+    void (*button)(ScreenContext&);
     const char* heading;
 };
 
@@ -229,7 +231,7 @@ TEST(CalendarHighlight, TodayAndAPickShowTheirColoursUnderTheKeyboardCursor) {
     ui::EventLoop loop(t.desktop, term);
     const int twentieth = cellOf(t, 20);
     loop.handle(ui::Event::click(kGridRow + twentieth / 7, kGridCol + 3 * (twentieth % 7) + 1));
-    ASSERT_EQ(t.app.mkbkng.txtDateBk.text(), "19950620");
+    ASSERT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950620");
     t.act([&] { showCalendar(t.app); });
     const ui::Canvas reopened = drawn(t);
     EXPECT_EQ(colorsOf(reopened, twentieth), picked);
@@ -266,18 +268,18 @@ TEST(CalendarHighlight, APickReplacesTheTodayHighlight) {
 
 TEST(CalendarPick, DayFiveOfMay1995GoesToTheBookingScreen) {
     Opened t;
-    t.app.mkbkng.txtDateBk.setText("19950614");
+    t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     t.pick(cellOf(t, 5));
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950505");
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950505");
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
 }
 
 TEST(CalendarPick, TwoDigitDayAndMonth) {
     Opened t;
     drawMonth(t.app, 11, 2001);
     t.pick(cellOf(t, 23));
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "20011123");
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "20011123");
 }
 
 TEST(CalendarPick, ByMouseAndByKeyboard) {
@@ -287,37 +289,37 @@ TEST(CalendarPick, ByMouseAndByKeyboard) {
     ui::EventLoop loop(t.desktop, term);
     // Day 10, a Wednesday: second row, fourth column.
     loop.handle(ui::Event::click(kGridRow + 1, kGridCol + 3 * 3 + 1));
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950510");
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950510");
 
     t.act([&] { showCalendar(t.app); });
     loop.handle(ui::Event::of(ui::Key::Right));
     loop.handle(ui::Event::of(ui::Key::Down));
     loop.handle(ui::Event::of(ui::Key::Enter));
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950518");
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950518");
     expectPicked(t, cellOf(t, 18));
 }
 
 TEST(CalendarPick, AnEmptyCellDoesNothing) {
     Opened t;
-    t.app.mkbkng.txtDateBk.setText("unchanged");
+    t.app.bookingScreen.txtDateBk.setText("unchanged");
     drawMonth(t.app, 5, 1995);
     t.pick(0);  // before Monday the 1st
     t.pick(41);
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "unchanged");
-    EXPECT_TRUE(t.desktop.isFront(t.app.calend2));
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "unchanged");
+    EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
     expectPicked(t, 17);
 }
 
 TEST(CalendarOpening, ASecondOpeningShowsTheMonthOfItsLastUse) {
     Opened t;
-    t.app.shell.BookingScreenReady = true;
+    t.app.screens.BookingScreenReady = true;
     t.click(calend2::cmdNextMth_Click);
     t.click(calend2::cmdNextMth_Click);
     t.pick(cellOf(t, 9));
     const int picked = cellOf(t, 9);
     t.clock.date = "09-01-1995";
     t.act([&] { showCalendar(t.app); });
-    EXPECT_TRUE(t.desktop.isFront(t.app.calend2));
+    EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
     EXPECT_EQ(heading(t), "August    1995");
     expectPicked(t, picked);
     EXPECT_EQ(t.app.shared.CalendarShown, 1);
@@ -325,30 +327,30 @@ TEST(CalendarOpening, ASecondOpeningShowsTheMonthOfItsLastUse) {
 
 TEST(CalendarOpening, PromptFollowsTheModeFlags) {
     Opened t;
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
     t.app.shared.RoomEventsCalendar = true;
     t.act([&] { showCalendar(t.app); });
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "Select date for Room Events screen");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
     t.app.shared.SurveyCalendar = true;
     t.act([&] { showCalendar(t.app); });
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "Select date for Room Survey Report");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
     t.app.shared.RoomEventsCalendar = false;
     t.app.shared.SurveyCalendar = false;
     t.act([&] { showCalendar(t.app); });
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
 }
 
 TEST(CalendarCancel, TodayThenCancelSetsTodaysDate) {
     Opened t;
-    t.app.shell.BookingScreenReady = true;
-    t.app.mkbkng.txtDateBk.setText("19990101");
+    t.app.screens.BookingScreenReady = true;
+    t.app.bookingScreen.txtDateBk.setText("19990101");
     t.app.shared.RoomEventsCalendar = true;
     t.app.shared.SurveyCalendar = true;
     t.click(calend2::cmdNextMth_Click);
     t.click(calend2::cmdThisMth_Click);
     t.click(calend2::cmdExit_Click);
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950614");
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     EXPECT_FALSE(t.app.shared.RoomEventsCalendar);
     EXPECT_FALSE(t.app.shared.SurveyCalendar);
 }
@@ -356,14 +358,14 @@ TEST(CalendarCancel, TodayThenCancelSetsTodaysDate) {
 TEST(CalendarCancel, AnyActionAfterTodayKeepsTheDate) {
     for (auto* after : {calend2::cmdNextMth_Click, calend2::cmdPrevYr_Click}) {
         Opened t;
-        t.app.shell.BookingScreenReady = true;
-        t.app.mkbkng.txtDateBk.setText("19990101");
+        t.app.screens.BookingScreenReady = true;
+        t.app.bookingScreen.txtDateBk.setText("19990101");
         t.click(calend2::cmdThisMth_Click);
         t.click(after);
         t.click(calend2::cmdExit_Click);
-        EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19990101");
-        EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
-        EXPECT_EQ(t.app.mkbkng.comListTimeBk.count(), 0);  // already set up: left alone
+        EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19990101");
+        EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
+        EXPECT_EQ(t.app.bookingScreen.comListTimeBk.count(), 0);  // already set up: left alone
     }
 }
 
@@ -374,16 +376,16 @@ namespace {
 TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
     Opened t;
     t.app.shared.RoomEventsCalendar = true;
-    t.app.mkbkng.txtDateBk.setText("19950614");
+    t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     // No room typed on the booking screen: the view refuses, having been
     // given the picked date.
     t.dialogs.expect("Room No. and Date are required", "WARNING", true);
     t.pick(cellOf(t, 5));
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950505");
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950505");
     EXPECT_EQ(t.app.shared.KeyDate.str(), "19950505");
-    EXPECT_FALSE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_FALSE(t.desktop.isFront(t.app.bookingScreen));
     expectPicked(t, cellOf(t, 5));
 }
 
@@ -391,15 +393,15 @@ TEST(CalendarPick, SurveyModeStartsTheSurveyOfTheDay) {
     Opened t;
     t.app.shared.SurveyCalendar = true;
     t.app.shared.RoomEventsCalendar = true;  // the survey takes precedence
-    t.app.mkbkng.txtDateBk.setText("19950614");
+    t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     t.pick(cellOf(t, 5));
-    EXPECT_TRUE(t.desktop.isFront(t.app.roomscan));
+    EXPECT_TRUE(t.desktop.isFront(t.app.roomSurveyScreen));
     EXPECT_EQ(t.app.views.SurveyDate, "19950505");
     EXPECT_EQ(t.app.views.SurveyDateText, "MAY 05,  1995");
     EXPECT_FALSE(t.app.shared.SurveyCalendar);
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950614");
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "Select date for Room Events screen");
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
     expectPicked(t, cellOf(t, 5));
 }
 
@@ -408,16 +410,16 @@ TEST(CalendarCancel, SetsUpABookingScreenNeverPrepared) {
     t.writeFile("PROPARAY.DAT", "");
     t.click(calend2::cmdNextMth_Click);
     t.click(calend2::cmdExit_Click);
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     EXPECT_EQ(t.app.shared.ErrorProcName, "setBkScr.bas");
-    EXPECT_EQ(t.app.mkbkng.comListTimeBk.count(), 21);
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950614");
+    EXPECT_EQ(t.app.bookingScreen.comListTimeBk.count(), 21);
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
 }
 
 TEST(CalendarExit, MenuExitLeavesForTheOpeningScreen) {
     Opened t;
-    t.act(t.app.calend2.menu.at(0).action);
-    EXPECT_TRUE(t.desktop.isFront(t.app.form1c));
+    t.act(t.app.calendarScreen.menu.at(0).action);
+    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ std::vector<std::string> entries(const ui::ItemList& list) {
 }
 
 struct ListCase {
-    void (*load)(App&, ui::ItemList&);
+    void (*load)(TimeContext&, ui::ItemList&);
     const char* procName;
     std::vector<std::string> entries;
 };

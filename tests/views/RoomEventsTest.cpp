@@ -6,7 +6,8 @@
 #include "ViewFixtures.h"
 #include "platform/ErrorCodes.h"
 #include "support/TestApp.h"
-#include "time/Calendar.h"
+#include "screens/CalendarScreen.h"
+#include "shell/CalendarHandOver.h"
 #include "views/Views.h"
 
 namespace {
@@ -15,7 +16,7 @@ using namespace views_fixture;
 
 struct RoomEvents : ::testing::Test {
     TestApp t;
-    Viewroom& f = t.app.viewroom;
+    RoomEventsScreen& f = t.app.roomEventsScreen;
 
     void writeDay(const std::vector<std::string>& bookings, const std::vector<std::string>& schedules) {
         t.writeFile("BOOKING.DAT", join(bookings));
@@ -24,13 +25,13 @@ struct RoomEvents : ::testing::Test {
                                            room("R101", "25", {"Projector", "Whiteboard"})}));
     }
     void view(const std::string& roomNo, const std::string& date) {
-        t.app.mkbkng.txtRmNoBk.setText(roomNo);
-        t.app.mkbkng.txtDateBk.setText(date);
+        t.app.bookingScreen.txtRmNoBk.setText(roomNo);
+        t.app.bookingScreen.txtDateBk.setText(date);
         t.act([&] { ViewRm(t.app); });
     }
     int dayCell(const std::string& caption) {
-        for (int i = 0; i < t.app.calend2.Label1.count(); ++i)
-            if (t.app.calend2.Label1[i].caption == caption) return i;
+        for (int i = 0; i < t.app.calendarScreen.dayGrid.count(); ++i)
+            if (t.app.calendarScreen.dayGrid[i].caption == caption) return i;
         return -1;
     }
 };
@@ -81,10 +82,10 @@ TEST_F(RoomEvents, GridOfADay) {
         fresh.writeFile("BOOKING.DAT", join(c.bookings));
         fresh.writeFile("ROOMSCHD.DAT", schedule("R101", "19950614", c.spans));
         fresh.writeFile("ROOMDSCR.DAT", room("R101", "25"));
-        fresh.app.mkbkng.txtRmNoBk.setText("R101");
-        fresh.app.mkbkng.txtDateBk.setText("19950614");
+        fresh.app.bookingScreen.txtRmNoBk.setText("R101");
+        fresh.app.bookingScreen.txtDateBk.setText("19950614");
         fresh.act([&] { ViewRm(fresh.app); });
-        EXPECT_EQ(fresh.app.viewroom.txtEventsViewRm.text(), c.grid);
+        EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), c.grid);
         EXPECT_EQ(fresh.app.shared.ReportText, c.grid);
         EXPECT_TRUE(fresh.dialogs.done());
     }
@@ -140,16 +141,16 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
         fresh.writeFile("ROOMSCHD.DAT", schedule("R101", "19950614", {{17, 19, 1}}));
         fresh.writeFile("ROOMDSCR.DAT", join({room("R101", "25"), room("R102", "10")}));
         fresh.app.booking.ViewCaller = c.caller;
-        fresh.desktop.show(fresh.app.calend2);
-        fresh.app.mkbkng.txtRmNoBk.setText(c.room);
-        fresh.app.mkbkng.txtDateBk.setText(c.date);
+        fresh.desktop.show(fresh.app.calendarScreen);
+        fresh.app.bookingScreen.txtRmNoBk.setText(c.room);
+        fresh.app.bookingScreen.txtDateBk.setText(c.date);
         fresh.dialogs.expect(c.message, "WARNING", true);
         fresh.act([&] { ViewRm(fresh.app); });
         EXPECT_TRUE(fresh.dialogs.done());
         EXPECT_EQ(fresh.app.shared.RoomEventsCalendar, c.calendarMode);
-        EXPECT_FALSE(fresh.desktop.isFront(fresh.app.viewroom));
-        EXPECT_EQ(fresh.desktop.isFront(fresh.app.mkbkng), c.bookingInFront);
-        EXPECT_EQ(fresh.app.viewroom.txtEventsViewRm.text(), "");
+        EXPECT_FALSE(fresh.desktop.isFront(fresh.app.roomEventsScreen));
+        EXPECT_EQ(fresh.desktop.isFront(fresh.app.bookingScreen), c.bookingInFront);
+        EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), "");
     }
 }
 
@@ -184,13 +185,13 @@ TEST_F(RoomEvents, CalendarPicksAnotherDayOfTheSameRoom) {
     view("R101", "19950614");
 
     t.act(f.cmdCalVwRm.onClick);
-    Calend2& cal = t.app.calend2;
+    CalendarScreen& cal = t.app.calendarScreen;
     EXPECT_TRUE(t.desktop.isFront(cal));
     EXPECT_EQ(cal.txtMsgCal.text(), "Select date for Room Events screen");
     EXPECT_EQ(cal.labMth.caption, "June");
     EXPECT_EQ(cal.labYr.caption, "1995");
 
-    t.act([&] { cal.Label1.onClickIndex(dayCell(" 13")); });
+    t.act([&] { cal.dayGrid.onClickIndex(dayCell(" 13")); });
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.txtDateViewRm.text(), "19950613");
     EXPECT_EQ(f.txtEventsViewRm.text(), kSmithElevenToOne);
@@ -198,7 +199,7 @@ TEST_F(RoomEvents, CalendarPicksAnotherDayOfTheSameRoom) {
     // A day without bookings leaves the grid as it was.
     t.act(f.cmdCalVwRm.onClick);
     t.dialogs.expect("No bookings found", "WARNING", true);
-    t.act([&] { cal.Label1.onClickIndex(dayCell(" 15")); });
+    t.act([&] { cal.dayGrid.onClickIndex(dayCell(" 15")); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtDateViewRm.text(), "19950613");
     EXPECT_EQ(f.txtEventsViewRm.text(), kSmithElevenToOne);
@@ -214,7 +215,7 @@ TEST_F(RoomEvents, ExitLeavesCalendarModeForTheBookingScreen) {
     EXPECT_EQ(f.menu[0].caption, "EXIT");
     t.act(f.menu[0].action);
     EXPECT_FALSE(t.app.shared.RoomEventsCalendar);
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 #include "ViewFixtures.h"
 #include "support/TestApp.h"
-#include "time/Calendar.h"
+#include "screens/CalendarScreen.h"
+#include "shell/CalendarHandOver.h"
 #include "views/Views.h"
 
 namespace {
@@ -25,18 +26,18 @@ std::string roomBlock(const std::string& roomNo, const std::string& grid) {
 
 struct RoomSurvey : ::testing::Test {
     TestApp t;
-    Roomscan& f = t.app.roomscan;
+    RoomSurveyScreen& f = t.app.roomSurveyScreen;
 
     // As the main menu's prtRoomSurvey opens it, then a pick of that day.
     void pickDay(const std::string& caption) {
         t.app.shared.SurveyCalendar = true;
         t.act([&] { showCalendar(t.app); });
-        Calend2& cal = t.app.calend2;
+        CalendarScreen& cal = t.app.calendarScreen;
         int cell = -1;
-        for (int i = 0; i < cal.Label1.count(); ++i)
-            if (cal.Label1[i].caption == caption) cell = i;
+        for (int i = 0; i < cal.dayGrid.count(); ++i)
+            if (cal.dayGrid[i].caption == caption) cell = i;
         ASSERT_GE(cell, 0);
-        t.act([&] { cal.Label1.onClickIndex(cell); });
+        t.act([&] { cal.dayGrid.onClickIndex(cell); });
     }
     void more() { t.act(f.cmdNext.onClick); }
 
@@ -109,8 +110,8 @@ TEST_F(RoomSurvey, LongSurveysArePagedAfterTwentyFiveThousandCharacters) {
         int next = 1;
         for (std::size_t p = 0; p < c.pages.size(); ++p) {
             SCOPED_TRACE(p + 1);
-            if (p > 0) fresh.act(fresh.app.roomscan.cmdNext.onClick);
-            const std::string page = fresh.app.roomscan.txtRepScan.text();
+            if (p > 0) fresh.act(fresh.app.roomSurveyScreen.cmdNext.onClick);
+            const std::string page = fresh.app.roomSurveyScreen.txtRepScan.text();
             if (p == 0) firstPage = page;
             std::string expected;
             std::size_t beforeLast = 0;
@@ -127,8 +128,8 @@ TEST_F(RoomSurvey, LongSurveysArePagedAfterTwentyFiveThousandCharacters) {
                 EXPECT_LE(beforeSecondLast, 25000u);
             }
         }
-        fresh.act(fresh.app.roomscan.cmdNext.onClick);
-        EXPECT_EQ(fresh.app.roomscan.txtRepScan.text(), firstPage);
+        fresh.act(fresh.app.roomSurveyScreen.cmdNext.onClick);
+        EXPECT_EQ(fresh.app.roomSurveyScreen.txtRepScan.text(), firstPage);
     }
 }
 
@@ -151,9 +152,9 @@ TEST_F(RoomSurvey, CalendarKeepsAShownPageUntilANewDayIsPicked) {
     writeDay();
     pickDay(" 14");
     t.act(f.cmdCalScan.onClick);
-    EXPECT_TRUE(t.desktop.isFront(t.app.calend2));
+    EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
     EXPECT_TRUE(t.app.shared.SurveyCalendar);
-    EXPECT_EQ(t.app.calend2.txtMsgCal.text(), "Select date for Room Survey Report");
+    EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
 
     // Without rooms shown, the box is emptied.
@@ -162,9 +163,9 @@ TEST_F(RoomSurvey, CalendarKeepsAShownPageUntilANewDayIsPicked) {
     t.act(f.cmdCalScan.onClick);
     EXPECT_EQ(f.txtRepScan.text(), "");
 
-    Calend2& cal = t.app.calend2;
-    for (int i = 0; i < cal.Label1.count(); ++i) {
-        if (cal.Label1[i].caption == " 15") t.act([&] { cal.Label1.onClickIndex(i); });
+    CalendarScreen& cal = t.app.calendarScreen;
+    for (int i = 0; i < cal.dayGrid.count(); ++i) {
+        if (cal.dayGrid[i].caption == " 15") t.act([&] { cal.dayGrid.onClickIndex(i); });
     }
     EXPECT_EQ(f.txtRepScan.text(),
               kRoomLine + "1             for June 15,  1995\r\n" + kSmithNineToTenThirty + "\r\n" + kEnd);
@@ -180,20 +181,20 @@ TEST_F(RoomSurvey, ExitGoesToTheBookingScreen) {
     t.act(f.menu[0].action);
     EXPECT_FALSE(t.app.shared.SurveyCalendar);
     EXPECT_EQ(f.txtRepScan.text(), "");
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     // Never opened through makeBooking: the booking screen is set up now.
-    EXPECT_TRUE(t.app.shell.BookingScreenReady);
+    EXPECT_TRUE(t.app.screens.BookingScreenReady);
 }
 
 TEST_F(RoomSurvey, ExitLeavesAnOpenedBookingScreenAsItWas) {
     writeDay();
     pickDay(" 14");
-    t.app.shell.BookingScreenOpened = true;
-    t.app.mkbkng.txtDateBk.setText("19950701");
+    t.app.screens.BookingScreenOpened = true;
+    t.app.bookingScreen.txtDateBk.setText("19950701");
     t.act(f.menu[0].action);
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
-    EXPECT_FALSE(t.app.shell.BookingScreenReady);
-    EXPECT_EQ(t.app.mkbkng.txtDateBk.text(), "19950701");
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
+    EXPECT_FALSE(t.app.screens.BookingScreenReady);
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950701");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct Screens : ::testing::Test {
 };
 
 TEST_F(Screens, RoomEvents) {
-    const ui::Canvas& c = draw(t.app.viewroom);
+    const ui::Canvas& c = draw(t.app.roomEventsScreen);
     EXPECT_EQ(c.text(0, 68, 12), "ROOM EVENTS ");
     EXPECT_EQ(c.text(1, 1, 6), "ROOM #");
     EXPECT_EQ(c.text(1, 28, 4), "DATE");
@@ -48,7 +48,7 @@ TEST_F(Screens, RoomEvents) {
 }
 
 TEST_F(Screens, UserEvents) {
-    const ui::Canvas& c = draw(t.app.viewevnt);
+    const ui::Canvas& c = draw(t.app.userEventsScreen);
     EXPECT_EQ(c.text(0, 66, 14), "  USER EVENTS ");
     expectField(c, 1, 3, 71);
     expectField(c, 18, 3, 71);
@@ -57,7 +57,7 @@ TEST_F(Screens, UserEvents) {
 }
 
 TEST_F(Screens, RoomSurvey) {
-    const ui::Canvas& c = draw(t.app.roomscan);
+    const ui::Canvas& c = draw(t.app.roomSurveyScreen);
     EXPECT_EQ(c.text(0, 68, 12), "ROOM SURVEY ");
     EXPECT_EQ(c.at(1, 2).colors, ui::kFormColors);
     expectField(c, 2, 2, 74);
@@ -66,9 +66,9 @@ TEST_F(Screens, RoomSurvey) {
     EXPECT_EQ(c.text(18, 12, 12), "  Calendar  ");
     EXPECT_EQ(c.text(18, 32, 12), "    More    ");
     EXPECT_EQ(c.text(18, 52, 12), "   Print    ");
-    ASSERT_EQ(t.app.roomscan.menu.size(), 1u);
-    EXPECT_EQ(t.app.roomscan.menu[0].caption, "EXIT");
-    EXPECT_EQ(t.app.roomscan.menu[0].name, "mnuExitScan");
+    ASSERT_EQ(t.app.roomSurveyScreen.menu.size(), 1u);
+    EXPECT_EQ(t.app.roomSurveyScreen.menu[0].caption, "EXIT");
+    EXPECT_EQ(t.app.roomSurveyScreen.menu[0].name, "mnuExitScan");
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ const std::string kClose =
 
 struct UserEvents : ::testing::Test {
     TestApp t;
-    Viewevnt& f = t.app.viewevnt;
+    UserEventsScreen& f = t.app.userEventsScreen;
 
     void show(const std::string& name, const std::string& inits) {
-        t.app.mkbkng.txtContactBk.setText(name);
-        t.app.mkbkng.txtInitsBk.setText(inits);
+        t.app.bookingScreen.txtContactBk.setText(name);
+        t.app.bookingScreen.txtInitsBk.setText(inits);
         t.act([&] { shwEvnts(t.app); });
     }
 
@@ -107,7 +107,7 @@ TEST_F(UserEvents, Refusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         t.app.shared.ReportText = "old";
-        t.app.mkbkng.setFocus(t.app.mkbkng.txtInitsBk);
+        t.app.bookingScreen.setFocus(t.app.bookingScreen.txtInitsBk);
         t.dialogs.expect(c.message, "WARNING", true);
         show(c.name, c.inits);
         EXPECT_TRUE(t.dialogs.done());
@@ -115,7 +115,7 @@ TEST_F(UserEvents, Refusals) {
         if (std::string(c.message) == "No events found for this user") {
             EXPECT_EQ(t.app.shared.ReportText, "");
         } else {
-            EXPECT_EQ(t.app.mkbkng.focus(), &t.app.mkbkng.txtContactBk);
+            EXPECT_EQ(t.app.bookingScreen.focus(), &t.app.bookingScreen.txtContactBk);
         }
     }
 }
@@ -221,7 +221,7 @@ TEST_F(UserEvents, ExitShowsTheBookingScreen) {
     ASSERT_EQ(f.menu.size(), 1u);
     EXPECT_EQ(f.menu[0].caption, "EXIT");
     t.act(f.menu[0].action);
-    EXPECT_TRUE(t.desktop.isFront(t.app.mkbkng));
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     EXPECT_FALSE(f.txtDispEvents.text().empty());
 }
 

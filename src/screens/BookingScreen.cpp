@@ -1,0 +1,322 @@
+#include "screens/BookingScreen.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "booking/Booking.h"
+#include "booking/UserName.h"
+#include "screens/CalendarScreen.h"
+#include "screens/RoomEventsScreen.h"
+#include "screens/ScreenContext.h"
+#include "screens/UserEventsScreen.h"
+#include "store/Channels.h"
+#include "store/DataLock.h"
+#include "store/Errors.h"
+#include "store/Numbers.h"
+#include "store/Scan.h"
+#include "store/Text.h"
+#include "time/Dates.h"
+#include "time/TimeSlots.h"
+
+namespace {
+
+void emptyCombo(ui::ComboBox& combo) {
+    combo.clear();
+    combo.text.clear();
+    combo.open = false;
+}
+
+// Whether a text is a date of the calendar written YYYYMMDD.
+bool isCalendarDate(const std::string& text) {
+    if (text.size() != 8) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int year = std::stoi(text.substr(0, 4));
+    const int month = std::stoi(text.substr(4, 2));
+    const int day = std::stoi(text.substr(6, 2));
+    return day >= 1 && day <= daysInMonth(month, year);
+}
+
+constexpr int kMaxRequiredProps = 5;
+
+// The six lines of the found-room display: size, then the five properties.
+void showFoundRoom(BookingScreen& f, const RoomDescriptionRecord& room) {
+    f.lstPropsFound.clear();
+    f.lstPropsFound.add(padTo(room.RoomSize.str().substr(0, 3) + "(RmSize)", 15));
+    for (int k = 1; k <= 5; ++k) f.lstPropsFound.add(room.property(k).str());
+}
+
+}  // namespace
+
+BookingScreen::BookingScreen() : ui::Form("Mkbkng", "EVENT BOOKING") {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblDateBk,     &txtDateBk,      &lblContactBk,   &txtContactBk,   &lblInitsBk,
+             &txtInitsBk,    &lblPhoneNoBk,   &txtPhoneNoBk,   &lblNotesBk,     &txtNotesBk,
+             &lblRmSizeBk,   &txtRmSizeBk,    &lblRmNoBk,      &txtRmNoBk,      &lblListNamesBk,
+             &comListNamesBk, &txtComment,    &lblListPropBk,  &comListPropBk,  &lblListTimeBk,
+             &comListTimeBk, &lblListDurBk,   &comListDurBk,   &lblListEtimeBk, &comListEtimeBk,
+             &cmdCalBk,      &lblPropsReq1,   &lblPropsReq2,   &lstPropsReq,    &lblPropsFound1,
+             &lblPropsFound2, &lstPropsFound, &cmdSelProp,     &cmdDelProp,     &cmdFindBk,
+             &cmdFndNxtBk,   &cmdSaveBk,      &cmdViewRmBk,    &cmdShwEvRmBk,   &cmdClearBk,
+             &cmdDelEv}) {
+        add(*c);
+    }
+    txtComment.readOnly = true;
+    setTabOrder({&txtDateBk,   &txtContactBk, &txtInitsBk,    &txtPhoneNoBk,   &txtNotesBk,
+                 &txtRmSizeBk, &txtRmNoBk,    &comListPropBk, &comListTimeBk,  &comListDurBk,
+                 &comListEtimeBk, &cmdCalBk,  &lstPropsReq,   &lstPropsFound,  &cmdSelProp,
+                 &cmdDelProp,  &cmdFindBk,    &cmdFndNxtBk,   &cmdSaveBk,      &cmdViewRmBk,
+                 &cmdShwEvRmBk, &cmdClearBk,  &cmdDelEv,      &txtComment,     &comListNamesBk});
+    // No default button: Enter in a field should never save or search by
+    // surprise; a focused button is still pressed by Enter.
+    setFocus(txtContactBk);
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+
+BookingEntry BookingScreen::entry() const {
+    BookingEntry e{txtDateBk.text(),   txtContactBk.text(), txtInitsBk.text(), txtPhoneNoBk.text(),
+                   txtNotesBk.text(),  txtRmSizeBk.text(),  txtRmNoBk.text(),  comListTimeBk.text,
+                   {}};
+    for (int i = 0; i < lstPropsReq.count(); ++i) e.requiredProps.push_back(lstPropsReq.item(i));
+    return e;
+}
+
+void BookingScreen::showMessage(const std::string& text) { txtComment.setText(text); }
+
+void BookingScreen::listUserName(const std::string& entry) {
+    for (int i = 0; i < comListNamesBk.count(); ++i) {
+        if (comListNamesBk.item(i) == entry) return;
+    }
+    comListNamesBk.add(entry);
+}
+
+void BookingScreen::focusContact() { setFocus(txtContactBk); }
+
+void setBkScr(ScreenContext& ctx) {
+    // Read under the shared lock: never half of another clerk's action.
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.desktop.show(f);
+    ctx.shared.RoomEventsCalendar = false;
+    for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
+        box->setText("");
+    f.setFocus(f.txtContactBk);
+    clrBkScr(ctx);
+    loadTime(ctx, f.comListTimeBk);
+    loadETme(ctx, f.comListEtimeBk);
+    loadDurn(ctx, f.comListDurBk);
+    loadNames(ctx);
+    loadProps(ctx);
+    f.txtDateBk.setText(todayYmd(ctx));
+    ctx.shared.ErrorProcName = "setBkScr.bas";
+}
+
+void clrBkScr(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    f.txtComment.setText("");
+    emptyCombo(f.comListEtimeBk);
+    emptyCombo(f.comListTimeBk);
+    emptyCombo(f.comListDurBk);
+    emptyCombo(f.comListPropBk);
+    f.txtRmNoBk.setText("");
+    f.txtRmSizeBk.setText("");
+    f.lstPropsReq.clear();
+    f.lstPropsFound.clear();
+}
+
+void loadNames(ScreenContext& ctx) {
+    ui::ComboBox& names = ctx.bookingScreen.comListNamesBk;
+    emptyCombo(names);
+    std::vector<std::string> entries;
+    scanRecords(ctx, kBookingIn, [&](int) {
+        entries.push_back(userNameEntry(ctx.store.booking.LastName.str(), ctx.store.booking.Initials.str()));
+        return true;
+    });
+    closeAll(ctx);
+
+    // Free bookings give blank entries, which are never listed; sorted, a
+    // person's bookings lie next to each other and each name is kept once.
+    // The list gets the result in one go: an insertion and a removal per
+    // booking would cost the square of the file's size.
+    std::erase(entries, std::string(kUserNameWidth, ' '));
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    names.assign(std::move(entries));
+}
+
+void loadProps(ScreenContext& ctx) {
+    for (const std::string& name : readPropertyNames(ctx)) ctx.bookingScreen.comListPropBk.add(name);
+    closeAll(ctx);
+}
+
+void upCaseBk(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    f.txtContactBk.setText(upperCase(f.txtContactBk.text()));
+    f.txtInitsBk.setText(upperCase(f.txtInitsBk.text()));
+}
+
+void cmdFindBk_Click(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    BookingScreen& f = ctx.bookingScreen;
+    BookingState& b = ctx.booking;
+    upCaseBk(ctx);
+    b.PropsChanged = false;
+    f.txtComment.setText("");
+    if (f.lstPropsReq.count() > kMaxRequiredProps) {
+        warnBox(ctx, "Rooms are limited to 5 properties");
+        return;
+    }
+    f.txtComment.setText("");
+    f.txtRmNoBk.setText("");
+
+    const RoomFound found = searchRoom(ctx);
+    if (found.refusal != nullptr) {
+        warnBox(ctx, found.refusal);
+        f.setFocus(f.txtRmSizeBk);
+        return;
+    }
+    if (found.matched) {
+        f.txtRmNoBk.setText(ctx.store.room.RoomNo.str());
+        showFoundRoom(f, ctx.store.room);
+        f.txtComment.setText("A room HAS been found");
+        ctx.shared.BookingInProgress = true;
+    } else if (!b.FindNextMode) {
+        f.txtComment.setText("A room has NOT been found");
+        f.txtRmNoBk.setText("");
+        f.lstPropsFound.clear();
+    } else {
+        // Nothing after the room last found: start over from the first room.
+        b.FindNextMode = false;
+        cmdFindBk_Click(ctx);
+    }
+    ctx.shared.ErrorProcName = "cmdFindBk_Click";
+    closeAll(ctx);
+}
+
+void cmdFndNxtBk_Click(ScreenContext& ctx) {
+    upCaseBk(ctx);
+    ctx.booking.FindNextMode = true;
+    cmdFindBk_Click(ctx);
+    closeAll(ctx);
+}
+
+void cmdSaveBk_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    BookingState& b = ctx.booking;
+    ctx.shared.ErrorProcName = "cmdSaveBk_Click";
+    const std::string date = f.txtDateBk.text();
+    if (date < todayYmd(ctx)) {
+        warnBox(ctx, "This date has passed.");
+        return;
+    }
+    // A later text such as 20270230 or 2027ab01 passes the comparison; no
+    // record may carry it.
+    if (!isCalendarDate(date)) {
+        warnBox(ctx, "The date is not a real calendar date.  Enter it as YYYYMMDD.");
+        return;
+    }
+    f.txtComment.setText("");
+    upCaseBk(ctx);
+    if (b.PropsChanged) {
+        warnBox(ctx, "Properties have changed. Click on FIND before SAVE");
+        return;
+    }
+    // The whole number the search compared, so that a room found for
+    // 12.5 seats (12) can be booked; unclamped, so that a seating beyond
+    // 16 bits still counts as more.
+    if (wholeNumber(f.txtRmSizeBk.text()) > b.FoundRoomSize) {
+        warnBox(ctx, "Required seating has increased.  Click on FIND before SAVE");
+        return;
+    }
+    scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    if (!ctx.shared.ErrorFlag) saveBooking(ctx);
+    closeAll(ctx);
+}
+
+void cmdSelProp_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.shared.ErrorProcName = "cmdSelProp_Click";
+    if (!f.comListPropBk.text.empty()) f.lstPropsReq.add(f.comListPropBk.text);
+    ctx.booking.PropsChanged = true;
+}
+
+void cmdDelProp_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.shared.ErrorProcName = "cmdDelProp_Click";
+    const int selected = f.lstPropsReq.selectedIndex();
+    if (selected >= 0) f.lstPropsReq.removeAt(selected);
+    ctx.booking.PropsChanged = true;
+    closeAll(ctx);
+}
+
+void cmdClearBk_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.shared.ErrorProcName = "cmdClearBk_Click";
+    if (!ctx.dialogs.message("Click OK to clear the screen", "WARNING", true)) return;
+    for (ui::TextBox* box : {&f.txtDateBk, &f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk,
+                             &f.txtRmNoBk, &f.txtRmSizeBk, &f.txtComment})
+        box->setText("");
+    f.lstPropsReq.clear();
+    f.lstPropsFound.clear();
+}
+
+void cmdViewRmBk_Click(ScreenContext& ctx) {
+    ctx.shared.ErrorProcName = "cmdViewRmBk_Click";
+    upCaseBk(ctx);
+    ctx.bookingScreen.txtComment.setText("");
+    ctx.booking.ViewCaller = "booking";
+    ViewRm(ctx);
+    closeAll(ctx);
+}
+
+void cmdShwEvRmBk_Click(ScreenContext& ctx) {
+    ctx.shared.ErrorProcName = "cmdShwEvRmBk_Click";
+    upCaseBk(ctx);
+    ctx.bookingScreen.txtComment.setText("");
+    shwEvnts(ctx);
+    closeAll(ctx);
+}
+
+void cmdCalBk_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    // Also tells the calendar's CANCEL that TODAY was not the last action.
+    ctx.shared.ErrorProcName = "cmdCalBk_Click";
+    f.setFocus(f.txtContactBk);
+    f.txtComment.setText("");
+    showCalendar(ctx);
+}
+
+void cmdDelEv_Click(ScreenContext& ctx) {
+    ctx.shared.ErrorProcName = "cmdDelEv_Click";
+    ctx.bookingScreen.txtComment.setText("");
+    delEvent(ctx);
+    loadNames(ctx);
+    closeAll(ctx);
+}
+
+void comListNamesBk_Click(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.shared.ErrorProcName = "comListNamesBk_Click";
+    const std::string& entry = f.comListNamesBk.text;
+    f.txtContactBk.setText(entry.substr(0, kUserNameLastName));
+    f.txtInitsBk.setText(entry.size() > kUserNameInitials ? entry.substr(entry.size() - kUserNameInitials) : entry);
+}
+
+void bindBookingScreen(ScreenContext& ctx) {
+    BookingScreen& f = ctx.bookingScreen;
+    f.cmdFindBk.onClick = [&ctx] { cmdFindBk_Click(ctx); };
+    f.cmdFndNxtBk.onClick = [&ctx] { cmdFndNxtBk_Click(ctx); };
+    f.cmdSaveBk.onClick = [&ctx] { cmdSaveBk_Click(ctx); };
+    f.cmdSelProp.onClick = [&ctx] { cmdSelProp_Click(ctx); };
+    f.cmdDelProp.onClick = [&ctx] { cmdDelProp_Click(ctx); };
+    f.cmdClearBk.onClick = [&ctx] { cmdClearBk_Click(ctx); };
+    f.cmdViewRmBk.onClick = [&ctx] { cmdViewRmBk_Click(ctx); };
+    f.cmdDelEv.onClick = [&ctx] { cmdDelEv_Click(ctx); };
+    f.cmdShwEvRmBk.onClick = [&ctx] { cmdShwEvRmBk_Click(ctx); };
+    f.cmdCalBk.onClick = [&ctx] { cmdCalBk_Click(ctx); };
+    f.comListNamesBk.onClick = [&ctx] { comListNamesBk_Click(ctx); };
+}

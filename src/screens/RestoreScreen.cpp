@@ -1,0 +1,34 @@
+#include "screens/RestoreScreen.h"
+
+#include "screens/ScreenContext.h"
+#include "store/Backup.h"
+
+RestoreScreen::RestoreScreen() : ui::Form("Restfrm", "") {
+    add(Label1);
+    add(Label4);
+    add(Label2);
+    add(Label3);
+    add(txtDrive);
+    add(Label5);
+    add(cmdRestore);
+    add(txtMsg);
+    // The progress line is written by the restore, not typed into.
+    txtMsg.readOnly = true;
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+void showRestoreScreen(ScreenContext& ctx) {
+    ctx.desktop.show(ctx.restoreScreen);
+    ctx.restoreScreen.setFocus(ctx.restoreScreen.txtDrive);
+}
+
+void cmdRestore_Click(ScreenContext& ctx) {
+    RestoreScreen& screen = ctx.restoreScreen;
+    screen.txtMsg.setText("");
+    const auto progress = [&screen](const std::string& text) { screen.txtMsg.setText(text); };
+    if (restFromFloppy(ctx, screen.txtDrive.text(), progress)) screen.txtMsg.setText("     Restore Completed");
+}
+
+void bindRestoreScreen(ScreenContext& ctx) {
+    ctx.restoreScreen.cmdRestore.onClick = [&ctx] { cmdRestore_Click(ctx); };
+}

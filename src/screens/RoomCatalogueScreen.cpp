@@ -1,0 +1,50 @@
+#include "screens/RoomCatalogueScreen.h"
+
+#include "rooms/Rooms.h"
+#include "screens/ScreenContext.h"
+#include "store/DataLock.h"
+#include "store/Print.h"
+#include "time/Dates.h"
+#include "ui/Notice.h"
+
+RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properties") {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4, &lblPrinting}) {
+        add(*c);
+    }
+    txtData.readOnly = true;
+    lblPrinting.visible = false;
+    setFocus(cmdPrt);
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+void listRooms(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    ctx.desktop.show(ctx.roomCatalogueScreen);
+    buildRoomCatalogue(ctx);
+    ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
+}
+
+void prtRoomList(ScreenContext& ctx) {
+    std::string year;
+    std::string month;
+    std::string day;
+    formatDate(ctx, year, month, day);
+    // A full catalogue takes a while to reach the printer.
+    const ui::Notice printing(ctx.desktop, ctx.roomCatalogueScreen.lblPrinting);
+    // One print job, so the heading and the list come out on the same sheet.
+    printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.shared.ReportText + kCrLf);
+    ctx.shared.ErrorProcName = "prtRoom.bas";
+}
+
+namespace prtrooms {
+
+void mnuExit_Click(ScreenContext& ctx) { ctx.desktop.show(ctx.roomSetupScreen); }
+
+}  // namespace prtrooms
+
+void bindRoomCatalogueScreen(ScreenContext& ctx) {
+    RoomCatalogueScreen& f = ctx.roomCatalogueScreen;
+    f.cmdPrt.onClick = [&ctx] { prtRoomList(ctx); };
+    f.menu[0].action = [&ctx] { prtrooms::mnuExit_Click(ctx); };
+}

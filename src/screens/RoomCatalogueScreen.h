@@ -1,0 +1,29 @@
+#pragma once
+#include "ui/Form.h"
+
+struct ScreenContext;
+
+// The room catalogue: every room with its size and properties.
+class RoomCatalogueScreen : public ui::Form {
+public:
+    RoomCatalogueScreen();
+
+    ui::Button cmdPrt{"cmdPrt", 18, 31, 1, 12, "Print"};
+    ui::TextBox txtData{"txtData", 2, 2, 15, 72, ui::kFieldColors, true};
+    ui::Label Label1{"Label1", 1, 8, 1, 4, "ROOM"};
+    ui::Label Label2{"Label2", 1, 19, 1, 4, "SIZE"};
+    ui::Label Label4{"Label4", 1, 40, 1, 10, "PROPERTIES"};
+    // Shown while the list goes to the printer.
+    ui::Label lblPrinting{"lblPrinting", 20, 2, 1, 72, "Printing.  Please wait..."};
+};
+
+// The catalogue on the screen, read afresh.
+void listRooms(ScreenContext& ctx);
+void prtRoomList(ScreenContext& ctx);
+namespace prtrooms {
+// Back to the room set-up screen as it was left; nothing to check.
+void mnuExit_Click(ScreenContext& ctx);
+}  // namespace prtrooms
+
+// Connects the screen's events to their handlers.
+void bindRoomCatalogueScreen(ScreenContext& ctx);

@@ -1,0 +1,110 @@
+#include "screens/RoomEventsScreen.h"
+
+#include "screens/CalendarScreen.h"
+#include "screens/ScreenContext.h"
+#include "store/DataLock.h"
+#include "store/Errors.h"
+#include "store/OpenFiles.h"
+#include "store/Print.h"
+#include "store/Text.h"
+#include "time/Dates.h"
+#include "views/Views.h"
+
+RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Label1, &txtRmNoViewRm, &Label2, &txtDateViewRm, &Label3, &comListPropViewRm,
+             &Label4, &Label5, &txtEventsViewRm, &cmdCalVwRm, &cmdPrtVwRmVw}) {
+        add(*c);
+    }
+    // Filled from the files; what is typed over them is never read.
+    txtRmNoViewRm.readOnly = true;
+    txtDateViewRm.readOnly = true;
+    txtEventsViewRm.readOnly = true;
+    txtEventsViewRm.wrap = false;  // grid lines are wider than the box
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+void ViewRm(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    SharedState& s = ctx.shared;
+    s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
+    s.KeyDate = ctx.bookingScreen.txtDateBk.text();
+    if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
+        warnBox(ctx, "Room No. and Date are required");
+        return;
+    }
+    s.RoomEventsCalendar = true;
+
+    getRmProps(ctx);
+    if (s.ErrorFlag) return;
+
+    if (!findKeySchedule(ctx)) {
+        warnBox(ctx, "No bookings found");
+        return;
+    }
+    bldRmGrid(ctx);
+
+    RoomEventsScreen& f = ctx.roomEventsScreen;
+    ctx.desktop.show(f);
+    f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
+    f.txtDateViewRm.setText(s.KeyDate.str());
+    f.txtEventsViewRm.setText(s.ReportText);
+    closeAll(ctx);
+    s.ErrorProcName = "ViewRm.bas";
+    f.setFocus(f.txtEventsViewRm);
+}
+
+void getRmProps(ScreenContext& ctx) {
+    SharedState& s = ctx.shared;
+    s.ErrorFlag = false;
+    if (!findKeyRoom(ctx)) {
+        warnBox(ctx, "Room has not been found");
+        closeAll(ctx);
+        s.ErrorFlag = true;
+        if (ctx.booking.ViewCaller == "booking") ctx.desktop.show(ctx.bookingScreen);
+        return;
+    }
+
+    const RoomDescriptionRecord& room = ctx.store.room;
+    ui::ComboBox& list = ctx.roomEventsScreen.comListPropViewRm;
+    list.clear();
+    list.add(room.RoomSize.str());
+    for (int i = 1; i <= 5; ++i) list.add(room.property(i).str());
+    // Show the size in the closed box; the properties are one click away.
+    list.setSelectedIndex(0);
+    list.text = list.item(0);
+    closeAll(ctx);
+}
+
+void prtRoom(ScreenContext& ctx) {
+    std::string year, month, day;
+    formatDate(ctx, year, month, day);
+    // The room and date of the grid on the screen: a later lookup that found
+    // no bookings has left the schedule buffer, but not the screen, behind.
+    const RoomEventsScreen& v = ctx.roomEventsScreen;
+    printText(ctx, roomReport(ctx, year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text()));
+    ctx.shared.ErrorProcName = "prtRoom.bas";
+}
+
+void cmdCalVwRm_Click(ScreenContext& ctx) {
+    // Always today's month, unlike the other screens' calendar buttons.
+    initCal(ctx);
+    ctx.calendarScreen.txtMsgCal.setText("Select date for Room Events screen");
+    ctx.calendarScreen.setFocus(ctx.calendarScreen.dayGrid);
+}
+
+namespace viewroom {
+
+void mnuExit_Click(ScreenContext& ctx) {
+    ctx.shared.RoomEventsCalendar = false;
+    ctx.desktop.show(ctx.bookingScreen);
+}
+
+}  // namespace viewroom
+
+void bindRoomEventsScreen(ScreenContext& ctx) {
+    RoomEventsScreen& f = ctx.roomEventsScreen;
+    f.cmdCalVwRm.onClick = [&ctx] { cmdCalVwRm_Click(ctx); };
+    f.cmdPrtVwRmVw.onClick = [&ctx] { prtRoom(ctx); };
+    f.menu[0].action = [&ctx] { viewroom::mnuExit_Click(ctx); };
+}

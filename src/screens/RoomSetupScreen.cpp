@@ -1,0 +1,315 @@
+#include "screens/RoomSetupScreen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rooms/RoomFiles.h"
+#include "screens/RoomCatalogueScreen.h"
+#include "screens/ScreenContext.h"
+#include "store/Channels.h"
+#include "store/DataLock.h"
+#include "store/Errors.h"
+#include "store/FixedText.h"
+#include "store/Numbers.h"
+#include "store/Scan.h"
+#include "store/Text.h"
+#include "store/Transaction.h"
+
+namespace {
+
+const std::string kBlankSize(20, ' ');
+
+// Empties the room part of the screen after a save or a delete.
+void clearRoom(RoomSetupScreen& f, RoomsState& rooms) {
+    f.selListBox.clear();
+    f.txtSize.setText("");
+    rooms.SavedRoomSize = "";
+    f.txtRoomNo.setText("");
+}
+
+// A stored size is 20 characters wide, more than the box shows: show it
+// from its start, the cursor after its last non-blank character.
+void showSize(ui::TextBox& box, const std::string& size) {
+    box.setText(size);
+    box.setCursor(0);
+    const std::size_t last = size.find_last_not_of(' ');
+    box.setCursor(last == std::string::npos ? 0 : last + 1);
+}
+
+bool unsavedEdits(ScreenContext& ctx) {
+    return ctx.rooms.RoomScreenChanged || ctx.roomSetupScreen.txtSize.text() != ctx.rooms.SavedRoomSize;
+}
+
+}  // namespace
+
+RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties") {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &avListBox, &txtRoomNo, &Label1, &selListBox, &Label2, &cmdAddprop, &cmdRmvProp,
+             &cmdSave, &Label3, &cmdNext, &cmdDelRm, &txtSize, &Label4, &Label5, &txtMsgRm,
+             &cmdPrtRooms}) {
+        add(*c);
+    }
+    txtMsgRm.readOnly = true;
+    setFocus(cmdNext);
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+void roomEdt(ScreenContext& ctx, RoomEntry entry) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    RoomsState& rooms = ctx.rooms;
+    if (entry == RoomEntry::Menu) ctx.desktop.show(f);
+    rooms.RoomScreenOpened = true;
+
+    const std::string answer = upperCase(ctx.dialogs.input("Enter room Number"));
+    if (answer.empty()) {
+        f.setFocus(f.cmdNext);
+        f.txtMsgRm.setText("");
+        return;
+    }
+    if (answer.size() > 10) {
+        ctx.dialogs.message("Room number string is greater than 10.  Click Next.", "", false);
+        return;
+    }
+    f.txtRoomNo.setText(answer);
+    rooms.EnteredRoomNo = padTo(answer, 10);
+
+    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
+    const RoomDescriptionRecord room = ctx.store.room;
+    rooms.RoomFound = lookup.found != 0;
+    if (rooms.RoomFound) {
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = room.RoomSize.str();
+        f.setFocus(f.cmdNext);
+    } else {
+        rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
+        rooms.OldRoomSize = kBlankSize;
+        f.setFocus(f.txtSize);
+    }
+
+    f.txtSize.setText("");
+    f.selListBox.clear();
+    f.avListBox.clear();
+    for (const std::string& name : readPropertyNames(ctx)) f.avListBox.add(name);
+
+    if (rooms.RoomFound) {
+        showSize(f.txtSize, room.RoomSize.str());
+        rooms.SavedRoomSize = room.RoomSize.str();
+        // The size goes last: a save drops it again, as it reads as a number.
+        for (const FixedText<20>* field :
+             {&room.Property1, &room.Property2, &room.Property3, &room.Property4, &room.Property5,
+              &room.RoomSize}) {
+            if (!field->isBlank()) f.selListBox.add(field->str());
+        }
+        f.txtMsgRm.setText("");
+        ctx.shared.ErrorProcName = "roomEdt.bas";
+    } else {
+        rooms.SavedRoomSize = "";
+        f.txtMsgRm.setText("");
+    }
+    closeAll(ctx);
+}
+
+namespace rmnor001 {
+
+void cmdNext_Click(ScreenContext& ctx) {
+    if (unsavedEdits(ctx) &&
+        ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
+        saveScrn(ctx);
+    }
+    ctx.shared.ErrorProcName = "cmdNext_Click";
+    roomEdt(ctx, RoomEntry::Next);
+    ctx.roomSetupScreen.txtMsgRm.setText("");
+}
+
+}  // namespace rmnor001
+
+void cmdAddprop_Click(ScreenContext& ctx) {
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    ctx.shared.ErrorProcName = "cmdAddprop_Click";
+    const int selected = f.avListBox.selectedIndex();
+    if (selected >= 0) f.selListBox.add(f.avListBox.item(selected));
+    ctx.rooms.RoomScreenChanged = true;
+}
+
+void cmdRmvProp_Click(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    ctx.shared.ErrorProcName = "cmdRmvProp_Click";
+    std::string bookedDate;
+    if (roomBooked(ctx, ctx.rooms.EnteredRoomNo, bookedDate)) {
+        warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
+        return;
+    }
+    closeAll(ctx);
+    ctx.rooms.RoomScreenChanged = true;
+    const int selected = f.selListBox.selectedIndex();
+    if (selected >= 0) f.selListBox.removeAt(selected);
+}
+
+void saveScrn(ScreenContext& ctx) {
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    RoomsState& rooms = ctx.rooms;
+    ctx.shared.ErrorProcName = "saveScrn.bas";
+
+    const std::string roomNo = padTo(upperCase(f.txtRoomNo.text()), 10);
+    if (isBlank(roomNo)) {
+        ctx.dialogs.message("Select Next to enter room No.", "", false);
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    if (roomNo != rooms.EnteredRoomNo) {
+        ctx.dialogs.message("Room No. may not be changed. Delete old room and save new room", "",
+                            false);
+        f.txtRoomNo.setText(rooms.EnteredRoomNo);
+        rooms.RoomScreenChanged = false;
+        return;
+    }
+
+    // Entries that read as numbers are size texts, not properties.
+    std::vector<std::string> kept;
+    for (int i = 0; i < f.selListBox.count(); ++i) {
+        const std::string& entry = f.selListBox.item(i);
+        if (wholeValue(entry) == 0) kept.push_back(entry);
+    }
+    if (kept.size() > 5) {
+        ctx.dialogs.message("Max No. of properties is 5", "ERROR", false);
+        return;
+    }
+
+    const std::string size = padTo(f.txtSize.text(), 20);
+    if (isBlank(size)) {
+        ctx.dialogs.message("Enter Room Size", "REQUIREMENT", false);
+        f.setFocus(f.txtSize);
+        return;
+    }
+
+    // What the save decides on is read under the lock it writes under.
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    std::string bookedDate;
+    const bool booked = roomBooked(ctx, rooms.EnteredRoomNo, bookedDate);
+
+    // The room is looked up again: the number may have been stored since
+    // Next (saved twice), or its record freed and reused by another room.
+    // Saving where the number is stored now keeps room numbers unique.
+    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
+    if (lookup.found != 0) {
+        rooms.RoomFound = true;
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
+    } else {
+        rooms.RoomFound = false;
+        rooms.OldRoomSize = kBlankSize;
+    }
+
+    // A property taken off while the room was free: another clerk may have
+    // booked it since.
+    if (booked && lookup.found != 0) {
+        for (int i = 1; i <= 5; ++i) {
+            const std::string had = ctx.store.room.property(i).str();
+            if (isBlank(had) || std::find(kept.begin(), kept.end(), had) != kept.end()) continue;
+            warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
+            return;
+        }
+    }
+    if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
+        ctx.dialogs.message("Can't decrease size.  This room is booked for " + bookedDate, "",
+                            false);
+        showSize(f.txtSize, rooms.OldRoomSize);
+        rooms.RoomScreenChanged = false;
+        return;
+    }
+
+    std::int16_t recordNo = lookup.found;
+    if (recordNo == 0) recordNo = lookup.firstFree;
+    if (recordNo == 0) {
+        if (lookup.next > kMaxRecordNo) {
+            warnBox(ctx, "The room file is full.  Delete a room before adding a new one.");
+            return;
+        }
+        recordNo = static_cast<std::int16_t>(lookup.next);
+    }
+
+    RoomDescriptionRecord& room = ctx.store.room;
+    room.RoomNo = rooms.EnteredRoomNo;
+    for (int i = 1; i <= 5; ++i) {
+        room.property(i) = i <= static_cast<int>(kept.size()) ? kept[i - 1] : std::string();
+    }
+    room.RoomSize = size;
+    Transaction save(ctx);
+    writeRecordAt(ctx, kRoomOut, recordNo);
+    save.commit();
+
+    clearRoom(f, rooms);
+    f.txtMsgRm.setText("ROOM SAVED");
+    f.setFocus(f.cmdNext);
+    rooms.RoomScreenChanged = false;
+    ctx.shared.ErrorProcName = "saveScrn.bas";
+    ctx.shared.BackupDue = true;
+    closeAll(ctx);
+}
+
+void delRoom(ScreenContext& ctx) {
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    if (!ctx.dialogs.message("You are deleting a room", "CONFIRM DELETE", true)) {
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    ctx.shared.BackupDue = true;
+    f.setFocus(f.cmdNext);
+
+    const std::string roomNo = padTo(f.txtRoomNo.text(), 10);
+    if (isBlank(roomNo)) {
+        ctx.dialogs.message("Do Next to select room No.", "", false);
+        closeAll(ctx);
+        f.setFocus(f.cmdNext);
+        return;
+    }
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    std::string bookedDate;
+    if (roomBooked(ctx, roomNo, bookedDate)) {
+        warnBox(ctx, "Can't delete this room.  Booked for " + bookedDate);
+        return;
+    }
+    const RoomLookup lookup = lookUpRoom(ctx, roomNo);
+    if (lookup.found == 0) {
+        warnBox(ctx, "Room not found");
+        return;
+    }
+
+    RoomDescriptionRecord& room = ctx.store.room;
+    room.RoomNo = "";
+    room.RoomSize = "";
+    for (int i = 1; i <= 5; ++i) room.property(i) = "";
+    Transaction deletion(ctx);
+    writeRecordAt(ctx, kRoomOut, lookup.found);
+    deletion.commit();
+
+    clearRoom(f, ctx.rooms);
+    f.txtMsgRm.setText("ROOM DELETED");
+    ctx.shared.ErrorProcName = "delRoom.bas";
+}
+
+void askSaveRoomScreen(ScreenContext& ctx) {
+    if (!ctx.rooms.RoomScreenOpened) return;
+    ctx.rooms.RoomScreenOpened = false;
+    if (!unsavedEdits(ctx)) return;
+    if (ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
+        ctx.desktop.show(ctx.roomSetupScreen);
+        saveScrn(ctx);
+    } else {
+        // The edits are forgotten; the screen keeps showing them.
+        ctx.rooms.RoomScreenChanged = false;
+        ctx.rooms.SavedRoomSize = ctx.roomSetupScreen.txtSize.text();
+    }
+}
+
+void bindRoomSetupScreen(ScreenContext& ctx) {
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    f.cmdNext.onClick = [&ctx] { rmnor001::cmdNext_Click(ctx); };
+    f.cmdAddprop.onClick = [&ctx] { cmdAddprop_Click(ctx); };
+    f.cmdRmvProp.onClick = [&ctx] { cmdRmvProp_Click(ctx); };
+    f.cmdSave.onClick = [&ctx] { saveScrn(ctx); };
+    f.cmdDelRm.onClick = [&ctx] { delRoom(ctx); };
+    f.cmdPrtRooms.onClick = [&ctx] { listRooms(ctx); };
+}

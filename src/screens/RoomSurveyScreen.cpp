@@ -1,0 +1,74 @@
+#include "screens/RoomSurveyScreen.h"
+
+#include "screens/CalendarScreen.h"
+#include "screens/ScreenContext.h"
+#include "store/DataLock.h"
+#include "store/Text.h"
+#include "time/Dates.h"
+#include "views/Views.h"
+
+RoomSurveyScreen::RoomSurveyScreen() : ui::Form("ROOMSCAN", "ROOM SURVEY") {
+    add(txtRepScan);
+    add(cmdCalScan);
+    add(cmdPrintScan);
+    add(cmdNext);
+    txtRepScan.readOnly = true;
+    txtRepScan.wrap = false;  // grid lines are wider than the box
+    menu = {ui::MenuTitle{"EXIT", "mnuExitScan", {}, {}}};
+}
+
+void roomSurvey(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    const ViewsState& v = ctx.views;
+    RoomSurveyScreen& f = ctx.roomSurveyScreen;
+    nextSurveyPage(ctx);
+    if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
+    if (v.SurveyFound) f.setFocus(f.txtRepScan);
+}
+
+void cmdCalScan_Click(ScreenContext& ctx) {
+    if (!ctx.views.SurveyFound) ctx.roomSurveyScreen.txtRepScan.setText("");
+    ctx.shared.SurveyCalendar = true;
+    showCalendar(ctx);
+}
+
+void mnuExitScan_Click(ScreenContext& ctx) {
+    ctx.shared.SurveyCalendar = false;
+    ctx.roomSurveyScreen.txtRepScan.setText("");
+    ctx.desktop.show(ctx.bookingScreen);
+    if (!ctx.screens.BookingScreenOpened) {
+        ctx.screens.BookingScreenReady = true;
+        setBkScr(ctx);
+    }
+}
+
+namespace roomscan {
+
+void cmdNext_Click(ScreenContext& ctx) {
+    ++ctx.views.SurveyPage;
+    roomSurvey(ctx);
+}
+
+}  // namespace roomscan
+
+void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
+    ViewsState& v = ctx.views;
+    v.SurveyPage = 1;
+    v.SurveyRestart = true;
+    ctx.desktop.show(ctx.roomSurveyScreen);
+    v.SurveyDate = date;
+    ctx.shared.MessageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
+    ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.MessageText);
+    ctx.shared.SurveyCalendar = false;
+    const std::string padded = padTo(date, 8);
+    v.SurveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
+    roomSurvey(ctx);
+}
+
+void bindRoomSurveyScreen(ScreenContext& ctx) {
+    RoomSurveyScreen& f = ctx.roomSurveyScreen;
+    f.cmdCalScan.onClick = [&ctx] { cmdCalScan_Click(ctx); };
+    f.cmdPrintScan.onClick = [&ctx] { prtSurvey(ctx); };
+    f.cmdNext.onClick = [&ctx] { roomscan::cmdNext_Click(ctx); };
+    f.menu[0].action = [&ctx] { mnuExitScan_Click(ctx); };
+}

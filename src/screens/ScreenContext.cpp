@@ -1,0 +1,16 @@
+#include "screens/ScreenContext.h"
+
+ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
+    : ViewsContext(services, dialogs, desktop), desktop(desktop) {
+    form = &bookingScreen;
+    bindPropertyListScreen(*this);
+    bindRoomSetupScreen(*this);
+    bindRoomCatalogueScreen(*this);
+    bindBookingScreen(*this);
+    bindCalendarScreen(*this);
+    bindRoomEventsScreen(*this);
+    bindUserEventsScreen(*this);
+    bindRoomSurveyScreen(*this);
+    bindBackupScreen(*this);
+    bindRestoreScreen(*this);
+}

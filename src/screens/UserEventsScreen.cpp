@@ -1,0 +1,65 @@
+#include "screens/UserEventsScreen.h"
+
+#include "screens/ScreenContext.h"
+#include "store/DataLock.h"
+#include "store/Errors.h"
+#include "store/Print.h"
+#include "store/Text.h"
+#include "time/Dates.h"
+#include "ui/Notice.h"
+#include "views/Views.h"
+
+UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
+    add(txtDispEvents);
+    add(cmdPrintVw);
+    add(lblPrinting);
+    lblPrinting.visible = false;
+    txtDispEvents.readOnly = true;
+    txtDispEvents.wrap = false;
+    menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
+}
+
+void shwEvnts(ScreenContext& ctx) {
+    DataLock lock(ctx, DataLock::Mode::Shared);
+    SharedState& s = ctx.shared;
+    s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
+    s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
+    if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
+        warnBox(ctx, "Enter name and initials");
+        ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
+        return;
+    }
+
+    const UserReport report = userReport(ctx);
+    // The screen gets the text as it stood after the last booking's events:
+    // the lines that close that booking are only printed.
+    if (report.bookings > 0) {
+        ctx.desktop.show(ctx.userEventsScreen);
+        ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
+    } else {
+        warnBox(ctx, "No events found for this user");
+    }
+    s.ErrorProcName = "shwEvnts.bas";
+}
+
+void printScreen(ScreenContext& ctx) {
+    std::string year, month, day;
+    formatDate(ctx, year, month, day);
+    ctx.shared.ErrorProcName = "printScreen.bas";
+    // A person with thousands of bookings makes a long report.
+    const ui::Notice printing(ctx.desktop, ctx.userEventsScreen.lblPrinting);
+    printText(ctx, eventReportHeading(year + month + day) + ctx.shared.ReportText);
+}
+
+namespace viewevnt {
+
+// The screen stays open behind the booking screen.
+void mnuExit_Click(ScreenContext& ctx) { ctx.desktop.show(ctx.bookingScreen); }
+
+}  // namespace viewevnt
+
+void bindUserEventsScreen(ScreenContext& ctx) {
+    UserEventsScreen& f = ctx.userEventsScreen;
+    f.cmdPrintVw.onClick = [&ctx] { printScreen(ctx); };
+    f.menu[0].action = [&ctx] { viewevnt::mnuExit_Click(ctx); };
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+struct App;
+
+// The main window Mdir001: caption and menu bar, the way home from the
+// screens, and what follows an abandoned action.
+void bindMainWindow(App& app);
