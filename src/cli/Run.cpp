@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "check/Check.h"
-#include "cli/Version.h"
+#include "platform/Version.h"
 #include "export/Export.h"
 #include "platform/FileSystem.h"
 

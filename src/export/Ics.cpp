@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/Version.h"
+#include "platform/Version.h"
 #include "export/LocalTime.h"
 
 namespace exporter {

@@ -106,9 +106,9 @@ void setBkScr(ScreenContext& ctx) {
         box->setText("");
     f.setFocus(f.txtContactBk);
     clrBkScr(ctx);
-    loadTime(ctx, f.comListTimeBk);
-    loadETme(ctx, f.comListEtimeBk);
-    loadDurn(ctx, f.comListDurBk);
+    for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
+    for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
+    for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
     loadNames(ctx);
     loadProps(ctx);
     f.txtDateBk.setText(todayYmd(ctx));

@@ -46,22 +46,26 @@ int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 
 
 std::string slotTime(int k) { return slotClock(k) + slotLetter(k); }
 
-void loadTime(TimeContext& ctx, ui::ItemList& list) {
+std::vector<std::string> loadTime(Context& ctx) {
     ctx.shared.ErrorProcName = "loadTime.bas";
-    for (int k = kFirstStart; k <= kLastStart; ++k) list.add(slotTime(k));
+    std::vector<std::string> list;
+    for (int k = kFirstStart; k <= kLastStart; ++k) list.push_back(slotTime(k));
+    return list;
 }
 
-void loadETme(TimeContext& ctx, ui::ItemList& list) {
+std::vector<std::string> loadETme(Context& ctx) {
     ctx.shared.ErrorProcName = "loadETme.bas";
-    list.add("      ");
-    for (int k = kFirstStart; k <= kLastSlot; ++k) list.add(slotTime(k));
+    std::vector<std::string> list{"      "};
+    for (int k = kFirstStart; k <= kLastSlot; ++k) list.push_back(slotTime(k));
+    return list;
 }
 
-void loadDurn(TimeContext& ctx, ui::ItemList& list) {
+std::vector<std::string> loadDurn(Context& ctx) {
     ctx.shared.ErrorProcName = "loadDurn.bas";
-    list.add("     ");
+    std::vector<std::string> list{"     "};
     // One hour to fourteen and a half hours, in half hours.
-    for (int n = 2; n <= 29; ++n) list.add(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
+    for (int n = 2; n <= 29; ++n) list.push_back(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
+    return list;
 }
 
 void timePntr(TimeContext& ctx) {

@@ -5,9 +5,9 @@
 // marks the end of a booking.
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "ui/Controls.h"
-
+struct Context;
 struct TimeContext;
 
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
@@ -18,11 +18,11 @@ int slotOf(std::string_view time);
 // ("07:00a"); slotOf's inverse.
 std::string slotTime(int k);
 
-// The booking screen's start-time, end-time and duration lists; each only
-// adds its entries at the end.
-void loadTime(TimeContext& ctx, ui::ItemList& list);
-void loadETme(TimeContext& ctx, ui::ItemList& list);
-void loadDurn(TimeContext& ctx, ui::ItemList& list);
+// The entries of the booking screen's start-time, end-time and duration
+// lists, in order.
+std::vector<std::string> loadTime(Context& ctx);
+std::vector<std::string> loadETme(Context& ctx);
+std::vector<std::string> loadDurn(Context& ctx);
 // Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
 void timePntr(TimeContext& ctx);
 

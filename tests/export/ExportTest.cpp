@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Version.h"
+#include "platform/Version.h"
 #include "export/Csv.h"
 #include "export/Export.h"
 #include "export/Ics.h"

@@ -15,7 +15,7 @@ std::vector<std::string> entries(const ui::ItemList& list) {
 }
 
 struct ListCase {
-    void (*load)(TimeContext&, ui::ItemList&);
+    std::vector<std::string> (*load)(Context&);
     const char* procName;
     std::vector<std::string> entries;
 };
@@ -42,7 +42,7 @@ TEST(PickLists, EntriesInOrderAddedAtTheEnd) {
         TestApp t;
         ui::ItemList list(false);
         list.add("kept");
-        c.load(t.app, list);
+        for (const std::string& entry : c.load(t.app)) list.add(entry);
         std::vector<std::string> expected{"kept"};
         expected.insert(expected.end(), c.entries.begin(), c.entries.end());
         EXPECT_EQ(entries(list), expected) << c.procName;
