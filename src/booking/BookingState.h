@@ -25,8 +25,8 @@ struct BookingState {
 
     // The schedule record being worked on.
     bool SchedFound = false;
-    std::array<char, 49> SlotFlag{};  // index 1-48, as SlotFlags holds it
-    std::array<std::string, 49> SlotCell;  // index 1-48
+    PerSlot<char> SlotFlag{};  // as SlotFlags holds it
+    PerSlot<std::string> SlotCell;
     std::string NewSlotCell;
 
     // The current booking.

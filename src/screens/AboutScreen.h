@@ -3,6 +3,7 @@
 
 struct ScreenContext;
 
+// The ABOUT2 screen.
 class AboutScreen : public ui::Form {
 public:
     AboutScreen();

@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// Backing up the five data files to drive a or b.
+// BACKUP: Backing up the five data files to drive a or b.
 class BackupScreen : public ui::Form {
 public:
     BackupScreen();

@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// The property list: names that rooms may be given as properties.
+// PROPR001: The property list: names that rooms may be given as properties.
 class PropertyListScreen : public ui::Form {
 public:
     PropertyListScreen();

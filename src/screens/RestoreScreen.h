@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// Restoring the five data files from drive a or b.
+// RESTORE: Restoring the five data files from drive a or b.
 class RestoreScreen : public ui::Form {
 public:
     RestoreScreen();

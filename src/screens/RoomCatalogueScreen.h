@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// The room catalogue: every room with its size and properties.
+// PRTROOMS: The room catalogue: every room with its size and properties.
 class RoomCatalogueScreen : public ui::Form {
 public:
     RoomCatalogueScreen();

@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// Room set-up: a room's number, size and properties.
+// RMNOR001: Room set-up: a room's number, size and properties.
 class RoomSetupScreen : public ui::Form {
 public:
     RoomSetupScreen();

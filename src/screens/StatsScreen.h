@@ -3,7 +3,7 @@
 
 struct ScreenContext;
 
-// Record counts and sizes of the five data files.
+// STATS: record counts and sizes of the five data files.
 class StatsScreen : public ui::Form {
 public:
     StatsScreen();

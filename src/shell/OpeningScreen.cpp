@@ -10,14 +10,14 @@ OpeningScreen::OpeningScreen() : ui::Form("Form1c", "") {
     }
     add(Frame1);
     add(openText);
-    add(Command1);
+    add(cmdEnter);
     add(Label6);
     add(Label7);
     openText.readOnly = true;
-    defaultButton = &Command1;
-    setFocus(Command1);
+    defaultButton = &cmdEnter;
+    setFocus(cmdEnter);
 }
 
 void bindOpeningScreen(App& app) {
-    app.openingScreen.Command1.onClick = [&app] { Command1_Click(app); };
+    app.openingScreen.cmdEnter.onClick = [&app] { cmdEnter_Click(app); };
 }

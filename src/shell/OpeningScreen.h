@@ -3,7 +3,7 @@
 
 struct App;
 
-// The opening screen: the home screen shown at start and whenever a screen
+// OPENCOMM: The opening screen: the home screen shown at start and whenever a screen
 // is left.
 class OpeningScreen : public ui::Form {
 public:
@@ -17,7 +17,7 @@ public:
     ui::Label Label14{"Label14", 11, 19, 1, 19, std::string(19, '-')};
 
     ui::TextBox openText{"openText", 17, 19, 1, 35};
-    ui::Button Command1{"Command1", 18, 57, 3, 12, "ENTER"};
+    ui::Button cmdEnter{"Command1", 18, 57, 3, 12, "ENTER"};
     ui::Label Label6{"Label6", 19, 18, 1, 35, "Hit ENTER for the Booking screen or"};
     ui::Label Label7{"Label7", 20, 23, 1, 25, "select from OPTIONS"};
 };

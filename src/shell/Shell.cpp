@@ -56,7 +56,7 @@ void mnuExit_Click(App& app) {
     app.desktop.quitRequested = true;
 }
 
-void Command1_Click(App& app) {
+void cmdEnter_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
     app.screens.BookingScreenOpened = true;
     app.screens.BookingScreenReady = true;

@@ -10,7 +10,7 @@ void showOpening(App& app);
 void mnuExit_Click(App& app);
 // The main window's load handler: shows the opening screen.
 void Mdir001_Load(App& app);
-// The opening screen's ENTER.
-void Command1_Click(App& app);
+// The opening screen's ENTER (Command1_Click).
+void cmdEnter_Click(App& app);
 // Deletes every event dated before today (the first exit of a run).
 void purgeEvnts(App& app);

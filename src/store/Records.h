@@ -56,6 +56,9 @@ struct EventRecord {
 
 // A RoomScheduleRecord holds one flag and one 6-character cell per TimeSlot.
 constexpr int kSlots = 48;
+// Something for each slot, indexed 1-48 as the slots are numbered (0 unused).
+template <class T>
+using PerSlot = std::array<T, kSlots + 1>;
 // The cell of a slot that no booking holds.
 constexpr const char* kFreeSlotData = " 99999";
 // The flag of a booked slot; any other flag is a free one, and a free slot

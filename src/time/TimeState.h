@@ -13,7 +13,7 @@ struct TimeState {
     std::string ReqEndTime;
     std::int16_t ReqEndHour = 0;
     bool TimeRejected = false;
-    std::array<SlotRequest, 49> ReqSlot{};  // index 1-48
+    PerSlot<SlotRequest> ReqSlot{};
     std::array<std::string, 48> TimeTable;  // index 1-47: "hh:mm"
     std::array<int, 13> MonthDays{};        // index 1-12
 

@@ -49,7 +49,7 @@ TEST_F(ShellTest, OpeningScreenIsDrawnAtItsPositions) {
         if (canvas.text(top + r, 57, 12).find("ENTER") != std::string::npos) found = true;
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(app.openingScreen.defaultButton, &app.openingScreen.Command1);
+    EXPECT_EQ(app.openingScreen.defaultButton, &app.openingScreen.cmdEnter);
 }
 
 TEST_F(ShellTest, MainMenuHasItsTitlesItemsAndSeparatorsInOrder) {
@@ -221,7 +221,7 @@ TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
     app.shared.BookingInProgress = true;
     app.bookingScreen.txtContactBk.setText("SMITH");
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
-    t.act([&] { Command1_Click(app); });
+    t.act([&] { cmdEnter_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_EQ(app.bookingScreen.txtContactBk.text(), "");
     EXPECT_EQ(app.bookingScreen.txtDateBk.text(), "19950614");
