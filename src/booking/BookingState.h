@@ -13,7 +13,9 @@ struct BookingState {
     std::int16_t FoundRoomSize = 0;
     std::string FoundRoomNo;
     std::string EventRoomNo;
-    std::string ViewCaller;
+    // ROOM EVENTS was asked for by the booking screen, which a room not
+    // found returns to.
+    bool ViewFromBooking = false;
 
     // Values taken from the screen at each save.
     std::string BkContact;

@@ -268,7 +268,7 @@ void cmdViewRmBk_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdViewRmBk_Click";
     upCaseBk(ctx);
     ctx.bookingScreen.txtComment.setText("");
-    ctx.booking.ViewCaller = "booking";
+    ctx.booking.ViewFromBooking = true;
     ViewRm(ctx);
     closeAll(ctx);
 }

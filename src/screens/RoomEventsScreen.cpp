@@ -61,7 +61,7 @@ void getRmProps(ScreenContext& ctx) {
         warnBox(ctx, "Room has not been found");
         closeAll(ctx);
         s.ErrorFlag = true;
-        if (ctx.booking.ViewCaller == "booking") ctx.desktop.show(ctx.bookingScreen);
+        if (ctx.booking.ViewFromBooking) ctx.desktop.show(ctx.bookingScreen);
         return;
     }
 

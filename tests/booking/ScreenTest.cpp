@@ -193,7 +193,7 @@ TEST_F(BookingScreenTest, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
     f.txtComment.setText("old");
     click(f.cmdViewRmBk);
     EXPECT_TRUE(t.desktop.isFront(app.roomEventsScreen));
-    EXPECT_EQ(app.booking.ViewCaller, "booking");
+    EXPECT_TRUE(app.booking.ViewFromBooking);
     EXPECT_EQ(f.txtComment.text(), "");
 
     f.txtContactBk.setText("smith");

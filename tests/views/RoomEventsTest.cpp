@@ -140,7 +140,7 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
         fresh.writeFile("BOOKING.DAT", booking(kSmith));
         fresh.writeFile("ROOMSCHD.DAT", schedule("R101", "19950614", {{17, 19, 1}}));
         fresh.writeFile("ROOMDSCR.DAT", join({room("R101", "25"), room("R102", "10")}));
-        fresh.app.booking.ViewCaller = c.caller;
+        fresh.app.booking.ViewFromBooking = std::string(c.caller) == "booking";
         fresh.desktop.show(fresh.app.calendarScreen);
         fresh.app.bookingScreen.txtRmNoBk.setText(c.room);
         fresh.app.bookingScreen.txtDateBk.setText(c.date);
