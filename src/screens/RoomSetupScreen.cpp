@@ -1,8 +1,8 @@
 #include "screens/RoomSetupScreen.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "rooms/RoomChanges.h"
 #include "rooms/RoomFiles.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
@@ -13,7 +13,6 @@
 #include "store/Numbers.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "store/Transaction.h"
 
 namespace {
 
@@ -184,61 +183,21 @@ void saveScrn(ScreenContext& ctx) {
         return;
     }
 
-    // What the save decides on is read under the lock it writes under.
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    std::string bookedDate;
-    const bool booked = roomBooked(ctx, rooms.EnteredRoomNo, bookedDate);
-
-    // The room is looked up again: the number may have been stored since
-    // Next (saved twice), or its record freed and reused by another room.
-    // Saving where the number is stored now keeps room numbers unique.
-    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
-    if (lookup.found != 0) {
-        rooms.RoomFound = true;
-        rooms.RoomRecNo = lookup.found;
-        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
-    } else {
-        rooms.RoomFound = false;
-        rooms.OldRoomSize = kBlankSize;
+    const RoomChange change = saveRoom(ctx, kept, size);
+    if (change.outcome == RoomChange::Outcome::PropertyBooked) {
+        warnBox(ctx, "Can't delete property.  The room is booked for " + change.bookedDate);
+        return;
     }
-
-    // A property taken off while the room was free: another clerk may have
-    // booked it since.
-    if (booked && lookup.found != 0) {
-        for (int i = 1; i <= 5; ++i) {
-            const std::string had = ctx.store.room.property(i).str();
-            if (isBlank(had) || std::find(kept.begin(), kept.end(), had) != kept.end()) continue;
-            warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
-            return;
-        }
-    }
-    if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
-        ctx.dialogs.message("Can't decrease size.  This room is booked for " + bookedDate, "",
-                            false);
+    if (change.outcome == RoomChange::Outcome::SizeBooked) {
+        ctx.dialogs.message("Can't decrease size.  This room is booked for " + change.bookedDate, "", false);
         showSize(f.txtSize, rooms.OldRoomSize);
         rooms.RoomScreenChanged = false;
         return;
     }
-
-    std::int16_t recordNo = lookup.found;
-    if (recordNo == 0) recordNo = lookup.firstFree;
-    if (recordNo == 0) {
-        if (lookup.next > kMaxRecordNo) {
-            warnBox(ctx, "The room file is full.  Delete a room before adding a new one.");
-            return;
-        }
-        recordNo = static_cast<std::int16_t>(lookup.next);
+    if (change.outcome == RoomChange::Outcome::FileFull) {
+        warnBox(ctx, "The room file is full.  Delete a room before adding a new one.");
+        return;
     }
-
-    RoomDescriptionRecord& room = ctx.store.room;
-    room.RoomNo = rooms.EnteredRoomNo;
-    for (int i = 1; i <= 5; ++i) {
-        room.property(i) = i <= static_cast<int>(kept.size()) ? kept[i - 1] : std::string();
-    }
-    room.RoomSize = size;
-    Transaction save(ctx);
-    writeRecordAt(ctx, kRoomOut, recordNo);
-    save.commit();
 
     clearRoom(f, rooms);
     f.txtMsgRm.setText("ROOM SAVED");
@@ -265,25 +224,15 @@ void delRoom(ScreenContext& ctx) {
         f.setFocus(f.cmdNext);
         return;
     }
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    std::string bookedDate;
-    if (roomBooked(ctx, roomNo, bookedDate)) {
-        warnBox(ctx, "Can't delete this room.  Booked for " + bookedDate);
+    const RoomChange change = deleteRoom(ctx, roomNo);
+    if (change.outcome == RoomChange::Outcome::RoomBooked) {
+        warnBox(ctx, "Can't delete this room.  Booked for " + change.bookedDate);
         return;
     }
-    const RoomLookup lookup = lookUpRoom(ctx, roomNo);
-    if (lookup.found == 0) {
+    if (change.outcome == RoomChange::Outcome::NotFound) {
         warnBox(ctx, "Room not found");
         return;
     }
-
-    RoomDescriptionRecord& room = ctx.store.room;
-    room.RoomNo = "";
-    room.RoomSize = "";
-    for (int i = 1; i <= 5; ++i) room.property(i) = "";
-    Transaction deletion(ctx);
-    writeRecordAt(ctx, kRoomOut, lookup.found);
-    deletion.commit();
 
     clearRoom(f, ctx.rooms);
     f.txtMsgRm.setText("ROOM DELETED");

@@ -1,0 +1,101 @@
+#include "rooms/RoomChanges.h"
+
+#include <algorithm>
+
+#include "rooms/RoomFiles.h"
+#include "rooms/RoomsState.h"
+#include "store/Channels.h"
+#include "store/DataLock.h"
+#include "store/Numbers.h"
+#include "store/Text.h"
+#include "store/Transaction.h"
+
+namespace {
+
+const std::string kBlankSize(20, ' ');
+
+// Whether a property the room has in the file is missing from `kept`.
+bool dropsAProperty(const RoomDescriptionRecord& room, const std::vector<std::string>& kept) {
+    for (int i = 1; i <= 5; ++i) {
+        const std::string had = room.property(i).str();
+        if (!isBlank(had) && std::find(kept.begin(), kept.end(), had) == kept.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& properties, const std::string& size) {
+    RoomsState& rooms = ctx.rooms;
+    RoomChange change;
+    // What the save decides on is read under the lock it writes under.
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    const bool booked = roomBooked(ctx, rooms.EnteredRoomNo, change.bookedDate);
+
+    // The room is looked up again: the number may have been stored since
+    // Next (saved twice), or its record freed and reused by another room.
+    // Saving where the number is stored now keeps room numbers unique.
+    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
+    rooms.RoomFound = lookup.found != 0;
+    if (rooms.RoomFound) {
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
+    } else {
+        rooms.OldRoomSize = kBlankSize;
+    }
+
+    // A property taken off while the room was free: another clerk may have
+    // booked it since.
+    if (booked && rooms.RoomFound && dropsAProperty(ctx.store.room, properties)) {
+        change.outcome = RoomChange::Outcome::PropertyBooked;
+        return change;
+    }
+    if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
+        change.outcome = RoomChange::Outcome::SizeBooked;
+        return change;
+    }
+
+    std::int16_t recordNo = lookup.found;
+    if (recordNo == 0) recordNo = lookup.firstFree;
+    if (recordNo == 0) {
+        if (lookup.next > kMaxRecordNo) {
+            change.outcome = RoomChange::Outcome::FileFull;
+            return change;
+        }
+        recordNo = static_cast<std::int16_t>(lookup.next);
+    }
+
+    RoomDescriptionRecord& room = ctx.store.room;
+    room.RoomNo = rooms.EnteredRoomNo;
+    for (int i = 1; i <= 5; ++i) {
+        room.property(i) = i <= static_cast<int>(properties.size()) ? properties[i - 1] : std::string();
+    }
+    room.RoomSize = size;
+    Transaction save(ctx);
+    writeRecordAt(ctx, kRoomOut, recordNo);
+    save.commit();
+    return change;
+}
+
+RoomChange deleteRoom(RoomsContext& ctx, const std::string& roomNo) {
+    RoomChange change;
+    DataLock lock(ctx, DataLock::Mode::Exclusive);
+    if (roomBooked(ctx, roomNo, change.bookedDate)) {
+        change.outcome = RoomChange::Outcome::RoomBooked;
+        return change;
+    }
+    const RoomLookup lookup = lookUpRoom(ctx, roomNo);
+    if (lookup.found == 0) {
+        change.outcome = RoomChange::Outcome::NotFound;
+        return change;
+    }
+
+    RoomDescriptionRecord& room = ctx.store.room;
+    room.RoomNo = "";
+    room.RoomSize = "";
+    for (int i = 1; i <= 5; ++i) room.property(i) = "";
+    Transaction deletion(ctx);
+    writeRecordAt(ctx, kRoomOut, lookup.found);
+    deletion.commit();
+    return change;
+}

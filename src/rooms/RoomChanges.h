@@ -1,0 +1,28 @@
+#pragma once
+// Saving and deleting a room of the catalogue, each one transaction under
+// the exclusive lock, with the checks that must see the files as they are
+// written: a booked room may not shrink, lose a property or go.
+#include <string>
+#include <vector>
+
+struct RoomsContext;
+
+struct RoomChange {
+    enum class Outcome {
+        Done,
+        PropertyBooked,  // a property taken off a room booked meanwhile
+        SizeBooked,      // a booked room made smaller
+        FileFull,        // no record number left for a new room
+        RoomBooked,      // a booked room deleted
+        NotFound,        // the room to delete is not in the catalogue
+    };
+    Outcome outcome = Outcome::Done;
+    std::string bookedDate;  // of the first schedule of the room, when booked
+};
+
+// Stores room EnteredRoomNo with `properties` (at most five, in order) and
+// `size` (20 characters). The room is looked up again first: RoomFound,
+// RoomRecNo and OldRoomSize tell where it stands now.
+RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& properties, const std::string& size);
+// Frees the record of room `roomNo` (10 characters).
+RoomChange deleteRoom(RoomsContext& ctx, const std::string& roomNo);
