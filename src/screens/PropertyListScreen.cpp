@@ -3,48 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "rooms/PropertyList.h"
 #include "rooms/PropertyNames.h"
 #include "rooms/RoomFiles.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
 #include "store/Errors.h"
-#include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
-#include "store/Transaction.h"
 
 namespace {
 
 void showCount(ScreenContext& ctx) { ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count()); }
-
-constexpr const char* kListChanged =
-    "The property list has changed since it was opened here.  Click OK to replace it with this list.";
-
-// Under the lock of the save, what the screen decided from earlier reads:
-// the list it replaces is still the one it read (another clerk may have
-// saved one since: the clerk is asked), and no property it drops has been
-// given to a room meanwhile.
-bool stillSaveable(ScreenContext& ctx) {
-    PropertyListScreen& f = ctx.propertyListScreen;
-    const std::vector<std::string> now = readPropertyNames(ctx);
-    closeAll(ctx);
-    if (now != ctx.rooms.LoadedProperties &&
-        !ctx.dialogs.message(kListChanged, "WARNING", true)) {
-        return false;
-    }
-    for (const std::string& name : now) {
-        bool kept = false;
-        for (int i = 0; i < f.properties.count() && !kept; ++i) kept = padTo(f.properties.item(i), 20) == name;
-        if (kept) continue;
-        if (const std::optional<std::string> room = roomWith(ctx, name)) {
-            warnBox(ctx, "Can't delete property.  Assigned to Room #" + *room);
-            return false;
-        }
-    }
-    closeAll(ctx);
-    return true;
-}
 
 }  // namespace
 
@@ -131,19 +102,9 @@ void saveProp(ScreenContext& ctx) {
         ctx.rooms.PropListChanged = false;
         return;
     }
-    // The list replaces the file whole, or not at all.
-    Transaction save(ctx);
-    if (!stillSaveable(ctx)) return;
-    std::vector<std::string> saved;
-    ctx.store.IoOperationCode = kIoProperty;
-    openFile(ctx, kPropertyOut);
-    for (int i = 0; i < f.properties.count(); ++i) {
-        saved.push_back(padTo(f.properties.item(i), 20));
-        ctx.store.IoOperationCode = kIoProperty;
-        writeProperty(ctx, saved.back());
-    }
-    save.commit();
-    ctx.rooms.LoadedProperties = saved;
+    std::vector<std::string> list;
+    for (int i = 0; i < f.properties.count(); ++i) list.push_back(f.properties.item(i));
+    if (!saveProperties(ctx, list)) return;
     f.lblSaved.caption = "LIST SAVED";
     ctx.rooms.PropListChanged = false;
     ctx.shared.BackupDue = true;
