@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct BookingContext;
+struct BookingEntry;
 
 // A walk along an event chain gives up after this many steps: chains are
 // at most 996 events long, so a longer walk means a broken file.
@@ -17,17 +18,17 @@ struct RoomFound {
     const char* refusal = nullptr;
     bool matched = false;
 };
-RoomFound searchRoom(BookingContext& ctx);
+RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry);
 // Whether the room FIND found is still in the catalogue with the seats and
 // properties the screen asks for (another clerk may have changed it since).
-bool foundRoomStillFits(BookingContext& ctx);
+bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry);
 
 // SAVE: the entry checked, then the reservation made (makeRes).
-void saveBooking(BookingContext& ctx);
-void makeRes(BookingContext& ctx);
-void makeBookingRec(BookingContext& ctx);
-void newBookingRec(BookingContext& ctx);
-void makeEventRec(BookingContext& ctx);
+void saveBooking(BookingContext& ctx, const BookingEntry& entry);
+void makeRes(BookingContext& ctx, const BookingEntry& entry);
+void makeBookingRec(BookingContext& ctx, const BookingEntry& entry);
+void newBookingRec(BookingContext& ctx, const BookingEntry& entry);
+void makeEventRec(BookingContext& ctx, const BookingEntry& entry);
 void freeSchdRec(BookingContext& ctx);
 void setEventBookingPntr(BookingContext& ctx);
 // Frees the deleted event's slots in schedule record CurSchedRec.
@@ -38,7 +39,7 @@ void showDeletion(BookingContext& ctx);
 
 // Event deletion. delEvent takes its key from the booking screen, or from
 // the shared key fields while SilentDelete is on, and is one transaction.
-void delEvent(BookingContext& ctx);
+void delEvent(BookingContext& ctx, const BookingEntry& typed);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).

@@ -2,7 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include "booking/BookingForm.h"
+#include "booking/BookingEntry.h"
+#include "booking/BookingReplies.h"
 #include "rooms/RoomsState.h"
 
 struct BookingState {
@@ -72,5 +73,5 @@ struct BookingContext : RoomsContext {
     }
     BookingState booking;
     // Set by the screens' context to the booking screen.
-    BookingForm* form = nullptr;
+    BookingReplies* replies = nullptr;
 };

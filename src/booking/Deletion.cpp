@@ -62,12 +62,11 @@ void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
 
 }  // namespace
 
-void delEvent(BookingContext& ctx) {
+void delEvent(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
     b.EventDeleted = false;
     if (!s.SilentDelete) {
-        const BookingEntry e = ctx.form->entry();
         s.KeyRoomNo = upperCase(e.roomNo);
         s.KeyDate = e.date;
         s.KeyName = upperCase(e.contact);
@@ -76,7 +75,7 @@ void delEvent(BookingContext& ctx) {
         if (!ctx.dialogs.message("You are deleting an event", "CONFIRM DELETE", true)) return;
         if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
             s.KeyStartTime.isBlank()) {
-            ctx.form->focusContact();
+            ctx.replies->focusContact();
             warnBox(ctx, "Enter Room#, Date, Name, Initials, and Start Time.");
             return;
         }

@@ -43,24 +43,23 @@ std::int16_t recordNumber(BookingContext& ctx, int recordNo) {
     return static_cast<std::int16_t>(recordNo);
 }
 
-bool newBookingDue(BookingContext& ctx) {
-    const BookingEntry e = ctx.form->entry();
+bool newBookingDue(BookingContext& ctx, const BookingEntry& e) {
     const BookingState& b = ctx.booking;
     if (e.contact != b.LastContact) return true;
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(BookingContext& ctx) {
+void makeRes(BookingContext& ctx, const BookingEntry& entry) {
     BookingState& b = ctx.booking;
     RoomScheduleRecord& s = ctx.store.schedule;
     ctx.shared.MessageText = "";
-    ctx.form->showMessage("");
+    ctx.replies->showMessage("");
     b.HighestNewRec = 0;
 
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
     Transaction reservation(ctx);
-    makeBookingRec(ctx);
+    makeBookingRec(ctx, entry);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
@@ -90,7 +89,7 @@ void makeRes(BookingContext& ctx) {
     const bool tooMany = b.TooManyEvents;
     if (tooMany) {
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        delEvent(ctx);
+        delEvent(ctx, entry);
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
@@ -98,13 +97,13 @@ void makeRes(BookingContext& ctx) {
     }
     reservation.commit();
 
-    ctx.form->listUserName(userNameEntry(b.BkContact, b.BkInits));
+    ctx.replies->listUserName(userNameEntry(b.BkContact, b.BkInits));
 
     // After the take-back, so that the copy never holds an event taken back.
     copyToTmp(ctx);
 
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
-    ctx.form->showMessage(ctx.shared.MessageText);
+    ctx.replies->showMessage(ctx.shared.MessageText);
     ctx.shared.BookingInProgress = false;
     ctx.shared.ErrorProcName = "makeRes.bas";
 }
@@ -138,32 +137,30 @@ bool madeBookingStands(BookingContext& ctx) {
 
 }  // namespace
 
-void makeBookingRec(BookingContext& ctx) {
+void makeBookingRec(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
-    if (newBookingDue(ctx) || !madeBookingStands(ctx)) {
-        newBookingRec(ctx);
+    if (newBookingDue(ctx, e) || !madeBookingStands(ctx)) {
+        newBookingRec(ctx, e);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
         ctx.shared.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(ctx);
+        makeEventRec(ctx, e);
     }
     ctx.shared.ErrorProcName = "makeBookingRec.bas";
-    const BookingEntry e = ctx.form->entry();
     b.LastDate = e.date;
     b.LastRoom = roomKey(e.roomNo);
     ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(BookingContext& ctx) {
-    const BookingEntry e = ctx.form->entry();
+void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
     BookingRecord& booking = ctx.store.booking;
     std::int16_t& recordNo = ctx.store.RecordNo;
     ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(ctx);
+    makeEventRec(ctx, e);
 
     recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
 
@@ -183,13 +180,13 @@ void newBookingRec(BookingContext& ctx) {
     closeAll(ctx);
 }
 
-void makeEventRec(BookingContext& ctx) {
+void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
     EventRecord& event = ctx.store.event;
     std::int16_t& eventNo = ctx.shared.CurEventRec;
     eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
 
-    const std::string start = ctx.form->entry().startTime;
+    const std::string& start = e.startTime;
     event.RoomNo = b.EventRoomNo;
     event.EventDate = b.BkDate;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 struct BookingContext;
+struct BookingEntry;
 
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
 
@@ -18,4 +19,4 @@ std::int16_t recordNumber(BookingContext& ctx, int recordNo);
 
 // The save extends the current booking only for the same last name on
 // another date or in another room.
-bool newBookingDue(BookingContext& ctx);
+bool newBookingDue(BookingContext& ctx, const BookingEntry& e);

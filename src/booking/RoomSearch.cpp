@@ -49,8 +49,7 @@ std::int16_t seatsOf(const RoomDescriptionRecord& room) {
 
 }  // namespace
 
-RoomFound searchRoom(BookingContext& ctx) {
-    const BookingEntry entry = ctx.form->entry();
+RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry) {
     BookingState& b = ctx.booking;
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
@@ -85,8 +84,7 @@ RoomFound searchRoom(BookingContext& ctx) {
     return found;
 }
 
-bool foundRoomStillFits(BookingContext& ctx) {
-    const BookingEntry entry = ctx.form->entry();
+bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry) {
     const std::string roomNo = padTo(ctx.booking.FoundRoomNo, 10);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     const double wanted = wholeNumber(entry.seats);

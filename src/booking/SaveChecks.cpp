@@ -26,9 +26,9 @@ bool hasRoom(BookingContext& ctx, int readChannel) {
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
-bool capacityAllows(BookingContext& ctx) {
+bool capacityAllows(BookingContext& ctx, const BookingEntry& e) {
     bool room = hasRoom(ctx, kEventIn);
-    if (room && newBookingDue(ctx)) room = hasRoom(ctx, kBookingIn);
+    if (room && newBookingDue(ctx, e)) room = hasRoom(ctx, kBookingIn);
     if (room && !ctx.booking.SchedFound) room = hasRoom(ctx, kScheduleIn);
     closeAll(ctx);
     if (!room) warnBox(ctx, kCapacityText);
@@ -37,8 +37,7 @@ bool capacityAllows(BookingContext& ctx) {
 
 }  // namespace
 
-void saveBooking(BookingContext& ctx) {
-    const BookingEntry e = ctx.form->entry();
+void saveBooking(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
     ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
@@ -54,11 +53,11 @@ void saveBooking(BookingContext& ctx) {
     // never be deleted again.
     if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
         warnBox(ctx, "Enter all personal details");
-        ctx.form->focusContact();
+        ctx.replies->focusContact();
         return;
     }
     ctx.shared.MessageText = "";
-    ctx.form->showMessage("");
+    ctx.replies->showMessage("");
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
     DataLock lock(ctx, DataLock::Mode::Exclusive);
@@ -68,7 +67,7 @@ void saveBooking(BookingContext& ctx) {
         warnBox(ctx, "Room No. is required.  Click on FIND");
         return;
     }
-    if (!foundRoomStillFits(ctx)) {
+    if (!foundRoomStillFits(ctx, e)) {
         warnBox(ctx, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
         return;
     }
@@ -91,11 +90,11 @@ void saveBooking(BookingContext& ctx) {
             if (req == SlotRequest::End) break;
             if (req == SlotRequest::Booked && b.SlotFlag[slotIndex(i)] == kBookedFlag) {
                 ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                ctx.form->showMessage(ctx.shared.MessageText);
+                ctx.replies->showMessage(ctx.shared.MessageText);
                 return;
             }
         }
     }
-    if (!capacityAllows(ctx)) return;
-    makeRes(ctx);
+    if (!capacityAllows(ctx, e)) return;
+    makeRes(ctx, e);
 }

@@ -89,5 +89,5 @@ void updSchd(BookingContext& ctx) {
 void showDeletion(BookingContext& ctx) {
     if (ctx.shared.SilentDelete) return;
     ctx.shared.MessageText = ctx.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    ctx.form->showMessage(ctx.shared.MessageText);
+    ctx.replies->showMessage(ctx.shared.MessageText);
 }

@@ -173,7 +173,7 @@ void cmdFindBk_Click(ScreenContext& ctx) {
     f.txtComment.setText("");
     f.txtRmNoBk.setText("");
 
-    const RoomFound found = searchRoom(ctx);
+    const RoomFound found = searchRoom(ctx, f.entry());
     if (found.refusal != nullptr) {
         warnBox(ctx, found.refusal);
         f.setFocus(f.txtRmSizeBk);
@@ -233,7 +233,7 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         return;
     }
     scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
-    if (!ctx.shared.ErrorFlag) saveBooking(ctx);
+    if (!ctx.shared.ErrorFlag) saveBooking(ctx, f.entry());
     closeAll(ctx);
 }
 
@@ -293,7 +293,7 @@ void cmdCalBk_Click(ScreenContext& ctx) {
 void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
     ctx.bookingScreen.txtComment.setText("");
-    delEvent(ctx);
+    delEvent(ctx, ctx.bookingScreen.entry());
     loadNames(ctx);
     closeAll(ctx);
 }

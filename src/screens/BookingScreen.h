@@ -1,19 +1,21 @@
 #pragma once
 #include <string>
 
-#include "booking/BookingForm.h"
+#include "booking/BookingEntry.h"
+#include "booking/BookingReplies.h"
 #include "ui/Form.h"
 
 struct ScreenContext;
 
 // EVENT BOOKING: who books, when, how many seats and which properties; the
 // room search, saving a reservation and deleting an event.
-class BookingScreen : public ui::Form, public BookingForm {
+class BookingScreen : public ui::Form, public BookingReplies {
 public:
     BookingScreen();
 
-    // What the booking logic reads and tells.
-    BookingEntry entry() const override;
+    // The fields as the booking logic takes them.
+    BookingEntry entry() const;
+    // What the booking logic tells.
     void showMessage(const std::string& text) override;
     void listUserName(const std::string& entry) override;
     void focusContact() override;

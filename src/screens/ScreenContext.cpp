@@ -2,7 +2,7 @@
 
 ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
     : ViewsContext(services, dialogs, desktop), desktop(desktop) {
-    form = &bookingScreen;
+    replies = &bookingScreen;
     bindPropertyListScreen(*this);
     bindRoomSetupScreen(*this);
     bindRoomCatalogueScreen(*this);
