@@ -126,7 +126,6 @@ bool endOfFile(Context& ctx, int channel) {
     return atEnd;
 }
 
-
 std::int16_t ioCodeOfFile(const std::string& dosName) {
     const bool onDrive = dosName.size() > 3 && dosName[1] == ':';
     const std::string file = onDrive ? dosName.substr(3) : dosName;

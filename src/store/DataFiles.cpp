@@ -22,3 +22,5 @@ const std::array<const DataFile*, 5> kCopyOrder{&kDataFiles[1], &kDataFiles[0], 
                                                 &kDataFiles[4]};
 
 const DataFile& dataFileOfChannel(int channel) { return kDataFiles.at(static_cast<std::size_t>((channel - 1) / 2)); }
+
+const DataFile& dataFileOfIoCode(int ioCode) { return kDataFiles.at(static_cast<std::size_t>((ioCode - 1) % 5)); }

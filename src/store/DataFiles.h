@@ -36,3 +36,6 @@ extern const std::array<const DataFile*, 5> kCopyOrder;
 
 // The file of a channel (1-10).
 const DataFile& dataFileOfChannel(int channel);
+// The file an IoOperationCode (1-15) concerns, itself, its safety copy or
+// its copy on a drive.
+const DataFile& dataFileOfIoCode(int ioCode);

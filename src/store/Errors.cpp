@@ -104,7 +104,7 @@ void ioErrMessage(Context& ctx) {
         return;
     }
     const bool reading = ctx.store.IoDirection == Direction::Read;
-    const DataFile& file = kDataFiles[static_cast<std::size_t>((code - 1) % 5)];
+    const DataFile& file = dataFileOfIoCode(code);
     std::string where;
     if (code >= kIoBookingDrive) {
         // The floppy reading texts have no full stop.
