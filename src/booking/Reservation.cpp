@@ -64,9 +64,9 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (ctx.time.ReqSlot[slotIndex(i)] != SlotRequest::Booked) continue;
-            b.SlotFlag[slotIndex(i)] = kBookedFlag;
-            b.SlotCell[slotIndex(i)] = b.NewSlotCell;
+            if (ctx.time.ReqSlot[i] != SlotRequest::Booked) continue;
+            b.SlotFlag[i] = kBookedFlag;
+            b.SlotCell[i] = b.NewSlotCell;
         }
         joinSlots(ctx);
     } else {
@@ -75,9 +75,9 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = ctx.time.ReqSlot[slotIndex(i)] == SlotRequest::Booked;
-            b.SlotFlag[slotIndex(i)] = booked ? kBookedFlag : kFreeFlag;
-            b.SlotCell[slotIndex(i)] = booked ? b.NewSlotCell : kFreeSlotData;
+            const bool booked = ctx.time.ReqSlot[i] == SlotRequest::Booked;
+            b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
+            b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
         joinSlots(ctx);
     }

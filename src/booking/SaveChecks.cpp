@@ -86,9 +86,9 @@ void saveBooking(BookingContext& ctx, const BookingEntry& e) {
         splitSlots(ctx);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
-            const SlotRequest req = ctx.time.ReqSlot[slotIndex(i)];
+            const SlotRequest req = ctx.time.ReqSlot[i];
             if (req == SlotRequest::End) break;
-            if (req == SlotRequest::Booked && b.SlotFlag[slotIndex(i)] == kBookedFlag) {
+            if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
                 ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
                 ctx.replies->showMessage(ctx.shared.MessageText);
                 return;

@@ -43,7 +43,7 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
 void deletedSpan(BookingContext& ctx, int& first, int& end) {
     const BookingState& b = ctx.booking;
     const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&ctx, &b] {
-        return numericValue(b.SlotCell[slotIndex(kNoonSlot)]) == ctx.shared.CurBookingRec &&
+        return numericValue(b.SlotCell[kNoonSlot]) == ctx.shared.CurBookingRec &&
                !otherEventStartsAtNoon(ctx);
     });
     first = span ? span->first : 1;
@@ -68,10 +68,10 @@ void updSchd(BookingContext& ctx) {
             deletedSpan(ctx, first, end);
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
-                std::string& cell = b.SlotCell[slotIndex(i)];
+                std::string& cell = b.SlotCell[i];
                 if (i >= first && i < end && numericValue(cell) == ctx.shared.CurBookingRec) {
                     cell = kFreeSlotData;
-                    b.SlotFlag[slotIndex(i)] = kFreeFlag;
+                    b.SlotFlag[i] = kFreeFlag;
                 }
                 if (cell != kFreeSlotData) allFree = false;
             }

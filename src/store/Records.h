@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/FixedText.h"
+#include "store/OneBased.h"
 
 // The highest record number a 16-bit record number reaches.
 constexpr int kMaxRecordNo = std::numeric_limits<std::int16_t>::max();
@@ -56,9 +57,9 @@ struct EventRecord {
 
 // A RoomScheduleRecord holds one flag and one 6-character cell per TimeSlot.
 constexpr int kSlots = 48;
-// Something for each slot, indexed 1-48 as the slots are numbered (0 unused).
+// Something for each slot, indexed 1-48 as the slots are numbered.
 template <class T>
-using PerSlot = std::array<T, kSlots + 1>;
+using PerSlot = OneBased<T, kSlots>;
 // The cell of a slot that no booking holds.
 constexpr const char* kFreeSlotData = " 99999";
 // The flag of a booked slot; any other flag is a free one, and a free slot

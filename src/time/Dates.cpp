@@ -68,7 +68,7 @@ bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 void loadMonthDays(TimeContext& ctx) {
     for (int m = 1; m <= 12; ++m)
-        ctx.time.MonthDays[static_cast<std::size_t>(m)] = kMonthDays[static_cast<std::size_t>(m)];
+        ctx.time.MonthDays[m] = kMonthDays[static_cast<std::size_t>(m)];
 }
 
 int daysInMonth(int month, int year) {

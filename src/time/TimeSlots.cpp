@@ -70,7 +70,7 @@ std::vector<std::string> loadDurn(Context& ctx) {
 
 void timePntr(TimeContext& ctx) {
     ctx.shared.ErrorProcName = "timePntr.bas";
-    for (int k = 1; k <= 47; ++k) ctx.time.TimeTable[static_cast<std::size_t>(k)] = slotClock(k);
+    for (int k = 1; k < kSlots; ++k) ctx.time.TimeTable[k] = slotClock(k);
 }
 
 void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
@@ -149,11 +149,11 @@ void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::strin
     // Only texts from the pick lists reach this point in the program, but
     // keep the table's bounds whatever the texts were.
     auto& slots = ctx.time.ReqSlot;
-    for (int k = 1; k <= kSlots; ++k) slots[static_cast<std::size_t>(k)] = SlotRequest::Free;
+    for (int k = 1; k <= kSlots; ++k) slots[k] = SlotRequest::Free;
     for (int k = first; k <= last; ++k) {
-        if (k >= 1 && k <= kSlots) slots[static_cast<std::size_t>(k)] = SlotRequest::Booked;
+        if (k >= 1 && k <= kSlots) slots[k] = SlotRequest::Booked;
     }
-    if (last + 1 >= 1 && last + 1 <= kSlots) slots[static_cast<std::size_t>(last + 1)] = SlotRequest::End;
+    if (last + 1 >= 1 && last + 1 <= kSlots) slots[last + 1] = SlotRequest::End;
     ctx.shared.ErrorProcName = "scrTimesBk.bas";
 }
 
@@ -166,8 +166,8 @@ void setEvTimes(TimeContext& ctx) {
         return;
     }
     for (int i = 1; i <= 47; ++i) {
-        if (ctx.time.ReqSlot[static_cast<std::size_t>(i)] == SlotRequest::End) {
-            ctx.store.event.EndTime = ctx.time.TimeTable[static_cast<std::size_t>(i)] + slotLetter(i);
+        if (ctx.time.ReqSlot[i] == SlotRequest::End) {
+            ctx.store.event.EndTime = ctx.time.TimeTable[i] + slotLetter(i);
             return;
         }
     }

@@ -1,7 +1,6 @@
 // ROOM EVENTS: one room on one date as a half-hour time grid, on screen and
 // on paper. The room survey builds its grids with the same bldRmGrid.
 #include <algorithm>
-#include <array>
 
 #include "views/ViewsState.h"
 #include "store/Channels.h"
@@ -22,7 +21,7 @@ constexpr int kNoonSlot = 23;
 // Clock time at which slot i begins; a run that goes on past the last slot
 // of the day ends at midnight.
 const std::string& slotTime(const ViewsContext& ctx, int i) {
-    return ctx.time.TimeTable[static_cast<std::size_t>(std::min(i, 47))];
+    return ctx.time.TimeTable[std::min(i, kSlots - 1)];
 }
 
 std::string freeLine(const ViewsContext& ctx, int i) {
@@ -66,20 +65,20 @@ bool findKeySchedule(ViewsContext& ctx) {
 }
 
 void bldRmGrid(ViewsContext& ctx) {
-    std::array<std::string, kSlots + 1> cell;  // index 1-48
+    PerSlot<std::string> cell;
     const std::string slotData = ctx.store.schedule.SlotData.str();
-    for (int i = 1; i <= kSlots; ++i) cell[static_cast<std::size_t>(i)] = slotData.substr(static_cast<std::size_t>(i - 1) * 6, 6);
+    for (int i = 1; i <= kSlots; ++i) cell[i] = slotData.substr(static_cast<std::size_t>(i - 1) * 6, 6);
 
     timePntr(ctx);
 
-    std::array<std::string, kGridLines + 1> line;  // index 1-46
-    for (int i = 1; i <= kGridLines; ++i) line[static_cast<std::size_t>(i)] = freeLine(ctx, i);
+    OneBased<std::string, kGridLines> line;
+    for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(ctx, i);
 
     ctx.store.IoOperationCode = kIoBooking;
     openFile(ctx, kBookingIn);
     int k = 1;
     while (k <= kSlots) {
-        const std::string& holder = cell[static_cast<std::size_t>(k)];
+        const std::string& holder = cell[k];
         if (holder == kFreeSlotData) {
             ++k;
             continue;
@@ -88,9 +87,9 @@ void bldRmGrid(ViewsContext& ctx) {
         ctx.store.RecordNo = wholeValue(holder);
         readBooking(ctx, ctx.store.RecordNo);
         int e = k + 1;
-        while (e <= kSlots && cell[static_cast<std::size_t>(e)] == holder) ++e;
+        while (e <= kSlots && cell[e] == holder) ++e;
         const std::string text = eventLine(ctx, k, e);
-        for (int j = k; j < e && j <= kGridLines; ++j) line[static_cast<std::size_t>(j)] = text;
+        for (int j = k; j < e && j <= kGridLines; ++j) line[j] = text;
         k = e;
     }
 
@@ -99,7 +98,7 @@ void bldRmGrid(ViewsContext& ctx) {
     std::string lastKey;
     bool appended = false;
     for (int i = 1; i <= kGridLines; ++i) {
-        const std::string& l = line[static_cast<std::size_t>(i)];
+        const std::string& l = line[i];
         const std::string key = lineKey(l);
         if (appended && key == lastKey) continue;
         report += l + kSeparator + kCrLf;

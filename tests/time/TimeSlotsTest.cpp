@@ -57,7 +57,7 @@ TEST(TimeTable, ClockTimeOfEachSlot) {
         {1, "01:00"},  {2, "01:30"},  {12, "06:30"}, {13, "07:00"}, {22, "11:30"}, {23, "12:00"},
         {24, "12:30"}, {25, "01:00"}, {33, "05:00"}, {46, "11:30"}, {47, "12:00"}};
     for (const auto& [slot, clock] : cases)
-        EXPECT_EQ(t.app.time.TimeTable[static_cast<std::size_t>(slot)], clock) << "slot " << slot;
+        EXPECT_EQ(t.app.time.TimeTable[slot], clock) << "slot " << slot;
     EXPECT_EQ(t.app.shared.ErrorProcName, "timePntr.bas");
 }
 
@@ -120,7 +120,7 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
         const SlotRequest expected = k >= c.first && k <= c.last ? SlotRequest::Booked
                                      : k == c.last + 1           ? SlotRequest::End
                                                                  : SlotRequest::Free;
-        EXPECT_EQ(t.app.time.ReqSlot[static_cast<std::size_t>(k)], expected) << "slot " << k;
+        EXPECT_EQ(t.app.time.ReqSlot[k], expected) << "slot " << k;
     }
 
     setEvTimes(t.app);
