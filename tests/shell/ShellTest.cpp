@@ -26,6 +26,33 @@ TEST_F(ShellTest, StartUpShowsTheOpeningScreenAndCreatesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
 }
 
+// The shell binds the way home; the screens bind the way back to the
+// screen that led to them.
+TEST_F(ShellTest, EveryScreensExitLeadsHomeOrBack) {
+    struct Way {
+        ui::Form* screen;
+        ui::Form* to;
+    };
+    const Way ways[] = {
+        {&app.bookingScreen, &app.openingScreen},      {&app.propertyListScreen, &app.openingScreen},
+        {&app.roomSetupScreen, &app.openingScreen},    {&app.calendarScreen, &app.openingScreen},
+        {&app.aboutScreen, &app.openingScreen},        {&app.backupScreen, &app.openingScreen},
+        {&app.restoreScreen, &app.openingScreen},      {&app.statsScreen, &app.openingScreen},
+        {&app.roomCatalogueScreen, &app.roomSetupScreen}, {&app.roomEventsScreen, &app.bookingScreen},
+        {&app.userEventsScreen, &app.bookingScreen},   {&app.roomSurveyScreen, &app.bookingScreen},
+    };
+    app.screens.BookingScreenOpened = true;  // the survey's EXIT sets nothing up
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.screen->name);
+        t.desktop.show(*way.screen);
+        ASSERT_EQ(way.screen->menu.size(), 1u);
+        ASSERT_TRUE(way.screen->menu[0].action);
+        t.act([&] { way.screen->menu[0].action(); });
+        EXPECT_TRUE(t.desktop.isFront(*way.to));
+    }
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
 TEST_F(ShellTest, OpeningScreenIsDrawnAtItsPositions) {
     ui::Canvas canvas;
     ui::render(t.desktop, canvas);
