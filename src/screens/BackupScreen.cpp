@@ -1,7 +1,7 @@
 #include "screens/BackupScreen.h"
 
+#include "screens/DriveCopy.h"
 #include "screens/ScreenContext.h"
-#include "store/Backup.h"
 #include "store/OpenFiles.h"
 
 BackupScreen::BackupScreen() : ui::Form("Backup", "") {
@@ -24,10 +24,7 @@ void showBackupScreen(ScreenContext& ctx) {
 
 void cmdBackup_Click(ScreenContext& ctx) {
     BackupScreen& screen = ctx.backupScreen;
-    // A progress line left from an earlier backup must not stand for this one.
-    screen.txtMsg.setText("");
-    const auto progress = [&screen](const std::string& text) { screen.txtMsg.setText(text); };
-    if (bkupToFloppy(ctx, screen.txtDrive.text(), progress)) screen.txtMsg.setText("     Backup Completed");
+    copyWithProgress(ctx, bkupToFloppy, screen.txtDrive, screen.txtMsg, "     Backup Completed");
 }
 
 void bindBackupScreen(ScreenContext& ctx) {

@@ -1,7 +1,7 @@
 #include "screens/RestoreScreen.h"
 
+#include "screens/DriveCopy.h"
 #include "screens/ScreenContext.h"
-#include "store/Backup.h"
 
 RestoreScreen::RestoreScreen() : ui::Form("Restfrm", "") {
     add(Label1);
@@ -24,9 +24,7 @@ void showRestoreScreen(ScreenContext& ctx) {
 
 void cmdRestore_Click(ScreenContext& ctx) {
     RestoreScreen& screen = ctx.restoreScreen;
-    screen.txtMsg.setText("");
-    const auto progress = [&screen](const std::string& text) { screen.txtMsg.setText(text); };
-    if (restFromFloppy(ctx, screen.txtDrive.text(), progress)) screen.txtMsg.setText("     Restore Completed");
+    copyWithProgress(ctx, restFromFloppy, screen.txtDrive, screen.txtMsg, "     Restore Completed");
 }
 
 void bindRestoreScreen(ScreenContext& ctx) {
