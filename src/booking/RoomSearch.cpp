@@ -7,6 +7,7 @@
 
 #include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -88,13 +89,8 @@ bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry) {
     const std::string roomNo = padTo(ctx.booking.FoundRoomNo, 10);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     const double wanted = wholeNumber(entry.seats);
-    bool fits = false;
-    scanRecords(ctx, kRoomIn, [&](int) {
-        const RoomDescriptionRecord& room = ctx.store.room;
-        if (room.RoomNo.str() != roomNo) return true;
-        fits = seatsOf(room) >= wanted && hasRequiredProps(props, room);
-        return false;
-    });
+    const RoomDescriptionRecord& room = ctx.store.room;
+    const bool fits = lookUpRoom(ctx, roomNo).found != 0 && seatsOf(room) >= wanted && hasRequiredProps(props, room);
     closeAll(ctx);
     return fits;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::string kBlankSize(20, ' ');
-
 // Whether a property the room has in the file is missing from `kept`.
 bool dropsAProperty(const RoomDescriptionRecord& room, const std::vector<std::string>& kept) {
     for (int i = 1; i <= 5; ++i) {
@@ -35,14 +33,7 @@ RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& propertie
     // The room is looked up again: the number may have been stored since
     // Next (saved twice), or its record freed and reused by another room.
     // Saving where the number is stored now keeps room numbers unique.
-    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
-    rooms.RoomFound = lookup.found != 0;
-    if (rooms.RoomFound) {
-        rooms.RoomRecNo = lookup.found;
-        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
-    } else {
-        rooms.OldRoomSize = kBlankSize;
-    }
+    const RoomLookup lookup = lookUpEnteredRoom(ctx);
 
     // A property taken off while the room was free: another clerk may have
     // booked it since.

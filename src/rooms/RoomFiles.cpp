@@ -19,6 +19,20 @@ RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo) {
     return result;
 }
 
+RoomLookup lookUpEnteredRoom(RoomsContext& ctx) {
+    RoomsState& rooms = ctx.rooms;
+    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
+    rooms.RoomFound = lookup.found != 0;
+    if (rooms.RoomFound) {
+        rooms.RoomRecNo = lookup.found;
+        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
+    } else {
+        rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
+        rooms.OldRoomSize = std::string(20, ' ');
+    }
+    return lookup;
+}
+
 bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate) {
     bool booked = false;
     scanRecords(ctx, kScheduleIn, [&](int) {

@@ -19,6 +19,11 @@ struct RoomLookup {
 // found or the file ends. On a match the room buffer holds the record.
 RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo);
 
+// Looks up EnteredRoomNo and notes where it stands: RoomFound, RoomRecNo
+// (for a new room the record after the last one, 0 when no number is left)
+// and OldRoomSize (blank for a new room).
+RoomLookup lookUpEnteredRoom(RoomsContext& ctx);
+
 // Whether ROOMSCHD.DAT holds a schedule record of the room, whatever its
 // date; `bookedDate` gets the date of the first one.
 bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate);

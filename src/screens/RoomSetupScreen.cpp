@@ -16,8 +16,6 @@
 
 namespace {
 
-const std::string kBlankSize(20, ' ');
-
 // Empties the room part of the screen after a save or a delete.
 void clearRoom(RoomSetupScreen& f, RoomsState& rooms) {
     f.selListBox.clear();
@@ -73,18 +71,12 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
     f.txtRoomNo.setText(answer);
     rooms.EnteredRoomNo = padTo(answer, 10);
 
-    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
+    lookUpEnteredRoom(ctx);
     const RoomDescriptionRecord room = ctx.store.room;
-    rooms.RoomFound = lookup.found != 0;
-    if (rooms.RoomFound) {
-        rooms.RoomRecNo = lookup.found;
-        rooms.OldRoomSize = room.RoomSize.str();
+    if (rooms.RoomFound)
         f.setFocus(f.cmdNext);
-    } else {
-        rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
-        rooms.OldRoomSize = kBlankSize;
+    else
         f.setFocus(f.txtSize);
-    }
 
     f.txtSize.setText("");
     f.selListBox.clear();

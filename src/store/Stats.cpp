@@ -5,6 +5,7 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/DataFiles.h"
+#include "store/Scan.h"
 
 namespace {
 
@@ -34,23 +35,12 @@ std::int32_t recordCount(Context& ctx, const DataFile& file) {
     return inFile;
 }
 
-std::int32_t propertyLines(Context& ctx, const DataFile& file) {
-    ctx.store.IoOperationCode = file.ioCode;
-    openFile(ctx, file.readChannel);
-    std::int32_t lines = 0;
-    std::string name;
-    while (!endOfFile(ctx, file.readChannel)) {
-        readProperty(ctx, name);
-        ++lines;
-    }
-    return lines;
-}
-
 }  // namespace
 
 FileFigures countFile(Context& ctx, const DataFile& file) {
     FileFigures figures;
-    figures.records = file.records() ? recordCount(ctx, file) : propertyLines(ctx, file);
+    figures.records = file.records() ? recordCount(ctx, file)
+                                     : static_cast<std::int32_t>(readPropertyNames(ctx).size());
     figures.bytes = file.countedBytes * figures.records;
     return figures;
 }

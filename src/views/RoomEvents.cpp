@@ -2,6 +2,7 @@
 // on paper. The room survey builds its grids with the same bldRmGrid.
 #include <algorithm>
 
+#include "rooms/RoomFiles.h"
 #include "views/ViewsState.h"
 #include "store/Channels.h"
 #include "store/FixedText.h"
@@ -48,10 +49,9 @@ std::string lineKey(const std::string& line) {
 }  // namespace
 
 bool findKeyRoom(ViewsContext& ctx) {
-    const SharedState& s = ctx.shared;
-    const ScanStop stop = scanRecords(ctx, kRoomIn, [&](int) { return !(ctx.store.room.RoomNo == s.KeyRoomNo); });
+    const bool found = lookUpRoom(ctx, ctx.shared.KeyRoomNo.str()).found != 0;
     closeAll(ctx);
-    return !stop.pastEnd;
+    return found;
 }
 
 bool findKeySchedule(ViewsContext& ctx) {
