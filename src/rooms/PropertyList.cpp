@@ -8,7 +8,7 @@
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Scan.h"
-#include "store/Text.h"
+#include "store/FixedText.h"
 #include "store/Transaction.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rooms/RoomsState.h"
-#include "rooms/Rooms.h"
+#include "rooms/RoomReport.h"
 #include "store/Channels.h"
 #include "store/Numbers.h"
 #include "store/Print.h"

@@ -1,7 +1,5 @@
 #include "screens/AboutScreen.h"
 
-#include "screens/ScreenContext.h"
-
 AboutScreen::AboutScreen() : ui::Form("About2", "ABOUT") {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &Label4, &Label5}) {

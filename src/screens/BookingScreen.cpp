@@ -115,6 +115,12 @@ void setBkScr(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "setBkScr.bas";
 }
 
+void openBookingScreen(ScreenContext& ctx) {
+    ctx.screens.BookingScreenOpened = true;
+    ctx.screens.BookingScreenReady = true;
+    setBkScr(ctx);
+}
+
 void clrBkScr(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");

@@ -71,6 +71,9 @@ public:
 
 // The screen: set-up, its lists and the upper-casing of name and initials.
 void setBkScr(ScreenContext& ctx);
+// The menu's makeBooking and the opening screen's ENTER: the screen set up
+// afresh and noted as opened this run.
+void openBookingScreen(ScreenContext& ctx);
 void clrBkScr(ScreenContext& ctx);
 void loadNames(ScreenContext& ctx);
 void loadProps(ScreenContext& ctx);

@@ -1,6 +1,6 @@
 #include "screens/RoomCatalogueScreen.h"
 
-#include "rooms/Rooms.h"
+#include "rooms/RoomReport.h"
 #include "screens/ScreenContext.h"
 #include "store/DataLock.h"
 #include "store/Print.h"

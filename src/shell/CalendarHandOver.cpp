@@ -6,7 +6,6 @@
 #include "screens/RoomEventsScreen.h"
 #include "screens/RoomSurveyScreen.h"
 #include "shell/App.h"
-#include "shell/Shell.h"
 #include "time/Dates.h"
 
 namespace {

@@ -27,9 +27,7 @@ void mnuMakeBkng_Click(App& app) {
     // Cleared first, so this item never asks about a found room.
     app.shared.BookingInProgress = false;
     swtchDoc(app);
-    app.screens.BookingScreenOpened = true;
-    app.screens.BookingScreenReady = true;
-    setBkScr(app);
+    openBookingScreen(app);
 }
 
 void mnuPrtAll_Click(App& app) {

@@ -1,11 +1,12 @@
 #include "shell/Shell.h"
 
+#include "screens/BackupScreen.h"
+#include "screens/BookingScreen.h"
+#include "screens/PropertyListScreen.h"
+#include "screens/RoomSetupScreen.h"
 #include "shell/App.h"
-#include "booking/Booking.h"
-#include "rooms/Rooms.h"
-#include "store/Backup.h"
-#include "store/Channels.h"
 #include "store/DataLock.h"
+#include "store/OpenFiles.h"
 
 namespace {
 
@@ -58,8 +59,6 @@ void mnuExit_Click(App& app) {
 
 void cmdEnter_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
-    app.screens.BookingScreenOpened = true;
-    app.screens.BookingScreenReady = true;
     app.shared.BookingInProgress = false;
-    setBkScr(app);
+    openBookingScreen(app);
 }

@@ -3,7 +3,6 @@
 #include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
-#include "store/Channels.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
 #include "store/DataLock.h"

@@ -9,7 +9,6 @@
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
-#include "store/Text.h"
 #include "time/TimeSlots.h"
 #include "views/Views.h"
 

@@ -8,7 +8,8 @@
 
 #include "BookingFixture.h"
 #include "platform/Journal.h"
-#include "rooms/Rooms.h"
+#include "screens/PropertyListScreen.h"
+#include "screens/RoomSetupScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "support/Links.h"

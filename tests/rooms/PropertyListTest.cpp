@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "rooms/Rooms.h"
+#include "screens/PropertyListScreen.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 

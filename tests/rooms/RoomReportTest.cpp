@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/Rooms.h"
+#include "screens/RoomCatalogueScreen.h"
+#include "screens/RoomSetupScreen.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 #include "ui/EventLoop.h"

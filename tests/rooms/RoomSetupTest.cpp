@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/Rooms.h"
+#include "screens/RoomSetupScreen.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
 #include "ui/Render.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rooms/Rooms.h"
+#include "screens/PropertyListScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"

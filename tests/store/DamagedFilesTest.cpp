@@ -8,7 +8,9 @@
 #include <string>
 
 #include "booking/Booking.h"
-#include "rooms/Rooms.h"
+#include "screens/PropertyListScreen.h"
+#include "screens/RoomCatalogueScreen.h"
+#include "screens/RoomSetupScreen.h"
 #include "shell/Shell.h"
 #include "store/Backup.h"
 #include "support/AnsweringDialogs.h"

@@ -6,7 +6,8 @@
 #include "backup/DriveFixture.h"
 #include "backup/Fixture.h"
 #include "booking/Booking.h"
-#include "rooms/Rooms.h"
+#include "screens/PropertyListScreen.h"
+#include "screens/RoomSetupScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 
