@@ -4,6 +4,7 @@
 
 #include "check/Checks.h"
 #include "platform/Cp437.h"
+#include "platform/LockWarning.h"
 
 namespace check {
 
@@ -25,6 +26,7 @@ std::vector<snapshot::Finding> findProblems(const snapshot::Snapshot& s) {
 }
 
 int runCheck(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
+    if (const auto warning = platform::dataDirLockWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
     std::vector<snapshot::Finding> found;
     try {
         found = findProblems(snapshot::readSnapshot(dataDir));
