@@ -121,8 +121,8 @@ std::optional<Mount> findMount(std::string_view table, DeviceId device, std::str
         std::optional<Line> line = parseLine(text);
         if (!line) continue;
         const std::optional<std::size_t> covers = coverage(line->mount.point, path);
-        const bool onDevice = line->device.major == device.major && line->device.minor == device.minor;
         if (!covers) continue;
+        const bool onDevice = line->device.major == device.major && line->device.minor == device.minor;
         if (bestOnDevice && !onDevice) continue;
         if (onDevice == bestOnDevice && *covers < bestCoverage) continue;
         best = std::move(line->mount);
