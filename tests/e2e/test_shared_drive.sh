@@ -17,7 +17,7 @@ done
 keys Enter
 wait_gone "WARNING"
 wait_for "Hit ENTER for the Booking screen or"
-# Once a run: the next screen and the way back show no box.
+# Once a run: the menu opened and closed brings no box back.
 keys F10
 wait_for "restFloppy"
 keys Escape
