@@ -10,6 +10,7 @@ void Canvas::clear(Colors colors) {
     }
     cursorRow = -1;
     cursorCol = -1;
+    footInUse = false;
 }
 
 void Canvas::put(int row, int col, const std::string& text, Colors colors) {

@@ -9,6 +9,9 @@ namespace ui {
 
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
+// The rows that screens, boxes and menus draw in. The last of the 25 only
+// carries the status line, so a terminal of 80 x 24 shows everything.
+constexpr int kWorkRows = 24;
 
 struct Colors {
     int bg = 0;
@@ -36,6 +39,9 @@ public:
     // Cursor position for the focused text box; -1 when hidden.
     int cursorRow = -1;
     int cursorCol = -1;
+    // The status line is drawn on the last row: a terminal of 24 rows shows
+    // that row over its own last one.
+    bool footInUse = false;
 
 private:
     std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_;

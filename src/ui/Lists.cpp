@@ -167,7 +167,7 @@ void ComboBox::draw(Canvas& canvas, int top, int left, bool focused) const {
 int ComboBox::dropRows() const { return std::min(count(), kDropRows); }
 
 int ComboBox::dropOffset(int screenTop) const {
-    if (screenTop + 1 + dropRows() <= kScreenRows) return 1;
+    if (screenTop + 1 + dropRows() <= kWorkRows) return 1;
     return -dropRows();
 }
 

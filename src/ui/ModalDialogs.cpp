@@ -84,7 +84,7 @@ bool ModalDialogs::retry(const std::string& text, const std::string& title) {
 
 bool ModalDialogs::ask(const std::string& text, const std::string& title, const std::vector<Button>& choices) {
     std::vector<std::string> lines = boxLines(text);
-    const int maxLines = kScreenRows - 4;
+    const int maxLines = kWorkRows - 4;
     if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
     std::vector<std::string> labels;
     int buttonsWidth = 0;
@@ -140,7 +140,7 @@ bool ModalDialogs::ask(const std::string& text, const std::string& title, const 
 
 std::string ModalDialogs::input(const std::string& prompt) {
     std::vector<std::string> lines = boxLines(prompt);
-    const int maxLines = kScreenRows - 6;
+    const int maxLines = kWorkRows - 6;
     if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
     const int inner = widest(lines, 60);
     const int height = static_cast<int>(lines.size()) + 6;

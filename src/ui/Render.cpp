@@ -76,6 +76,7 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
         std::string line = desktop.status.substr(0, kScreenCols);
         line.resize(kScreenCols, ' ');
         canvas.put(kScreenRows - 1, 0, line, kStatusColors);
+        canvas.footInUse = true;
     }
 
     if (openMenu == nullptr || openMenu->title < 0 || openMenu->title >= static_cast<int>(bar.size())) return;
