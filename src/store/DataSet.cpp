@@ -1,6 +1,8 @@
 #include "store/DataSet.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "store/Context.h"
 #include "store/DataFiles.h"
@@ -20,9 +22,15 @@ constexpr const char* kNoPropertyList =
 
 DataSetState dataSetState(const platform::FileSystem& files) {
     if (files.exists(propertyListName())) return DataSetState::Ready;
-    const bool anyFile =
-        std::any_of(kDataFiles.begin(), kDataFiles.end(), [&](const DataFile& f) { return files.exists(f.name); });
-    return anyFile ? DataSetState::NoPropertyList : DataSetState::New;
+    // A record file is made empty by the first look at it (the purge of an
+    // exit, say): only one with records in it is data that lost its list.
+    const bool anyData = std::any_of(kDataFiles.begin(), kDataFiles.end(), [&](const DataFile& f) {
+        if (!files.exists(f.name)) return false;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(files.resolve(f.name), ec);
+        return ec || size > 0;
+    });
+    return anyData ? DataSetState::NoPropertyList : DataSetState::New;
 }
 
 void createPropertyList(platform::FileSystem& files) {

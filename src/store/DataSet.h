@@ -1,16 +1,16 @@
 #pragma once
 // Whether the data directory holds a set of data files the screens can
 // work on. The record files are made when first needed, but the property
-// list is not: a directory without it is either new (none of the five
-// files) or a set that lost it.
+// list is not: a directory without it is either new (no data in any of the
+// five files) or a set that lost it.
 #include "platform/FileSystem.h"
 
 struct Context;
 
 enum class DataSetState {
     Ready,           // the property list is there
-    New,             // none of the five data files is there
-    NoPropertyList,  // other data files are there, the property list is not
+    New,             // none of the five data files holds anything
+    NoPropertyList,  // records are there, the property list is not
 };
 
 DataSetState dataSetState(const platform::FileSystem& files);

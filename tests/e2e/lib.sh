@@ -133,6 +133,11 @@ running() { [[ ! -e "$E2E_STATUS" ]]; }
 # 1 while the pane shows the alternate screen, else 0.
 alternate_screen() { tm display-message -p -t "$E2E_SESSION" '#{alternate_on}'; }
 
+# The pane's mouse reporting modes (any, standard, button): 000 when off.
+mouse_reporting() {
+    tm display-message -p -t "$E2E_SESSION" '#{mouse_any_flag}#{mouse_standard_flag}#{mouse_button_flag}'
+}
+
 # The files in the data directory, one a line.
 data_files() { ls -A "$E2E_DATA"; }
 

@@ -67,7 +67,7 @@ TEST_F(FirstStart, CancelLeavesTheDirectoryEmpty) {
 }
 
 TEST_F(FirstStart, ASetWithoutItsPropertyListIsToldWhatToDoAndNothingIsMade) {
-    t.writeFile("BOOKING.DAT", "");
+    t.writeFile("BOOKING.DAT", std::string(63, 'x'));
     for (const Road& road : kRoads) {
         SCOPED_TRACE(road.name);
         t.dialogs.expect("PROPARAY.DAT, the property list, is missing from this directory.  Restore it from a "
@@ -78,6 +78,18 @@ TEST_F(FirstStart, ASetWithoutItsPropertyListIsToldWhatToDoAndNothingIsMade) {
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
         EXPECT_EQ(dirEntries(), std::vector<std::string>{"BOOKING.DAT"});
     }
+}
+
+// What an exit leaves in a new directory (the purge looks at EVENT.DAT)
+// holds no data: the next start still asks.
+TEST_F(FirstStart, EmptyRecordFilesAreNoDataAndTheNextStartAsks) {
+    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+    t.act([&] { mnuExit_Click(app); });
+    t.writeFile("BOOKING.DAT", "");
+    t.dialogs.expect(kCreate, "CONFIRM CREATE", false);
+    t.act([&] { mnuEtProps_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_FALSE(t.exists("PROPARAY.DAT"));
 }
 
 TEST_F(FirstStart, AnExistingPropertyListIsUsedWithoutAQuestion) {
