@@ -1,4 +1,4 @@
-# Printing the room list says so on the screen for as long as the printer
+# Printing the room list says so at the foot of the screen for as long as the printer
 # takes to accept it: here a pipe that nobody reads until the notice shows.
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -11,7 +11,7 @@ wait_for "Hit ENTER for the Booking screen or"
 # The room catalogue, then Print.
 open_catalogue 101
 click 19 33
-wait_row 21 "Printing.  Please wait..."
+wait_row 24 "Printing.  Please wait..."
 
 # The printer takes the list: the notice goes and the list is on paper.
 cat "$E2E_ROOT/printer" >"$E2E_ROOT/printed" &
