@@ -3,6 +3,9 @@
 # The program runs from a shell in a fresh data directory; its own tmux
 # server keeps the test apart from any other tmux in use.
 set -euo pipefail
+# The screen is read back as UTF-8 (box lines, arrows) and searched with
+# patterns of it, whatever locale the suite was started in, none included.
+export LC_ALL=C.UTF-8
 
 E2E_BIN="$(realpath "${1:?usage: test_x.sh path/to/talvero}")"
 E2E_ROOT="$(mktemp -d)"
