@@ -79,7 +79,10 @@ TEST(RoomReport, TheFootOfTheScreenSaysSoWhileTheListGoesToThePrinter) {
     // A printer that stays off line ends the action; its box stands alone.
     t.faults.failFile("PRINTER", 25);
     std::string atBox;
-    t.dialogs.onShow = [&] { atBox = t.desktop.status; };
+    t.dialogs.onShow = [&] {
+        atBox = t.desktop.status;
+        EXPECT_EQ(t.files.lockHeld(), platform::LockMode::None);
+    };
     t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
     t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_TRUE(t.dialogs.done());

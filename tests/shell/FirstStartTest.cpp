@@ -18,7 +18,11 @@ const std::string kCreate = "This directory holds no Talvero data files.  Create
 struct FirstStart : ::testing::Test {
     TestApp t;
     App& app = t.app;
-    void SetUp() override { Mdir001_Load(app); }
+    void SetUp() override {
+        Mdir001_Load(app);
+        // Nobody waits on a person while holding the data files.
+        t.dialogs.onShow = [&] { EXPECT_EQ(t.files.lockHeld(), platform::LockMode::None); };
+    }
 
     std::vector<std::string> dirEntries() const {
         std::vector<std::string> out;
