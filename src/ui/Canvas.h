@@ -3,6 +3,7 @@
 // colours are numbers of the 16-colour text palette.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -19,9 +20,14 @@ struct Colors {
     bool operator==(const Colors&) const = default;
 };
 
+// How a cell shows where there are no colours (a monochrome terminal):
+// entry fields underlined, buttons bold, only the focus in reverse.
+enum class Look : std::uint8_t { Plain, Field, Button, Focus };
+
 struct Cell {
     std::uint8_t ch = ' ';
     Colors colors;
+    Look look = Look::Plain;
     bool operator==(const Cell&) const = default;
 };
 
@@ -32,6 +38,8 @@ public:
     // Writes bytes from (row, col), clipped to the screen.
     void put(int row, int col, const std::string& text, Colors colors);
     void fill(int row, int col, int height, int width, std::uint8_t ch, Colors colors);
+    // Gives the cells drawn there their look (put and fill make them plain).
+    void mark(int row, int col, int height, int width, Look look);
     const Cell& at(int row, int col) const;
     // The characters of one row (80 bytes) or of a part of it.
     std::string rowText(int row) const;
@@ -44,6 +52,8 @@ public:
     bool footInUse = false;
 
 private:
+    // The cells of a rectangle that lie on the screen.
+    void forEach(int row, int col, int height, int width, const std::function<void(Cell&)>& change);
     std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_;
 };
 

@@ -39,6 +39,7 @@ void LabelArray::draw(Canvas& canvas, int top, int left, bool focused) const {
             shown.colors = highlight(colors);
             shown.draw(canvas, r, c, false);
             shown.colors = colors;
+            canvas.mark(r, c, cell.height, cell.width, Look::Focus);
         } else {
             cell.draw(canvas, r, c, false);
             if (cursorHere) {

@@ -39,13 +39,20 @@ bool gBright = false;  // the terminal has 16 colours and pairs for all of them
 std::array<bool, 257> gPairReady{};
 
 // The pair number and extra attributes for a cell's colours.
-void colorFor(Colors c, short& pair, attr_t& attrs) {
+void colorFor(Colors c, Look look, short& pair, attr_t& attrs) {
     const int bg = c.bg & 15;
     const int fg = c.fg & 15;
     attrs = A_NORMAL;
     if (!has_colors()) {
+        // Colours alone tell fields and buttons from the form; here the
+        // look has to.
         pair = 0;
-        if (bg > fg) attrs = A_REVERSE;
+        switch (look) {
+        case Look::Plain: break;
+        case Look::Field: attrs = A_UNDERLINE; break;
+        case Look::Button: attrs = A_BOLD; break;
+        case Look::Focus: attrs = A_REVERSE; break;
+        }
         return;
     }
     short cursesFg = 0;
@@ -199,7 +206,7 @@ void CursesTerminal::paint() {
             const Cell& cell = last_.at(from, c);
             short pair = 0;
             attr_t attrs = A_NORMAL;
-            colorFor(cell.colors, pair, attrs);
+            colorFor(cell.colors, cell.look, pair, attrs);
             wchar_t text[2] = {static_cast<wchar_t>(platform::cp437ToCodePoint(cell.ch)), 0};
             cchar_t cc;
             setcchar(&cc, text, attrs, pair, nullptr);
