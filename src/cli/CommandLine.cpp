@@ -138,7 +138,7 @@ std::string usage() {
            "                      [--room ROOM] [--name LASTNAME] [-d DIR]\n"
            "       talvero --help | --version\n"
            "\n"
-           "Without a command, talvero starts its screens in a terminal of 80 x 25.\n"
+           "Without a command, talvero starts its screens in a terminal of at least 80 x 24.\n"
            "\n"
            "Commands:\n"
            "  init             make the data files' empty property list in a new directory\n"
