@@ -69,6 +69,16 @@ void stop(pid_t pid) {
     }
 }
 
+// What the child said, else what its end shows (a clean end means it
+// stopped reading its input early).
+std::string whyNot(const std::string& name, int status, const std::string& said) {
+    std::string reason = firstLine(said);
+    if (!reason.empty()) return reason;
+    if (!WIFEXITED(status)) return name + " was ended by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0) return name + " ended with status " + std::to_string(WEXITSTATUS(status));
+    return name + " did not take all of the text";
+}
+
 std::string seconds(std::chrono::milliseconds limit) {
     return std::to_string((limit.count() + 999) / 1000) + " s";
 }
@@ -104,13 +114,7 @@ ChildOutcome finishChild(const ChildJob& job, const std::string& name, const std
         if (::waitpid(job.pid, &status, WNOHANG) == job.pid) {
             drain(messages, said);
             outcome.succeeded = !refused && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (!outcome.succeeded) {
-                outcome.reason = firstLine(said);
-                if (outcome.reason.empty()) {
-                    outcome.reason = WIFEXITED(status) ? name + " ended with status " + std::to_string(WEXITSTATUS(status))
-                                                       : name + " was ended by signal " + std::to_string(WTERMSIG(status));
-                }
-            }
+            if (!outcome.succeeded) outcome.reason = whyNot(name, status, said);
             closeFd(input);
             closeFd(messages);
             return outcome;
