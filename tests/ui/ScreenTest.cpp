@@ -256,6 +256,11 @@ TEST(Screen, LooksTellFieldsButtonsAndTheFocusApart) {
     EXPECT_EQ(focusCells(t.screen()), 0);  // the cursor marks a field being edited
     t.f.lstItems.setSelectedIndex(1);
     EXPECT_EQ(looksIn(t.screen(), 5, 2, 12), all(ui::Look::Focus, 12));
+    // A day of colours of its own (today) in bold, the day with the cursor reversed.
+    t.f.labDay.cells[4]->colors = ui::Colors{4, 15};
+    t.f.setFocus(t.f.labDay);
+    EXPECT_EQ(looksIn(t.screen(), 19, 5, 2), all(ui::Look::Button, 2));
+    EXPECT_EQ(looksIn(t.screen(), 18, 2, 2), all(ui::Look::Focus, 2));
 
     // In a box the button with the focus, in a menu the item picked.
     t.term.check([&](const ui::Canvas& box) {

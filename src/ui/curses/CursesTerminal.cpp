@@ -2,12 +2,11 @@
 
 #include <langinfo.h>
 #include <ncurses.h>
-
-#include <algorithm>
-#include <array>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
