@@ -83,7 +83,7 @@ void LpPrinter::print(const std::string& text) {
 
     const ChildOutcome outcome =
         finishChild({pid, ours.release(), messages.release()}, "lp", bytes, keepWaiting_, timeLimit_);
-    if (!outcome.succeeded) printerFault("lp failed", outcome.reason);
+    if (!outcome.succeeded) printerFault("lp failed", utf8ToCp437(outcome.reason));
 }
 
 void FilePrinter::print(const std::string& text) {
