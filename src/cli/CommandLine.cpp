@@ -32,7 +32,7 @@ struct Part {
     bool filters;
 };
 constexpr Part kTop{"+:hVd:", false};
-constexpr Part kCheck{"+:hd:", false};
+constexpr Part kDirOnly{"+:hd:", false};
 constexpr Part kExport{"+:hd:f:", true};
 
 bool allowedIn(const Part& part, int opt) {
@@ -111,9 +111,9 @@ Parsed parse(int argc, char** argv) {
     const std::string sub = argv[optind];
     const int subArgc = argc - optind;
     char** subArgv = argv + optind;
-    if (sub == "check") {
-        c.action = Action::Check;
-        p.error = readOptions(subArgc, subArgv, kCheck, c, formatSeen);
+    if (sub == "init" || sub == "check") {
+        c.action = sub == "init" ? Action::Init : Action::Check;
+        p.error = readOptions(subArgc, subArgv, kDirOnly, c, formatSeen);
     } else if (sub == "export") {
         c.action = Action::Export;
         p.error = readOptions(subArgc, subArgv, kExport, c, formatSeen);
@@ -132,14 +132,16 @@ Parsed parse(int argc, char** argv) {
 
 std::string usage() {
     return "Usage: talvero [-d DIR]\n"
+           "       talvero init [-d DIR]\n"
            "       talvero check [-d DIR]\n"
            "       talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]\n"
            "                      [--room ROOM] [--name LASTNAME] [-d DIR]\n"
            "       talvero --help | --version\n"
            "\n"
-           "Without a command, talvero starts its screens in a terminal of 80 x 25.\n"
+           "Without a command, talvero starts its screens in a terminal of at least 80 x 24.\n"
            "\n"
            "Commands:\n"
+           "  init             make the data files' empty property list in a new directory\n"
            "  check            report every problem of the data files; changes nothing\n"
            "                   (exit 0: none, 1: problems found, 2: a file cannot be read)\n"
            "  export           write the events to standard output, as CSV or iCalendar\n"

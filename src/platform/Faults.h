@@ -64,6 +64,9 @@ public:
     // the caller can tear the write first when tearWrites is set.
     std::optional<Failure> changeDue(const std::string& what);
     int changes() const { return changes_; }
+    // Told of every change before it runs (tests look at the screen while
+    // the disk is written, or slow the disk down).
+    std::function<void(const std::string& what)> onChange;
 
 private:
     int operations_ = 0;

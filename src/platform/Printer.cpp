@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "platform/Cp437.h"
 #include "platform/ErrorCodes.h"
@@ -33,13 +34,18 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-[[noreturn]] void printerFault(const std::string& why) { fail(Problem::PrinterFault, "printer: " + why); }
+[[noreturn]] void printerFault(const std::string& why, const std::string& detail = {}) {
+    Failure failure(codeFor(Problem::PrinterFault), "printer: " + why);
+    failure.detail = detail;
+    throw failure;
+}
 
 struct Fd {
     int fd = -1;
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
+    int release() { return std::exchange(fd, -1); }
 };
 
 }  // namespace
@@ -55,41 +61,29 @@ void LpPrinter::print(const std::string& text) {
     Fd ours{pair[0]};
     Fd theirs{pair[1]};
     ::shutdown(ours.fd, SHUT_RD);
+    // lp's messages are kept for the clerk instead of landing on the screen.
+    int messagePipe[2];
+    if (::pipe2(messagePipe, O_CLOEXEC) != 0) printerFault("no channel from lp");
+    Fd messages{messagePipe[0]};
+    Fd theirMessages{messagePipe[1]};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, theirs.fd, 0);
-    // lp's own messages would land on the screen.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, theirMessages.fd, 2);
     char arg0[] = "lp";
     char* argv[] = {arg0, nullptr};
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, "lp", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) printerFault("lp cannot be started");
-    ::close(theirs.fd);
-    theirs.fd = -1;
+    if (rc != 0) printerFault("lp cannot be started", std::string("lp cannot be started: ") + std::strerror(rc));
+    ::close(theirs.release());
+    ::close(theirMessages.release());
 
-    bool sent = true;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::send(ours.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            sent = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(ours.fd);
-    ours.fd = -1;
-
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) printerFault("lp lost");
-    }
-    if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) printerFault("lp failed");
+    const ChildOutcome outcome =
+        finishChild({pid, ours.release(), messages.release()}, "lp", bytes, keepWaiting_, timeLimit_);
+    if (!outcome.succeeded) printerFault("lp failed", utf8ToCp437(outcome.reason));
 }
 
 void FilePrinter::print(const std::string& text) {

@@ -29,22 +29,24 @@ enum class Reaction { Warn, Retry, Skip };
 void errHandler(Context& ctx, const std::function<void()>& statement) {
     for (;;) {
         int code = 0;
+        std::string detail;
         try {
             statement();
             return;
         } catch (const Failure& failure) {
             code = failure.code;
+            detail = failure.detail;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
         }
-        errMessage(ctx, code);
+        errMessage(ctx, code, detail);
         if (ctx.store.RetryFlag) continue;
         if (ctx.store.ResumeNextFlag) return;
         throw platform::AbandonAction{};
     }
 }
 
-void errMessage(Context& ctx, int code) {
+void errMessage(Context& ctx, int code, const std::string& detail) {
     ctx.store.RetryFlag = false;
     ctx.store.ResumeNextFlag = false;
     std::string& text = ctx.shared.MessageText;
@@ -87,6 +89,7 @@ void errMessage(Context& ctx, int code) {
                "repeat the process.";
         break;
     }
+    if (!detail.empty() && reaction != Reaction::Skip) text += "\n" + detail;
     switch (reaction) {
     case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
     case Reaction::Retry:

@@ -11,7 +11,8 @@ void errHandler(Context& ctx, const std::function<void()>& statement);
 // Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
 // Codes 52 and 64 get their restore message while a copy is being read
 // (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
-void errMessage(Context& ctx, int code);
+// A `detail` of the failure's own goes on a line under the message.
+void errMessage(Context& ctx, int code, const std::string& detail = {});
 // Puts the I/O error text for IoOperationCode and IoDirection in MessageText.
 void ioErrMessage(Context& ctx);
 // OK box titled "WARNING"; closes all files when acknowledged.

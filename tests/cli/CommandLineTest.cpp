@@ -24,7 +24,7 @@ cli::Parsed parse(std::vector<std::string> args) {
 std::string summary(const cli::Parsed& p) {
     if (!p.error.empty()) return "error: " + p.error;
     const cli::Command& c = p.command;
-    const char* actions[] = {"screens", "help", "version", "check", "export"};
+    const char* actions[] = {"screens", "help", "version", "init", "check", "export"};
     std::string out = actions[static_cast<int>(c.action)];
     if (c.dataDir) out += " dir=" + c.dataDir->string();
     if (c.action == cli::Action::Export) {
@@ -56,6 +56,8 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"--version"}, "version"},
         {{"-V"}, "version"},
         {{"check"}, "check"},
+        {{"init", "-d", "a"}, "init dir=a"},
+        {{"init", "--format", "csv"}, "error: option '--format' does not belong here"},
         {{"check", "--help"}, "help"},
         {{"-d", "a", "check"}, "check dir=a"},
         {{"check", "--data-dir", "b"}, "check dir=b"},

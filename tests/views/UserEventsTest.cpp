@@ -200,18 +200,18 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
 }
 
-TEST_F(UserEvents, TheScreenSaysSoWhileTheReportGoesToThePrinter) {
+TEST_F(UserEvents, TheFootOfTheScreenSaysSoWhileTheReportGoesToThePrinter) {
     writePeople();
     show("SMITH", "JB");
     ui::QueueTerminal term;
     ui::EventLoop loop(t.desktop, term);
-    std::string atPrint;  // the notice's row when printing starts
+    std::string atPrint;  // the foot row when printing starts
     t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
-        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
+        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kScreenRows - 1, 0, 25);
     };
     t.act(f.cmdPrintVw.onClick);
     EXPECT_EQ(atPrint, "Printing.  Please wait...");
-    EXPECT_FALSE(f.lblPrinting.visible);
+    EXPECT_EQ(t.desktop.status, "");
     EXPECT_FALSE(t.printed().empty());
 }
 
