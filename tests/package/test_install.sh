@@ -18,7 +18,8 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "i
 
 cmake -S "$top" -B "$work/plain" -G Ninja -DTALVERO_TESTS=OFF >"$work/configure.log" ||
     fail "configure: $(cat "$work/configure.log")"
-compile="$(ninja -C "$work/plain" -t commands talvero | grep -m1 ' -c .*main\.cpp')"
+commands="$(ninja -C "$work/plain" -t commands talvero)"
+compile="$(grep -m1 ' -c .*main\.cpp' <<<"$commands")"
 [[ " $compile " == *" -O2 "* && " $compile " == *" -DNDEBUG "* ]] || fail "not a Release build: $compile"
 [[ " $compile " != *" -g "* ]] || fail "built with debug information: $compile"
 echo PASS

@@ -65,6 +65,25 @@ program="$work/unpacked/usr/bin/talvero"
 build_id="$(file -b "$program" | sed -n 's/.*BuildID\[sha1\]=\([0-9a-f]*\).*/\1/p')"
 [[ "$(dpkg-deb -c "$dbgsym")" == *"/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"* ]] ||
     fail "talvero-dbgsym lacks the debug file of $build_id"
+# The service's command, run with the packaged program on a small data
+# directory and a feed directory of this test, writes the feeds.
+units="$work/unpacked/lib/systemd/system"
+exec_start="$(sed -n 's/^ExecStart=//p' "$units/talvero-feeds.service")"
+mkdir "$work/data" "$work/feeds"
+printf '"%-20s"\r\n' Projector >"$work/data/PROPARAY.DAT"
+command="${exec_start//\/usr\/bin\/talvero/$program}"
+command="${command//\/run\/talvero-feeds/$work/feeds}"
+command="${command//\$\{TALVERO_DATA\}/$work/data}"
+read -ra words <<<"$command"
+"${words[@]}" || fail "the service's command failed: $command"
+[[ -f "$work/feeds/all.ics" ]] || fail "the service's command wrote no feeds: $command"
+if command -v systemd-analyze >/dev/null; then
+    sed "s|/usr/bin/talvero|$program|" "$units/talvero-feeds.service" >"$work/talvero-feeds.service"
+    cp "$units/talvero-feeds.timer" "$work/"
+    systemd-analyze verify --man=no "$work/talvero-feeds.service" "$work/talvero-feeds.timer" ||
+        fail "systemd-analyze finds fault with the units"
+fi
+
 [[ "$(zcat "$work/unpacked/usr/share/man/man1/talvero.1.gz")" == *$'\n.TH "talvero" "1"'* ]] ||
     fail "the manual page has no title"
 grep -q '^License: Expat' "$work/unpacked/usr/share/doc/talvero/copyright" || fail "the copyright file names no licence"
