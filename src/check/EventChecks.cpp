@@ -26,7 +26,8 @@ std::string quoted(const std::string& text) {
 std::optional<SlotSpan> checkTimes(Context& c, int r) {
     const EventRecord& e = c.s.events[static_cast<std::size_t>(r - 1)];
     if (!snapshot::isDateText(e.EventDate.str())) {
-        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD", Kind::BadDate});
+        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD",
+                  Kind::BadDate});
     }
     for (const auto& [name, time] :
          {std::pair{"start", e.StartTime.str()}, std::pair{"end", e.EndTime.str()}}) {
@@ -48,7 +49,8 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
     const int schedRec = e.SchedRec;
     if (schedRec < 1 || schedRec > static_cast<int>(c.s.schedules.size())) {
         c.report({DataFile::Event, r,
-                  "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT", Kind::NoSchedule});
+                  "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT",
+                  Kind::NoSchedule});
         return;
     }
     const RoomScheduleRecord& sched = c.s.schedules[static_cast<std::size_t>(schedRec - 1)];

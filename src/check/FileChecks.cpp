@@ -48,7 +48,8 @@ void checkMissing(Context& c) {
     const auto property = static_cast<std::size_t>(DataFile::Property);
     if (!c.s.present[property]) {
         c.report({DataFile::Property, 0,
-                  "the file is missing; the property, room and booking screens need it (an empty file will do)",
+                  "the file is missing; the property, room and booking screens need it (an empty file will "
+                  "do)",
                   Kind::MissingFile});
     }
 }

@@ -31,9 +31,12 @@ std::string entryLine(const platform::JournalEntry& entry, const std::vector<std
 
 }  // namespace
 
-std::vector<std::string> journalContents(const std::string& bytes, const std::vector<std::string>& leftovers) {
+std::vector<std::string> journalContents(const std::string& bytes,
+                                         const std::vector<std::string>& leftovers) {
     // The commit empties the journal before it removes it.
-    if (bytes.empty()) return {"an empty journal is left by a change that finished; the next start removes it"};
+    if (bytes.empty()) {
+        return {"an empty journal is left by a change that finished; the next start removes it"};
+    }
     const auto entries = platform::decodeJournal(bytes);
     if (!entries) {
         return {"a journal is left that was cut short while it was written, before any data file was "

@@ -26,7 +26,8 @@ void reportRuns(Context& c, int record, const std::array<std::string, kSlots + 1
         while (end <= kSlots && problem[static_cast<std::size_t>(end)] == text) ++end;
         if (!text.empty()) {
             c.report({DataFile::Schedule, record,
-                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text, kind});
+                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text,
+                      kind});
         }
         slot = end;
     }

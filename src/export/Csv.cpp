@@ -11,9 +11,11 @@ namespace exporter {
 namespace {
 
 // A field in quotation marks when it holds a separator, a quotation mark
-// or a line end; quotation marks inside are doubled.
+// or a line end; quotation marks inside are doubled. One that a spreadsheet
+// would run as a formula first gets a ', unless the cells go out as stored.
 std::string field(const std::string& stored, bool raw) {
-    const bool formula = !raw && !stored.empty() && std::string_view("=+-@\t\r").find(stored[0]) != std::string_view::npos;
+    const bool formula =
+        !raw && !stored.empty() && std::string_view("=+-@\t\r").find(stored[0]) != std::string_view::npos;
     const std::string value = formula ? "'" + stored : stored;
     if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
     std::string out = "\"";

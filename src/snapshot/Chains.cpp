@@ -23,7 +23,8 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     int k = 0;
     do {
         if (r < 1 || r > eventCount) {
-            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT", Kind::BrokenLink});
+            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT",
+                    Kind::BrokenLink});
             return;
         }
         const EventRecord& e = s.events[static_cast<std::size_t>(r - 1)];

@@ -35,9 +35,10 @@ DataSet week() {
 
 std::vector<exporter::Entry> select(const DataSet& d, const exporter::Filter& filter = {},
                                     std::vector<int>* skipped = nullptr) {
-    return exporter::selectEvents(snapshot::decode(d.bytes()), filter, [skipped](int record, const std::string&) {
-        if (skipped) skipped->push_back(record);
-    });
+    return exporter::selectEvents(snapshot::decode(d.bytes()), filter,
+                                  [skipped](int record, const std::string&) {
+                                      if (skipped) skipped->push_back(record);
+                                  });
 }
 
 std::vector<int> records(const std::vector<exporter::Entry>& entries) {
@@ -69,7 +70,8 @@ TEST(Export, CsvCellsAreNeverFormulas) {
         const char* raw;
     };
     const Case cases[] = {
-        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"", "\"=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"",
+         "\"=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
         {"+1 555", "'+1 555", "+1 555"},
         {"-2+3", "'-2+3", "-2+3"},
         {"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
@@ -192,8 +194,8 @@ TEST(Export, EndsAtMidnightRollOverMonthAndYear) {
     ASSERT_EQ(entries.size(), 1u);
     const std::string csv = exporter::toCsv(entries, false);
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
-              "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,," + exporter::uidOf(entries[0]) +
-                  "\r\n");
+              "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,," +
+                  exporter::uidOf(entries[0]) + "\r\n");
 }
 
 TEST(Export, BrokenEventsAndEventsOfNoBookingAreLeftOut) {

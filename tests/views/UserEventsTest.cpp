@@ -200,8 +200,8 @@ TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
     EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
     t.act(f.cmdPrintVw.onClick);
     const std::string symbols = "\xe2\x97\x99\xe2\x99\xaa" "A\xe2\x97\x99" "B\xe2\x99\xaa";  // LF CR A LF B CR
-    EXPECT_NE(t.printed().find("555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n"), std::string::npos)
-        << t.printed();
+    const std::string printedLine = "555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n";
+    EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
 }
 
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
