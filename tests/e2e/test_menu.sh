@@ -1,5 +1,7 @@
 # F10 opens OPTIONS with its items in order, separator lines between them.
 source "$(dirname "$0")/lib.sh" "$1"
+# The box-drawing characters below are UTF-8, whatever locale the suite runs in.
+export LC_ALL=C.UTF-8
 
 start
 wait_for "Hit ENTER for the Booking screen or"
