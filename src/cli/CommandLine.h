@@ -2,9 +2,10 @@
 // The command line: the screens, or a sub-command, and their options.
 //   talvero [-d DIR]
 //   talvero init [-d DIR]
-//   talvero check [-d DIR]
+//   talvero check [--all] [-d DIR]
 //   talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]
-//                  [--room R] [--name LAST] [-d DIR]
+//                  [--room R] [--name LAST] [--raw] [-d DIR]
+//   talvero export --format ics --feeds DIR [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
 //   talvero --help | --version
 #include <chrono>
 #include <filesystem>
@@ -21,6 +22,7 @@ struct Command {
     Action action = Action::Screens;
     // The data directory; the current directory when not given.
     std::optional<std::filesystem::path> dataDir;
+    bool checkAll = false;  // check: every problem, not a few of each kind
     exporter::Options exportOptions;
 };
 

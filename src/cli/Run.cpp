@@ -53,7 +53,7 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (command.action == Action::Check) return check::runCheck(dir.path, out, err);
+    if (command.action == Action::Check) return check::runCheck(dir.path, command.checkAll, out, err);
     return exporter::runExport(command.exportOptions, dir.path, out, err);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -19,17 +20,16 @@ namespace platform {
 
 namespace {
 
-// Line ends stay as they are; every other byte becomes its code page 437
-// character in UTF-8.
+// Line ends (CR LF) stay as they are; every other byte, a lone CR or LF
+// too, becomes its code page 437 character in UTF-8.
 std::string printable(const std::string& text) {
     std::string out;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
         out += cp437ToUtf8(std::string_view(text).substr(start, end - start));
-        while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) out += text[end++];
-        start = end;
+        if (end < text.size()) out += "\r\n";
+        start = end + 2;
     }
     return out;
 }

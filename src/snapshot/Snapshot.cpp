@@ -24,11 +24,12 @@ std::vector<Record> records(const std::string& bytes, std::size_t length, std::s
     return out;
 }
 
-// The whole file, or nullopt when it does not exist.
-std::optional<std::string> readWhole(const std::filesystem::path& path, const char* name) {
+}  // namespace
+
+std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return std::nullopt;
-    if (fd < 0) throw ReadError(std::string("cannot read ") + name + ": " + std::strerror(errno));
+    if (fd < 0) throw ReadError("cannot read " + name + ": " + std::strerror(errno));
     std::string content;
     char chunk[65536];
     for (;;) {
@@ -37,7 +38,7 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, const ch
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            throw ReadError(std::string("cannot read ") + name + ": " + std::strerror(err));
+            throw ReadError("cannot read " + name + ": " + std::strerror(err));
         }
         if (n == 0) break;
         content.append(chunk, static_cast<std::size_t>(n));
@@ -45,8 +46,6 @@ std::optional<std::string> readWhole(const std::filesystem::path& path, const ch
     ::close(fd);
     return content;
 }
-
-}  // namespace
 
 const char* fileName(DataFile file) {
     switch (file) {
@@ -60,25 +59,32 @@ const char* fileName(DataFile file) {
     return "";
 }
 
+bool holdsNoDataFiles(const FileBytes& bytes) {
+    return !bytes.booking && !bytes.event && !bytes.schedule && !bytes.room && !bytes.property;
+}
+
 Snapshot decode(const FileBytes& bytes) {
     Snapshot s;
-    s.bookings = records<BookingRecord>(bytes.booking, kBookingRecordLength, s.partialTail[0]);
-    s.events = records<EventRecord>(bytes.event, kEventRecordLength, s.partialTail[1]);
-    s.schedules = records<RoomScheduleRecord>(bytes.schedule, kScheduleRecordLength, s.partialTail[2]);
-    s.rooms = records<RoomDescriptionRecord>(bytes.room, kRoomRecordLength, s.partialTail[3]);
-    s.propertyText = bytes.property;
+    s.bookings = records<BookingRecord>(bytes.booking.value_or(""), kBookingRecordLength, s.partialTail[0]);
+    s.events = records<EventRecord>(bytes.event.value_or(""), kEventRecordLength, s.partialTail[1]);
+    s.schedules =
+        records<RoomScheduleRecord>(bytes.schedule.value_or(""), kScheduleRecordLength, s.partialTail[2]);
+    s.rooms = records<RoomDescriptionRecord>(bytes.room.value_or(""), kRoomRecordLength, s.partialTail[3]);
+    s.present = {bytes.booking.has_value(), bytes.event.has_value(), bytes.schedule.has_value(),
+                 bytes.room.has_value(), bytes.property.has_value()};
+    s.propertyText = bytes.property.value_or("");
     s.journal = bytes.journal;
     s.leftovers = bytes.leftovers;
     return s;
 }
 
-Snapshot readSnapshot(const std::filesystem::path& dataDir) {
+FileBytes readFiles(const std::filesystem::path& dataDir) {
     platform::Faults noFaults;
     const platform::FileSystem files(dataDir, noFaults);
     auto read = [&](DataFile file) {
         const char* name = fileName(file);
         try {
-            return readWhole(files.resolve(name), name).value_or("");
+            return readIfThere(files.resolve(name), name);
         } catch (const platform::Failure& f) {
             throw ReadError(std::string("cannot read ") + name + ": " + f.what());
         }
@@ -89,13 +95,18 @@ Snapshot readSnapshot(const std::filesystem::path& dataDir) {
     bytes.schedule = read(DataFile::Schedule);
     bytes.room = read(DataFile::Room);
     bytes.property = read(DataFile::Property);
+    bytes.journal = read(DataFile::Journal);
     try {
-        bytes.journal = files.exists(fileName(DataFile::Journal));
         for (const std::filesystem::path& path : files.leftovers()) bytes.leftovers.push_back(path.filename().string());
     } catch (const platform::Failure& f) {
-        throw ReadError(std::string("cannot look for ") + fileName(DataFile::Journal) + ": " + f.what());
+        throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") +
+                        f.what());
     }
-    return decode(bytes);
+    return bytes;
+}
+
+Snapshot readSnapshot(const std::filesystem::path& dataDir) {
+    return decode(readFiles(dataDir));
 }
 
 }  // namespace snapshot

@@ -100,7 +100,7 @@ public:
     void setCursor(std::size_t position);
 
     // The lines shown by a multi-line box: start and length in text(), the
-    // line ends (CR LF or LF) left out and long lines wrapped at the width.
+    // line ends (CR LF) left out and long lines wrapped at the width.
     struct Line {
         std::size_t start;
         std::size_t length;

@@ -26,6 +26,8 @@ screen | grep -qF "WARNING" && fail "the box came again"
 [[ -z "$(data_files)" ]] || fail "start-up created files: $(data_files)"
 running || fail "the program ended by itself"
 
+# check wants a set of data files to look at: a fresh one's property list.
+: >"$E2E_DATA/PROPARAY.DAT"
 check() {
     status=0
     env -i PATH=/usr/bin:/bin "${E2E_SANITIZER_ENV[@]}" TALVERO_TEST_MOUNT_TABLE="$table" "$@" \

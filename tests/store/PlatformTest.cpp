@@ -285,15 +285,16 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
     EXPECT_EQ(*report, "");
 }
 
-// Printed text is code page 437 and goes out as UTF-8, line ends kept.
+// Printed text is code page 437 and goes out as UTF-8, line ends (CR LF)
+// kept; a lone CR or LF is its symbol.
 TEST_F(Platform, FilePrinterAppendsUtf8) {
     fs::path out = data.path() / "printout";
     platform::FilePrinter printer(out, faults);
     printer.print("Caf\x82 \xc4\xc4\r\n");
-    printer.print("2\r\n");
+    printer.print("2\n\r3\r\n\r\n");
     std::ifstream in(out, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\r\n");
+    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\xe2\x97\x99\xe2\x99\xaa" "3\r\n\r\n");
 
     platform::FilePrinter nowhere(data.path() / "no" / "dir", faults);
     EXPECT_EQ(failureCode([&] { nowhere.print("x"); }), 25);

@@ -189,6 +189,21 @@ TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
     EXPECT_EQ(f.txtDispEvents.text(), expected.substr(0, expected.size() - kClose.size()));
 }
 
+// Line ends stored in a field show as their symbols, on the field's own
+// line, on screen and on paper.
+TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", "Q\r\nA\nB\r", "19950312", "555-1234", 1, 1}));
+    t.writeFile("EVENT.DAT", event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}));
+    show("SMITH", "JB");
+    const std::string line = "JB   SMITH           555-1234 Q\n\rA\nB\r                  19950312\r\n";
+    EXPECT_EQ(t.app.shared.ReportText.substr(0, line.size()), line);
+    EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
+    t.act(f.cmdPrintVw.onClick);
+    const std::string symbols = "\xe2\x97\x99\xe2\x99\xaa" "A\xe2\x97\x99" "B\xe2\x99\xaa";  // LF CR A LF B CR
+    const std::string printedLine = "555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n";
+    EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
+}
+
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     writePeople();
     t.clock.date = "06-20-1995";
