@@ -89,7 +89,7 @@ void errMessage(Context& ctx, int code, const std::string& detail) {
                "repeat the process.";
         break;
     }
-    if (!detail.empty() && reaction != Reaction::Skip) text += "\n" + detail;
+    if (!detail.empty() && reaction != Reaction::Skip) text += "\r\n" + detail;
     switch (reaction) {
     case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
     case Reaction::Retry:
