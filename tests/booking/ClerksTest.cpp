@@ -67,7 +67,10 @@ TEST_F(Clerks, ASaveWaitsForTheOtherClerkAndCancelChangesNothing) {
     EXPECT_EQ(bDialogs.retries, 1);
     EXPECT_EQ(shown, "The data files are in use by another clerk.  Please wait...");
     EXPECT_EQ(b.t.desktop.status, "");
-    EXPECT_TRUE(b.t.desktop.isFront(b.app.openingScreen));
+    // Back on the booking screen as it was, to save again later.
+    EXPECT_TRUE(b.t.desktop.isFront(b.app.bookingScreen));
+    EXPECT_EQ(b.f.txtContactBk.text(), "SMITH");
+    EXPECT_EQ(b.f.txtRmNoBk.text(), "101       ");
     EXPECT_EQ(a.allFiles(), before);
 }
 

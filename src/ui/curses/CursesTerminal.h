@@ -18,6 +18,7 @@ public:
     // or SIGINT arrived.
     Event next() override;
     void present(const Canvas& canvas) override;
+    void discardInput() override;
 
     // The signal that asked us to end, or 0.
     static int signalReceived();
