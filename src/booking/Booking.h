@@ -53,7 +53,7 @@ void getBkng(BookingContext& ctx);
 void deleteEv(BookingContext& ctx);
 void clrEvent(BookingContext& ctx);
 void clrBkng(BookingContext& ctx);
-// Reads into the booking buffer the booking that owns the event in the
-// event buffer; after a broken chain it shows the fatal message, reads
-// nothing and returns false.
-bool getBkRec(BookingContext& ctx);
+// The record of the booking that owns the event at `eventRec`, now in the
+// booking buffer, when its whole chain holds together; 0 (nothing said)
+// when the chain is broken anywhere.
+std::int16_t soundOwner(BookingContext& ctx, std::int16_t eventRec);

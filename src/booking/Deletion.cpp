@@ -200,23 +200,6 @@ void clrBkng(BookingContext& ctx) {
     writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
 }
 
-bool getBkRec(BookingContext& ctx) {
-    std::int16_t r = ctx.store.event.PrevRec;
-    if (ctx.store.event.EventSeq != 1) {
-        if (!walkBack(ctx, r)) {
-            closeAll(ctx);
-            return false;
-        }
-    } else if (r < 1) {
-        chainBroken(ctx);
-        closeAll(ctx);
-        return false;
-    }
-    readRecordAt(ctx, kBookingIn, r);
-    ctx.shared.ErrorProcName = "getBkRec.bas";
-    return true;
-}
-
 namespace {
 
 void deleteFound(BookingContext& ctx) {

@@ -60,13 +60,10 @@ void purgeEvnts(App& app) {
                 app.shared.KeyDate = event.EventDate;
                 app.shared.KeyStartTime = event.StartTime;
 
-                app.store.IoOperationCode = kIoBooking;
-                openFile(app, kBookingIn);
-                const bool owned = getBkRec(app);
-                closeAll(app);
-                // An event whose chain is broken has no owner to delete it under;
-                // it has been reported and stays.
-                if (owned) {
+                // An event whose chain is broken is left alone, chain and all,
+                // for the check of the files to report: deleting from it would
+                // break it further.
+                if (soundOwner(app, scan) != 0) {
                     app.shared.KeyName = app.store.booking.LastName;
                     app.shared.KeyInits = app.store.booking.Initials;
                     if (!batch) batch.emplace(app);
