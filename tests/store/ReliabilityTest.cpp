@@ -126,7 +126,8 @@ TEST_P(Reliability, AFailureAtAnyOperationIsReportedAndLosesNothing) {
             ASSERT_TRUE(sameFiles(start, r.files()));
             platform::Faults& faults = r.t.faults;
             const int first = faults.operations();
-            const int limit = static_cast<int>(ops.size()) + 50;
+            // A retry runs the locked part again from its first read.
+            const int limit = 2 * static_cast<int>(ops.size()) + 50;
             faults.onOperation = [&](int number, const std::string&, Operation) {
                 if (number - first > limit) throw std::runtime_error("the action does not end");
             };
