@@ -17,25 +17,30 @@ namespace {
 constexpr const char* kListChanged =
     "The property list has changed since it was opened here.  Click OK to replace it with this list.";
 
-enum class Verdict { Saved, Refused, ListChanged };
-
-// Under the lock: whether the file may be replaced with `saved`. The list on
-// file may be replaced when it is the one opened here or the one the clerk
-// agreed to replace; `now` is what it holds.
-Verdict checkSaveable(RoomsContext& ctx, const std::vector<std::string>& saved,
-                      const std::optional<std::vector<std::string>>& agreed, std::vector<std::string>& now) {
-    now = readPropertyNames(ctx);
+// Under the lock: whether the file may be replaced with `saved`. A list on
+// file other than the one opened here is replaced only once the clerk has
+// agreed to replace that very list: asked with the lock given back, then
+// read again.
+bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
+              std::optional<std::vector<std::string>>& agreed, bool& declined) {
+    if (declined) return false;
+    const std::vector<std::string> now = readPropertyNames(ctx);
     closeAll(ctx);
-    if (now != ctx.rooms.LoadedProperties && now != agreed) return Verdict::ListChanged;
+    if (now != ctx.rooms.LoadedProperties && now != agreed) {
+        throw QuestionUnderLock{kListChanged, "WARNING", [&agreed, &declined, now](bool ok) {
+                                    if (ok) agreed = now;
+                                    declined = !ok;
+                                }};
+    }
     for (const std::string& name : now) {
         if (std::find(saved.begin(), saved.end(), name) != saved.end()) continue;
         if (const std::optional<std::string> room = roomWith(ctx, name)) {
             warnBox(ctx, "Can't delete property.  Assigned to Room #" + *room);
-            return Verdict::Refused;
+            return false;
         }
     }
     closeAll(ctx);
-    return Verdict::Saved;
+    return true;
 }
 
 }  // namespace
@@ -45,27 +50,21 @@ bool saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
     std::vector<std::string> saved;
     for (const std::string& name : list) saved.push_back(padTo(name, 20));
     std::optional<std::vector<std::string>> agreed;
-    for (;;) {
-        Verdict verdict = Verdict::Refused;
-        std::vector<std::string> now;
-        underLock(ctx, DataLock::Mode::Exclusive, [&] {
-            // The list replaces the file whole, or not at all.
-            Transaction save(ctx);
-            verdict = checkSaveable(ctx, saved, agreed, now);
-            if (verdict != Verdict::Saved) return;
+    bool declined = false;
+    bool done = false;
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        // The list replaces the file whole, or not at all.
+        Transaction save(ctx);
+        if (!saveable(ctx, saved, agreed, declined)) return;
+        ctx.store.IoOperationCode = kIoProperty;
+        openFile(ctx, kPropertyOut);
+        for (const std::string& name : saved) {
             ctx.store.IoOperationCode = kIoProperty;
-            openFile(ctx, kPropertyOut);
-            for (const std::string& name : saved) {
-                ctx.store.IoOperationCode = kIoProperty;
-                writeProperty(ctx, name);
-            }
-            save.commit();
-            ctx.rooms.LoadedProperties = saved;
-        });
-        if (verdict != Verdict::ListChanged) return verdict == Verdict::Saved;
-        // Asked with the lock given back; the list is read again after OK,
-        // and replaced when it is still the one the clerk saw changed.
-        if (!ctx.dialogs.message(kListChanged, "WARNING", true)) return false;
-        agreed = now;
-    }
+            writeProperty(ctx, name);
+        }
+        save.commit();
+        ctx.rooms.LoadedProperties = saved;
+        done = true;
+    });
+    return done;
 }

@@ -27,6 +27,7 @@ struct Context {
     virtual std::function<void()> keepRunState() { return [] {}; }
 
     platform::Services& sys;
+    // The boxes, checked in the test build to wait for nobody under the lock.
     LockFreeDialogs dialogs;
     platform::StatusDisplay& status;
 
