@@ -23,6 +23,16 @@ bool readingACopy(const Context& ctx) {
            ctx.store.IoOperationCode <= kIoPropertyDrive;
 }
 
+// The file a refused access concerns: the one of IoOperationCode, or the
+// one the failure named itself; "" when neither is known.
+std::string refusedFile(const Context& ctx) {
+    const int code = ctx.store.IoOperationCode;
+    if (code < kIoBooking || code > kIoPropertyDrive) return ctx.store.FailedFile;
+    const DataFile& file = dataFileOfIoCode(code);
+    if (code >= kIoBookingDrive) return std::string(file.name) + " on the floppy drive";
+    return code >= kIoBookingTmp ? file.copyName : file.name;
+}
+
 enum class Reaction { Warn, Retry, Skip };
 
 struct Message {
@@ -53,10 +63,15 @@ Message messageFor(Context& ctx, int code) {
         return {"The data files could not be put back as they were before an interrupted action.  "
                 "Nothing more will be changed.  Contact Technical Support."};
     case kDiskNotReady: return {"Disk not in drive.", Reaction::Retry};
-    default:
-        return {"Error " + signedText(code) +
-                ".   Your last command did not complete.  Return to screen through the OPTIONS menu and "
-                "repeat the process."};
+    default: {
+        std::string text = "Error " + signedText(code) +
+                           ".   Your last command did not complete.  Return to screen through the OPTIONS menu and "
+                           "repeat the process.";
+        // A clerk whose account may not use a file is told which file.
+        const std::string refused = code == kPermissionDenied ? refusedFile(ctx) : "";
+        if (!refused.empty()) text += "  Access to " + refused + " was refused.";
+        return {text};
+    }
     }
 }
 
@@ -72,12 +87,14 @@ void errHandler(Context& ctx, const std::function<void()>& statement) {
             return;
         } catch (const Failure& failure) {
             code = failure.code;
+            ctx.store.FailedFile = failure.dosName;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
+            ctx.store.FailedFile.clear();
         }
         if (lockHeld(ctx)) {
             if (messageFor(ctx, code).reaction == Reaction::Skip) return;
-            throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection};
+            throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile};
         }
         errMessage(ctx, code);
         if (ctx.store.RetryFlag) continue;
@@ -89,6 +106,7 @@ void errHandler(Context& ctx, const std::function<void()>& statement) {
 bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
     ctx.store.IoOperationCode = failure.ioCode;
     ctx.store.IoDirection = failure.direction;
+    ctx.store.FailedFile = failure.file;
     errMessage(ctx, failure.code);
     return ctx.store.RetryFlag;
 }

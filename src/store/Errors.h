@@ -16,6 +16,7 @@ struct FailureUnderLock {
     int code;
     std::int16_t ioCode;
     Direction direction;
+    std::string file;
 };
 
 // Runs one fallible statement. On a failure errMessage decides: retry runs

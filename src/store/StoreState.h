@@ -33,6 +33,10 @@ struct StoreState {
     std::int16_t FirstWritten = 0;
     Direction IoDirection = Direction::None;
 
+    // The file the last failure named itself (the lock file's), when no
+    // data file operation was under way; empty otherwise.
+    std::string FailedFile;
+
     bool RetryFlag = false;
     bool ResumeNextFlag = false;
 
