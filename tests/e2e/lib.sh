@@ -3,6 +3,9 @@
 # The program runs from a shell in a fresh data directory; its own tmux
 # server keeps the test apart from any other tmux in use.
 set -euo pipefail
+# The screen is read back with grep and sed, whose patterns hold box-drawing
+# characters: they must read it as UTF-8 whatever locale the suite runs in.
+export LC_ALL=C.UTF-8
 
 E2E_BIN="$(realpath "${1:?usage: test_x.sh path/to/talvero}")"
 E2E_ROOT="$(mktemp -d)"
