@@ -302,7 +302,8 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
     ctx.bookingScreen.txtComment.setText("");
     delEvent(ctx, ctx.bookingScreen.entry());
-    loadNames(ctx);
+    // Read anew under the lock: the deletion's own lock is given back.
+    underLock(ctx, DataLock::Mode::Shared, [&] { loadNames(ctx); });
     closeAll(ctx);
 }
 
