@@ -42,7 +42,6 @@ void purgeEvnts(App& app) {
     formatDate(app, year, month, day);
     const std::string today = year + month + day;
     underLock(app, DataLock::Mode::Exclusive, [&] {
-
         // The deletion uses RecordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in
