@@ -1,6 +1,7 @@
 #pragma once
 // The room search, reservation making and event deletion.
 #include <cstdint>
+#include <optional>
 
 struct BookingContext;
 struct BookingEntry;
@@ -39,7 +40,10 @@ void showDeletion(BookingContext& ctx);
 
 // Event deletion. delEvent takes its key from the booking screen, or from
 // the shared key fields while SilentDelete is on, and is one transaction.
-void delEvent(BookingContext& ctx, const BookingEntry& typed);
+// `confirmed`: the answer to "You are deleting an event" when it was asked
+// already (the take-back of a save over the limit).
+constexpr const char* kConfirmDeleteText = "You are deleting an event";
+void delEvent(BookingContext& ctx, const BookingEntry& typed, std::optional<bool> confirmed = std::nullopt);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).
@@ -49,7 +53,7 @@ void getBkng(BookingContext& ctx);
 void deleteEv(BookingContext& ctx);
 void clrEvent(BookingContext& ctx);
 void clrBkng(BookingContext& ctx);
-// Reads into the booking buffer the booking that owns the event in the
-// event buffer; after a broken chain it shows the fatal message, reads
-// nothing and returns false.
-bool getBkRec(BookingContext& ctx);
+// The record of the booking that owns the event at `eventRec`, now in the
+// booking buffer, when its whole chain holds together; 0 (nothing said)
+// when the chain is broken anywhere.
+std::int16_t soundOwner(BookingContext& ctx, std::int16_t eventRec);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include "booking/BookingEntry.h"
 #include "booking/BookingReplies.h"
@@ -32,8 +33,10 @@ struct BookingState {
     PerSlot<std::string> SlotCell;
     std::string NewSlotCell;
 
-    // The current booking.
+    // The current booking, and its record as this run wrote it: a save
+    // extends it only while the file still holds that same booking.
     std::int16_t MadeBookingRec = 0;
+    BookingRecord MadeBooking;
     std::int16_t MadeEventCount = 0;
     std::int16_t NewEventRec = 0;
     std::int16_t LastEventRec = 0;
@@ -41,6 +44,10 @@ struct BookingState {
     std::string LastDate;
     std::string LastRoom;
     bool TooManyEvents = false;
+    // The answer to the take-back of an event over the limit, once the
+    // clerk has given it (asked with the lock given back, the save then run
+    // again).
+    std::optional<bool> TakeBackAnswer;
     // The highest record number the running save has placed in any file,
     // for the capacity warning.
     int HighestNewRec = 0;

@@ -4,7 +4,7 @@
 #include "booking/BookingState.h"
 #include "booking/Booking.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -62,7 +62,7 @@ void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
 
 }  // namespace
 
-void delEvent(BookingContext& ctx, const BookingEntry& e) {
+void delEvent(BookingContext& ctx, const BookingEntry& e, std::optional<bool> confirmed) {
     BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
     b.EventDeleted = false;
@@ -72,7 +72,8 @@ void delEvent(BookingContext& ctx, const BookingEntry& e) {
         s.KeyName = upperCase(e.contact);
         s.KeyInits = upperCase(e.inits);
         s.KeyStartTime = e.startTime;
-        if (!ctx.dialogs.message("You are deleting an event", "CONFIRM DELETE", true)) return;
+        if (!confirmed) confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
+        if (!*confirmed) return;
         if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
             s.KeyStartTime.isBlank()) {
             ctx.replies->focusContact();
@@ -81,17 +82,18 @@ void delEvent(BookingContext& ctx, const BookingEntry& e) {
         }
     }
 
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    Transaction deletion(ctx);
-    b.EventFound = false;
-    getEvnt(ctx);
-    if (!b.EventFound) {
-        warnBox(ctx, "Event not found.");
-        return;
-    }
-    deleteFound(ctx);
-    deletion.commit();
-    if (b.EventDeleted) showDeletion(ctx);
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        Transaction deletion(ctx);
+        b.EventFound = false;
+        getEvnt(ctx);
+        if (!b.EventFound) {
+            warnBox(ctx, "Event not found.");
+            return;
+        }
+        deleteFound(ctx);
+        deletion.commit();
+        if (b.EventDeleted) showDeletion(ctx);
+    });
 }
 
 void delEventAt(BookingContext& ctx, std::int16_t recordNo) {
@@ -196,23 +198,6 @@ void clrBkng(BookingContext& ctx) {
     ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
     writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
-}
-
-bool getBkRec(BookingContext& ctx) {
-    std::int16_t r = ctx.store.event.PrevRec;
-    if (ctx.store.event.EventSeq != 1) {
-        if (!walkBack(ctx, r)) {
-            closeAll(ctx);
-            return false;
-        }
-    } else if (r < 1) {
-        chainBroken(ctx);
-        closeAll(ctx);
-        return false;
-    }
-    readRecordAt(ctx, kBookingIn, r);
-    ctx.shared.ErrorProcName = "getBkRec.bas";
-    return true;
 }
 
 namespace {

@@ -12,9 +12,9 @@
 #include "store/Channels.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
-#include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
@@ -84,12 +84,17 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
     writeRecordAt(ctx, kScheduleOut, ctx.shared.CurSchedRec);
 
     setEventBookingPntr(ctx);
-    if (b.HighestNewRec >= kCapacityWarningRec) warnBox(ctx, kCapacityText);
+    // Shown on the first run of the save only, when a take-back runs it again.
+    if (b.HighestNewRec >= kCapacityWarningRec && !b.TakeBackAnswer) warnBox(ctx, kCapacityText);
 
     const bool tooMany = b.TooManyEvents;
     if (tooMany) {
+        // The take-back is confirmed with the lock given back; the save then
+        // runs again with the answer.
+        if (!b.TakeBackAnswer)
+            throw QuestionUnderLock{kConfirmDeleteText, "CONFIRM DELETE", [&b](bool ok) { b.TakeBackAnswer = ok; }};
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        delEvent(ctx, entry);
+        delEvent(ctx, entry, b.TakeBackAnswer);
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
@@ -99,9 +104,6 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
 
     ctx.replies->listUserName(userNameEntry(b.BkContact, b.BkInits));
 
-    // After the take-back, so that the copy never holds an event taken back.
-    copyToTmp(ctx);
-
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     ctx.replies->showMessage(ctx.shared.MessageText);
     ctx.shared.BookingInProgress = false;
@@ -110,15 +112,19 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
 
 namespace {
 
-// Whether the booking this run made last is still there to extend: another
-// clerk may have deleted it, or events of it, since. Its count and last
-// event are taken from the file.
+// Whether the booking this run made last is still there to extend, its
+// chain whole: another clerk may have deleted it, or events of it, since.
+// Its count and last event are taken from the file.
 bool madeBookingStands(BookingContext& ctx) {
     BookingState& b = ctx.booking;
     if (b.MadeBookingRec < 1) return false;
     readRecordAt(ctx, kBookingIn, b.MadeBookingRec);
     const BookingRecord& booking = ctx.store.booking;
-    if (endOfFile(ctx, kBookingIn) || booking.isFree() || booking.LastName != b.BkContact ||
+    // The record may have been freed and taken by another booking since,
+    // even of the same last name: all of what this run wrote must match.
+    const BookingRecord& made = b.MadeBooking;
+    if (endOfFile(ctx, kBookingIn) || booking.isFree() || booking.LastName != made.LastName ||
+        booking.Initials != made.Initials || booking.PhoneNo != made.PhoneNo || booking.DateMade != made.DateMade ||
         booking.EventCount > kChainLimit)
         return false;
     std::int16_t r = booking.FirstEventRec;
@@ -177,6 +183,7 @@ void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
 
     ctx.shared.CurBookingRec = recordNo;
     b.MadeBookingRec = recordNo;
+    b.MadeBooking = booking;
     closeAll(ctx);
 }
 
@@ -195,7 +202,7 @@ void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
     if (event.EventSeq > kEventLimit) {
-        warnBox(ctx, "The application is limited to 1000 events per booking.");
+        if (!b.TakeBackAnswer) warnBox(ctx, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
     writeRecordAt(ctx, kEventOut, eventNo);

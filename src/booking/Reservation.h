@@ -7,6 +7,8 @@ struct BookingContext;
 struct BookingEntry;
 
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
+// After the message of a failed safety copy: the reservation stands.
+constexpr const char* kCopyNotMade = "  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.";
 
 // Room numbers are kept and compared upper case over 10 blank-padded
 // characters, however the number was typed.

@@ -9,8 +9,9 @@
 #include "booking/Reservation.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
 
@@ -33,6 +34,19 @@ bool capacityAllows(BookingContext& ctx, const BookingEntry& e) {
     closeAll(ctx);
     if (!room) warnBox(ctx, kCapacityText);
     return room;
+}
+
+// The reservation is in the files whatever becomes of its safety copy, made
+// after the lock of the save is given back (so that a retry of the copy
+// never books again). A copy that fails is told for what it is, and the
+// save still ends as made.
+void copyAfterSave(BookingContext& ctx) {
+    FailureNote note(ctx, kCopyNotMade);
+    try {
+        copyToTmp(ctx);
+    } catch (const platform::AbandonAction&) {
+        // Told already; the booking screen stays with the reservation made.
+    }
 }
 
 }  // namespace
@@ -58,43 +72,49 @@ void saveBooking(BookingContext& ctx, const BookingEntry& e) {
     }
     ctx.shared.MessageText = "";
     ctx.replies->showMessage("");
+    b.TakeBackAnswer.reset();
+    bool made = false;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    b.SchRoomNo = roomKey(e.roomNo);
-    b.SchDate = e.date;
-    if (isBlank(b.SchRoomNo)) {
-        warnBox(ctx, "Room No. is required.  Click on FIND");
-        return;
-    }
-    if (!foundRoomStillFits(ctx, e)) {
-        warnBox(ctx, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
-        return;
-    }
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        b.SchRoomNo = roomKey(e.roomNo);
+        b.SchDate = e.date;
+        if (isBlank(b.SchRoomNo)) {
+            warnBox(ctx, "Room No. is required.  Click on FIND");
+            return;
+        }
+        if (!foundRoomStillFits(ctx, e)) {
+            warnBox(ctx, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
+            return;
+        }
 
-    // The room's schedule record for the date; without one the scan ends
-    // one past the last record.
-    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& s = ctx.store.schedule;
-        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
-    });
-    b.SchedFound = !stop.pastEnd;
-    // Without one, makeRes places a new record (freeSchdRec).
-    ctx.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+        // The room's schedule record for the date; without one the scan ends
+        // one past the last record.
+        const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
+            const RoomScheduleRecord& s = ctx.store.schedule;
+            return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
+        });
+        b.SchedFound = !stop.pastEnd;
+        // Without one, makeRes places a new record (freeSchdRec).
+        ctx.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
-    if (b.SchedFound) {
-        splitSlots(ctx);
-        // Only the flags decide; the requested run ends at its End slot.
-        for (int i = 1; i <= kSlots; ++i) {
-            const SlotRequest req = ctx.time.ReqSlot[i];
-            if (req == SlotRequest::End) break;
-            if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
-                ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                ctx.replies->showMessage(ctx.shared.MessageText);
-                return;
+        if (b.SchedFound) {
+            splitSlots(ctx);
+            // Only the flags decide; the requested run ends at its End slot.
+            for (int i = 1; i <= kSlots; ++i) {
+                const SlotRequest req = ctx.time.ReqSlot[i];
+                if (req == SlotRequest::End) break;
+                if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
+                    ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
+                    ctx.replies->showMessage(ctx.shared.MessageText);
+                    return;
+                }
             }
         }
-    }
-    if (!capacityAllows(ctx, e)) return;
-    makeRes(ctx, e);
+        if (!capacityAllows(ctx, e)) return;
+        makeRes(ctx, e);
+        made = true;
+    });
+    // After the take-back, so that the copy never holds an event taken back.
+    if (made) copyAfterSave(ctx);
 }

@@ -32,6 +32,9 @@ public:
     virtual void refresh() = 0;
     // Draws it now: a text that stands for a while must be seen.
     virtual void drawNow() = 0;
+    // Forgets the keys typed while the program could not take them (waiting
+    // for another clerk), so none of them presses a button afterwards.
+    virtual void dropTypeAhead() = 0;
 };
 
 // A status line for the length of a piece of work, gone when the work ends,
@@ -52,8 +55,12 @@ private:
     StatusDisplay& display_;
 };
 
-// Thrown to end the user's action (the error handler's abandon, a Cancel
-// while waiting for another clerk); only the desktop's dispatch catches it.
+// Thrown to end the user's action (the error handler's abandon); only the
+// desktop's dispatch catches it, and brings the opening screen to the front.
 struct AbandonAction {};
+
+// Thrown when the clerk gives up waiting for another clerk: the action ends
+// and the screen it started from comes back with its fields.
+struct CancelAction {};
 
 }  // namespace platform

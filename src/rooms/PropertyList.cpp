@@ -9,6 +9,7 @@
 #include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/FixedText.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -16,11 +17,20 @@ namespace {
 constexpr const char* kListChanged =
     "The property list has changed since it was opened here.  Click OK to replace it with this list.";
 
-bool stillSaveable(RoomsContext& ctx, const std::vector<std::string>& saved) {
+// Under the lock: whether the file may be replaced with `saved`. A list on
+// file other than the one opened here is replaced only once the clerk has
+// agreed to replace that very list: asked with the lock given back, then
+// read again.
+bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
+              std::optional<std::vector<std::string>>& agreed, bool& declined) {
+    if (declined) return false;
     const std::vector<std::string> now = readPropertyNames(ctx);
     closeAll(ctx);
-    if (now != ctx.rooms.LoadedProperties && !ctx.dialogs.message(kListChanged, "WARNING", true)) {
-        return false;
+    if (now != ctx.rooms.LoadedProperties && now != agreed) {
+        throw QuestionUnderLock{kListChanged, "WARNING", [&agreed, &declined, now](bool ok) {
+                                    if (ok) agreed = now;
+                                    declined = !ok;
+                                }};
     }
     for (const std::string& name : now) {
         if (std::find(saved.begin(), saved.end(), name) != saved.end()) continue;
@@ -39,16 +49,22 @@ bool saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
     // The names as the file keeps them: 20 characters each.
     std::vector<std::string> saved;
     for (const std::string& name : list) saved.push_back(padTo(name, 20));
-    // The list replaces the file whole, or not at all.
-    Transaction save(ctx);
-    if (!stillSaveable(ctx, saved)) return false;
-    ctx.store.IoOperationCode = kIoProperty;
-    openFile(ctx, kPropertyOut);
-    for (const std::string& name : saved) {
+    std::optional<std::vector<std::string>> agreed;
+    bool declined = false;
+    bool done = false;
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        // The list replaces the file whole, or not at all.
+        Transaction save(ctx);
+        if (!saveable(ctx, saved, agreed, declined)) return;
         ctx.store.IoOperationCode = kIoProperty;
-        writeProperty(ctx, name);
-    }
-    save.commit();
-    ctx.rooms.LoadedProperties = saved;
-    return true;
+        openFile(ctx, kPropertyOut);
+        for (const std::string& name : saved) {
+            ctx.store.IoOperationCode = kIoProperty;
+            writeProperty(ctx, name);
+        }
+        save.commit();
+        ctx.rooms.LoadedProperties = saved;
+        done = true;
+    });
+    return done;
 }

@@ -12,8 +12,8 @@
 #include "screens/ScreenContext.h"
 #include "screens/UserEventsScreen.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
 #include "store/DataSet.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -100,21 +100,22 @@ void BookingScreen::focusContact() { setFocus(txtContactBk); }
 void setBkScr(ScreenContext& ctx) {
     requirePropertyList(ctx);
     // Read under the shared lock: never half of another clerk's action.
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    BookingScreen& f = ctx.bookingScreen;
-    ctx.desktop.show(f);
-    ctx.shared.RoomEventsCalendar = false;
-    for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
-        box->setText("");
-    f.setFocus(f.txtContactBk);
-    clrBkScr(ctx);
-    for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
-    for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
-    for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
-    loadNames(ctx);
-    loadProps(ctx);
-    f.txtDateBk.setText(todayYmd(ctx));
-    ctx.shared.ErrorProcName = "setBkScr.bas";
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        BookingScreen& f = ctx.bookingScreen;
+        ctx.desktop.show(f);
+        ctx.shared.RoomEventsCalendar = false;
+        for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
+            box->setText("");
+        f.setFocus(f.txtContactBk);
+        clrBkScr(ctx);
+        for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
+        for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
+        for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
+        loadNames(ctx);
+        loadProps(ctx);
+        f.txtDateBk.setText(todayYmd(ctx));
+        ctx.shared.ErrorProcName = "setBkScr.bas";
+    });
 }
 
 void openBookingScreen(ScreenContext& ctx) {
@@ -168,41 +169,42 @@ void upCaseBk(ScreenContext& ctx) {
 }
 
 void cmdFindBk_Click(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    BookingScreen& f = ctx.bookingScreen;
-    BookingState& b = ctx.booking;
-    upCaseBk(ctx);
-    b.PropsChanged = false;
-    f.txtComment.setText("");
-    if (f.lstPropsReq.count() > kMaxRequiredProps) {
-        warnBox(ctx, "Rooms are limited to 5 properties");
-        return;
-    }
-    f.txtComment.setText("");
-    f.txtRmNoBk.setText("");
-
-    const RoomFound found = searchRoom(ctx, f.entry());
-    if (found.refusal != nullptr) {
-        warnBox(ctx, found.refusal);
-        f.setFocus(f.txtRmSizeBk);
-        return;
-    }
-    if (found.matched) {
-        f.txtRmNoBk.setText(ctx.store.room.RoomNo.str());
-        showFoundRoom(f, ctx.store.room);
-        f.txtComment.setText("A room HAS been found");
-        ctx.shared.BookingInProgress = true;
-    } else if (!b.FindNextMode) {
-        f.txtComment.setText("A room has NOT been found");
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        BookingScreen& f = ctx.bookingScreen;
+        BookingState& b = ctx.booking;
+        upCaseBk(ctx);
+        b.PropsChanged = false;
+        f.txtComment.setText("");
+        if (f.lstPropsReq.count() > kMaxRequiredProps) {
+            warnBox(ctx, "Rooms are limited to 5 properties");
+            return;
+        }
+        f.txtComment.setText("");
         f.txtRmNoBk.setText("");
-        f.lstPropsFound.clear();
-    } else {
-        // Nothing after the room last found: start over from the first room.
-        b.FindNextMode = false;
-        cmdFindBk_Click(ctx);
-    }
-    ctx.shared.ErrorProcName = "cmdFindBk_Click";
-    closeAll(ctx);
+
+        const RoomFound found = searchRoom(ctx, f.entry());
+        if (found.refusal != nullptr) {
+            warnBox(ctx, found.refusal);
+            f.setFocus(f.txtRmSizeBk);
+            return;
+        }
+        if (found.matched) {
+            f.txtRmNoBk.setText(ctx.store.room.RoomNo.str());
+            showFoundRoom(f, ctx.store.room);
+            f.txtComment.setText("A room HAS been found");
+            ctx.shared.BookingInProgress = true;
+        } else if (!b.FindNextMode) {
+            f.txtComment.setText("A room has NOT been found");
+            f.txtRmNoBk.setText("");
+            f.lstPropsFound.clear();
+        } else {
+            // Nothing after the room last found: start over from the first room.
+            b.FindNextMode = false;
+            cmdFindBk_Click(ctx);
+        }
+        ctx.shared.ErrorProcName = "cmdFindBk_Click";
+        closeAll(ctx);
+    });
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
@@ -302,7 +304,8 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
     ctx.bookingScreen.txtComment.setText("");
     delEvent(ctx, ctx.bookingScreen.entry());
-    loadNames(ctx);
+    // Read anew under the lock: the deletion's own lock is given back.
+    underLock(ctx, DataLock::Mode::Shared, [&] { loadNames(ctx); });
     closeAll(ctx);
 }
 

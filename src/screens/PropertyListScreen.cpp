@@ -8,8 +8,8 @@
 #include "rooms/RoomFiles.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
 #include "store/DataSet.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -34,20 +34,21 @@ PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties
 
 void propEdt(ScreenContext& ctx) {
     requirePropertyList(ctx);
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    PropertyListScreen& f = ctx.propertyListScreen;
-    ctx.shared.ErrorProcName = "propEdt.bas";
-    ctx.desktop.show(f);
-    ctx.rooms.PropScreenOpened = true;
-    // Opening the property list counts as leaving the room set-up screen.
-    ctx.rooms.RoomScreenOpened = false;
-    f.lblSaved.caption = "";
-    f.properties.clear();
-    ctx.rooms.LoadedProperties = readPropertyNames(ctx);
-    for (const std::string& name : ctx.rooms.LoadedProperties) f.properties.add(name);
-    showCount(ctx);
-    f.setFocus(f.newProperty);
-    closeAll(ctx);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        PropertyListScreen& f = ctx.propertyListScreen;
+        ctx.shared.ErrorProcName = "propEdt.bas";
+        ctx.desktop.show(f);
+        ctx.rooms.PropScreenOpened = true;
+        // Opening the property list counts as leaving the room set-up screen.
+        ctx.rooms.RoomScreenOpened = false;
+        f.lblSaved.caption = "";
+        f.properties.clear();
+        ctx.rooms.LoadedProperties = readPropertyNames(ctx);
+        for (const std::string& name : ctx.rooms.LoadedProperties) f.properties.add(name);
+        showCount(ctx);
+        f.setFocus(f.newProperty);
+        closeAll(ctx);
+    });
 }
 
 void cmdAdd_Click(ScreenContext& ctx) {
@@ -70,29 +71,30 @@ void cmdAdd_Click(ScreenContext& ctx) {
 }
 
 void cmdRemove_Click(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    PropertyListScreen& f = ctx.propertyListScreen;
-    ctx.shared.ErrorProcName = "cmdRemove_Click";
-    const int selected = f.properties.selectedIndex();
-    // Nothing selected: an empty text, which no 20-character field equals.
-    const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        PropertyListScreen& f = ctx.propertyListScreen;
+        ctx.shared.ErrorProcName = "cmdRemove_Click";
+        const int selected = f.properties.selectedIndex();
+        // Nothing selected: an empty text, which no 20-character field equals.
+        const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
 
-    const std::optional<std::string> usedBy = roomWith(ctx, entry);
-    if (usedBy) {
-        warnBox(ctx, "Can't delete property.  Assigned to Room #" + *usedBy);
-        return;
-    }
-    closeAll(ctx);
+        const std::optional<std::string> usedBy = roomWith(ctx, entry);
+        if (usedBy) {
+            warnBox(ctx, "Can't delete property.  Assigned to Room #" + *usedBy);
+            return;
+        }
+        closeAll(ctx);
 
-    if (selected >= 0) {
-        f.properties.removeAt(selected);
-        showCount(ctx);
-        ctx.rooms.PropListChanged = true;
-        f.lblSaved.caption = "";
-    }
-    // An empty list cannot be saved, so there is nothing left to ask about.
-    if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
-    f.setFocus(f.newProperty);
+        if (selected >= 0) {
+            f.properties.removeAt(selected);
+            showCount(ctx);
+            ctx.rooms.PropListChanged = true;
+            f.lblSaved.caption = "";
+        }
+        // An empty list cannot be saved, so there is nothing left to ask about.
+        if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
+        f.setFocus(f.newProperty);
+    });
 }
 
 void saveProp(ScreenContext& ctx) {

@@ -2,7 +2,7 @@
 
 #include "rooms/RoomReport.h"
 #include "screens/ScreenContext.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Print.h"
 #include "time/Dates.h"
 
@@ -17,10 +17,11 @@ RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properti
 }
 
 void listRooms(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    ctx.desktop.show(ctx.roomCatalogueScreen);
-    buildRoomCatalogue(ctx);
-    ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        ctx.desktop.show(ctx.roomCatalogueScreen);
+        buildRoomCatalogue(ctx);
+        ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
+    });
 }
 
 void prtRoomList(ScreenContext& ctx) {

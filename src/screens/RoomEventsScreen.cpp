@@ -2,7 +2,7 @@
 
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/OpenFiles.h"
 #include "store/Print.h"
@@ -25,33 +25,34 @@ RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
 }
 
 void ViewRm(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    SharedState& s = ctx.shared;
-    s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
-    s.KeyDate = ctx.bookingScreen.txtDateBk.text();
-    if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
-        warnBox(ctx, "Room No. and Date are required");
-        return;
-    }
-    s.RoomEventsCalendar = true;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        SharedState& s = ctx.shared;
+        s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
+        s.KeyDate = ctx.bookingScreen.txtDateBk.text();
+        if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
+            warnBox(ctx, "Room No. and Date are required");
+            return;
+        }
+        s.RoomEventsCalendar = true;
 
-    getRmProps(ctx);
-    if (s.ErrorFlag) return;
+        getRmProps(ctx);
+        if (s.ErrorFlag) return;
 
-    if (!findKeySchedule(ctx)) {
-        warnBox(ctx, "No bookings found");
-        return;
-    }
-    bldRmGrid(ctx);
+        if (!findKeySchedule(ctx)) {
+            warnBox(ctx, "No bookings found");
+            return;
+        }
+        bldRmGrid(ctx);
 
-    RoomEventsScreen& f = ctx.roomEventsScreen;
-    ctx.desktop.show(f);
-    f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
-    f.txtDateViewRm.setText(s.KeyDate.str());
-    f.txtEventsViewRm.setText(s.ReportText);
-    closeAll(ctx);
-    s.ErrorProcName = "ViewRm.bas";
-    f.setFocus(f.txtEventsViewRm);
+        RoomEventsScreen& f = ctx.roomEventsScreen;
+        ctx.desktop.show(f);
+        f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
+        f.txtDateViewRm.setText(s.KeyDate.str());
+        f.txtEventsViewRm.setText(s.ReportText);
+        closeAll(ctx);
+        s.ErrorProcName = "ViewRm.bas";
+        f.setFocus(f.txtEventsViewRm);
+    });
 }
 
 void getRmProps(ScreenContext& ctx) {

@@ -7,8 +7,8 @@
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
 #include "store/DataSet.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -54,7 +54,6 @@ RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties"
 
 void roomEdt(ScreenContext& ctx, RoomEntry entry) {
     requirePropertyList(ctx);
-    DataLock lock(ctx, DataLock::Mode::Shared);
     RoomSetupScreen& f = ctx.roomSetupScreen;
     RoomsState& rooms = ctx.rooms;
     if (entry == RoomEntry::Menu) ctx.desktop.show(f);
@@ -73,34 +72,36 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
     f.txtRoomNo.setText(answer);
     rooms.EnteredRoomNo = padTo(answer, 10);
 
-    lookUpEnteredRoom(ctx);
-    const RoomDescriptionRecord room = ctx.store.room;
-    if (rooms.RoomFound)
-        f.setFocus(f.cmdNext);
-    else
-        f.setFocus(f.txtSize);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        lookUpEnteredRoom(ctx);
+        const RoomDescriptionRecord room = ctx.store.room;
+        if (rooms.RoomFound)
+            f.setFocus(f.cmdNext);
+        else
+            f.setFocus(f.txtSize);
 
-    f.txtSize.setText("");
-    f.selListBox.clear();
-    f.avListBox.clear();
-    for (const std::string& name : readPropertyNames(ctx)) f.avListBox.add(name);
+        f.txtSize.setText("");
+        f.selListBox.clear();
+        f.avListBox.clear();
+        for (const std::string& name : readPropertyNames(ctx)) f.avListBox.add(name);
 
-    if (rooms.RoomFound) {
-        showSize(f.txtSize, room.RoomSize.str());
-        rooms.SavedRoomSize = room.RoomSize.str();
-        // The size goes last: a save drops it again, as it reads as a number.
-        for (const FixedText<20>* field :
-             {&room.Property1, &room.Property2, &room.Property3, &room.Property4, &room.Property5,
-              &room.RoomSize}) {
-            if (!field->isBlank()) f.selListBox.add(field->str());
+        if (rooms.RoomFound) {
+            showSize(f.txtSize, room.RoomSize.str());
+            rooms.SavedRoomSize = room.RoomSize.str();
+            // The size goes last: a save drops it again, as it reads as a number.
+            for (const FixedText<20>* field :
+                 {&room.Property1, &room.Property2, &room.Property3, &room.Property4, &room.Property5,
+                  &room.RoomSize}) {
+                if (!field->isBlank()) f.selListBox.add(field->str());
+            }
+            f.txtMsgRm.setText("");
+            ctx.shared.ErrorProcName = "roomEdt.bas";
+        } else {
+            rooms.SavedRoomSize = "";
+            f.txtMsgRm.setText("");
         }
-        f.txtMsgRm.setText("");
-        ctx.shared.ErrorProcName = "roomEdt.bas";
-    } else {
-        rooms.SavedRoomSize = "";
-        f.txtMsgRm.setText("");
-    }
-    closeAll(ctx);
+        closeAll(ctx);
+    });
 }
 
 namespace rmnor001 {
@@ -126,18 +127,19 @@ void cmdAddprop_Click(ScreenContext& ctx) {
 }
 
 void cmdRmvProp_Click(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    RoomSetupScreen& f = ctx.roomSetupScreen;
-    ctx.shared.ErrorProcName = "cmdRmvProp_Click";
-    std::string bookedDate;
-    if (roomBooked(ctx, ctx.rooms.EnteredRoomNo, bookedDate)) {
-        warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
-        return;
-    }
-    closeAll(ctx);
-    ctx.rooms.RoomScreenChanged = true;
-    const int selected = f.selListBox.selectedIndex();
-    if (selected >= 0) f.selListBox.removeAt(selected);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        RoomSetupScreen& f = ctx.roomSetupScreen;
+        ctx.shared.ErrorProcName = "cmdRmvProp_Click";
+        std::string bookedDate;
+        if (roomBooked(ctx, ctx.rooms.EnteredRoomNo, bookedDate)) {
+            warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
+            return;
+        }
+        closeAll(ctx);
+        ctx.rooms.RoomScreenChanged = true;
+        const int selected = f.selListBox.selectedIndex();
+        if (selected >= 0) f.selListBox.removeAt(selected);
+    });
 }
 
 void saveScrn(ScreenContext& ctx) {

@@ -2,7 +2,7 @@
 
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Text.h"
 #include "time/Dates.h"
 #include "views/Views.h"
@@ -18,12 +18,13 @@ RoomSurveyScreen::RoomSurveyScreen() : ui::Form("ROOMSCAN", "ROOM SURVEY") {
 }
 
 void roomSurvey(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    const ViewsState& v = ctx.views;
-    RoomSurveyScreen& f = ctx.roomSurveyScreen;
-    nextSurveyPage(ctx);
-    if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
-    if (v.SurveyFound) f.setFocus(f.txtRepScan);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        const ViewsState& v = ctx.views;
+        RoomSurveyScreen& f = ctx.roomSurveyScreen;
+        nextSurveyPage(ctx);
+        if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
+        if (v.SurveyFound) f.setFocus(f.txtRepScan);
+    });
 }
 
 void cmdCalScan_Click(ScreenContext& ctx) {

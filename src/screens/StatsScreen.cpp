@@ -5,7 +5,7 @@
 
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Stats.h"
 
@@ -49,18 +49,19 @@ StatsScreen::StatsScreen() : ui::Form("Stats", "") {
 }
 
 void showStats(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    ctx.shared.ErrorProcName = "showStats.bas";
-    StatsScreen& screen = ctx.statsScreen;
-    ctx.desktop.show(screen);
-    // A failure abandons the action with the boxes not yet reached as they were.
-    std::int32_t total = 0;
-    for (const FileRow& row : rows()) {
-        const FileFigures figures = countFile(ctx, row.file);
-        (screen.*row.records).setText(signedText(figures.records));
-        (screen.*row.bytes).setText(signedText(figures.bytes));
-        total += figures.bytes;
-    }
-    screen.totalBytes.setText(signedText(total));
-    closeAll(ctx);
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        ctx.shared.ErrorProcName = "showStats.bas";
+        StatsScreen& screen = ctx.statsScreen;
+        ctx.desktop.show(screen);
+        // A failure abandons the action with the boxes not yet reached as they were.
+        std::int32_t total = 0;
+        for (const FileRow& row : rows()) {
+            const FileFigures figures = countFile(ctx, row.file);
+            (screen.*row.records).setText(signedText(figures.records));
+            (screen.*row.bytes).setText(signedText(figures.bytes));
+            total += figures.bytes;
+        }
+        screen.totalBytes.setText(signedText(total));
+        closeAll(ctx);
+    });
 }

@@ -1,7 +1,7 @@
 #include "screens/UserEventsScreen.h"
 
 #include "screens/ScreenContext.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Print.h"
 #include "store/Text.h"
@@ -17,26 +17,27 @@ UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
 }
 
 void shwEvnts(ScreenContext& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Shared);
-    SharedState& s = ctx.shared;
-    s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
-    s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
-    if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
-        warnBox(ctx, "Enter name and initials");
-        ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
-        return;
-    }
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        SharedState& s = ctx.shared;
+        s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
+        s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
+        if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
+            warnBox(ctx, "Enter name and initials");
+            ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
+            return;
+        }
 
-    const UserReport report = userReport(ctx);
-    // The screen gets the text as it stood after the last booking's events:
-    // the lines that close that booking are only printed.
-    if (report.bookings > 0) {
-        ctx.desktop.show(ctx.userEventsScreen);
-        ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
-    } else {
-        warnBox(ctx, "No events found for this user");
-    }
-    s.ErrorProcName = "shwEvnts.bas";
+        const UserReport report = userReport(ctx);
+        // The screen gets the text as it stood after the last booking's events:
+        // the lines that close that booking are only printed.
+        if (report.bookings > 0) {
+            ctx.desktop.show(ctx.userEventsScreen);
+            ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
+        } else {
+            warnBox(ctx, "No events found for this user");
+        }
+        s.ErrorProcName = "shwEvnts.bas";
+    });
 }
 
 void printScreen(ScreenContext& ctx) {

@@ -9,7 +9,7 @@
 #include "store/Channels.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
@@ -42,14 +42,16 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
 
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
-    Transaction backup(ctx);
-    for (const DataFile* file : kCopyOrder) {
-        copyDataFile(ctx, *file, hardDrive(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
-    }
-    // The five are written together at the commit, which takes the time.
-    progress("Writing the copies...");
-    ctx.status.drawNow();
-    backup.commit();
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        Transaction backup(ctx);
+        for (const DataFile* file : kCopyOrder) {
+            copyDataFile(ctx, *file, hardDrive(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
+        }
+        // The five are written together at the commit, which takes the time.
+        progress("Writing the copies...");
+        ctx.status.drawNow();
+        backup.commit();
+    });
     ctx.shared.BackupDue = false;
     return true;
 }
@@ -58,28 +60,31 @@ bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& 
     ctx.shared.ErrorProcName = "restFromFloppy.bas";
     if (!driveAccepted(ctx, drive, Direction::Read)) return false;
 
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    // Every copy must be on the disk before the first data file is replaced.
-    for (const DataFile* file : kCopyOrder) {
-        ctx.store.IoOperationCode = file->driveIoCode();
-        ctx.store.IoDirection = Direction::Read;
-        bool present = false;
-        errHandler(ctx, [&] {
-            present = ctx.sys.files.exists(onDrive(drive, *file).name);
-            if (!present) {
-                platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
-            }
-        });
-        if (!present) return false;
-    }
+    bool restored = false;
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        // Every copy must be on the disk before the first data file is replaced.
+        for (const DataFile* file : kCopyOrder) {
+            ctx.store.IoOperationCode = file->driveIoCode();
+            ctx.store.IoDirection = Direction::Read;
+            bool present = false;
+            errHandler(ctx, [&] {
+                present = ctx.sys.files.exists(onDrive(drive, *file).name);
+                if (!present) {
+                    platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
+                }
+            });
+            if (!present) return;
+        }
 
-    // All five data files are replaced together, or none of them.
-    Transaction restore(ctx);
-    for (const DataFile* file : kCopyOrder) {
-        copyDataFile(ctx, *file, onDrive(drive, *file), hardDrive(*file), [&] { progress(file->restoreText); });
-    }
-    progress("Writing the data files...");
-    ctx.status.drawNow();
-    restore.commit();
-    return true;
+        // All five data files are replaced together, or none of them.
+        Transaction restore(ctx);
+        for (const DataFile* file : kCopyOrder) {
+            copyDataFile(ctx, *file, onDrive(drive, *file), hardDrive(*file), [&] { progress(file->restoreText); });
+        }
+        progress("Writing the data files...");
+        ctx.status.drawNow();
+        restore.commit();
+        restored = true;
+    });
+    return restored;
 }

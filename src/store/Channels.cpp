@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer
 template <typename Record>
 void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record& buffer) {
     ctx.store.IoDirection = Direction::Write;
+    noteWritten(ctx);
     errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); });
 }
 
@@ -106,6 +108,7 @@ void readProperty(Context& ctx, std::string& name) {
 
 void writeProperty(Context& ctx, const std::string& name) {
     ctx.store.IoDirection = Direction::Write;
+    noteWritten(ctx);
     errHandler(ctx, [&] {
         OpenChannels::Slot& s = openSlot(ctx, kPropertyOut);
         if (!s.output) platform::fail(platform::kBadFileMode, "channel 10 not for output");

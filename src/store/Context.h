@@ -9,13 +9,14 @@
 #include <functional>
 
 #include "platform/Dialogs.h"
+#include "store/LockChecks.h"
 #include "platform/Services.h"
 #include "store/SharedState.h"
 #include "store/StoreState.h"
 
 struct Context {
     Context(platform::Services& services, platform::Dialogs& dialogs, platform::StatusDisplay& status)
-        : sys(services), dialogs(dialogs), status(status) {}
+        : sys(services), dialogs(services.files, dialogs), status(status) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
     virtual ~Context() = default;
@@ -26,7 +27,8 @@ struct Context {
     virtual std::function<void()> keepRunState() { return [] {}; }
 
     platform::Services& sys;
-    platform::Dialogs& dialogs;
+    // The boxes, checked in the test build to wait for nobody under the lock.
+    LockFreeDialogs dialogs;
     platform::StatusDisplay& status;
 
     SharedState shared;

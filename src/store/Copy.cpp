@@ -6,6 +6,7 @@
 #include "store/Channels.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool sourceReadable(Context& ctx, const CopyEnd& from) {
 void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {
     ctx.store.IoOperationCode = to.ioCode;
     ctx.store.IoDirection = Direction::Write;
+    noteWritten(ctx);
     errHandler(ctx, [&] { ctx.sys.files.copyFile(from.name, to.name); });
 }
 

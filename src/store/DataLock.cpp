@@ -5,6 +5,7 @@
 #include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -13,24 +14,39 @@ constexpr const char* kWaiting = "The data files are in use by another clerk.  P
 constexpr const char* kStillBusy =
     "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
 
+constexpr const char* kLockFile = "TALVERO.LCK";
+
+// A lock file that cannot be opened or locked is reported for what it is,
+// and the action goes no further without its lock.
 bool tryLock(Context& ctx, platform::LockMode mode) {
     bool locked = false;
-    errHandler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
+    ctx.store.IoOperationCode = 0;  // no data file: the failure names the lock file
+    errHandler(ctx, [&] {
+        try {
+            locked = ctx.sys.files.tryLock(mode);
+        } catch (platform::Failure& failure) {
+            failure.dosName = kLockFile;
+            throw;
+        }
+    });
     return locked;
 }
 
 // Takes the lock, waiting while another clerk holds one that conflicts.
+// Keys typed while waiting are dropped: the clerk saw nothing to press.
 void acquire(Context& ctx, platform::LockMode mode) {
     if (tryLock(ctx, mode)) return;
     platform::StatusLine waiting(ctx.status);
-    waiting.show(kWaiting);
     for (;;) {
+        // Drawn again after the box, so that the box is gone while it waits.
+        waiting.show(kWaiting);
         const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
         bool locked = false;
         while (!(locked = tryLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
-        if (locked) break;
-        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::AbandonAction{};
+        ctx.status.dropTypeAhead();
+        if (locked) return;
+        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::CancelAction{};
     }
 }
 
@@ -85,11 +101,8 @@ void recoverFiles(Context& ctx) {
     platform::FileSystem& files = ctx.sys.files;
     if (!files.recoveryDue() || files.lockHeld() != platform::LockMode::None) return;
     if (!tryLock(ctx, platform::LockMode::Exclusive)) return;
-    try {
-        rollBack(ctx);
-    } catch (...) {
-        files.tryLock(platform::LockMode::None);
-        throw;
-    }
     files.tryLock(platform::LockMode::None);
+    // The first read of an action rolls back what is left, and reports a
+    // rollback that cannot finish once the lock is given back.
+    underLock(ctx, DataLock::Mode::Shared, [] {});
 }

@@ -7,6 +7,7 @@
 #include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -43,11 +44,11 @@ void requirePropertyList(Context& ctx) {
     case DataSetState::NoPropertyList: warnBox(ctx, kNoPropertyList); break;
     case DataSetState::New:
         if (!ctx.dialogs.message(kCreateQuestion, "CONFIRM CREATE", true)) break;
-        {
+        underLock(ctx, DataLock::Mode::Exclusive, [&] {
             Transaction create(ctx);
             errHandler(ctx, [&] { createPropertyList(ctx.sys.files); });
             create.commit();
-        }
+        });
         return;
     }
     throw platform::AbandonAction{};

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "store/Context.h"
+#include "platform/FileSystem.h"
 #include "platform/ErrorCodes.h"
 #include "store/DataFiles.h"
 #include "store/OpenFiles.h"
@@ -22,7 +23,59 @@ bool readingACopy(const Context& ctx) {
            ctx.store.IoOperationCode <= kIoPropertyDrive;
 }
 
+// The file a refused access concerns: the one of IoOperationCode, or the
+// one the failure named itself; "" when neither is known.
+std::string refusedFile(const Context& ctx) {
+    const int code = ctx.store.IoOperationCode;
+    if (code < kIoBooking || code > kIoPropertyDrive) return ctx.store.FailedFile;
+    const DataFile& file = dataFileOfIoCode(code);
+    if (code >= kIoBookingDrive) return std::string(file.name) + " on the floppy drive";
+    return code >= kIoBookingTmp ? file.copyName : file.name;
+}
+
 enum class Reaction { Warn, Retry, Skip };
+
+struct Message {
+    std::string text;
+    Reaction reaction = Reaction::Warn;
+};
+
+// What the clerk is told of a failure code, and what happens next.
+Message messageFor(Context& ctx, int code) {
+    switch (code) {
+    case kOutOfMemory: return {"Out of Memory"};
+    case kDeviceTimeout: return {"Device Time Out"};
+    case kDeviceFault:
+        return {"Device fault.  Check that your printer is on line if attempting to print.", Reaction::Retry};
+    case kOutOfPaper: return {"Out of Paper", Reaction::Retry};
+    case kInternalError: return {"Internal Error"};
+    case kBadFileNameOrNumber:
+        return {readingACopy(ctx)
+                    ? "You are attempting to restore from non-existant files or you are improperly set up."
+                    : kBadNameSecond};
+    case kFileNotFound: return {"", Reaction::Skip};
+    case kDeviceIoError: ioErrMessage(ctx); return {ctx.shared.MessageText};
+    case kDiskFull: return {"Disk full"};
+    case kBadRecordNumber: return {"Bad record number.  Halt the application and call technical support."};
+    case kBadFileName:
+        return {readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond};
+    case kUnrecoveredJournal:
+        return {"The data files could not be put back as they were before an interrupted action.  "
+                "Nothing more will be changed.  Contact Technical Support."};
+    case kDiskNotReady: return {"Disk not in drive.", Reaction::Retry};
+    default: {
+        std::string text = "Error " + signedText(code) +
+                           ".   Your last command did not complete.  Return to screen through the OPTIONS menu and "
+                           "repeat the process.";
+        // A clerk whose account may not use a file is told which file.
+        const std::string refused = code == kPermissionDenied ? refusedFile(ctx) : "";
+        if (!refused.empty()) text += "  Access to " + refused + " was refused.";
+        return {text};
+    }
+    }
+}
+
+bool lockHeld(const Context& ctx) { return ctx.sys.files.lockHeld() != platform::LockMode::None; }
 
 }  // namespace
 
@@ -36,8 +89,15 @@ void errHandler(Context& ctx, const std::function<void()>& statement) {
         } catch (const Failure& failure) {
             code = failure.code;
             detail = failure.detail;
+            ctx.store.FailedFile = failure.dosName;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
+            ctx.store.FailedFile.clear();
+        }
+        if (lockHeld(ctx)) {
+            if (messageFor(ctx, code).reaction == Reaction::Skip) return;
+            throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
+                                   detail};
         }
         errMessage(ctx, code, detail);
         if (ctx.store.RetryFlag) continue;
@@ -46,52 +106,22 @@ void errHandler(Context& ctx, const std::function<void()>& statement) {
     }
 }
 
+bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
+    ctx.store.IoOperationCode = failure.ioCode;
+    ctx.store.IoDirection = failure.direction;
+    ctx.store.FailedFile = failure.file;
+    errMessage(ctx, failure.code, failure.detail);
+    return ctx.store.RetryFlag;
+}
+
 void errMessage(Context& ctx, int code, const std::string& detail) {
     ctx.store.RetryFlag = false;
     ctx.store.ResumeNextFlag = false;
-    std::string& text = ctx.shared.MessageText;
-    Reaction reaction = Reaction::Warn;
-    switch (code) {
-    case kOutOfMemory: text = "Out of Memory"; break;
-    case kDeviceTimeout: text = "Device Time Out"; break;
-    case kDeviceFault:
-        text = "Device fault.  Check that your printer is on line if attempting to print.";
-        reaction = Reaction::Retry;
-        break;
-    case kOutOfPaper:
-        text = "Out of Paper";
-        reaction = Reaction::Retry;
-        break;
-    case kInternalError: text = "Internal Error"; break;
-    case kBadFileNameOrNumber:
-        text = readingACopy(ctx)
-                   ? "You are attempting to restore from non-existant files or you are improperly set up."
-                   : kBadNameSecond;
-        break;
-    case kFileNotFound: reaction = Reaction::Skip; break;
-    case kDeviceIoError: ioErrMessage(ctx); break;
-    case kDiskFull: text = "Disk full"; break;
-    case kBadRecordNumber: text = "Bad record number.  Halt the application and call technical support."; break;
-    case kBadFileName:
-        text = readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond;
-        break;
-    case kUnrecoveredJournal:
-        text = "The data files could not be put back as they were before an interrupted action.  "
-               "Nothing more will be changed.  Contact Technical Support.";
-        break;
-    case kDiskNotReady:
-        text = "Disk not in drive.";
-        reaction = Reaction::Retry;
-        break;
-    default:
-        text = "Error " + signedText(code) +
-               ".   Your last command did not complete.  Return to screen through the OPTIONS menu and "
-               "repeat the process.";
-        break;
-    }
-    if (!detail.empty() && reaction != Reaction::Skip) text += "\r\n" + detail;
-    switch (reaction) {
-    case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
+    Message message = messageFor(ctx, code);
+    if (!detail.empty()) message.text += "\r\n" + detail;
+    if (message.reaction != Reaction::Skip) ctx.shared.MessageText = message.text;
+    switch (message.reaction) {
+    case Reaction::Warn: warnBox(ctx, message.text + ctx.store.FailureAfterword); break;  // which closes all files
     case Reaction::Retry:
         askRetry(ctx);
         ctx.store.RetryFlag = !ctx.shared.ErrorFlag;
@@ -99,6 +129,10 @@ void errMessage(Context& ctx, int code, const std::string& detail) {
     case Reaction::Skip: ctx.store.ResumeNextFlag = true; break;
     }
 }
+
+FailureNote::FailureNote(Context& ctx, std::string note) : ctx_(ctx) { ctx.store.FailureAfterword = std::move(note); }
+
+FailureNote::~FailureNote() { ctx_.store.FailureAfterword.clear(); }
 
 void ioErrMessage(Context& ctx) {
     const int code = ctx.store.IoOperationCode;
@@ -120,8 +154,22 @@ void ioErrMessage(Context& ctx) {
 }
 
 void warnBox(Context& ctx, const std::string& text) {
-    ctx.dialogs.message(text, "WARNING", false);
+    tell(ctx, text, "WARNING");
     closeAll(ctx);
+}
+
+void tell(Context& ctx, const std::string& text, const std::string& title) {
+    if (lockHeld(ctx)) {
+        ctx.store.KeptBoxes.push_back({text, title});
+        return;
+    }
+    ctx.dialogs.message(text, title, false);
+}
+
+void showKeptBoxes(Context& ctx) {
+    std::vector<KeptBox> boxes;
+    boxes.swap(ctx.store.KeptBoxes);
+    for (const KeptBox& box : boxes) ctx.dialogs.message(box.text, box.title, false);
 }
 
 void askRetry(Context& ctx) {

@@ -5,7 +5,7 @@
 #include "platform/FileSystem.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
-#include "store/DataLock.h"
+#include "store/Locked.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
 
@@ -19,9 +19,11 @@ CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}
 void copyToTmp(Context& ctx) {
     // The five copies are replaced together: the .TMP files are always one
     // whole safety copy, the old one or the new one.
-    Transaction copy(ctx);
-    for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, dataOf(*file), copyOf(*file));
-    copy.commit();
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        Transaction copy(ctx);
+        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, dataOf(*file), copyOf(*file));
+        copy.commit();
+    });
 }
 
 namespace {
@@ -46,13 +48,14 @@ bool safetyCopyWhole(Context& ctx) {
 }  // namespace
 
 void restFromTmp(Context& ctx) {
-    DataLock lock(ctx, DataLock::Mode::Exclusive);
-    if (!safetyCopyWhole(ctx)) return;
-    platform::StatusLine working(ctx.status);
-    working.show(kRestoringFromCopy);
-    Transaction restore(ctx);
-    for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, copyOf(*file), dataOf(*file));
-    restore.commit();
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        if (!safetyCopyWhole(ctx)) return;
+        platform::StatusLine working(ctx.status);
+        working.show(kRestoringFromCopy);
+        Transaction restore(ctx);
+        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, copyOf(*file), dataOf(*file));
+        restore.commit();
+    });
 }
 
 void restHard(Context& ctx) {

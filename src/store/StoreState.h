@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/Records.h"
 
@@ -14,6 +15,12 @@ struct OpenChannels;  // the open files, kept by store/Channels.cpp
 // are worded by it.
 enum class Direction { None, Read, Write };
 
+// A box with OK only that waits for the data lock to be given back.
+struct KeptBox {
+    std::string text;
+    std::string title;
+};
+
 struct StoreState {
     BookingRecord booking;
     EventRecord event;
@@ -22,7 +29,13 @@ struct StoreState {
 
     std::int16_t RecordNo = 0;
     std::int16_t IoOperationCode = 0;
+    // The code of the file the open transaction wrote first; 0 before.
+    std::int16_t FirstWritten = 0;
     Direction IoDirection = Direction::None;
+
+    // The file the last failure named itself (the lock file's), when no
+    // data file operation was under way; empty otherwise.
+    std::string FailedFile;
 
     bool RetryFlag = false;
     bool ResumeNextFlag = false;
@@ -30,6 +43,9 @@ struct StoreState {
     // How long a lock that another clerk holds is waited for before the
     // clerk is asked whether to go on waiting.
     std::chrono::milliseconds LockPatience{3000};
+    std::vector<KeptBox> KeptBoxes;
+    // Ends the WARNING box of a failure (see FailureNote).
+    std::string FailureAfterword;
 
     std::shared_ptr<OpenChannels> channels;
 };

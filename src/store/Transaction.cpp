@@ -21,12 +21,23 @@ struct Transaction::RunState {
     std::function<void()> restoreAbove;
 };
 
+namespace {
+
+// The action's underLock holds the lock: it answers what goes wrong under it.
+Context& underItsLock(Context& ctx) {
+    requireLockHeld(ctx.sys.files, "a transaction begun");
+    return ctx;
+}
+
+}  // namespace
+
 Transaction::Transaction(Context& ctx)
     : app_(ctx),
-      lock_(ctx, DataLock::Mode::Exclusive),
+      lock_(underItsLock(ctx), DataLock::Mode::Exclusive),
       outer_(!ctx.sys.files.inUnit()),
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
+    ctx.store.FirstWritten = 0;
     saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule,
                                                  ctx.store.room, ctx.shared, ctx.keepRunState()});
     closeAll(ctx);
@@ -59,7 +70,10 @@ void Transaction::commit() {
         try {
             app_.sys.files.commit();
         } catch (const platform::Failure& failure) {
-            app_.store.IoOperationCode = ioCodeOfFile(failure.dosName);
+            // A disk that refuses the commit fails it at the journal, which
+            // stands for every file of the action: the action's first is named.
+            app_.store.IoOperationCode =
+                app_.store.FirstWritten != 0 ? app_.store.FirstWritten : ioCodeOfFile(failure.dosName);
             app_.store.IoDirection = Direction::Write;
             // Nothing of a commit may be skipped: a file gone from under it
             // is an error of the disk.
@@ -69,4 +83,8 @@ void Transaction::commit() {
         }
     });
     committed_ = true;
+}
+
+void noteWritten(Context& ctx) {
+    if (ctx.sys.files.inUnit() && ctx.store.FirstWritten == 0) ctx.store.FirstWritten = ctx.store.IoOperationCode;
 }

@@ -12,16 +12,15 @@ struct Context;
 
 class Transaction {
 public:
-    // Takes the exclusive lock (waiting for another clerk), then rolls back
-    // what an interrupted run left (a failure there is reported and abandons
-    // the action).
+    // Begins under the exclusive lock that the action's underLock holds.
     explicit Transaction(Context& ctx);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
     // Makes the changes durable. A failure is reported through the error
-    // handler with the file it concerns; the files are then as before.
+    // handler with the file the action wrote first; the files are then as
+    // before.
     void commit();
 
 private:
@@ -34,3 +33,7 @@ private:
     int uncaught_;
     std::unique_ptr<RunState> saved_;
 };
+
+// Notes the file of IoOperationCode as written in the open transaction,
+// when it is the first: a commit that fails is reported for it.
+void noteWritten(Context& ctx);

@@ -28,11 +28,14 @@ void Desktop::drawNow() {
 
 void Desktop::dispatch(const std::function<void()>& action) {
     if (!action) return;
-    nextRefresh_ = {};  // an action's first refresh always draws
+    drawAtNextRefresh();  // an action's first refresh always draws
+    Form* startedOn = front_;
     try {
         action();
     } catch (const platform::AbandonAction&) {
         if (onAbandon) onAbandon();
+    } catch (const platform::CancelAction&) {
+        if (startedOn != nullptr) show(*startedOn);
     }
 }
 

@@ -29,9 +29,13 @@ public:
     std::vector<const MenuTitle*> menuBar() const;
 
     // Runs one user action. An abandoned action (AbandonAction thrown)
-    // ends here and `onAbandon` brings the home screen to the front.
+    // ends here and `onAbandon` brings the home screen to the front; a
+    // cancelled one (CancelAction) brings back the screen it started from.
     void dispatch(const std::function<void()>& action);
     std::function<void()> onAbandon;
+
+    // Run by the event loop before it waits for the next key.
+    std::function<void()> beforeWaitingForKey;
 
     // Set by the exit; the event loop ends when it is true.
     bool quitRequested = false;
@@ -43,10 +47,18 @@ public:
     // every kRefreshInterval; the screen the action ends on is drawn anyway.
     void refresh() override;
     void drawNow() override;
+    // The next refresh draws, however soon it comes.
+    void drawAtNextRefresh() { nextRefresh_ = {}; }
     static constexpr std::chrono::milliseconds kRefreshInterval{50};
     // The drawing, installed by the event loop; without one (headless)
     // refresh does nothing.
     std::function<void()> presenter;
+
+    void dropTypeAhead() override {
+        if (typeAheadDropper) typeAheadDropper();
+    }
+    // Installed by the event loop, with the presenter.
+    std::function<void()> typeAheadDropper;
 
     // A line of the program's own (waiting for another clerk), drawn over
     // the foot of the screen while it is not empty.

@@ -7,13 +7,18 @@ namespace ui {
 
 EventLoop::EventLoop(Desktop& desktop, Terminal& terminal) : desktop_(desktop), terminal_(terminal) {
     desktop_.presenter = [this] { redraw(); };
+    desktop_.typeAheadDropper = [this] { terminal_.discardInput(); };
 }
 
-EventLoop::~EventLoop() { desktop_.presenter = nullptr; }
+EventLoop::~EventLoop() {
+    desktop_.presenter = nullptr;
+    desktop_.typeAheadDropper = nullptr;
+}
 
 void EventLoop::run() {
     redraw();
     while (!desktop_.quitRequested) {
+        if (desktop_.beforeWaitingForKey) desktop_.beforeWaitingForKey();
         const Event event = terminal_.next();
         if (event.key == Key::Quit) break;
         handle(event);

@@ -89,7 +89,10 @@ bool ModalDialogs::message(const std::string& text, const std::string& title, bo
 }
 
 bool ModalDialogs::retry(const std::string& text, const std::string& title) {
-    return ask(text, title, {{"[ Retry ]", 'r'}, {"[ Cancel ]", 'c'}});
+    const bool again = ask(text, title, {{"[ Retry ]", 'r'}, {"[ Cancel ]", 'c'}});
+    // The action goes on waiting: the screen is drawn again without the box.
+    desktop_.drawAtNextRefresh();
+    return again;
 }
 
 bool ModalDialogs::ask(const std::string& text, const std::string& title, const std::vector<Button>& choices) {

@@ -3,7 +3,9 @@
 // last picture presented. Tests replay user input through it; a queued
 // check runs against the picture on screen at that moment. An empty queue
 // reads as Quit, so a loop can never wait for ever; events queued later are
-// read again. A queued Quit is final, as on a real terminal.
+// read again. A queued Quit is final, as on a real terminal. The events
+// queued before the next check are the ones typed so far: discarding the
+// input drops them.
 #include <deque>
 #include <string>
 #include <functional>
@@ -44,7 +46,15 @@ public:
         }
         return Event::of(Key::Quit);
     }
-    void present(const Canvas& canvas) override { last = canvas; }
+    void present(const Canvas& canvas) override {
+        last = canvas;
+        if (onPresent) onPresent(canvas);
+    }
+    void discardInput() override {
+        while (!steps_.empty() && std::holds_alternative<Event>(steps_.front())) steps_.pop_front();
+    }
+    // Told of every picture presented, as it is presented.
+    std::function<void(const Canvas&)> onPresent;
     bool empty() const { return steps_.empty(); }
 
     Canvas last;

@@ -13,6 +13,8 @@ public:
     // returning Quit, so every modal loop still open ends too.
     virtual Event next() = 0;
     virtual void present(const Canvas& canvas) = 0;
+    // Drops the keys typed so far that nobody has read yet.
+    virtual void discardInput() = 0;
 };
 
 }  // namespace ui

@@ -190,48 +190,51 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
 }
 
 // A failure at every single file operation in turn, answered with OK at
-// "Disk not in drive.": each copy goes on where it stopped, and the box
-// comes up under each file's progress text in order.
-TEST_F(DriveTest, RetryAtAnyStepGoesOnWhereItStopped) {
+// "Disk not in drive.": the box comes with the lock given back, and the
+// backup or restore runs again from its start and copies every file.
+TEST_F(DriveTest, RetryAtAnyStepRunsTheCopyAgainToItsEnd) {
     const auto data = drive::dataSet();
     writeData(data);
     drive::HookDialogs dialogs;
     App hooked(t.services, t.desktop, dialogs);
-    std::vector<std::string> progress;
+    int asked = 0;
     dialogs.onMessage = [&](const std::string& text, const std::string&) {
         EXPECT_EQ(text, "Disk not in drive.");
-        const std::string& now = t.desktop.front() == &hooked.backupScreen ? hooked.backupScreen.txtMsg.text()
-                                                                     : hooked.restoreScreen.txtMsg.text();
-        if (progress.empty() || progress.back() != now) progress.push_back(now);
-        t.faults.failNth(2, 71);  // the operation after the retried one
+        ++asked;
         return true;
     };
-
-    t.desktop.show(hooked.backupScreen);
-    hooked.shared.BackupDue = true;
     hooked.backupScreen.txtDrive.setText("b");
-    t.faults.failNth(1, 71);
-    t.act([&] { hooked.backupScreen.cmdBackup.onClick(); });
-    t.faults.clear();
-    expectDisk(diskB.path(), data);
-    EXPECT_FALSE(hooked.shared.BackupDue);
-    EXPECT_EQ(progress, (std::vector<std::string>{
-                            "", "Backing-up   EVENT.DAT", "Backing-up   BOOKING.DAT",
-                            "Backing-up   ROOMSCHD.DAT", "Backing-up   ROOMDSCR.DAT",
-                            "Backing-up   PROPARAY.DAT"}));
-
-    for (const auto& [name, bytes] : data) t.writeFile(name, bytes + "tail");
-    progress.clear();
-    t.desktop.show(hooked.restoreScreen);
     hooked.restoreScreen.txtDrive.setText("b");
-    t.faults.failNth(1, 71);
-    t.act([&] { hooked.restoreScreen.cmdRestore.onClick(); });
-    t.faults.clear();
-    expectHardDrive(data);
-    EXPECT_EQ(progress, (std::vector<std::string>{
-                            "", "Restoring   EVENT.DAT", "Restoring   BOOKING.DAT",
-                            "Restoring   ROOMSCHD.DAT", "Restoring   ROOMDSCR.DAT",
-                            "Restoring   PROPARAY.DAT"}));
+    // Fails each operation of `copy` in turn, from `reset`; `check` after each.
+    const auto everyStep = [&](const std::function<void()>& copy, const std::function<void()>& reset,
+                               const std::function<void()>& check) {
+        reset();
+        const int first = t.faults.operations();
+        t.act(copy);
+        const int steps = t.faults.operations() - first;
+        ASSERT_GT(steps, 5);
+        for (int n = 1; n <= steps; ++n) {
+            SCOPED_TRACE("operation " + std::to_string(n));
+            reset();
+            asked = 0;
+            t.faults.failNth(n, 71);
+            t.act(copy);
+            t.faults.clear();
+            EXPECT_EQ(asked, 1);
+            check();
+        }
+    };
+    everyStep([&] { hooked.backupScreen.cmdBackup.onClick(); },
+              [&] {
+                  std::filesystem::remove_all(diskB.path());
+                  std::filesystem::create_directory(diskB.path());
+              },
+              [&] { expectDisk(diskB.path(), data); });
+    everyStep([&] { hooked.restoreScreen.cmdRestore.onClick(); },
+              [&] {
+                  for (const auto& [name, bytes] : data) t.writeFile(name, bytes + "tail");
+              },
+              [&] { expectHardDrive(data); });
 }
 
 TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {

@@ -81,7 +81,9 @@ TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), future}));
 }
 
-TEST_F(PurgeTest, AnEventWithABrokenChainIsReportedOnceAndTheRestArePurged) {
+// A broken chain is left as it is, without a word, for the check of the
+// files to report: deleting from it would only break it further.
+TEST_F(PurgeTest, ABookingWithABrokenChainIsLeftAloneAndTheRestArePurged) {
     // Event 1 claims to be the second of its booking but points back to no event.
     const std::string orphan = event({0, 0, 1, "101", "19950601", "09:00a", "10:00a", 2});
     t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 2, 1}));
@@ -89,14 +91,35 @@ TEST_F(PurgeTest, AnEventWithABrokenChainIsReportedOnceAndTheRestArePurged) {
     const std::string orphanSlots = schedule("101", "19950601", {{"09:00a", "10:00a", 7}});
     t.writeFile("ROOMSCHD.DAT",
                 join({orphanSlots, schedule("102", "19950613", {{"09:00a", "10:00a", 1}})}));
-    t.dialogs.expect("A fatal system error has occurred. Record Error Code 110 and contact Technical Support.",
-                     "WARNING", true);
     purge();
-    EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking());
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), join({orphan, freeEvent()}));
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({orphanSlots, freeSchedule()}));
+
+    // Chains that walk back to their booking but break further on: the last
+    // event goes round to the first; the count is one short of the events;
+    // an event links back to the wrong one. Every event of them stays.
+    const std::vector<std::vector<std::string>> broken{
+        {booking({"SMITH", "JB", 1, 2}), event({1, 2, 1, "101", "19950601", "09:00a", "10:00a", 1}),
+         event({1, 1, 1, "101", "19950602", "09:00a", "10:00a", 2})},
+        {booking({"SMITH", "JB", 1, 1}), event({1, 2, 1, "101", "19950601", "09:00a", "10:00a", 1}),
+         event({1, 0, 1, "101", "19950602", "09:00a", "10:00a", 2})},
+        {booking({"SMITH", "JB", 1, 2}), event({1, 2, 1, "101", "19950601", "09:00a", "10:00a", 1}),
+         event({2, 0, 1, "101", "19950602", "09:00a", "10:00a", 2})},
+    };
+    for (const auto& files : broken) {
+        SCOPED_TRACE(&files - broken.data());
+        t.writeFile("BOOKING.DAT", files[0]);
+        t.writeFile("EVENT.DAT", join({files[1], files[2]}));
+        t.writeFile("ROOMSCHD.DAT", orphanSlots);
+        app.shell.ExitCount = 0;
+        purge();
+        EXPECT_TRUE(t.dialogs.shown().empty());
+        EXPECT_EQ(t.fileBytes("BOOKING.DAT"), files[0]);
+        EXPECT_EQ(t.fileBytes("EVENT.DAT"), join({files[1], files[2]}));
+        EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), orphanSlots);
+    }
 }
 
 // The scan ends at the last record a 16-bit record number reaches.

@@ -159,6 +159,7 @@ struct FullBooking {
         b.LastDate = dates[994];
         b.LastRoom = "101       ";
         b.MadeBookingRec = 1;
+        b.MadeBooking = BookingRecord::decode(bookings.substr(0, kBookingRecordLength));
         app.shared.CurBookingRec = 1;
         b.MadeEventCount = 995;
         b.LastEventRec = 995;

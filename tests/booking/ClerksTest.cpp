@@ -13,6 +13,8 @@
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "support/Links.h"
+#include "ui/EventLoop.h"
+#include "ui/QueueTerminal.h"
 
 namespace {
 
@@ -67,7 +69,10 @@ TEST_F(Clerks, ASaveWaitsForTheOtherClerkAndCancelChangesNothing) {
     EXPECT_EQ(bDialogs.retries, 1);
     EXPECT_EQ(shown, "The data files are in use by another clerk.  Please wait...");
     EXPECT_EQ(b.t.desktop.status, "");
-    EXPECT_TRUE(b.t.desktop.isFront(b.app.openingScreen));
+    // Back on the booking screen as it was, to save again later.
+    EXPECT_TRUE(b.t.desktop.isFront(b.app.bookingScreen));
+    EXPECT_EQ(b.f.txtContactBk.text(), "SMITH");
+    EXPECT_EQ(b.f.txtRmNoBk.text(), "101       ");
     EXPECT_EQ(a.allFiles(), before);
 }
 
@@ -99,6 +104,87 @@ TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
     a.bookOk(next);
     EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
+}
+
+// Another clerk deletes the booking's last event, and books the same last
+// name with other initials into the freed record: the next save of the
+// first clerk makes a booking of its own, and both clerks' events stay theirs.
+TEST_F(Clerks, ASaveExtendsNoOtherPersonsBookingInTheRecordItMade) {
+    a.bookOk(Request{});
+    fillB(Request{});
+    b.f.txtRmNoBk.setText("101");
+    b.t.act([&] { cmdDelEv_Click(b.app); });
+    ASSERT_EQ(b.f.txtComment.text(), "The event is deleted");
+    Request kl;
+    kl.inits = "KL";
+    kl.date = "19950622";
+    fillB(kl);
+    b.t.act([&] { cmdSaveBk_Click(b.app); });
+    ASSERT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
+
+    Request next;
+    next.date = "19950621";
+    a.bookOk(next);
+    EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "KL", "", "19950614", "555-1234", 1, 1) +
+                                                booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
+    EXPECT_TRUE(linksWhole(a.t.dir.path()));
+    a.deleteEvent("101", "19950621", "SMITH", "JB", "09:00a");
+    EXPECT_EQ(a.f.txtComment.text(), "The event is deleted");
+}
+
+// The boxes of the desktop that a screen is made with, once there is one.
+struct ForwardedDialogs : platform::Dialogs {
+    platform::Dialogs* to = nullptr;
+    bool message(const std::string& text, const std::string& title, bool okCancel) override {
+        return to->message(text, title, okCancel);
+    }
+    std::string input(const std::string& prompt) override { return to->input(prompt); }
+    bool retry(const std::string& text, const std::string& title) override { return to->retry(text, title); }
+};
+
+// Every row of the screen as drawn.
+std::string screenText(const ui::Canvas& canvas) {
+    std::string out;
+    for (int row = 0; row < ui::kScreenRows; ++row) out += canvas.rowText(row) + "\n";
+    return out;
+}
+
+// The wait after Retry shows no box, and what the clerk typed while the
+// program waited presses nothing once it goes on.
+TEST(ClerkWaiting, TheBoxIsGoneWhileItWaitsAgainAndKeysTypedMeanwhileAreDropped) {
+    Screen a;
+    a.open();
+    ui::QueueTerminal terminal;
+    ForwardedDialogs forwarded;
+    Screen b{&forwarded, a.t.dir.path()};
+    ui::ModalDialogs dialogs(b.t.desktop, terminal);
+    forwarded.to = &dialogs;
+    ui::EventLoop loop(b.t.desktop, terminal);
+    b.app.store.LockPatience = std::chrono::milliseconds(0);
+    b.t.act([&] { setBkScr(b.app); });
+    b.fill(Request{});
+    b.click(b.f.cmdFindBk);
+    ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
+
+    bool boxSeen = false;
+    bool waitedAgain = false;
+    terminal.check([&](const ui::Canvas& shown) { boxSeen = screenText(shown).find("DATA IN USE") != std::string::npos; });
+    terminal.key(ui::Key::Enter);  // Retry
+    terminal.onPresent = [&](const ui::Canvas& shown) {
+        if (!boxSeen || waitedAgain) return;
+        waitedAgain = true;
+        EXPECT_EQ(screenText(shown).find("DATA IN USE"), std::string::npos);
+        EXPECT_NE(screenText(shown).find("The data files are in use by another clerk.  Please wait..."), std::string::npos);
+        // Typed while it waits; then the other clerk is done.
+        terminal.key(ui::Key::Enter).key(ui::Key::Enter);
+        a.t.files.tryLock(platform::LockMode::None);
+    };
+    b.click(b.f.cmdSaveBk);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(waitedAgain);
+    EXPECT_TRUE(terminal.empty());
+    EXPECT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
+    EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
 }
 
 // The room found may have been made smaller or deleted by another clerk

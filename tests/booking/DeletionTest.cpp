@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "BookingFixture.h"
 
 namespace {
@@ -267,13 +269,15 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(allFiles(), before);
 
-    // The purge's owner lookup gives up the same way and reads no booking.
-    app.store.event.PrevRec = 2;
-    app.store.event.EventSeq = 2;
+    // The purge's owner lookup finds no owner, reads no booking and says nothing.
     app.store.booking.LastName = "UNCHANGED";
-    t.dialogs.expect(fatal, "WARNING", true);
-    t.act([&] { getBkRec(app); });
-    EXPECT_TRUE(t.dialogs.done());
+    const std::size_t shown = t.dialogs.shown().size();
+    for (const std::int16_t eventNo : {1, 2}) {
+        std::int16_t owner = -1;
+        t.act([&] { owner = soundOwner(app, eventNo); });
+        EXPECT_EQ(owner, 0);
+    }
+    EXPECT_EQ(t.dialogs.shown().size(), shown);
     EXPECT_EQ(app.store.booking.LastName.str(), "UNCHANGED      ");
 
     // A first event whose booking link is 0 is broken as well.
@@ -283,7 +287,7 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), before.at("BOOKING.DAT"));
 }
 
-TEST_F(Deletion, GetBkRecReadsTheOwnerOfTheEventInTheBuffer) {
+TEST_F(Deletion, TheOwnerOfASoundChainIsReadIntoTheBuffer) {
     bookOk(Request{});
     bookOk(on("19950621"));
     Request jones;
@@ -291,15 +295,14 @@ TEST_F(Deletion, GetBkRecReadsTheOwnerOfTheEventInTheBuffer) {
     jones.start = "01:00p";
     jones.end = "02:00p";
     bookOk(jones);
-    for (int eventNo : {2, 3}) {
+    for (const auto& [eventNo, bookingNo, name] :
+         {std::tuple<std::int16_t, int, const char*>{1, 1, "SMITH          "}, {2, 1, "SMITH          "},
+          {3, 2, "JONES          "}}) {
         SCOPED_TRACE(eventNo);
-        t.act([&] {
-            openFile(app, kEventIn);
-            readEvent(app, static_cast<std::int16_t>(eventNo));
-            getBkRec(app);
-        });
-        EXPECT_EQ(app.store.booking.LastName.str(), eventNo == 2 ? "SMITH          " : "JONES          ");
-        EXPECT_EQ(app.shared.ErrorProcName, "getBkRec.bas");
+        std::int16_t owner = -1;
+        t.act([&] { owner = soundOwner(app, eventNo); });
+        EXPECT_EQ(owner, bookingNo);
+        EXPECT_EQ(app.store.booking.LastName.str(), name);
     }
 }
 

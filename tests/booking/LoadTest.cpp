@@ -1,5 +1,8 @@
 // Several clerks at once on one data directory: each a process of its own,
-// making, deleting and looking up reservations at random. Afterwards no two
+// making, deleting and looking up reservations at random. Clerks work in
+// pairs under one set of initials, so each deletes the other's events too;
+// all of them book the same last names; every other clerk leaves each box
+// open for a while (nobody may wait for it). Afterwards no two
 // events overlap in a room on a date, every chain and count holds, the
 // schedules hold exactly the events' half hours, and every reservation that
 // was reported made (and not deleted since) is in the files.
@@ -14,10 +17,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BookingFixture.h"
@@ -55,11 +60,16 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-// A clerk who answers OK to every box and waits on for the other clerks,
-// up to a limit for one action that stands for a hang.
+// A clerk who answers OK to every box (after `dwell`, when the box is left
+// open for a while) and waits on for the other clerks, up to a limit for
+// one action that stands for a hang.
 class PatientDialogs : public platform::Dialogs {
 public:
-    bool message(const std::string&, const std::string&, bool) override { return true; }
+    bool message(const std::string&, const std::string&, bool) override {
+        std::this_thread::sleep_for(dwell);
+        return true;
+    }
+    std::chrono::milliseconds dwell{0};
     std::string input(const std::string&) override { return ""; }
     bool retry(const std::string& text, const std::string&) override {
         if (++retries > 300) throw std::runtime_error("waited without end: " + text);
@@ -68,9 +78,55 @@ public:
     int retries = 0;
 };
 
+template <typename Record>
+std::vector<Record> records(const fs::path& file, std::size_t length) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<Record> out;
+    for (std::size_t at = 0; at + length <= bytes.size(); at += length) out.push_back(Record::decode(bytes.substr(at, length)));
+    return out;
+}
+
+// DELETE EVENT for the key; what it deleted, as the deletion read it.
+std::optional<Made> deleteKeyed(Screen& s, const Made& key, const std::string& inits) {
+    BookingScreen& f = s.f;
+    f.txtRmNoBk.setText(key.room);
+    f.txtDateBk.setText(key.date);
+    f.txtContactBk.setText(key.name);
+    f.txtInitsBk.setText(inits);
+    s.pick(f.comListTimeBk, key.start);
+    s.click(f.cmdDelEv);
+    if (f.txtComment.text() != "The event is deleted") return std::nullopt;
+    return Made{key.name, key.room, key.date, s.app.booking.DelStartTime, s.app.booking.DelEndTime};
+}
+
+// An event of the files, read without the lock while others write: it may
+// be gone or half written by the time it is deleted, which the deletion
+// then finds out for itself. Its key, when its owner has these initials.
+std::optional<Made> eventOfTheTeam(const fs::path& dir, const std::string& inits, std::mt19937& random) {
+    const auto events = records<EventRecord>(dir / "EVENT.DAT", kEventRecordLength);
+    const auto bookings = records<BookingRecord>(dir / "BOOKING.DAT", kBookingRecordLength);
+    if (events.empty()) return std::nullopt;
+    const EventRecord& e = events[random() % events.size()];
+    if (e.isFree()) return std::nullopt;
+    // Back along the chain to its booking; a half-written file may loop.
+    std::int16_t r = e.PrevRec;
+    for (int k = e.EventSeq; k > 1 && k > e.EventSeq - kChainLimit; --k) {
+        if (r < 1 || static_cast<std::size_t>(r) > events.size()) return std::nullopt;
+        r = events[static_cast<std::size_t>(r - 1)].PrevRec;
+    }
+    if (r < 1 || static_cast<std::size_t>(r) > bookings.size()) return std::nullopt;
+    const BookingRecord& owner = bookings[static_cast<std::size_t>(r - 1)];
+    if (trimmed(owner.Initials.str()) != inits) return std::nullopt;
+    return Made{trimmed(owner.LastName.str()), trimmed(e.RoomNo.str()), e.EventDate.str(), e.StartTime.str(), ""};
+}
+
 // One clerk's session; what it made and deleted goes to its log.
 void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
     PatientDialogs dialogs;
+    if (number % 2 == 1) dialogs.dwell = std::chrono::milliseconds(20);
+    // A pair of clerks shares one set of initials.
+    const std::string inits = "T" + std::to_string(number / 2);
     Screen s(&dialogs, dir);
     TestApp& t = s.t;
     App& app = s.app;
@@ -92,7 +148,7 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
             m.end = kTimes[to];
             Request r;
             r.name = m.name;
-            r.inits = "C" + std::to_string(number);
+            r.inits = inits;
             r.seats = std::to_string(1 + random() % 15);
             r.date = m.date;
             r.start = m.start;
@@ -110,15 +166,18 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
         } else if (what < 8 && !mine.empty()) {
             const std::size_t k = random() % mine.size();
             const Made m = mine[k];
-            f.txtRmNoBk.setText(m.room);
-            f.txtDateBk.setText(m.date);
-            f.txtContactBk.setText(m.name);
-            f.txtInitsBk.setText("C" + std::to_string(number));
-            s.pick(f.comListTimeBk, m.start);
-            s.click(f.cmdDelEv);
-            if (f.txtComment.text() == "The event is deleted") {
-                mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
-                out << "DELETED " << m.name << ' ' << m.room << ' ' << m.date << ' ' << m.start << ' ' << m.end << '\n';
+            mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
+            if (const auto gone = deleteKeyed(s, m, inits)) {
+                out << "DELETED " << gone->name << ' ' << gone->room << ' ' << gone->date << ' ' << gone->start << ' '
+                    << gone->end << '\n';
+            }
+        } else if (what < 9) {
+            // One of the pair's events, the other clerk's as likely as one's own.
+            const auto key = eventOfTheTeam(dir, inits, random);
+            if (!key) continue;
+            if (const auto gone = deleteKeyed(s, *key, inits)) {
+                out << "DELETED " << gone->name << ' ' << gone->room << ' ' << gone->date << ' ' << gone->start << ' '
+                    << gone->end << '\n';
             }
         } else {
             f.txtRmNoBk.setText(any({"101", "102"}));
@@ -128,15 +187,6 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
         }
         out.flush();
     }
-}
-
-template <typename Record>
-std::vector<Record> records(const fs::path& file, std::size_t length) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<Record> out;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length) out.push_back(Record::decode(bytes.substr(at, length)));
-    return out;
 }
 
 TEST(Load, ClerksAtOnceNeitherDoubleBookNorLoseAReservation) {
@@ -169,7 +219,8 @@ TEST(Load, ClerksAtOnceNeitherDoubleBookNorLoseAReservation) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clerk's session failed";
     }
 
-    std::multiset<Made> standing;
+    // Made and deleted by any clerk of a pair, in any order between their logs.
+    std::map<Made, int> count;
     int made = 0;
     int deleted = 0;
     for (int c = 0; c < clerks; ++c) {
@@ -177,14 +228,15 @@ TEST(Load, ClerksAtOnceNeitherDoubleBookNorLoseAReservation) {
         std::string kind;
         Made m;
         while (in >> kind >> m.name >> m.room >> m.date >> m.start >> m.end) {
-            if (kind == "MADE") {
-                standing.insert(m);
-                ++made;
-            } else {
-                standing.erase(standing.find(m));
-                ++deleted;
-            }
+            const bool madeIt = kind == "MADE";
+            count[m] += madeIt ? 1 : -1;
+            ++(madeIt ? made : deleted);
         }
+    }
+    std::multiset<Made> standing;
+    for (const auto& [m, n] : count) {
+        EXPECT_GE(n, 0) << "deleted more often than made";
+        for (int i = 0; i < n; ++i) standing.insert(m);
     }
     std::printf("%d clerks, %d steps each: %d reservations made, %d deleted, %zu standing\n", clerks, steps, made,
                 deleted, standing.size());

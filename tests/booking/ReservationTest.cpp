@@ -287,4 +287,24 @@ TEST_F(Reservation, ARecordNumberFrom32000OnWarnsButTheReservationIsMade) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(32000, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
 }
 
+// The reservation is committed before its safety copy: a full disk then
+// says so, and the booking screen stays with the reservation made.
+TEST_F(Reservation, AFullDiskAtTheSafetyCopySaysTheReservationIsMade) {
+    bookOk(Request{});
+    const std::string copy = t.fileBytes("EVENT.TMP");
+    t.faults.failFile("EVENT.TMP", 61);
+    t.dialogs.expect("Disk full  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.", "WARNING",
+                     true);
+    Request next;
+    next.date = "19950621";
+    bookOk(next);
+    t.faults.clear();
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(t.desktop.isFront(f));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
+                                            event(1, 0, 2, "101", "19950621", "09:00a", "10:00a", 2));
+    EXPECT_EQ(t.fileBytes("EVENT.TMP"), copy);
+    EXPECT_FALSE(app.shared.BookingInProgress);
+}
+
 }  // namespace

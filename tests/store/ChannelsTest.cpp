@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "store/Channels.h"
 #include "store/Scan.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 #include "support/TestApp.h"
 
@@ -65,10 +66,12 @@ TEST_F(Channels, AFailedCommitNamesItsFile) {
         t.dialogs.expect("I/O error writing PROPARAY.DAT - hard drive.  Record error and contact technical support.",
                          "WARNING", true);
         t.act([&] {
-            Transaction save(app);
-            openFile(app, kPropertyOut);
-            writeProperty(app, "Whiteboard          ");
-            save.commit();
+            underLock(app, DataLock::Mode::Exclusive, [&] {
+                Transaction save(app);
+                openFile(app, kPropertyOut);
+                writeProperty(app, "Whiteboard          ");
+                save.commit();
+            });
         });
         EXPECT_TRUE(t.dialogs.done());
         t.faults.clear();

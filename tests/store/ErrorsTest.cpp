@@ -55,6 +55,10 @@ TEST_F(Errors, MessageTable) {
         {64, 11, Direction::Write, kBadName, Box::Warning},
         {64, 0, Direction::None, kBadName, Box::Warning},
         {70, 0, Direction::None, "Error  70" + kGeneralTail, Box::Warning},
+        {70, 2, Direction::Write, "Error  70" + kGeneralTail + "  Access to EVENT.DAT was refused.", Box::Warning},
+        {70, 7, Direction::Read, "Error  70" + kGeneralTail + "  Access to EVENT.TMP was refused.", Box::Warning},
+        {70, 12, Direction::Write, "Error  70" + kGeneralTail + "  Access to EVENT.DAT on the floppy drive was refused.",
+         Box::Warning},
         {71, 0, Direction::None, "Disk not in drive.", Box::Retry},
         {5, 0, Direction::None, "Error  5" + kGeneralTail, Box::Warning},
     };
@@ -77,6 +81,16 @@ TEST_F(Errors, MessageTable) {
             EXPECT_TRUE(t.dialogs.shown().empty());
         }
     }
+}
+
+// A lock file this clerk's account may not open is named; the action goes
+// no further.
+TEST_F(Errors, ARefusedLockFileIsNamed) {
+    app.store.IoOperationCode = 0;
+    t.dialogs.expect("Error  70" + kGeneralTail + "  Access to TALVERO.LCK was refused.", "WARNING", true);
+    EXPECT_THROW(errHandler(app, [] { throw platform::Failure(70, "opening", "TALVERO.LCK"); }),
+                 platform::AbandonAction);
+    EXPECT_TRUE(t.dialogs.done());
 }
 
 TEST_F(Errors, IoMessagesForEveryFileAndDirection) {

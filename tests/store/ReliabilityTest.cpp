@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "booking/Reservation.h"
 #include "store/WritingActions.h"
 #include "ui/Desktop.h"
 
@@ -40,6 +41,16 @@ std::vector<std::string> diskErrorTexts(const std::string& name, Operation op) {
     if (op == Operation::Write) return {text(false)};
     return {text(true), text(false)};
 }
+
+// The safety copy's files, or every other file.
+Files copiesOf(const Files& files, bool copies = true) {
+    Files out;
+    for (const auto& [name, bytes] : files) {
+        if (name.ends_with(".TMP") == copies) out.emplace(name, bytes);
+    }
+    return out;
+}
+Files dataFilesOf(const Files& files) { return copiesOf(files, false); }
 
 std::string kindOf(Operation op) {
     switch (op) {
@@ -115,7 +126,8 @@ TEST_P(Reliability, AFailureAtAnyOperationIsReportedAndLosesNothing) {
             ASSERT_TRUE(sameFiles(start, r.files()));
             platform::Faults& faults = r.t.faults;
             const int first = faults.operations();
-            const int limit = static_cast<int>(ops.size()) + 50;
+            // A retry runs the locked part again from its first read.
+            const int limit = 2 * static_cast<int>(ops.size()) + 50;
             faults.onOperation = [&](int number, const std::string&, Operation) {
                 if (number - first > limit) throw std::runtime_error("the action does not end");
             };
@@ -129,10 +141,14 @@ TEST_P(Reliability, AFailureAtAnyOperationIsReportedAndLosesNothing) {
             if (code == kDiskError) wanted = diskErrorTexts(file, op);
             if (code == kDiskFull) wanted = {"Disk full"};
             bool reported = false;
+            // The safety copy of a reservation made fails without taking it back.
+            bool copyOnlyFailed = false;
             for (std::size_t i = shown; i < r.dialogs.shown.size(); ++i) {
                 const ShownBox& box = r.dialogs.shown[i];
                 for (const std::string& text : wanted) {
-                    reported |= box.title == (retried ? "ERROR" : "WARNING") && box.text == text;
+                    const bool title = box.title == (retried ? "ERROR" : "WARNING");
+                    reported |= title && box.text == text;
+                    if (title && box.text == text + kCopyNotMade) reported = copyOnlyFailed = true;
                 }
             }
             EXPECT_TRUE(reported) << "no box with: " << wanted.front();
@@ -143,7 +159,11 @@ TEST_P(Reliability, AFailureAtAnyOperationIsReportedAndLosesNothing) {
             if (retried) {
                 EXPECT_TRUE(done) << "OK at the retry question must go on";
             }
-            if (done) {
+            if (copyOnlyFailed) {
+                EXPECT_TRUE(done) << "a reservation made must not be abandoned for its safety copy";
+                EXPECT_TRUE(sameFiles(dataFilesOf(finished), dataFilesOf(now))) << "the reservation is not all there";
+                EXPECT_TRUE(sameFiles(copiesOf(start), copiesOf(now))) << "a safety copy in part";
+            } else if (done) {
                 EXPECT_TRUE(sameFiles(finished, now)) << "went on past the failure";
             } else {
                 bool between = false;

@@ -208,3 +208,18 @@ TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
 }
 
 }  // namespace
+
+// A disk that refuses the copy's commit: the message names the copy's first
+// file, and the old copy stays whole.
+TEST_F(SafetyCopy, AFailedCommitNamesTheFirstCopy) {
+    write(dataFiles());
+    copyToTmp(app);
+    const std::string before = t.fileBytes("EVENT.TMP");
+    t.writeFile("EVENT.DAT", std::string(43, 'x'));
+    t.faults.failAtChange(1, 57);
+    t.dialogs.expect("I/O error writing EVENT.TMP - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
+    t.act([&] { copyToTmp(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("EVENT.TMP"), before);
+}

@@ -229,6 +229,8 @@ void CursesTerminal::present(const Canvas& canvas) {
     paint();
 }
 
+void CursesTerminal::discardInput() { flushinp(); }
+
 Event CursesTerminal::next() {
     while (true) {
         if (gSignal != 0) return Event::of(Key::Quit);

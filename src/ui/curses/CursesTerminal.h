@@ -30,6 +30,7 @@ public:
     // While long work runs without reading keys: follows a change of the
     // window's size and draws the picture again.
     void idle();
+    void discardInput() override;
 
     // The signal that asked us to end, or 0.
     static int signalReceived();

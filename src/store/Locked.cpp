@@ -1,0 +1,38 @@
+#include "store/Locked.h"
+
+#include <optional>
+
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "store/Context.h"
+#include "store/Errors.h"
+
+void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
+    if (ctx.sys.files.lockHeld() != platform::LockMode::None) {
+        DataLock lock(ctx, mode);
+        part();
+        return;
+    }
+    for (;;) {
+        std::optional<FailureUnderLock> failed;
+        std::optional<QuestionUnderLock> question;
+        try {
+            DataLock lock(ctx, mode);
+            part();
+        } catch (const FailureUnderLock& failure) {
+            failed = failure;
+        } catch (const QuestionUnderLock& asked) {
+            question = asked;
+        } catch (...) {
+            ctx.store.KeptBoxes.clear();
+            throw;
+        }
+        showKeptBoxes(ctx);
+        if (question) {
+            question->answered(ctx.dialogs.message(question->text, question->title, true));
+            continue;
+        }
+        if (!failed) return;
+        if (!answerFailure(ctx, *failed)) throw platform::AbandonAction{};
+    }
+}
