@@ -6,7 +6,10 @@
 // Changes: every call that changes a file on disk (create, write, truncate,
 // sync, rename, delete; made when a unit of work commits or rolls back)
 // passes here first, and a test can make the Nth fail or stop the process
-// dead there, as a crash would.
+// dead there, as a crash would; and a test can be told of each change made,
+// to rebuild what a power cut may leave of them.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +20,16 @@
 namespace platform {
 
 enum class Operation { Open, Read, Write, Remove, Print };
+
+// A change made on disk, as a recorder sees it.
+struct Change {
+    enum class Kind { Create, Write, Truncate, Sync, SyncDir, Rename, Remove };
+    Kind kind = Kind::Create;
+    std::filesystem::path path;  // the file, or the directory of SyncDir
+    std::filesystem::path to;    // Rename: the new name
+    std::uint64_t offset = 0;    // Write: where; Truncate: the new length
+    std::string bytes;           // Write: what
+};
 
 class Faults {
 public:
@@ -64,6 +77,13 @@ public:
     // the caller can tear the write first when tearWrites is set.
     std::optional<Failure> changeDue(const std::string& what);
     int changes() const { return changes_; }
+
+    // Told of every change once it is made; unset, nothing is recorded.
+    std::function<void(const Change&)> onChange;
+    bool recording() const { return static_cast<bool>(onChange); }
+    void made(const Change& change) const {
+        if (onChange) onChange(change);
+    }
 
 private:
     int operations_ = 0;

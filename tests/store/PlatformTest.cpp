@@ -166,7 +166,8 @@ TEST_F(Platform, TheSeamTellsEachOperationItsKind) {
 
 // A disk that fills up part-way through a commit, at any of its changes, a
 // write torn half-way included: the write fails, the file keeps only what it
-// held before, no journal is left, and a retry starts clean.
+// held before, no journal is left, and a retry starts clean. Past the commit
+// the write stands, and what is left of the tidy-up is finished later.
 TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
     faults.tearWrites = true;
     auto records = files.openRecords("EVENT.DAT", 43, true);
@@ -193,12 +194,21 @@ TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
             faults.failAtChange(n, 61);
             const int code = failureCode(c.write);
             faults.clear();
-            if (code == 0) break;
+            if (code == 0) {
+                // Cut in the tidy-up after the commit: the next unit finishes it.
+                if (fs::exists(data.path() / "TALVERO.JNL")) {
+                    ASSERT_TRUE(files.tryLock(platform::LockMode::Exclusive));
+                    EXPECT_EQ(files.recover(), platform::Recovery::Clean);
+                    files.tryLock(platform::LockMode::None);
+                }
+                break;
+            }
             EXPECT_EQ(code, 61);
             EXPECT_EQ(bytesOf(c.file), c.before);
             EXPECT_FALSE(fs::exists(data.path() / "TALVERO.JNL"));
         }
         EXPECT_EQ(bytesOf(c.file), c.after) << c.file;
+        EXPECT_FALSE(fs::exists(data.path() / "TALVERO.JNL"));
     }
 }
 

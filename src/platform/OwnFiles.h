@@ -1,0 +1,17 @@
+#pragma once
+// The files the program keeps: the five data files, in the data directory
+// and on a drive, and their safety copies (NAME.TMP) in the data directory.
+// Nothing else of a shared folder is ever changed or removed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whether an entry name (any case) is one of them; `inDataDir`: the data
+// directory's set, else a drive's.
+bool ownFile(std::string_view name, bool inDataDir);
+// Their upper-case names.
+std::vector<std::string> ownFiles(bool inDataDir);
+
+}  // namespace platform
