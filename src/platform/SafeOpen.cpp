@@ -64,6 +64,12 @@ int openEntry(const fs::path& path, int flags, std::uint64_t largest) {
         // A link (ELOOP), a directory opened for writing (EISDIR), a pipe
         // without a reader (ENXIO).
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO) notRegular(path);
+        // Something of that name is there where a new file was to be made.
+        if (errno == EEXIST) {
+            const int err = errno;
+            lookAt(path, largest);
+            failWithErrno(err, "making " + path.string());
+        }
         failWithErrno(errno, "opening " + path.string());
     }
     return checked(fd, path, largest);

@@ -1,12 +1,6 @@
 #include "snapshot/Snapshot.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <optional>
-
+#include "platform/Disk.h"
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 
@@ -22,28 +16,6 @@ std::vector<Record> records(const std::string& bytes, std::size_t length, std::s
     for (; at + length <= bytes.size(); at += length) out.push_back(Record::decode(bytes.substr(at, length)));
     tail = bytes.size() - at;
     return out;
-}
-
-// The whole file, or nullopt when it does not exist.
-std::optional<std::string> readWhole(const std::filesystem::path& path, const char* name) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::nullopt;
-    if (fd < 0) throw ReadError(std::string("cannot read ") + name + ": " + std::strerror(errno));
-    std::string content;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            throw ReadError(std::string("cannot read ") + name + ": " + std::strerror(err));
-        }
-        if (n == 0) break;
-        content.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return content;
 }
 
 }  // namespace
@@ -78,7 +50,8 @@ Snapshot readSnapshot(const std::filesystem::path& dataDir) {
     auto read = [&](DataFile file) {
         const char* name = fileName(file);
         try {
-            return readWhole(files.resolve(name), name).value_or("");
+            bool found = false;
+            return platform::readWholeFile(files.resolve(name), found);
         } catch (const platform::Failure& f) {
             throw ReadError(std::string("cannot read ") + name + ": " + f.what());
         }
@@ -90,8 +63,12 @@ Snapshot readSnapshot(const std::filesystem::path& dataDir) {
     bytes.room = read(DataFile::Room);
     bytes.property = read(DataFile::Property);
     try {
-        bytes.journal = files.exists(fileName(DataFile::Journal));
-        for (const std::filesystem::path& path : files.leftovers()) bytes.leftovers.push_back(path.filename().string());
+        bytes.journal = files.journalState();
+        for (const std::filesystem::path& path : files.leftovers()) {
+            // A finished commit's NAME.old files go with its tidy-up at the next start.
+            if (bytes.journal == platform::JournalState::Finished && path.extension() == ".old") continue;
+            bytes.leftovers.push_back(path.filename().string());
+        }
     } catch (const platform::Failure& f) {
         throw ReadError(std::string("cannot look for ") + fileName(DataFile::Journal) + ": " + f.what());
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "store/Records.h"
 
 namespace snapshot {
@@ -25,7 +26,7 @@ struct FileBytes {
     std::string schedule;
     std::string room;
     std::string property;
-    bool journal = false;  // a journal was left behind
+    platform::JournalState journal = platform::JournalState::None;
     // Names a commit stages beside the files (NAME.new, NAME.old), left.
     std::vector<std::string> leftovers;
 };
@@ -40,7 +41,7 @@ struct Snapshot {
     // Bytes after the last whole record, for BOOKING.DAT to ROOMDSCR.DAT.
     std::array<std::size_t, 4> partialTail{};
     std::string propertyText;
-    bool journal = false;
+    platform::JournalState journal = platform::JournalState::None;
     std::vector<std::string> leftovers;
 };
 

@@ -29,22 +29,24 @@ enum class Reaction { Warn, Retry, Skip };
 void errHandler(Context& ctx, const std::function<void()>& statement) {
     for (;;) {
         int code = 0;
+        std::string file;
         try {
             statement();
             return;
         } catch (const Failure& failure) {
             code = failure.code;
+            file = failure.dosName;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
         }
-        errMessage(ctx, code);
+        errMessage(ctx, code, file);
         if (ctx.store.RetryFlag) continue;
         if (ctx.store.ResumeNextFlag) return;
         throw platform::AbandonAction{};
     }
 }
 
-void errMessage(Context& ctx, int code) {
+void errMessage(Context& ctx, int code, const std::string& file) {
     ctx.store.RetryFlag = false;
     ctx.store.ResumeNextFlag = false;
     std::string& text = ctx.shared.MessageText;
@@ -76,6 +78,16 @@ void errMessage(Context& ctx, int code) {
     case kUnrecoveredJournal:
         text = "The data files could not be put back as they were before an interrupted action.  "
                "Nothing more will be changed.  Contact Technical Support.";
+        break;
+    case kForeignJournal:
+        text = file + " names files that are not this program's, and it has not been used.  "
+                      "Nothing more will be changed.  Contact Technical Support.";
+        break;
+    case kNotRegularFile:
+        text = file + " is not a regular file, and it has not been used.  Contact Technical Support.";
+        break;
+    case kFileTooLarge:
+        text = file + " is larger than a data file can be, and it has not been read.  Contact Technical Support.";
         break;
     case kDiskNotReady:
         text = "Disk not in drive.";

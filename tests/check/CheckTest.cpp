@@ -181,8 +181,21 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          {}},
         {"blank lines after the last property", [](DataSet& d) { d.properties += "\r\n  \r\n\x1a"; }, {}},
         {"a left-over journal",
-         [](DataSet& d) { d.journal = true; },
+         [](DataSet& d) { d.journal = platform::JournalState::Hot; },
          {"TALVERO.JNL: a journal is left over from a change that did not finish"}},
+        {"a finished journal whose tidy-up was cut short", [](DataSet& d) { d.journal = platform::JournalState::Finished; },
+         {}},
+        {"a journal that is not the program's",
+         [](DataSet& d) { d.journal = platform::JournalState::Foreign; },
+         {"TALVERO.JNL: the journal names files that are not this program's; it is not used, and nothing will be "
+          "changed"}},
+        {"a journal of a drive that is away",
+         [](DataSet& d) { d.journal = platform::JournalState::DriveAway; },
+         {"TALVERO.JNL: the journal names a drive folder that is not where it was; it is kept until the drive is "
+          "back"}},
+        {"a journal that is not a regular file",
+         [](DataSet& d) { d.journal = platform::JournalState::NotRegular; },
+         {"TALVERO.JNL: TALVERO.JNL is not a regular file; it is not used"}},
         {"copies a commit stages beside the files, left",
          [](DataSet& d) { d.leftovers = {"EVENT.DAT.old", "ROOMSCHD.TMP.new"}; },
          {"EVENT.DAT: EVENT.DAT.old is left beside it by a change that did not finish",
@@ -219,7 +232,7 @@ TEST(Check, SurvivesNoise) {
     };
     for (int round = 0; round < 200; ++round) {
         const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354),
-                                        noise(3, 130), noise(3, 24), false, {}};
+                                        noise(3, 130), noise(3, 24), platform::JournalState::None, {}};
         EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
     }
 }
@@ -323,7 +336,7 @@ TEST_F(CheckCommand, AFileThatCannotBeReadIsStatusTwo) {
     std::filesystem::create_directory(dir.path() / "BOOKING.DAT");
     EXPECT_EQ(run(), check::kUnreadable);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "talvero: cannot read BOOKING.DAT: Is a directory\n");
+    EXPECT_EQ(err.str(), "talvero: cannot read BOOKING.DAT: BOOKING.DAT is not a regular file\n");
 }
 
 }  // namespace

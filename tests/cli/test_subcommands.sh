@@ -53,7 +53,7 @@ grep -q $'^DTSTART:19950620T090000\r$' "$root/out" || fail "export ics gave: $(c
 
 # A torn last event and a journal: two lines, status 1.
 printf 'torn' >>"$data/EVENT.DAT"
-: >"$data/talvero.jnl"
+printf torn >"$data/TALVERO.JNL"
 before="$(snapshot)"
 run check -d "$data"
 [[ "$status" == 1 ]] || fail "check of damaged data: status $status"
@@ -68,7 +68,7 @@ for sub in check "export --format csv"; do
     # shellcheck disable=SC2086
     run $sub -d "$root/unreadable"
     [[ "$status" == 2 && ! -s "$root/out" ]] || fail "$sub of an unreadable file: status $status"
-    [[ "$(cat "$root/err")" == "talvero: cannot read BOOKING.DAT: Is a directory" ]] || fail "$(cat "$root/err")"
+    [[ "$(cat "$root/err")" == "talvero: cannot read BOOKING.DAT: BOOKING.DAT is not a regular file" ]] || fail "$(cat "$root/err")"
 done
 [[ "$(ls -A "$root/unreadable")" == BOOKING.DAT ]] || fail "files were created: $(ls -A "$root/unreadable")"
 echo PASS

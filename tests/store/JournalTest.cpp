@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "Bytes.h"
+#include "check/Check.h"
 #include "platform/Journal.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
@@ -183,6 +185,76 @@ TEST_F(Recovery, AJournalThatCannotBeRolledBackStopsEveryChange) {
     t.act([&] { app.propertyListScreen.cmdAdd.onClick(); });
     t.act([&] { app.propertyListScreen.cmdSave.onClick(); });
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Catering" + sp(12) + "\"\r\n\"old" + sp(17) + "\"\r\n");
+}
+
+// A backup's journal names drive a: where it was. When the drive is set to
+// another folder, or its folder is gone, nothing is rolled back or swept
+// there: the journal is kept and the clerk told, until the drive is back.
+TEST_F(Recovery, AJournalOfADriveThatIsNotWhereItWasIsKept) {
+    TempDir was;
+    TempDir now;
+    const std::string copy = std::string(63, 'c');
+    for (const fs::path& dir : {was.path(), now.path()}) {
+        std::ofstream(dir / "BOOKING.DAT", std::ios::binary) << "new copy";
+        std::ofstream(dir / "BOOKING.DAT.old", std::ios::binary) << copy;
+    }
+    JournalEntry booking;
+    booking.kind = JournalEntry::Kind::Replaced;
+    booking.existed = true;
+    booking.place = 'A';
+    booking.name = "BOOKING.DAT";
+    t.writeFile("TALVERO.JNL", platform::encodeJournal({{{'A', was.path().string()}}, {booking}, false}));
+    t.files.setDrive('a', now.path());
+    const std::string kStuck =
+        "The data files could not be put back as they were before an interrupted action.  "
+        "Nothing more will be changed.  Contact Technical Support.";
+    t.dialogs.expect(kStuck, "WARNING", true);
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(t.exists("TALVERO.JNL"));
+    for (const fs::path& dir : {was.path(), now.path()}) {
+        EXPECT_TRUE(fs::exists(dir / "BOOKING.DAT.old")) << dir;
+        EXPECT_TRUE(fs::exists(dir / "BOOKING.DAT")) << dir;
+    }
+    EXPECT_EQ(t.files.journalState(), platform::JournalState::DriveAway);
+
+    // The drive is back where the journal says: rolled back there only.
+    t.files.setDrive('a', was.path());
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.shown().size() == 1);
+    EXPECT_FALSE(t.exists("TALVERO.JNL"));
+    std::ifstream in(was.path() / "BOOKING.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), copy);
+    EXPECT_FALSE(fs::exists(was.path() / "BOOKING.DAT.old"));
+    EXPECT_TRUE(fs::exists(now.path() / "BOOKING.DAT.old")) << "not this journal's";
+}
+
+// A commit whose tidy-up was cut short: the new files stand, the NAME.old
+// it names goes, and check has nothing to report meanwhile; nor for an
+// empty journal.
+TEST_F(Recovery, AFinishedJournalIsTidiedNotRolledBack) {
+    JournalEntry properties;
+    properties.kind = JournalEntry::Kind::Replaced;
+    properties.existed = true;
+    properties.name = "PROPARAY.DAT";
+    const std::string journal = platform::encodeJournal({{}, {properties}, false});
+    t.writeFile("TALVERO.JNL", journal + std::string(platform::commitOffset(journal) - journal.size(), '\0') +
+                                   platform::commitRecord(journal));
+    t.writeFile("PROPARAY.DAT.old", "\"old\"\r\n");
+    EXPECT_EQ(t.files.journalState(), platform::JournalState::Finished);
+    std::ostringstream out, err;
+    check::runCheck(t.dir.path(), out, err);
+    EXPECT_EQ(out.str().find("TALVERO.JNL"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("PROPARAY.DAT.old"), std::string::npos) << out.str();
+
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"new\"\r\n");
+    EXPECT_FALSE(t.exists("PROPARAY.DAT.old"));
+    EXPECT_FALSE(t.exists("TALVERO.JNL"));
+
+    t.writeFile("TALVERO.JNL", "");
+    EXPECT_EQ(t.files.journalState(), platform::JournalState::None);
 }
 
 }  // namespace

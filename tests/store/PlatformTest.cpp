@@ -17,6 +17,7 @@
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
+#include "store/OtherAccount.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -229,52 +230,6 @@ TEST_F(Platform, ErrnoTable) {
         {Problem::OutOfMemory, 7},
     };
     for (const auto& [problem, code] : found) EXPECT_EQ(platform::codeFor(problem), code);
-}
-
-// Runs `check` in a child process that file modes bind. Root may open any
-// file, so as root the child gives `dir` to nobody, enters it and becomes
-// nobody; it then works in "." so that the directories above need not let
-// nobody through. The child's report ("" when everything held) comes back
-// through a pipe; nullopt when the child could not leave root.
-std::optional<std::string> inDirWithoutRoot(const fs::path& dir,
-                                            const std::function<std::string(const fs::path&)>& check) {
-    constexpr int kStayedRoot = 3;
-    const passwd* nobody = getpwnam("nobody");
-    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
-    const bool root = geteuid() == 0;
-    if (root && chown(dir.c_str(), uid, gid) != 0) return "chown failed";
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child < 0) return "fork failed";
-    if (child == 0) {
-        close(pipeEnds[0]);
-        std::string report;
-        if (chdir(dir.c_str()) != 0) {
-            report = "chdir failed";
-        } else if (root && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0)) {
-            _exit(kStayedRoot);
-        } else {
-            try {
-                report = check(".");
-            } catch (const std::exception& e) {
-                report = e.what();
-            }
-        }
-        const bool sent = write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kStayedRoot) return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + report;
-    return report;
 }
 
 TEST_F(Platform, ReadOnlyFileStillOpensForReading) {

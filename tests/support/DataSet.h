@@ -18,7 +18,7 @@ struct DataSet {
     std::vector<std::string> schedules;
     std::string properties;
     std::string eventTail;  // bytes after the last whole event record
-    bool journal = false;
+    platform::JournalState journal = platform::JournalState::None;
     std::vector<std::string> leftovers;
 
     snapshot::FileBytes bytes() const {
@@ -34,7 +34,7 @@ struct DataSet {
         for (const auto& [name, content] : files) {
             std::ofstream(dir / name, std::ios::binary) << *content;
         }
-        if (journal) std::ofstream(dir / "TALVERO.JNL", std::ios::binary) << "journal";
+        if (journal != platform::JournalState::None) std::ofstream(dir / "TALVERO.JNL", std::ios::binary) << "journal";
     }
 };
 
