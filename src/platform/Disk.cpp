@@ -43,7 +43,9 @@ void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
 
 int Disk::openForWriting(const fs::path& path, bool empty) {
     faults_.changing("creating " + path.string());
+    const bool made = !lookAt(path, ~std::uint64_t{0});
     const int fd = openToWrite(path, false);
+    if (made) shareLike(fd, path);
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
     if (empty && ::ftruncate(fd, 0) != 0) {
         const int err = errno;
@@ -54,9 +56,10 @@ int Disk::openForWriting(const fs::path& path, bool empty) {
     return fd;
 }
 
-int Disk::create(const fs::path& path) {
+int Disk::create(const fs::path& path, const fs::path& replacing) {
     faults_.changing("creating " + path.string());
     const int fd = openToWrite(path, true);
+    shareLike(fd, replacing);
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
     return fd;
 }
@@ -114,8 +117,8 @@ bool Disk::remove(const fs::path& path) {
     failWithErrno(errno, "removing " + path.string());
 }
 
-void Disk::writeFile(const fs::path& path, const std::string& bytes) {
-    const int fd = create(path);
+void Disk::writeFile(const fs::path& path, const std::string& bytes, const fs::path& replacing) {
+    const int fd = create(path, replacing);
     try {
         writeAt(fd, bytes, 0, path);
         sync(fd, path);
@@ -126,12 +129,12 @@ void Disk::writeFile(const fs::path& path, const std::string& bytes) {
     ::close(fd);
 }
 
-void Disk::copyFile(const fs::path& from, const fs::path& to) {
+void Disk::copyFile(const fs::path& from, const fs::path& to, const fs::path& replacing) {
     const int in = openToRead(from);
     if (in < 0) failWithErrno(ENOENT, "opening " + from.string());
     int out = -1;
     try {
-        out = create(to);
+        out = create(to, replacing);
         faults_.changing("copying to " + to.string());
         for (std::uint64_t copied = 0;;) {
             // No more than a data file can hold, however the source grows.

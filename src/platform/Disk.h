@@ -16,11 +16,13 @@ class Disk {
 public:
     explicit Disk(Faults& faults) : faults_(faults) {}
 
-    // Opens a file for writing, creating it when missing; `empty` also
-    // empties it. The descriptor is the caller's to close.
+    // Opens a file for writing, creating it when missing (shared as its
+    // directory asks); `empty` also empties it. The descriptor is the
+    // caller's to close.
     int openForWriting(const std::filesystem::path& path, bool empty);
-    // Makes a file that must not exist yet, to write.
-    int create(const std::filesystem::path& path);
+    // Makes a file that must not exist yet, to write, with the mode and
+    // group of the file it is to replace (platform/SafeOpen.h).
+    int create(const std::filesystem::path& path, const std::filesystem::path& replacing);
     void writeAt(int fd, const std::string& bytes, off_t offset, const std::filesystem::path& path);
     void truncate(int fd, off_t length, const std::filesystem::path& path);
     // Flushes the file's bytes to the disk.
@@ -33,11 +35,14 @@ public:
     // file is someone else's and left alone (false too).
     bool remove(const std::filesystem::path& path);
 
-    // A whole new file made (it must not exist yet), written and flushed.
-    void writeFile(const std::filesystem::path& path, const std::string& bytes);
+    // A whole new file made (it must not exist yet, and takes what
+    // `replacing` has, as create), written and flushed.
+    void writeFile(const std::filesystem::path& path, const std::string& bytes,
+                   const std::filesystem::path& replacing);
     // A whole new file made as a copy of another, and flushed; the
     // bytes go from file to file without passing through the program.
-    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                  const std::filesystem::path& replacing);
 
 private:
     Faults& faults_;

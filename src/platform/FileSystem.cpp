@@ -172,6 +172,8 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
             forgetDescriptors();
         }
     } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
+        if (errno == EACCES || errno == EPERM)
+            failOn(kPermissionDenied, "opening " + dosName + " for writing", path.filename().string());
         failWithErrno(errno, "opening " + dosName + " for writing");
     }
     return std::make_unique<RecordFile>(*this, path, dosName, recordLength);

@@ -165,6 +165,7 @@ private:
     // another run holds it there).
     bool relockIfReplaced();
     bool lockIsTheFile() const;
+    int openLockFile(LockMode mode) const;
 
     std::filesystem::path dataDir_;
     Faults& faults_;

@@ -6,6 +6,7 @@
 // one the name leads to, or the lock is taken again there.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,8 @@ bool setLock(int fd, LockMode mode) {
     lock.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
     if (errno == EAGAIN || errno == EACCES) return false;
+    // Opened read-only: this account may read the files, not change them.
+    if (errno == EBADF) failOn(kPermissionDenied, "locking the data files to change them", kLockName);
     failWithErrno(errno, "locking the data files");
 }
 
@@ -53,13 +56,34 @@ bool sameFile(int fd, const std::filesystem::path& path) {
 
 }  // namespace
 
-bool FileSystem::lockIsTheFile() const { return lockFd_ >= 0 && sameFile(lockFd_, dataDir_ / kLockName); }
+// Made once and never removed: it only carries the locks. A reader who may
+// not write it (a clerk with read rights only) locks it through a read-only
+// descriptor; on a read-only file system, where nobody can write, a missing
+// one needs no lock at all (-1).
+int FileSystem::openLockFile(LockMode mode) const {
+    const std::filesystem::path path = dataDir_ / kLockName;
+    const bool made = !lookAt(path);
+    try {
+        const int fd = openToWrite(path, false);
+        if (made) shareLike(fd, path);
+        return fd;
+    } catch (const Failure& failure) {
+        if (mode != LockMode::Shared || (failure.code != kPermissionDenied && failure.code != kDeviceIoError)) throw;
+        const int fd = openToRead(path);
+        if (fd >= 0) return fd;
+        struct statvfs fs {};
+        if (::statvfs(dataDir_.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) return -1;
+        throw;
+    }
+}
+
+bool FileSystem::lockIsTheFile() const { return lockFd_ < 0 || sameFile(lockFd_, dataDir_ / kLockName); }
 
 bool FileSystem::relockIfReplaced() {
     for (int tries = 0; lock_ != LockMode::None && !lockIsTheFile(); ++tries) {
         if (tries == kRelockTries) fail(kDataInUse, "the lock file keeps changing");
-        // Made once and never removed: it only carries the locks.
-        const int fd = openToWrite(dataDir_ / kLockName, false);
+        const int fd = openLockFile(lock_);
+        if (fd < 0) break;
         if (!setLock(fd, lock_)) {
             ::close(fd);
             return false;
@@ -73,13 +97,16 @@ bool FileSystem::relockIfReplaced() {
 bool FileSystem::tryLock(LockMode mode) {
     if (mode == lock_) return true;
     if (lockFd_ < 0) {
-        if (mode == LockMode::None) return true;
-        lockFd_ = openToWrite(dataDir_ / kLockName, false);
+        if (mode == LockMode::None) {
+            lock_ = mode;
+            return true;
+        }
+        lockFd_ = openLockFile(mode);
     }
-    if (!setLock(lockFd_, mode)) return false;
+    if (lockFd_ >= 0 && !setLock(lockFd_, mode)) return false;
     lock_ = mode;
     if (!relockIfReplaced()) {
-        setLock(lockFd_, LockMode::None);
+        if (lockFd_ >= 0) setLock(lockFd_, LockMode::None);
         lock_ = LockMode::None;
         return false;
     }

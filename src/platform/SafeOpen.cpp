@@ -64,6 +64,9 @@ int openEntry(const fs::path& path, int flags, std::uint64_t largest) {
         // A link (ELOOP), a directory opened for writing (EISDIR), a pipe
         // without a reader (ENXIO).
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO) notRegular(path);
+        if (errno == EACCES || errno == EPERM) {
+            failOn(kPermissionDenied, "opening " + path.string() + ": permission denied", path.filename().string());
+        }
         // Something of that name is there where a new file was to be made.
         if (errno == EEXIST) {
             const int err = errno;
@@ -101,6 +104,28 @@ int openToRead(const fs::path& path, std::uint64_t largest) {
 int openToWrite(const fs::path& path, bool exclusive) {
     if (!exclusive) lookAt(path, ~std::uint64_t{0});
     return openEntry(path, O_RDWR | O_CREAT | (exclusive ? O_EXCL : 0), ~std::uint64_t{0});
+}
+
+void shareLike(int fd, const fs::path& like) {
+    // Best effort: a file system without modes or groups keeps its own.
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return;
+    struct stat st {};
+    const bool other = ::lstat(like.c_str(), &st) == 0 && (st.st_dev != made.st_dev || st.st_ino != made.st_ino);
+    if (other && S_ISREG(st.st_mode)) {
+        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not in that group: the file keeps ours.
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+        return;
+    }
+    struct stat dir {};
+    const fs::path folder = like.has_parent_path() ? like.parent_path() : fs::path(".");
+    if (::stat(folder.c_str(), &dir) != 0) return;
+    if ((dir.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) {
+        // Not in that group: the file keeps ours.
+    }
+    if ((dir.st_mode & S_IWGRP) != 0) ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
 }
 
 }  // namespace platform

@@ -31,4 +31,12 @@ int openToRead(const std::filesystem::path& path, std::uint64_t largest = kLarge
 // a device is never opened at all.
 int openToWrite(const std::filesystem::path& path, bool exclusive);
 
+// Gives a file the program has just made the mode and group of `like`, the
+// file it is to replace; without one (or when `like` is the new file itself),
+// what its directory asks of files
+// shared in it: the directory's group when the directory is set-group-ID,
+// and group write when the directory has it. So every clerk account of a
+// shared group can still write what another one made.
+void shareLike(int fd, const std::filesystem::path& like);
+
 }  // namespace platform

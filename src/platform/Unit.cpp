@@ -252,7 +252,7 @@ void FileSystem::commit() {
         if (!relockIfReplaced()) fail(kDataInUse, "the data files are in use");
         journal = journalOf(files);
         journalBytes = encodeJournal(journal);
-        disk_.writeFile(journalPath, journalBytes);
+        disk_.writeFile(journalPath, journalBytes, journalPath);
         syncDirs(journal);
     } catch (Failure& failure) {
         try {
@@ -274,9 +274,9 @@ void FileSystem::commit() {
             const fs::path staged = besideAs(file->path, ".new");
             disk_.remove(staged);
             if (file->copyOf.empty()) {
-                disk_.writeFile(staged, file->content);
+                disk_.writeFile(staged, file->content, file->path);
             } else {
-                disk_.copyFile(file->copyOf, staged);
+                disk_.copyFile(file->copyOf, staged, file->path);
             }
         }
         for (PendingFile* file : files) {

@@ -94,9 +94,10 @@ void errMessage(Context& ctx, int code, const std::string& file) {
         reaction = Reaction::Retry;
         break;
     default:
-        text = "Error " + signedText(code) +
-               ".   Your last command did not complete.  Return to screen through the OPTIONS menu and "
-               "repeat the process.";
+        // A file this account may not use is named: it is the one to set right.
+        text = "Error " + signedText(code) + ".   Your last command did not complete" +
+               (code == kPermissionDenied && !file.empty() ? " (permission denied: " + file + ")" : std::string()) +
+               ".  Return to screen through the OPTIONS menu and repeat the process.";
         break;
     }
     switch (reaction) {

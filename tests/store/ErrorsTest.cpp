@@ -27,6 +27,7 @@ struct MessageCase {
     Direction direction;
     std::string text;
     Box box;
+    std::string file = {};  // the entry the failure names
 };
 
 TEST_F(Errors, MessageTable) {
@@ -55,6 +56,20 @@ TEST_F(Errors, MessageTable) {
         {64, 11, Direction::Write, kBadName, Box::Warning},
         {64, 0, Direction::None, kBadName, Box::Warning},
         {70, 0, Direction::None, "Error  70" + kGeneralTail, Box::Warning},
+        {70, 0, Direction::None,
+         "Error  70.   Your last command did not complete (permission denied: TALVERO.LCK).  Return to screen "
+         "through the OPTIONS menu and repeat the process.",
+         Box::Warning, "TALVERO.LCK"},
+        {122, 0, Direction::None,
+         "TALVERO.JNL names files that are not this program's, and it has not been used.  Nothing more will be "
+         "changed.  Contact Technical Support.",
+         Box::Warning, "TALVERO.JNL"},
+        {123, 0, Direction::None,
+         "EVENT.DAT is not a regular file, and it has not been used.  Contact Technical Support.", Box::Warning,
+         "EVENT.DAT"},
+        {124, 0, Direction::None,
+         "BOOKING.DAT is larger than a data file can be, and it has not been read.  Contact Technical Support.",
+         Box::Warning, "BOOKING.DAT"},
         {71, 0, Direction::None, "Disk not in drive.", Box::Retry},
         {5, 0, Direction::None, "Error  5" + kGeneralTail, Box::Warning},
     };
@@ -66,7 +81,7 @@ TEST_F(Errors, MessageTable) {
         if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
-        errMessage(app, c.code);
+        errMessage(app, c.code, c.file);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(app.store.RetryFlag, c.box == Box::Retry);
         EXPECT_EQ(app.store.ResumeNextFlag, c.box == Box::None);

@@ -232,6 +232,16 @@ TEST_F(Platform, ErrnoTable) {
     for (const auto& [problem, code] : found) EXPECT_EQ(platform::codeFor(problem), code);
 }
 
+// The failure a file refused to this account gives, and the file it names.
+std::string refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return std::to_string(failure.code) + " " + failure.dosName;
+    }
+    return "none";
+}
+
 TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
     const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
         std::ofstream(dir / "ROOMDSCR.DAT") << std::string(130, 'r');
@@ -241,12 +251,73 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
         auto file = files.openRecords("ROOMDSCR.DAT", 130, false);
         std::string bytes;
         if (!file->read(1, bytes) || bytes != std::string(130, 'r')) return "record 1 did not read back";
-        const int code = failureCode([&] { files.openRecords("ROOMDSCR.DAT", 130, true); });
-        if (code != 70) return "opening for writing gave code " + std::to_string(code);
+        const std::string refused = refusal([&] { files.openRecords("ROOMDSCR.DAT", 130, true); });
+        if (refused != "70 ROOMDSCR.DAT") return "opening for writing gave " + refused;
         return "";
     });
     if (!report) GTEST_SKIP() << "could not leave root here";
     EXPECT_EQ(*report, "");
+}
+
+// A clerk with read rights only (neither the folder nor the lock file may be
+// written) reads under a lock taken through a read-only descriptor, and is
+// told which file stops a change. Without a lock file to read there is no
+// lock to take: that is told too, and nothing is read.
+TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
+    std::ofstream(data.path() / "EVENT.DAT") << std::string(43, 'e');
+    std::ofstream(data.path() / "TALVERO.LCK");
+    const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        if (!files.tryLock(platform::LockMode::Shared)) return "no shared lock";
+        std::string bytes;
+        if (!files.openRecords("EVENT.DAT", 43, false)->read(1, bytes)) return "record 1 did not read";
+        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Exclusive); });
+        if (refused != "70 TALVERO.LCK") return "the exclusive lock gave " + refused;
+        files.tryLock(platform::LockMode::None);
+        return "";
+    });
+    if (!report) GTEST_SKIP() << "could not leave root here";
+    EXPECT_EQ(*report, "");
+
+    fs::remove(data.path() / "TALVERO.LCK");
+    const auto unlocked = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Shared); });
+        return refused == "70 TALVERO.LCK" ? "" : "the shared lock without a lock file gave " + refused;
+    });
+    ASSERT_TRUE(unlocked.has_value());
+    EXPECT_EQ(*unlocked, "");
+}
+
+// What the program makes or replaces keeps the mode and group of the file
+// it replaces; a new file gets the group of a set-group-ID folder and its
+// group write, so every account of the group can go on writing.
+TEST_F(Platform, ReplacedAndNewFilesKeepTheirSharing) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files another group needs root";
+    const gid_t group = 65534;
+    ASSERT_EQ(chown(data.path().c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(chmod(data.path().c_str(), 02775), 0);
+    std::ofstream(data.path() / "PROPARAY.DAT") << "\"old\"\r\n";
+    ASSERT_EQ(chown((data.path() / "PROPARAY.DAT").c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(chmod((data.path() / "PROPARAY.DAT").c_str(), 0660), 0);
+    const mode_t saved = umask(022);
+    files.openOutput("PROPARAY.DAT")->write("\"new\"\r\n");
+    files.openRecords("EVENT.DAT", 43, true)->write(1, std::string(43, 'e'));
+    umask(saved);
+    struct Case {
+        const char* name;
+        mode_t mode;
+    } cases[] = {{"PROPARAY.DAT", 0660}, {"EVENT.DAT", 0664}, {"TALVERO.LCK", 0664}};
+    for (const Case& c : cases) {
+        struct stat st {};
+        ASSERT_EQ(stat((data.path() / c.name).c_str(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_gid, group) << c.name;
+    }
 }
 
 // Printed text is code page 437 and goes out as UTF-8, line ends kept.
