@@ -291,6 +291,20 @@ TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
     });
     ASSERT_TRUE(unlocked.has_value());
     EXPECT_EQ(*unlocked, "");
+
+    // A lock file nobody may open: told, for the screens and for check alike.
+    std::ofstream(data.path() / "TALVERO.LCK");
+    fs::permissions(data.path() / "TALVERO.LCK", fs::perms::none);
+    const auto barred = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        platform::ReaderLock reader(dir);
+        const std::string screens = refusal([&] { files.tryLock(platform::LockMode::Shared); });
+        const std::string check = refusal([&] { reader.tryLock(); });
+        return screens == "70 TALVERO.LCK" && check == "70 TALVERO.LCK" ? "" : "gave " + screens + " and " + check;
+    });
+    ASSERT_TRUE(barred.has_value());
+    EXPECT_EQ(*barred, "");
 }
 
 // What the program makes or replaces keeps the mode and group of the file
