@@ -28,4 +28,10 @@ bool ownFile(std::string_view name, bool inDataDir) {
     return std::find(own.begin(), own.end(), upper) != own.end();
 }
 
+std::filesystem::path beside(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path out = file;
+    out += suffix;
+    return out;
+}
+
 }  // namespace platform
