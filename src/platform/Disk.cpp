@@ -81,12 +81,16 @@ void Disk::truncate(int fd, off_t length, const fs::path& path) {
 
 void Disk::sync(int fd, const fs::path& path) {
     faults_.changing("syncing " + path.string());
-    if (::fsync(fd) != 0) failWithErrno(errno, "syncing " + path.string());
+    if (faults_.flushToDisk && ::fsync(fd) != 0) failWithErrno(errno, "syncing " + path.string());
     faults_.made({Change::Kind::Sync, path, {}, 0, {}});
 }
 
 void Disk::syncDir(const fs::path& dir) {
     faults_.changing("syncing " + dir.string());
+    if (!faults_.flushToDisk) {
+        faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
+        return;
+    }
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) failWithErrno(errno, "opening " + dir.string());
     const int rc = ::fsync(fd);

@@ -78,6 +78,9 @@ public:
     std::optional<Failure> changeDue(const std::string& what);
     int changes() const { return changes_; }
 
+    // False: flushes are recorded but not made, for a test that decides
+    // itself what a flush kept (and need not wait for the disk).
+    bool flushToDisk = true;
     // Told of every change once it is made; unset, nothing is recorded.
     std::function<void(const Change&)> onChange;
     bool recording() const { return static_cast<bool>(onChange); }

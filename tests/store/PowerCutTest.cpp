@@ -84,6 +84,7 @@ protected:
     bool recoversToAState(const Action& a, const fs::path& data, const fs::path& disk,
                           std::vector<platform::Change>* changes) {
         Rig next(a.today, data, disk);
+        next.t.faults.flushToDisk = false;
         if (changes != nullptr) next.t.faults.onChange = [&](const platform::Change& c) { changes->push_back(c); };
         next.t.act([&] { Mdir001_Load(next.app); });
         next.t.faults.onChange = nullptr;
@@ -106,6 +107,8 @@ TEST_P(PowerCut, EveryStateAPowerCutMayLeaveRecoversToBeforeOrAfter) {
     const Sweep limits = sweep();
 
     Rig clean(a.today, a.files);
+    // The model decides what each flush kept; the disk need not be waited for.
+    clean.t.faults.flushToDisk = false;
     a.prepare(clean);
     const fs::path data = clean.t.dir.path();
     const fs::path disk = clean.disk.path();
