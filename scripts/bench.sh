@@ -5,9 +5,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-# At -O3 GCC 12 warns falsely about overlapping copies inside std::string
-# (its bug 105329); the normal build (-O2) has no such warning.
-cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVERO_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+cmake -S "$top" -B "$top/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVERO_TESTS=OFF >/dev/null
 cmake --build "$top/build-bench" --target talvero_bench
 exec "$top/build-bench/talvero_bench" "$@"

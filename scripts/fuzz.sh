@@ -22,7 +22,7 @@ mkdir -p "$build"
 (
     flock 9
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DTALVERO_FUZZ=ON -DTALVERO_TESTS=OFF >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERO_FUZZ=ON -DTALVERO_TESTS=OFF >/dev/null
     cmake --build "$build" --target "fuzz_$target"
 ) 9>"$build/.lock"
 

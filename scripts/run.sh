@@ -3,8 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" -DTALVERO_TESTS=OFF
+# A new data/ starts empty: the first screen that needs the data files offers
+# to make them, as it does for a clerk in a new directory.
 mkdir -p "$top/data"
-# The property screens need the property file to exist; an empty one will do.
-[ -e "$top/data/PROPARAY.DAT" ] || : > "$top/data/PROPARAY.DAT"
 cd "$top/data"
 exec "$top/build/talvero"

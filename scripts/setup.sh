@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups-client "$@")
-# The export's calendar library, the manual page, the package and its test,
-# and a print server for the printing test.
-packages+=(libical-dev scdoc groff-base dpkg-dev file cups)
+# The export's calendar library, the manual page, the Debian package and
+# lintian for its test, and a print server for the printing test.
+packages+=(libical-dev scdoc groff-base dpkg-dev file cups debhelper lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

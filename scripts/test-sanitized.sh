@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build-asan" -G Ninja -DTALVERO_TESTS=ON -DTALVERO_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERO_TESTS=ON -DTALVERO_SANITIZE=ON >/dev/null
 cmake --build "$top/build-asan"
 cd "$top/build-asan"
 export UBSAN_OPTIONS=print_stacktrace=1

@@ -22,20 +22,24 @@
 
 namespace {
 
-std::unique_ptr<platform::Printer> makePrinter(platform::Faults& faults) {
+// While lp runs the screen is kept drawn, and a signal to end stops it.
+std::unique_ptr<platform::Printer> makePrinter(platform::Faults& faults, ui::CursesTerminal& terminal) {
     const char* file = std::getenv("TALVERO_PRINTER");
     if (file != nullptr && *file != '\0') return std::make_unique<platform::FilePrinter>(file, faults);
-    return std::make_unique<platform::LpPrinter>(faults);
+    return std::make_unique<platform::LpPrinter>(faults, [&terminal] {
+        terminal.idle();
+        return ui::CursesTerminal::signalReceived() == 0;
+    });
 }
 
 int runScreens(const std::filesystem::path& dataDir) {
+    ui::CursesTerminal terminal;
     platform::Faults faults;
     platform::FileSystem files(dataDir, faults);
     platform::SystemClock clock;
-    const auto printer = makePrinter(faults);
+    const auto printer = makePrinter(faults, terminal);
     platform::Services services{files, clock, *printer};
 
-    ui::CursesTerminal terminal;
     ui::Desktop desktop;
     ui::ModalDialogs dialogs(desktop, terminal);
     App app(services, desktop, dialogs);
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
             return cli::kUsageError;
         }
         return runScreens(dataDir);
+    } catch (const ui::TerminalRefused& refused) {
+        std::cerr << "talvero: " << refused.what() << '\n';
+        return cli::kUsageError;
     } catch (const std::exception& e) {
         ui::CursesTerminal::restore();
         std::fprintf(stderr, "talvero: %s\n", e.what());

@@ -1,15 +1,40 @@
 #include "check/Check.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "check/Checks.h"
 #include "platform/Cp437.h"
+#include "platform/LockWarning.h"
+#include "snapshot/DataDir.h"
 
 namespace check {
 
-std::vector<snapshot::Finding> findProblems(const snapshot::Snapshot& s) {
-    std::vector<snapshot::Finding> found;
-    const snapshot::Report report = [&found](snapshot::Finding f) { found.push_back(std::move(f)); };
+namespace {
+
+using snapshot::Finding;
+
+void order(std::vector<Finding>& found) {
+    // Where each kind first appears in its file: runs keep that order.
+    std::map<std::pair<snapshot::DataFile, snapshot::Kind>, int> firstRecord;
+    for (const Finding& f : found) {
+        const auto [at, added] = firstRecord.emplace(std::pair{f.file, f.kind}, f.record);
+        if (!added) at->second = std::min(at->second, f.record);
+    }
+    auto key = [&firstRecord](const Finding& f) {
+        return std::tuple{!snapshot::aboutWholeFile(f.kind), f.file, firstRecord.at({f.file, f.kind}), f.kind,
+                          f.record};
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&key](const Finding& a, const Finding& b) { return key(a) < key(b); });
+}
+
+}  // namespace
+
+std::vector<Finding> findProblems(const snapshot::Snapshot& s) {
+    std::vector<Finding> found;
+    const snapshot::Report report = [&found](Finding f) { found.push_back(std::move(f)); };
     Context c{s, report, {}, {}, {}};
     checkFiles(c);
     c.chains = snapshot::walkChains(s, report);
@@ -17,23 +42,30 @@ std::vector<snapshot::Finding> findProblems(const snapshot::Snapshot& s) {
     checkEvents(c);
     checkSchedules(c);
     checkPropertyLines(c);
-    std::stable_sort(found.begin(), found.end(), [](const snapshot::Finding& a, const snapshot::Finding& b) {
-        if (a.file != b.file) return a.file < b.file;
-        return a.record < b.record;
-    });
+    order(found);
     return found;
 }
 
-int runCheck(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
-    std::vector<snapshot::Finding> found;
-    try {
-        found = findProblems(snapshot::readSnapshot(dataDir));
-    } catch (const snapshot::ReadError& e) {
-        err << "talvero: " << e.what() << '\n';
-        return kUnreadable;
-    }
+int runCheck(const std::filesystem::path& dataDir, bool all, std::ostream& out, std::ostream& err) {
+    if (const auto warning = platform::dataDirLockWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
+    const auto bytes = snapshot::readDataDir(dataDir, err);
+    if (!bytes) return kUnreadable;
+    const std::vector<Finding> found = findProblems(snapshot::decode(*bytes));
     // Record texts are code page 437.
-    for (const snapshot::Finding& f : found) out << platform::cp437ToUtf8(snapshot::describe(f)) << '\n';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Finding& f = found[i];
+        const bool sameKind = i > 0 && found[i - 1].file == f.file && found[i - 1].kind == f.kind;
+        run = sameKind ? run + 1 : 1;
+        if (all || run <= kShownOfAKind) {
+            out << platform::cp437ToUtf8(snapshot::describe(f)) << '\n';
+            continue;
+        }
+        std::size_t end = i;
+        while (end < found.size() && found[end].file == f.file && found[end].kind == f.kind) ++end;
+        out << "... and " << end - i << " more like this\n";
+        i = end - 1;
+    }
     if (found.empty()) {
         out << "No problems found.\n";
         return kClean;

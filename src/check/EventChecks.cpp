@@ -16,6 +16,7 @@ namespace check {
 namespace {
 
 using snapshot::DataFile;
+using snapshot::Kind;
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -25,13 +26,15 @@ std::string quoted(const std::string& text) {
 std::optional<SlotSpan> checkTimes(Context& c, int r) {
     const EventRecord& e = c.s.events[static_cast<std::size_t>(r - 1)];
     if (!snapshot::isDateText(e.EventDate.str())) {
-        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD"});
+        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD",
+                  Kind::BadDate});
     }
     for (const auto& [name, time] :
          {std::pair{"start", e.StartTime.str()}, std::pair{"end", e.EndTime.str()}}) {
         if (!snapshot::isTimeOfDay(time)) {
             c.report(
-                {DataFile::Event, r, std::string(name) + " time " + quoted(time) + " is not a time of day"});
+                {DataFile::Event, r, std::string(name) + " time " + quoted(time) + " is not a time of day",
+                      Kind::BadTime});
             return std::nullopt;
         }
     }
@@ -46,7 +49,8 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
     const int schedRec = e.SchedRec;
     if (schedRec < 1 || schedRec > static_cast<int>(c.s.schedules.size())) {
         c.report({DataFile::Event, r,
-                  "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT"});
+                  "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT",
+                  Kind::NoSchedule});
         return;
     }
     const RoomScheduleRecord& sched = c.s.schedules[static_cast<std::size_t>(schedRec - 1)];
@@ -54,7 +58,8 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
         c.report({DataFile::Event, r,
                   "SchedRec " + std::to_string(schedRec) + " is for room " +
                       snapshot::trimmed(sched.RoomNo.str()) + " on " + quoted(sched.SchedDate.str()) +
-                      ", not for this event's room and date"});
+                      ", not for this event's room and date",
+                  Kind::WrongSchedule});
         return;
     }
     if (!span) return;
@@ -72,7 +77,8 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
         c.report({DataFile::Event, r,
                   "ROOMSCHD.DAT record " + std::to_string(schedRec) +
                       " does not hold all of its half hours " + snapshot::clockAt(span->first) + "-" +
-                      snapshot::clockAt(span->end) + " for booking " + std::to_string(booking)});
+                      snapshot::clockAt(span->end) + " for booking " + std::to_string(booking),
+                  Kind::NotHeld});
     }
 }
 
@@ -96,7 +102,8 @@ void reportOverlaps(Context& c, std::vector<Placed>& placed) {
             p.span.first < furthest->span.end) {
             c.report({DataFile::Event, p.record,
                       "overlaps event " + std::to_string(furthest->record) + " in room " +
-                          snapshot::trimmed(p.room) + " on " + p.date});
+                          snapshot::trimmed(p.room) + " on " + p.date,
+                      Kind::Overlap});
         }
         if (!furthest || furthest->room != p.room || furthest->date != p.date ||
             p.span.end > furthest->span.end) {
@@ -116,7 +123,8 @@ void checkEvents(Context& c) {
         const int r = static_cast<int>(i + 1);
         if (!c.catalogue.count(e.RoomNo.str())) {
             c.report({DataFile::Event, r,
-                      "room " + snapshot::trimmed(e.RoomNo.str()) + " is not in the room catalogue"});
+                      "room " + snapshot::trimmed(e.RoomNo.str()) + " is not in the room catalogue",
+                      Kind::NotInCatalogue});
         }
         const auto span = checkTimes(c, r);
         checkHeld(c, r, span);

@@ -1,34 +1,63 @@
-// Partial last records and a left-over journal.
+// What concerns a file as a whole: a file that others need and that is
+// missing, a partial last record, a left-over journal and the copies a
+// change leaves beside the files.
 #include <string>
 
 #include "check/Checks.h"
+#include "check/JournalContents.h"
 
 namespace check {
 
 namespace {
 
-// What the next start makes of the journal, where it is a problem: a
-// finished commit, or an empty journal, is none.
-const char* journalProblem(platform::JournalState state) {
-    using platform::JournalState;
-    switch (state) {
-    case JournalState::None:
-    case JournalState::Finished: return nullptr;
-    case JournalState::Torn:
-    case JournalState::Hot: return "a journal is left over from a change that did not finish";
-    case JournalState::Foreign:
-        return "the journal names files that are not this program's; it is not used, and nothing will be changed";
-    case JournalState::DriveAway:
-        return "the journal names a drive folder that is not where it was; it is kept until the drive is back";
-    case JournalState::NotRegular: return "TALVERO.JNL is not a regular file; it is not used";
+using snapshot::DataFile;
+using snapshot::Kind;
+
+template <typename Record>
+int inUse(const std::vector<Record>& records) {
+    int n = 0;
+    for (const Record& r : records) n += r.isFree() ? 0 : 1;
+    return n;
+}
+
+// A record file that is missing while another file's records need it.
+void checkMissing(Context& c) {
+    const int bookings = inUse(c.s.bookings);
+    const int events = inUse(c.s.events);
+    const int schedules = inUse(c.s.schedules);
+    struct Need {
+        DataFile missing;
+        DataFile holder;
+        int held;
+    };
+    const Need needs[] = {
+        {DataFile::Booking, DataFile::Event, events},     {DataFile::Event, DataFile::Booking, bookings},
+        {DataFile::Schedule, DataFile::Event, events},    {DataFile::Room, DataFile::Event, events},
+        {DataFile::Room, DataFile::Schedule, schedules},
+    };
+    bool told[5] = {};
+    for (const Need& need : needs) {
+        const auto i = static_cast<std::size_t>(need.missing);
+        if (c.s.present[i] || told[i] || need.held == 0) continue;
+        told[i] = true;
+        c.report({need.missing, 0,
+                  "the file is missing, but " + std::string(snapshot::fileName(need.holder)) + " holds " +
+                      std::to_string(need.held) + (need.held == 1 ? " record" : " records") + " in use",
+                  Kind::MissingFile});
     }
-    return nullptr;
+    const auto property = static_cast<std::size_t>(DataFile::Property);
+    if (!c.s.present[property]) {
+        c.report({DataFile::Property, 0,
+                  "the file is missing; the property, room and booking screens need it (an empty file will "
+                  "do)",
+                  Kind::MissingFile});
+    }
 }
 
 }  // namespace
 
 void checkFiles(Context& c) {
-    using snapshot::DataFile;
+    checkMissing(c);
     const DataFile files[] = {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room};
     const std::size_t counts[] = {c.s.bookings.size(), c.s.events.size(), c.s.schedules.size(),
                                   c.s.rooms.size()};
@@ -37,9 +66,11 @@ void checkFiles(Context& c) {
         if (tail == 0) continue;
         c.report({files[i], static_cast<int>(counts[i] + 1),
                   "partial record of " + std::to_string(tail) +
-                      " bytes at the end of the file; the program does not read it"});
+                      " bytes at the end of the file; the program does not read it",
+                  Kind::PartialRecord});
     }
-    if (const char* problem = journalProblem(c.s.journal)) c.report({DataFile::Journal, 0, problem});
+    for (const std::string& line : journalContents(c.s.journal, c.s.journalState, c.s.leftovers))
+        c.report({DataFile::Journal, 0, line, Kind::Journal});
     for (const std::string& name : c.s.leftovers) {
         // Reported under the data file it was a copy of.
         DataFile of = DataFile::Journal;
@@ -48,7 +79,7 @@ void checkFiles(Context& c) {
             const std::string data = snapshot::fileName(file);
             if (name.compare(0, data.find('.') + 1, data, 0, data.find('.') + 1) == 0) of = file;
         }
-        c.report({of, 0, name + " is left beside it by a change that did not finish"});
+        c.report({of, 0, name + " is left beside it by a change that did not finish", Kind::LeftBeside});
     }
 }
 

@@ -36,7 +36,8 @@ void checkPropertyLines(Context& c) {
         if (lf != std::string_view::npos && ended) body.remove_suffix(1);
         if (!ended || !quotedForm(body)) {
             c.report({snapshot::DataFile::Property, line,
-                      "not a name of 20 characters between quotation marks, ended by CR LF"});
+                      "not a name of 20 characters between quotation marks, ended by CR LF",
+                      snapshot::Kind::PropertyLine});
         }
         text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
     }

@@ -17,7 +17,8 @@ void checkRooms(Context& c) {
         if (!added) {
             c.report({snapshot::DataFile::Room, r,
                       "room " + snapshot::trimmed(room.RoomNo.str()) + " is stored again (first in record " +
-                          std::to_string(at->second) + ")"});
+                          std::to_string(at->second) + ")",
+                      snapshot::Kind::StoredTwice});
         }
         c.catalogue.insert(room.RoomNo.str());
     }

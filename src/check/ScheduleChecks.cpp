@@ -15,17 +15,19 @@ namespace check {
 namespace {
 
 using snapshot::DataFile;
+using snapshot::Kind;
 
 // A problem text per slot ("" for none), reported once per run of slots
 // with the same text.
-void reportRuns(Context& c, int record, const std::array<std::string, kSlots + 1>& problem) {
+void reportRuns(Context& c, int record, const std::array<std::string, kSlots + 1>& problem, Kind kind) {
     for (int slot = 1; slot <= kSlots;) {
         const std::string& text = problem[static_cast<std::size_t>(slot)];
         int end = slot + 1;
         while (end <= kSlots && problem[static_cast<std::size_t>(end)] == text) ++end;
         if (!text.empty()) {
             c.report({DataFile::Schedule, record,
-                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text});
+                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text,
+                      kind});
         }
         slot = end;
     }
@@ -49,8 +51,8 @@ void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
             unheld[i] = "booked" + holder + ", but no event holds them";
         }
     }
-    reportRuns(c, record, disagree);
-    reportRuns(c, record, unheld);
+    reportRuns(c, record, disagree, Kind::SlotDisagrees);
+    reportRuns(c, record, unheld, Kind::SlotUnheld);
 }
 
 }  // namespace
@@ -64,14 +66,16 @@ void checkSchedules(Context& c) {
         const std::string room = sched.RoomNo.str();
         if (!c.catalogue.count(room)) {
             c.report(
-                {DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue"});
+                {DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue",
+                 Kind::NotInCatalogue});
         }
         const auto [at, added] = firstRecord.emplace(std::pair{room, sched.SchedDate.str()}, r);
         if (!added) {
             c.report({DataFile::Schedule, r,
                       "room " + snapshot::trimmed(room) + " on " + sched.SchedDate.str() +
                           " is stored again (first in record " + std::to_string(at->second) +
-                          "); bookings look only at the first"});
+                          "); bookings look only at the first",
+                      Kind::StoredTwice});
         }
         checkSlots(c, r, sched);
     }

@@ -10,7 +10,7 @@ namespace cli {
 
 namespace {
 
-enum LongOnly : int { kFrom = 256, kTo, kRoom, kName };
+enum LongOnly : int { kFrom = 256, kTo, kRoom, kName, kAll, kRaw, kFeeds };
 
 const option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -21,22 +21,30 @@ const option kOptions[] = {
     {"to", required_argument, nullptr, kTo},
     {"room", required_argument, nullptr, kRoom},
     {"name", required_argument, nullptr, kName},
+    {"all", no_argument, nullptr, kAll},
+    {"raw", no_argument, nullptr, kRaw},
+    {"feeds", required_argument, nullptr, kFeeds},
     {nullptr, 0, nullptr, 0},
 };
 
 // The options of each part of the command line. In `optstring`, '+' stops
 // at the first argument that is not an option and ':' reports a missing
-// value as ':'; `filters` is whether --from, --to, --room and --name belong.
+// value as ':'; `longOnly` holds bit (option - kFrom) of each option
+// without a letter that belongs.
 struct Part {
     const char* optstring;
-    bool filters;
+    unsigned longOnly;
 };
-constexpr Part kTop{"+:hVd:", false};
-constexpr Part kCheck{"+:hd:", false};
-constexpr Part kExport{"+:hd:f:", true};
+constexpr unsigned bit(LongOnly opt) {
+    return 1u << (opt - kFrom);
+}
+constexpr Part kTop{"+:hVd:", 0};
+constexpr Part kInit{"+:hd:", 0};
+constexpr Part kCheck{"+:hd:", bit(kAll)};
+constexpr Part kExport{"+:hd:f:", bit(kFrom) | bit(kTo) | bit(kRoom) | bit(kName) | bit(kRaw) | bit(kFeeds)};
 
 bool allowedIn(const Part& part, int opt) {
-    if (opt >= kFrom) return part.filters;
+    if (opt >= kFrom) return (part.longOnly & (1u << (opt - kFrom))) != 0;
     return std::string_view(part.optstring).find(static_cast<char>(opt), 2) != std::string_view::npos;
 }
 
@@ -92,6 +100,9 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
             break;
         case kRoom: ex.filter.room = optarg; break;
         case kName: ex.filter.name = optarg; break;
+        case kAll: command.checkAll = true; break;
+        case kRaw: ex.raw = true; break;
+        case kFeeds: ex.feeds = optarg; break;
         default: break;
         }
         if (!error.empty()) return error;
@@ -111,15 +122,24 @@ Parsed parse(int argc, char** argv) {
     const std::string sub = argv[optind];
     const int subArgc = argc - optind;
     char** subArgv = argv + optind;
-    if (sub == "check") {
-        c.action = Action::Check;
-        p.error = readOptions(subArgc, subArgv, kCheck, c, formatSeen);
+    if (sub == "init" || sub == "check") {
+        c.action = sub == "init" ? Action::Init : Action::Check;
+        p.error = readOptions(subArgc, subArgv, sub == "init" ? kInit : kCheck, c, formatSeen);
     } else if (sub == "export") {
         c.action = Action::Export;
         p.error = readOptions(subArgc, subArgv, kExport, c, formatSeen);
         // No default: whoever reads the output has to say what it reads.
         if (p.error.empty() && c.action == Action::Export && !formatSeen) {
             p.error = "export needs --format csv or ics";
+        }
+        const exporter::Options& ex = c.exportOptions;
+        if (p.error.empty() && ex.feeds && ex.format != exporter::Format::Ics) {
+            p.error = "--feeds writes calendars: it needs --format ics";
+        }
+        // Every room and every person has a feed: one room or one name would
+        // empty the others.
+        if (p.error.empty() && ex.feeds && (ex.filter.room || ex.filter.name)) {
+            p.error = "--feeds writes every room and person: --room and --name do not go with it";
         }
     } else {
         return {c, "unknown command '" + sub + "'"};
@@ -132,17 +152,22 @@ Parsed parse(int argc, char** argv) {
 
 std::string usage() {
     return "Usage: talvero [-d DIR]\n"
-           "       talvero check [-d DIR]\n"
+           "       talvero init [-d DIR]\n"
+           "       talvero check [--all] [-d DIR]\n"
            "       talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]\n"
-           "                      [--room ROOM] [--name LASTNAME] [-d DIR]\n"
+           "                      [--room ROOM] [--name LASTNAME] [--raw] [-d DIR]\n"
+           "       talvero export --format ics --feeds DIR [--from YYYYMMDD]\n"
+           "                      [--to YYYYMMDD] [-d DIR]\n"
            "       talvero --help | --version\n"
            "\n"
-           "Without a command, talvero starts its screens in a terminal of 80 x 25.\n"
+           "Without a command, talvero starts its screens in a terminal of at least 80 x 24.\n"
            "\n"
            "Commands:\n"
-           "  check            report every problem of the data files; changes nothing\n"
+           "  init             make the data files' empty property list in a new directory\n"
+           "  check            report the problems of the data files; changes nothing\n"
            "                   (exit 0: none, 1: problems found, 2: a file cannot be read)\n"
            "  export           write the events to standard output, as CSV or iCalendar\n"
+           "                   (exit 1: an event was left out, 2: a file cannot be read)\n"
            "\n"
            "Options:\n"
            "  -d, --data-dir DIR   the directory of the data files (default: the current one)\n"
@@ -151,6 +176,11 @@ std::string usage() {
            "      --to YYYYMMDD    export: events on this date or earlier\n"
            "      --room ROOM      export: events in this room only\n"
            "      --name LASTNAME  export: events booked under this last name only\n"
+           "      --raw            export: CSV cells as stored, also those a spreadsheet\n"
+           "                       would run as formulas\n"
+           "      --feeds DIR      export: a calendar per room, one per person and all.ics,\n"
+           "                       written into DIR instead of standard output\n"
+           "      --all            check: every problem, not a few of each kind\n"
            "  -h, --help           show this text\n"
            "  -V, --version        show the version\n"
            "\n"

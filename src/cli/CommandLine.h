@@ -1,10 +1,13 @@
 #pragma once
 // The command line: the screens, or a sub-command, and their options.
 //   talvero [-d DIR]
-//   talvero check [-d DIR]
+//   talvero init [-d DIR]
+//   talvero check [--all] [-d DIR]
 //   talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]
-//                  [--room R] [--name LAST] [-d DIR]
+//                  [--room R] [--name LAST] [--raw] [-d DIR]
+//   talvero export --format ics --feeds DIR [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
 //   talvero --help | --version
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,12 +16,13 @@
 
 namespace cli {
 
-enum class Action { Screens, Help, Version, Check, Export };
+enum class Action { Screens, Help, Version, Init, Check, Export };
 
 struct Command {
     Action action = Action::Screens;
     // The data directory; the current directory when not given.
     std::optional<std::filesystem::path> dataDir;
+    bool checkAll = false;  // check: every problem, not a few of each kind
     exporter::Options exportOptions;
 };
 
@@ -36,5 +40,8 @@ std::string usage();
 
 // The exit status of a refused command line or data directory.
 constexpr int kUsageError = 2;
+
+// How long a command waits for a clerk who holds the exclusive lock.
+constexpr std::chrono::seconds kLockWait{10};
 
 }  // namespace cli

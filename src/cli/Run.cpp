@@ -5,18 +5,12 @@
 #include <thread>
 
 #include "check/Check.h"
+#include "cli/Init.h"
 #include "platform/Version.h"
 #include "export/Export.h"
 #include "platform/FileSystem.h"
 
 namespace cli {
-
-namespace {
-
-// How long check and export wait for a clerk who holds the exclusive lock.
-constexpr std::chrono::seconds kLockWait{10};
-
-}  // namespace
 
 DataDir dataDirectory(const Command& command) {
     if (!command.dataDir) return {std::filesystem::current_path(), ""};
@@ -46,6 +40,7 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
         return kUsageError;
     }
     dataDir = dir.path;
+    if (command.action == Action::Init) return runInit(dir.path, out, err);
     if (command.action != Action::Check && command.action != Action::Export) return std::nullopt;
     // Never half of a clerk's action: read under the shared lock, waiting a
     // while for a clerk who is saving.
@@ -64,7 +59,7 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
         err << "talvero: " << failure.what() << '\n';
         return check::kUnreadable;
     }
-    if (command.action == Action::Check) return check::runCheck(dir.path, out, err);
+    if (command.action == Action::Check) return check::runCheck(dir.path, command.checkAll, out, err);
     return exporter::runExport(command.exportOptions, dir.path, out, err);
 }
 

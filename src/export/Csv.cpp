@@ -1,7 +1,9 @@
 #include "export/Csv.h"
 
 #include <cstdio>
+#include <string_view>
 
+#include "export/Ics.h"
 #include "export/LocalTime.h"
 
 namespace exporter {
@@ -9,8 +11,12 @@ namespace exporter {
 namespace {
 
 // A field in quotation marks when it holds a separator, a quotation mark
-// or a line end; quotation marks inside are doubled.
-std::string field(const std::string& value) {
+// or a line end; quotation marks inside are doubled. One that a spreadsheet
+// would run as a formula first gets a ', unless the cells go out as stored.
+std::string field(const std::string& stored, bool raw) {
+    const bool formula =
+        !raw && !stored.empty() && std::string_view("=+-@\t\r").find(stored[0]) != std::string_view::npos;
+    const std::string value = formula ? "'" + stored : stored;
     if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
     std::string out = "\"";
     for (char c : value) {
@@ -35,8 +41,8 @@ std::string dateTimeText(const LocalTime& t) {
 
 }  // namespace
 
-std::string toCsv(const std::vector<Entry>& entries) {
-    std::string out = "date,start,end,room,last name,initials,phone,notes\r\n";
+std::string toCsv(const std::vector<Entry>& entries, bool raw) {
+    std::string out = "date,start,end,room,last name,initials,phone,notes,id\r\n";
     for (const Entry& e : entries) {
         const LocalTime start = slotTime(e.date, e.span.first);
         const std::string row[] = {dateText(start),
@@ -46,11 +52,12 @@ std::string toCsv(const std::vector<Entry>& entries) {
                                    e.lastName,
                                    e.initials,
                                    e.phone,
-                                   e.notes};
+                                   e.notes,
+                                   uidOf(e)};
         bool first = true;
         for (const std::string& value : row) {
             if (!first) out += ',';
-            out += field(value);
+            out += field(value, raw);
             first = false;
         }
         out += "\r\n";

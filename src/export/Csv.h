@@ -1,6 +1,6 @@
 #pragma once
 // Events as CSV (RFC 4180): a header row, then one row per event, CR LF
-// line ends, UTF-8.
+// line ends, UTF-8. The last column is the event's calendar UID.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,9 @@
 
 namespace exporter {
 
-std::string toCsv(const std::vector<Entry>& entries);
+// A cell that begins with =, +, -, @, Tab or CR gets a leading ' so that a
+// spreadsheet shows it instead of running it as a formula; `raw` writes
+// every cell as stored.
+std::string toCsv(const std::vector<Entry>& entries, bool raw);
 
 }  // namespace exporter

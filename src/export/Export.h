@@ -21,10 +21,19 @@ struct Filter {
 struct Options {
     Format format = Format::Csv;
     Filter filter;
+    // CSV cells as stored, without the quote mark that keeps a spreadsheet
+    // from running a cell as a formula.
+    bool raw = false;
+    // Calendars written into this directory instead of `out`.
+    std::optional<std::filesystem::path> feeds;
 };
 
-// Writes the matching events to `out`; events it cannot place in time are
-// left out with a line on `err`. 0, or 2 when a file cannot be read.
+// Exit statuses.
+enum Status : int { kExported = 0, kEventsLeftOut = 1, kFailed = 2 };
+
+// Writes the matching events to `out` (or the feeds); each event left out
+// is named on `err`. A change that did not finish is undone in memory
+// first, and said on `err`.
 int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out,
               std::ostream& err);
 

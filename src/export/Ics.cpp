@@ -38,6 +38,12 @@ std::string person(const Entry& e) {
     return "Booked for: " + e.lastName + " " + e.initials + "\nPhone: " + e.phone;
 }
 
+// A property may not be empty: an event without notes is titled by whom
+// it is for.
+std::string summary(const Entry& e) {
+    return e.notes.empty() ? "Booked for " + e.lastName + " " + e.initials : e.notes;
+}
+
 struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
@@ -53,20 +59,20 @@ std::string uidOf(const Entry& e) {
     return text;
 }
 
-std::string toIcs(const std::vector<Entry>& entries, const std::string& stamp) {
+std::string toIcs(const std::vector<Entry>& entries) {
     std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     const std::string prodid = std::string("-//Talvero//Talvero ") + cli::kVersion + "//EN";
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.c_str()));
-    const icaltimetype dtstamp = icaltime_from_string(stamp.c_str());
     for (const Entry& e : entries) {
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uidOf(e).c_str()));
+        const icaltimetype dtstamp = icaltime_from_string((e.dateMade + "T000000Z").c_str());
         icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
         icalcomponent_add_property(event, icalproperty_new_dtstart(floating(slotTime(e.date, e.span.first))));
         icalcomponent_add_property(event, icalproperty_new_dtend(floating(slotTime(e.date, e.span.end))));
-        icalcomponent_add_property(event, icalproperty_new_location(e.room.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_summary(e.notes.c_str()));
+        if (!e.room.empty()) icalcomponent_add_property(event, icalproperty_new_location(e.room.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_summary(summary(e).c_str()));
         icalcomponent_add_property(event, icalproperty_new_description(person(e).c_str()));
         icalcomponent_add_component(calendar.get(), event);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Events as an iCalendar object (RFC 5545): one VEVENT each, with floating
 // local start and end times, the room as LOCATION, the notes as SUMMARY
-// and the person in DESCRIPTION.
+// and the person in DESCRIPTION. DTSTAMP, when the event was last revised,
+// is the day its booking was made: the same events give the same text, so
+// a feed that did not change is not rewritten.
 #include <string>
 #include <vector>
 
@@ -9,8 +11,7 @@
 
 namespace exporter {
 
-// `stamp`: the moment of the export in UTC, "YYYYMMDDTHHMMSSZ" (DTSTAMP).
-std::string toIcs(const std::vector<Entry>& entries, const std::string& stamp);
+std::string toIcs(const std::vector<Entry>& entries);
 
 // The same event gets the same UID in every export: it is made of the
 // event's record number, date, start, room and last name.

@@ -24,7 +24,7 @@ bool sameKey(const std::optional<std::string>& wanted, const std::string& value)
 }  // namespace
 
 std::vector<Entry> selectEvents(const snapshot::Snapshot& s, const Filter& filter,
-                                const std::function<void(int record)>& skipped) {
+                                const std::function<void(int record, const std::string& why)>& skipped) {
     const snapshot::Chains chains = snapshot::walkChains(s, [](const snapshot::Finding&) {});
     std::vector<Entry> out;
     for (std::size_t i = 0; i < s.events.size(); ++i) {
@@ -37,18 +37,23 @@ std::vector<Entry> selectEvents(const snapshot::Snapshot& s, const Filter& filte
         entry.record = r;
         entry.date = date;
         entry.room = text(e.RoomNo.str());
+        if (!sameKey(filter.room, entry.room)) continue;
         const int owner = chains.owner[i + 1];
-        if (owner != 0) {
-            const BookingRecord& b = s.bookings[static_cast<std::size_t>(owner - 1)];
-            entry.lastName = text(b.LastName.str());
-            entry.initials = text(b.Initials.str());
-            entry.phone = text(b.PhoneNo.str());
-            entry.notes = text(b.Notes.str());
+        if (owner == 0) {
+            // Whose it is cannot be told, so a name filter cannot pass it.
+            if (!filter.name) skipped(r, "no booking's chain holds it");
+            continue;
         }
-        if (!sameKey(filter.room, entry.room) || !sameKey(filter.name, entry.lastName)) continue;
+        const BookingRecord& b = s.bookings[static_cast<std::size_t>(owner - 1)];
+        entry.lastName = text(b.LastName.str());
+        if (!sameKey(filter.name, entry.lastName)) continue;
+        entry.initials = text(b.Initials.str());
+        entry.phone = text(b.PhoneNo.str());
+        entry.notes = text(b.Notes.str());
+        entry.dateMade = snapshot::isDateText(b.DateMade.str()) ? b.DateMade.str() : date;
         const auto span = snapshot::slotsOf(s, chains, r);
         if (!span || !snapshot::isDateText(date)) {
-            skipped(r);
+            skipped(r, "its date or times are not valid");
             continue;
         }
         entry.span = *span;

@@ -21,12 +21,13 @@ struct Entry {
     std::string initials;
     std::string phone;
     std::string notes;
+    std::string dateMade;  // YYYYMMDD: the booking's DateMade, or the event's date when that is none
 };
 
-// Events in use that pass the filter. An event no booking's chain holds
-// goes out without a person; one whose date or times name no span is left
-// out, and `skipped` is told its record number.
+// Events in use that pass the filter. One that no booking's chain holds, or
+// whose date or times name no span, is left out, and `skipped` is told its
+// record number and why.
 std::vector<Entry> selectEvents(const snapshot::Snapshot& s, const Filter& filter,
-                                const std::function<void(int record)>& skipped);
+                                const std::function<void(int record, const std::string& why)>& skipped);
 
 }  // namespace exporter

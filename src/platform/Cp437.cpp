@@ -91,4 +91,37 @@ std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint) {
     return it->second;
 }
 
+namespace {
+
+// The bytes after a UTF-8 lead byte, and the bits it carries; -1: no lead.
+int followers(unsigned char lead, char32_t& bits) {
+    if (lead < 0x80) return bits = lead, 0;
+    if ((lead & 0xE0) == 0xC0) return bits = lead & 0x1F, 1;
+    if ((lead & 0xF0) == 0xE0) return bits = lead & 0x0F, 2;
+    if ((lead & 0xF8) == 0xF0) return bits = lead & 0x07, 3;
+    return -1;
+}
+
+}  // namespace
+
+std::string utf8ToCp437(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        const int extra = followers(static_cast<unsigned char>(text[i]), cp);
+        bool whole = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
+        for (int k = 1; whole && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            whole = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        const auto byte = whole ? cp437FromCodePoint(cp) : std::nullopt;
+        // A control byte would show as its symbol, which nobody meant.
+        out += static_cast<char>(byte && cp >= 0x20 ? *byte : '?');
+        i += whole ? static_cast<std::size_t>(extra) + 1 : 1;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -27,8 +27,11 @@ public:
     virtual ~StatusDisplay() = default;
     // "" takes the line away.
     virtual void setStatus(const std::string& text) = 0;
-    // Draws the screen as it stands, in the middle of a long action.
+    // Draws the screen as it stands, in the middle of a long action; often
+    // called, so it may skip a drawing that follows another closely.
     virtual void refresh() = 0;
+    // Draws it now: a text that stands for a while must be seen.
+    virtual void drawNow() = 0;
 };
 
 // A status line for the length of a piece of work, gone when the work ends,
@@ -42,7 +45,7 @@ public:
 
     void show(const std::string& text) {
         display_.setStatus(text);
-        display_.refresh();
+        display_.drawNow();
     }
 
 private:

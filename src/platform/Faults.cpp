@@ -49,6 +49,7 @@ void Faults::changing(const std::string& what) {
 
 std::optional<Failure> Faults::changeDue(const std::string& what) {
     ++changes_;
+    if (onChange) onChange(what);
     if (crashChange_ == changes_) ::_exit(kCrashStatus);
     if (failChange_ && failChange_->first == changes_) {
         const int code = failChange_->second;

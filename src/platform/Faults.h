@@ -77,15 +77,18 @@ public:
     // the caller can tear the write first when tearWrites is set.
     std::optional<Failure> changeDue(const std::string& what);
     int changes() const { return changes_; }
+    // Told of every change before it runs (tests look at the screen while
+    // the disk is written, or slow the disk down).
+    std::function<void(const std::string& what)> onChange;
 
     // False: flushes are recorded but not made, for a test that decides
     // itself what a flush kept (and need not wait for the disk).
     bool flushToDisk = true;
     // Told of every change once it is made; unset, nothing is recorded.
-    std::function<void(const Change&)> onChange;
-    bool recording() const { return static_cast<bool>(onChange); }
+    std::function<void(const Change&)> onChangeMade;
+    bool recording() const { return static_cast<bool>(onChangeMade); }
     void made(const Change& change) const {
-        if (onChange) onChange(change);
+        if (onChangeMade) onChangeMade(change);
     }
 
 private:

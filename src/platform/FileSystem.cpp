@@ -108,7 +108,14 @@ fs::path FileSystem::resolve(const std::string& dosName) const {
     if (name.drive != 0) {
         const auto& drive = name.drive == 'A' ? driveA_ : driveB_;
         std::error_code ec;
-        if (!drive || !fs::is_directory(*drive, ec)) fail(Problem::NoDisk, "no disk for " + dosName);
+        if (!drive) {
+            // A drive nobody set up: no disk will ever be in it, so say how.
+            Failure unset(codeFor(Problem::NoDisk), "no folder for the drive of " + dosName);
+            unset.detail = std::string("Drive ") + name.drive + ": is not set up: TALVERO_DRIVE_" + name.drive +
+                           " must name the folder that stands for it.";
+            throw unset;
+        }
+        if (!fs::is_directory(*drive, ec)) fail(Problem::NoDisk, "no disk for " + dosName);
         // A drive set to the data directory itself is no drive: a backup
         // would delete each data file before copying it onto itself.
         if (fs::equivalent(*drive, dataDir_, ec)) {

@@ -27,9 +27,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SafeOpen.h"
+
 namespace platform {
 
 inline constexpr const char* kJournalName = "TALVERO.JNL";
+// The most a journal can hold: the bytes before of every record file, with
+// room to spare.
+inline constexpr std::uint64_t kLargestJournal = 2 * kLargestFile;
 
 struct JournalEntry {
     enum class Kind : std::uint8_t {

@@ -4,13 +4,15 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/Cp437.h"
 #include "platform/ErrorCodes.h"
@@ -22,22 +24,25 @@ namespace platform {
 
 namespace {
 
-// Line ends stay as they are; every other byte becomes its code page 437
-// character in UTF-8.
+// Line ends (CR LF) stay as they are; every other byte, a lone CR or LF
+// too, becomes its code page 437 character in UTF-8.
 std::string printable(const std::string& text) {
     std::string out;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
         out += cp437ToUtf8(std::string_view(text).substr(start, end - start));
-        while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) out += text[end++];
-        start = end;
+        if (end < text.size()) out += "\r\n";
+        start = end + 2;
     }
     return out;
 }
 
-[[noreturn]] void printerFault(const std::string& why) { fail(Problem::PrinterFault, "printer: " + why); }
+[[noreturn]] void printerFault(const std::string& why, const std::string& detail = {}) {
+    Failure failure(codeFor(Problem::PrinterFault), "printer: " + why);
+    failure.detail = detail;
+    throw failure;
+}
 
 // lp on PATH, taking only absolute entries: an empty or relative one (".")
 // would run whatever program of that name lies in the current directory,
@@ -63,6 +68,7 @@ struct Fd {
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
+    int release() { return std::exchange(fd, -1); }
 };
 
 }  // namespace
@@ -71,7 +77,7 @@ void LpPrinter::print(const std::string& text) {
     faults_.check("PRINTER", Operation::Print);
     std::string bytes = printable(text);
     const std::optional<std::string> lp = programOnPath("lp");
-    if (!lp) printerFault("no lp on PATH");
+    if (!lp) printerFault("no lp on PATH", std::string("lp cannot be started: ") + std::strerror(ENOENT));
 
     // A socket rather than a pipe, so that an lp that quits early gives an
     // error on send instead of a SIGPIPE.
@@ -80,41 +86,29 @@ void LpPrinter::print(const std::string& text) {
     Fd ours{pair[0]};
     Fd theirs{pair[1]};
     ::shutdown(ours.fd, SHUT_RD);
+    // lp's messages are kept for the clerk instead of landing on the screen.
+    int messagePipe[2];
+    if (::pipe2(messagePipe, O_CLOEXEC) != 0) printerFault("no channel from lp");
+    Fd messages{messagePipe[0]};
+    Fd theirMessages{messagePipe[1]};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, theirs.fd, 0);
-    // lp's own messages would land on the screen.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, theirMessages.fd, 2);
     char arg0[] = "lp";
     char* argv[] = {arg0, nullptr};
     pid_t pid = 0;
     int rc = posix_spawn(&pid, lp->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) printerFault("lp cannot be started");
-    ::close(theirs.fd);
-    theirs.fd = -1;
+    if (rc != 0) printerFault("lp cannot be started", std::string("lp cannot be started: ") + std::strerror(rc));
+    ::close(theirs.release());
+    ::close(theirMessages.release());
 
-    bool sent = true;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::send(ours.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            sent = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(ours.fd);
-    ours.fd = -1;
-
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) printerFault("lp lost");
-    }
-    if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) printerFault("lp failed");
+    const ChildOutcome outcome =
+        finishChild({pid, ours.release(), messages.release()}, "lp", bytes, keepWaiting_, timeLimit_);
+    if (!outcome.succeeded) printerFault("lp failed", utf8ToCp437(outcome.reason));
 }
 
 void FilePrinter::print(const std::string& text) {

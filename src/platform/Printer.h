@@ -4,10 +4,13 @@
 // TALVERO_PRINTER names one. Bytes are code page 437 and go out as UTF-8
 // (line ends kept). Each print() is one job for lp, so a report should be
 // printed in one call. A printer that cannot be reached, or an lp that
-// fails, is a device fault (25).
+// fails or does not finish in time, is a device fault (25) whose detail is
+// lp's own first line of complaint.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "platform/ChildJob.h"
 #include "platform/Faults.h"
 #include "platform/Services.h"
 
@@ -15,11 +18,19 @@ namespace platform {
 
 class LpPrinter : public Printer {
 public:
-    explicit LpPrinter(Faults& faults) : faults_(faults) {}
+    // lp only hands the job to the print server, which takes well under a
+    // second; a server that does not answer must not hold the clerk longer.
+    static constexpr std::chrono::milliseconds kTimeLimit{30000};
+
+    // `keepWaiting` runs while lp does (it draws the screen); false stops lp.
+    LpPrinter(Faults& faults, KeepWaiting keepWaiting, std::chrono::milliseconds timeLimit = kTimeLimit)
+        : faults_(faults), keepWaiting_(std::move(keepWaiting)), timeLimit_(timeLimit) {}
     void print(const std::string& text) override;
 
 private:
     Faults& faults_;
+    KeepWaiting keepWaiting_;
+    std::chrono::milliseconds timeLimit_;
 };
 
 class FilePrinter : public Printer {

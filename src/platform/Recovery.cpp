@@ -24,9 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The most a journal can hold: the bytes before of every record file, with
-// room to spare.
-constexpr std::uint64_t kLargestJournal = 2 * kLargestFile;
 // The most entries: every file of the data directory and of both drives.
 constexpr std::size_t kMostEntries = 20;
 

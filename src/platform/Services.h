@@ -16,6 +16,9 @@ struct Failure : std::runtime_error {
     // The data file a failure at commit concerns ("EVENT.DAT", "A:\EVENT.DAT"),
     // when the message must name it; empty otherwise.
     std::string dosName;
+    // A line to show under the message, when there is more to tell than
+    // the code says (the printer's own reason, where a drive is named).
+    std::string detail;
 };
 
 class Clock {

@@ -9,6 +9,7 @@
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
+#include "store/Text.h"
 
 namespace {
 
@@ -16,12 +17,14 @@ namespace {
 // the remaining properties two to a line, then two empty lines.
 std::string roomLines(const RoomDescriptionRecord& room) {
     const std::string indent(21, ' ');
-    std::string text = "| # " + room.RoomNo.str() + "| " + room.RoomSize.str().substr(0, 5) + "|" +
-                       room.Property1.str() + "|" + room.Property2.str() + kCrLf;
+    std::string text = "| # " +
+                       inReport(room.RoomNo.str() + "| " + room.RoomSize.str().substr(0, 5) + "|" +
+                                room.Property1.str() + "|" + room.Property2.str()) +
+                       kCrLf;
     if (!room.Property3.isBlank()) {
-        text += indent + "|" + room.Property3.str() + "|" + room.Property4.str() + kCrLf;
+        text += indent + "|" + inReport(room.Property3.str() + "|" + room.Property4.str()) + kCrLf;
     }
-    if (!room.Property5.isBlank()) text += indent + "|" + room.Property5.str() + "|" + kCrLf;
+    if (!room.Property5.isBlank()) text += indent + "|" + inReport(room.Property5.str()) + "|" + kCrLf;
     return text + kCrLf + kCrLf;
 }
 

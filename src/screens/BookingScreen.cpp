@@ -13,6 +13,7 @@
 #include "screens/UserEventsScreen.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
+#include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -97,6 +98,7 @@ void BookingScreen::listUserName(const std::string& entry) {
 void BookingScreen::focusContact() { setFocus(txtContactBk); }
 
 void setBkScr(ScreenContext& ctx) {
+    requirePropertyList(ctx);
     // Read under the shared lock: never half of another clerk's action.
     DataLock lock(ctx, DataLock::Mode::Shared);
     BookingScreen& f = ctx.bookingScreen;

@@ -9,6 +9,7 @@
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
+#include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -32,6 +33,7 @@ PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties
 }
 
 void propEdt(ScreenContext& ctx) {
+    requirePropertyList(ctx);
     DataLock lock(ctx, DataLock::Mode::Shared);
     PropertyListScreen& f = ctx.propertyListScreen;
     ctx.shared.ErrorProcName = "propEdt.bas";

@@ -5,15 +5,13 @@
 #include "store/DataLock.h"
 #include "store/Print.h"
 #include "time/Dates.h"
-#include "ui/Notice.h"
 
 RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properties") {
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4, &lblPrinting}) {
+         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
         add(*c);
     }
     txtData.readOnly = true;
-    lblPrinting.visible = false;
     setFocus(cmdPrt);
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
@@ -30,8 +28,6 @@ void prtRoomList(ScreenContext& ctx) {
     std::string month;
     std::string day;
     formatDate(ctx, year, month, day);
-    // A full catalogue takes a while to reach the printer.
-    const ui::Notice printing(ctx.desktop, ctx.roomCatalogueScreen.lblPrinting);
     // One print job, so the heading and the list come out on the same sheet.
     printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.shared.ReportText + kCrLf);
     ctx.shared.ErrorProcName = "prtRoom.bas";

@@ -13,8 +13,6 @@ public:
     ui::Label Label1{"Label1", 1, 8, 1, 4, "ROOM"};
     ui::Label Label2{"Label2", 1, 19, 1, 4, "SIZE"};
     ui::Label Label4{"Label4", 1, 40, 1, 10, "PROPERTIES"};
-    // Shown while the list goes to the printer.
-    ui::Label lblPrinting{"lblPrinting", 20, 2, 1, 72, "Printing.  Please wait..."};
 };
 
 // The catalogue on the screen, read afresh.

@@ -8,6 +8,7 @@
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataLock.h"
+#include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
@@ -52,6 +53,7 @@ RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties"
 }
 
 void roomEdt(ScreenContext& ctx, RoomEntry entry) {
+    requirePropertyList(ctx);
     DataLock lock(ctx, DataLock::Mode::Shared);
     RoomSetupScreen& f = ctx.roomSetupScreen;
     RoomsState& rooms = ctx.rooms;

@@ -6,14 +6,11 @@
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
-#include "ui/Notice.h"
 #include "views/Views.h"
 
 UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
     add(txtDispEvents);
     add(cmdPrintVw);
-    add(lblPrinting);
-    lblPrinting.visible = false;
     txtDispEvents.readOnly = true;
     txtDispEvents.wrap = false;
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
@@ -46,8 +43,6 @@ void printScreen(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     ctx.shared.ErrorProcName = "printScreen.bas";
-    // A person with thousands of bookings makes a long report.
-    const ui::Notice printing(ctx.desktop, ctx.userEventsScreen.lblPrinting);
     printText(ctx, eventReportHeading(year + month + day) + ctx.shared.ReportText);
 }
 

@@ -10,8 +10,6 @@ public:
 
     ui::TextBox txtDispEvents{"txtDispEvents", 0, 3, 18, 71, ui::kFieldColors, true};
     ui::Button cmdPrintVw{"cmdPrintVw", 19, 32, 1, 12, "PRINT"};
-    // Shown while the report goes to the printer.
-    ui::Label lblPrinting{"lblPrinting", 21, 3, 1, 71, "Printing.  Please wait..."};
 };
 
 // USER EVENTS (VIEWEVNT): the bookings of the name and initials typed on

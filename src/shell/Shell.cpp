@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "platform/LockWarning.h"
 #include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/PropertyListScreen.h"
@@ -21,6 +22,9 @@ void showOpening(App& app) { app.desktop.show(app.openingScreen); }
 
 void Mdir001_Load(App& app) {
     showOpening(app);
+    // Before the first action, with no lock held.
+    if (const auto warning = platform::dataDirLockWarning(app.sys.files.dataDir()))
+        app.dialogs.message(*warning, "WARNING", false);
     // What an interrupted run left half done is put back before anything else.
     recoverFiles(app);
 }

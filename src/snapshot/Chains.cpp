@@ -23,22 +23,24 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     int k = 0;
     do {
         if (r < 1 || r > eventCount) {
-            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT"});
+            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT",
+                    Kind::BrokenLink});
             return;
         }
         const EventRecord& e = s.events[static_cast<std::size_t>(r - 1)];
         const int owner = chains.owner[static_cast<std::size_t>(r)];
         if (owner == b) {
-            report({DataFile::Booking, b, "its chain loops back to event " + num(r)});
+            report({DataFile::Booking, b, "its chain loops back to event " + num(r), Kind::ChainLoops});
             return;
         }
         if (owner != 0) {
             report(
-                {DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner)});
+                {DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner),
+                    Kind::ChainsJoin});
             return;
         }
         if (e.isFree()) {
-            report({linkFile, linkRecord, linkName + " " + num(r) + " names a free event"});
+            report({linkFile, linkRecord, linkName + " " + num(r) + " names a free event", Kind::FreeLink});
             return;
         }
         ++k;
@@ -49,11 +51,13 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
                 {DataFile::Event, r,
                  "PrevRec " + num(e.PrevRec) + ", but it " +
                      (k == 1 ? "is the first event of booking " + num(b)
-                             : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain")});
+                             : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain"),
+                 Kind::PrevRec});
         }
         if (e.EventSeq != k) {
             report({DataFile::Event, r,
-                    "EventSeq " + num(e.EventSeq) + ", but it is event " + num(k) + " of booking " + num(b)});
+                    "EventSeq " + num(e.EventSeq) + ", but it is event " + num(k) + " of booking " + num(b),
+                    Kind::EventSeq});
         }
         linkFile = DataFile::Event;
         linkRecord = r;
@@ -66,7 +70,8 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     if (count != k) {
         report({DataFile::Booking, b,
                 "EventCount " + num(count) + ", but its chain holds " + num(k) +
-                    (k == 1 ? " event" : " events")});
+                    (k == 1 ? " event" : " events"),
+                Kind::EventCount});
     }
 }
 
@@ -81,7 +86,8 @@ Chains walkChains(const Snapshot& s, const Report& report) {
     }
     for (std::size_t r = 1; r <= s.events.size(); ++r) {
         if (!s.events[r - 1].isFree() && chains.owner[r] == 0) {
-            report({DataFile::Event, static_cast<int>(r), "in use, but no booking's chain holds it"});
+            report({DataFile::Event, static_cast<int>(r), "in use, but no booking's chain holds it",
+                    Kind::Unchained});
         }
     }
     return chains;

@@ -2,6 +2,10 @@
 
 namespace snapshot {
 
+bool aboutWholeFile(Kind kind) {
+    return kind <= Kind::LeftBeside;
+}
+
 std::string describe(const Finding& finding) {
     std::string where = fileName(finding.file);
     if (finding.record > 0) {

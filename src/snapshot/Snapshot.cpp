@@ -1,7 +1,10 @@
 #include "snapshot/Snapshot.h"
 
+#include <optional>
+
 #include "platform/Disk.h"
 #include "platform/Faults.h"
+#include "platform/Journal.h"
 #include "platform/FileSystem.h"
 
 namespace snapshot {
@@ -20,6 +23,18 @@ std::vector<Record> records(const std::string& bytes, std::size_t length, std::s
 
 }  // namespace
 
+std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name,
+                                       std::uint64_t largest) {
+    try {
+        bool found = false;
+        std::string bytes = platform::readWholeFile(path, found, largest);
+        if (!found) return std::nullopt;
+        return bytes;
+    } catch (const platform::Failure& f) {
+        throw ReadError("cannot read " + name + ": " + f.what());
+    }
+}
+
 const char* fileName(DataFile file) {
     switch (file) {
     case DataFile::Booking: return "BOOKING.DAT";
@@ -32,26 +47,33 @@ const char* fileName(DataFile file) {
     return "";
 }
 
+bool holdsNoDataFiles(const FileBytes& bytes) {
+    return !bytes.booking && !bytes.event && !bytes.schedule && !bytes.room && !bytes.property;
+}
+
 Snapshot decode(const FileBytes& bytes) {
     Snapshot s;
-    s.bookings = records<BookingRecord>(bytes.booking, kBookingRecordLength, s.partialTail[0]);
-    s.events = records<EventRecord>(bytes.event, kEventRecordLength, s.partialTail[1]);
-    s.schedules = records<RoomScheduleRecord>(bytes.schedule, kScheduleRecordLength, s.partialTail[2]);
-    s.rooms = records<RoomDescriptionRecord>(bytes.room, kRoomRecordLength, s.partialTail[3]);
-    s.propertyText = bytes.property;
+    s.bookings = records<BookingRecord>(bytes.booking.value_or(""), kBookingRecordLength, s.partialTail[0]);
+    s.events = records<EventRecord>(bytes.event.value_or(""), kEventRecordLength, s.partialTail[1]);
+    s.schedules =
+        records<RoomScheduleRecord>(bytes.schedule.value_or(""), kScheduleRecordLength, s.partialTail[2]);
+    s.rooms = records<RoomDescriptionRecord>(bytes.room.value_or(""), kRoomRecordLength, s.partialTail[3]);
+    s.present = {bytes.booking.has_value(), bytes.event.has_value(), bytes.schedule.has_value(),
+                 bytes.room.has_value(), bytes.property.has_value()};
+    s.propertyText = bytes.property.value_or("");
     s.journal = bytes.journal;
     s.leftovers = bytes.leftovers;
+    s.journalState = bytes.journalState;
     return s;
 }
 
-Snapshot readSnapshot(const std::filesystem::path& dataDir) {
+FileBytes readFiles(const std::filesystem::path& dataDir) {
     platform::Faults noFaults;
     const platform::FileSystem files(dataDir, noFaults);
     auto read = [&](DataFile file) {
         const char* name = fileName(file);
         try {
-            bool found = false;
-            return platform::readWholeFile(files.resolve(name), found);
+            return readIfThere(files.resolve(name), name);
         } catch (const platform::Failure& f) {
             throw ReadError(std::string("cannot read ") + name + ": " + f.what());
         }
@@ -63,16 +85,26 @@ Snapshot readSnapshot(const std::filesystem::path& dataDir) {
     bytes.room = read(DataFile::Room);
     bytes.property = read(DataFile::Property);
     try {
-        bytes.journal = files.journalState();
+        bytes.journalState = files.journalState();
+        // A journal that is not a regular file is told as such, never read.
+        if (bytes.journalState != platform::JournalState::NotRegular) {
+            bytes.journal = readIfThere(files.dataDir() / platform::kJournalName, platform::kJournalName,
+                                        platform::kLargestJournal);
+        }
         for (const std::filesystem::path& path : files.leftovers()) {
             // A finished commit's NAME.old files go with its tidy-up at the next start.
-            if (bytes.journal == platform::JournalState::Finished && path.extension() == ".old") continue;
+            if (bytes.journalState == platform::JournalState::Finished && path.extension() == ".old") continue;
             bytes.leftovers.push_back(path.filename().string());
         }
     } catch (const platform::Failure& f) {
-        throw ReadError(std::string("cannot look for ") + fileName(DataFile::Journal) + ": " + f.what());
+        throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") +
+                        f.what());
     }
-    return decode(bytes);
+    return bytes;
+}
+
+Snapshot readSnapshot(const std::filesystem::path& dataDir) {
+    return decode(readFiles(dataDir));
 }
 
 }  // namespace snapshot

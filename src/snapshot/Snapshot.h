@@ -5,11 +5,13 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/SafeOpen.h"
 #include "store/Records.h"
 
 namespace snapshot {
@@ -19,17 +21,22 @@ enum class DataFile { Booking, Event, Schedule, Room, Property, Journal };
 // The DOS name of a file: "BOOKING.DAT", ..., "TALVERO.JNL".
 const char* fileName(DataFile file);
 
-// The bytes of the files as they are on the disk ("" for a missing file).
+// The bytes of the files as they are on the disk (nullopt for a missing file).
 struct FileBytes {
-    std::string booking;
-    std::string event;
-    std::string schedule;
-    std::string room;
-    std::string property;
-    platform::JournalState journal = platform::JournalState::None;
+    std::optional<std::string> booking;
+    std::optional<std::string> event;
+    std::optional<std::string> schedule;
+    std::optional<std::string> room;
+    std::optional<std::string> property;
+    std::optional<std::string> journal;  // the bytes of a journal left behind
     // Names a commit stages beside the files (NAME.new, NAME.old), left.
     std::vector<std::string> leftovers;
+    // What the next start makes of the journal.
+    platform::JournalState journalState = platform::JournalState::None;
 };
+
+// None of the five data files is there.
+bool holdsNoDataFiles(const FileBytes& bytes);
 
 // Record n of a file is element n - 1. A partial record at the end of a
 // record file is not among them; its length is kept.
@@ -40,9 +47,12 @@ struct Snapshot {
     std::vector<RoomDescriptionRecord> rooms;
     // Bytes after the last whole record, for BOOKING.DAT to ROOMDSCR.DAT.
     std::array<std::size_t, 4> partialTail{};
+    // Which files exist, by DataFile from Booking to Property.
+    std::array<bool, 5> present{};
     std::string propertyText;
-    platform::JournalState journal = platform::JournalState::None;
+    std::optional<std::string> journal;
     std::vector<std::string> leftovers;
+    platform::JournalState journalState = platform::JournalState::None;
 };
 
 Snapshot decode(const FileBytes& bytes);
@@ -52,8 +62,15 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads the files of the data directory (names in any case); a missing
-// file reads as empty. Writes and creates nothing. Throws ReadError.
+// The whole file, or nullopt when it does not exist; `name` names it in a
+// ReadError, as it does a file that is not a regular one or larger than
+// `largest`.
+std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name,
+                                       std::uint64_t largest = platform::kLargestFile);
+
+// Reads the files of the data directory (names in any case). Writes and
+// creates nothing. Throws ReadError.
+FileBytes readFiles(const std::filesystem::path& dataDir);
 Snapshot readSnapshot(const std::filesystem::path& dataDir);
 
 }  // namespace snapshot

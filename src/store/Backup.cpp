@@ -46,6 +46,9 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
     for (const DataFile* file : kCopyOrder) {
         copyDataFile(ctx, *file, hardDrive(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
     }
+    // The five are written together at the commit, which takes the time.
+    progress("Writing the copies...");
+    ctx.status.drawNow();
     backup.commit();
     ctx.shared.BackupDue = false;
     return true;
@@ -75,6 +78,8 @@ bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& 
     for (const DataFile* file : kCopyOrder) {
         copyDataFile(ctx, *file, onDrive(drive, *file), hardDrive(*file), [&] { progress(file->restoreText); });
     }
+    progress("Writing the data files...");
+    ctx.status.drawNow();
     restore.commit();
     return true;
 }

@@ -29,24 +29,26 @@ enum class Reaction { Warn, Retry, Skip };
 void errHandler(Context& ctx, const std::function<void()>& statement) {
     for (;;) {
         int code = 0;
+        std::string detail;
         std::string file;
         try {
             statement();
             return;
         } catch (const Failure& failure) {
             code = failure.code;
+            detail = failure.detail;
             file = failure.dosName;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
         }
-        errMessage(ctx, code, file);
+        errMessage(ctx, code, detail, file);
         if (ctx.store.RetryFlag) continue;
         if (ctx.store.ResumeNextFlag) return;
         throw platform::AbandonAction{};
     }
 }
 
-void errMessage(Context& ctx, int code, const std::string& file) {
+void errMessage(Context& ctx, int code, const std::string& detail, const std::string& file) {
     ctx.store.RetryFlag = false;
     ctx.store.ResumeNextFlag = false;
     std::string& text = ctx.shared.MessageText;
@@ -100,6 +102,7 @@ void errMessage(Context& ctx, int code, const std::string& file) {
                ".  Return to screen through the OPTIONS menu and repeat the process.";
         break;
     }
+    if (!detail.empty() && reaction != Reaction::Skip) text += "\n" + detail;
     switch (reaction) {
     case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
     case Reaction::Retry:

@@ -48,6 +48,8 @@ bool safetyCopyWhole(Context& ctx) {
 void restFromTmp(Context& ctx) {
     DataLock lock(ctx, DataLock::Mode::Exclusive);
     if (!safetyCopyWhole(ctx)) return;
+    platform::StatusLine working(ctx.status);
+    working.show(kRestoringFromCopy);
     Transaction restore(ctx);
     for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, copyOf(*file), dataOf(*file));
     restore.commit();

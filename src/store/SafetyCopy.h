@@ -1,6 +1,11 @@
 #pragma once
 // The safety copy: the five data files copied to .TMP files beside them.
+#include <string>
+
 struct Context;
+
+// The status line while restHard writes the data files.
+inline const std::string kRestoringFromCopy = "Restoring the data files from the safety copy.  Please wait...";
 
 // Copies the five data files to their .TMP files (after every reservation).
 void copyToTmp(Context& ctx);

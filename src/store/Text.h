@@ -7,3 +7,8 @@
 std::string upperCase(std::string text);
 // Empty, or blanks only.
 bool isBlank(std::string_view text);
+// Stored fields as a report shows them. A report's own lines end with CR
+// LF, and a lone CR or LF shows as its symbol; in a run of CRs and LFs
+// inside the fields the LFs go first, so that each shows as its symbol, in
+// the fields' own width, instead of ending the line.
+std::string inReport(std::string field);

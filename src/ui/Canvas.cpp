@@ -10,6 +10,7 @@ void Canvas::clear(Colors colors) {
     }
     cursorRow = -1;
     cursorCol = -1;
+    footInUse = false;
 }
 
 void Canvas::put(int row, int col, const std::string& text, Colors colors) {
@@ -24,11 +25,19 @@ void Canvas::put(int row, int col, const std::string& text, Colors colors) {
 }
 
 void Canvas::fill(int row, int col, int height, int width, std::uint8_t ch, Colors colors) {
+    forEach(row, col, height, width, [&](Cell& cell) { cell = Cell{ch, colors}; });
+}
+
+void Canvas::mark(int row, int col, int height, int width, Look look) {
+    forEach(row, col, height, width, [&](Cell& cell) { cell.look = look; });
+}
+
+void Canvas::forEach(int row, int col, int height, int width, const std::function<void(Cell&)>& change) {
     for (int r = row; r < row + height; ++r) {
         if (r < 0 || r >= kScreenRows) continue;
         for (int c = col; c < col + width; ++c) {
             if (c < 0 || c >= kScreenCols) continue;
-            cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = Cell{ch, colors};
+            change(cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         }
     }
 }

@@ -44,6 +44,8 @@ public:
     std::function<void()> onClick;
 
     virtual bool focusable() const { return false; }
+    // How the control shows without colours (Plain: as it draws itself).
+    virtual Look look(bool /*focused*/) const { return Look::Plain; }
     // Draws the control with its top-left cell at (top, left) of the screen.
     virtual void draw(Canvas& canvas, int top, int left, bool focused) const = 0;
     // A key while the control has the focus; true when the control used it.
@@ -85,6 +87,8 @@ public:
     void setText(std::string text);  // cursor to the end, scrolled to the top
 
     bool focusable() const override { return true; }
+    // An entry line is underlined; a report box shows by its text.
+    Look look(bool) const override { return multiLine ? Look::Plain : Look::Field; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
     bool handleKey(const Event& event) override;
     void handleClick(int r, int c) override;
@@ -96,7 +100,7 @@ public:
     void setCursor(std::size_t position);
 
     // The lines shown by a multi-line box: start and length in text(), the
-    // line ends (CR LF or LF) left out and long lines wrapped at the width.
+    // line ends (CR LF) left out and long lines wrapped at the width.
     struct Line {
         std::size_t start;
         std::size_t length;
@@ -127,6 +131,7 @@ public:
            Colors colors = kButtonColors);
     std::string caption;
     bool focusable() const override { return true; }
+    Look look(bool focused) const override { return focused ? Look::Focus : Look::Button; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
     bool handleKey(const Event& event) override;  // Space and Enter press it
     void handleClick(int r, int c) override;
@@ -205,6 +210,7 @@ public:
     // closes and onClick fires.
     void pick(int index);
     bool focusable() const override { return true; }
+    Look look(bool focused) const override { return focused ? Look::Focus : Look::Field; }
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 
     // The drop-down: at most this many entries show at a time.

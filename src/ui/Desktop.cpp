@@ -17,11 +17,13 @@ std::vector<const MenuTitle*> Desktop::menuBar() const {
 }
 
 void Desktop::refresh() {
+    if (std::chrono::steady_clock::now() >= nextRefresh_) drawNow();
+}
+
+void Desktop::drawNow() {
     if (!presenter) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < nextRefresh_) return;
     presenter();
-    nextRefresh_ = now + kRefreshInterval;
+    nextRefresh_ = std::chrono::steady_clock::now() + kRefreshInterval;
 }
 
 void Desktop::dispatch(const std::function<void()>& action) {

@@ -42,6 +42,7 @@ public:
     // record: the first call of an action draws at once, later ones at most
     // every kRefreshInterval; the screen the action ends on is drawn anyway.
     void refresh() override;
+    void drawNow() override;
     static constexpr std::chrono::milliseconds kRefreshInterval{50};
     // The drawing, installed by the event loop; without one (headless)
     // refresh does nothing.

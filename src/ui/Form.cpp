@@ -90,7 +90,10 @@ void Form::drawControl(const Control& control, Canvas& canvas, int top, int left
     if (!control.visible) return;
     const int r = top + control.row;
     const int c = left + control.col;
-    control.draw(canvas, r, c, &control == focus_);
+    const bool focused = &control == focus_;
+    control.draw(canvas, r, c, focused);
+    if (const Look look = control.look(focused); look != Look::Plain)
+        canvas.mark(r, c, control.height, control.width, look);
     if (const auto* frame = dynamic_cast<const Frame*>(&control)) {
         for (const Control* child : frame->children) drawControl(*child, canvas, r, c);
     }

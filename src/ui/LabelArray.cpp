@@ -39,8 +39,11 @@ void LabelArray::draw(Canvas& canvas, int top, int left, bool focused) const {
             shown.colors = highlight(colors);
             shown.draw(canvas, r, c, false);
             shown.colors = colors;
+            canvas.mark(r, c, cell.height, cell.width, Look::Focus);
         } else {
             cell.draw(canvas, r, c, false);
+            // Without colours a cell of its own colours shows in bold.
+            if (cell.colors != colors) canvas.mark(r, c, cell.height, cell.width, Look::Button);
             if (cursorHere) {
                 canvas.cursorRow = r;
                 canvas.cursorCol = c + std::min(static_cast<int>(cell.caption.size()), cell.width - 1);

@@ -107,9 +107,12 @@ void ListBox::draw(Canvas& canvas, int top, int left, bool focused) const {
     for (int i = 0; i < height && first + i < count(); ++i) {
         const bool sel = first + i == selectedIndex();
         canvas.put(top + i, left, fitted(item(first + i), 0, width), sel ? highlight(colors) : colors);
+        if (sel) canvas.mark(top + i, left, 1, width, Look::Focus);
     }
-    if (focused && selectedIndex() < 0 && width > 0)
+    if (focused && selectedIndex() < 0 && width > 0) {
         canvas.put(top, left, fitted(count() > 0 ? item(first) : "", 0, width), highlight(colors));
+        canvas.mark(top, left, 1, width, Look::Focus);
+    }
     if (count() > height && width > 1) {
         // A mark that more entries lie above or below.
         if (first > 0) canvas.put(top, left + width - 1, "\x18", colors);
@@ -167,7 +170,7 @@ void ComboBox::draw(Canvas& canvas, int top, int left, bool focused) const {
 int ComboBox::dropRows() const { return std::min(count(), kDropRows); }
 
 int ComboBox::dropOffset(int screenTop) const {
-    if (screenTop + 1 + dropRows() <= kScreenRows) return 1;
+    if (screenTop + 1 + dropRows() <= kWorkRows) return 1;
     return -dropRows();
 }
 
@@ -182,8 +185,9 @@ void ComboBox::drawDropDown(Canvas& canvas, int top, int left) const {
     const int first = dropTopIndex();
     for (int i = 0; i < dropRows(); ++i) {
         const int index = first + i;
-        const Colors shade = index == selectedIndex() ? highlight(colors) : colors;
-        canvas.put(r0 + i, left, fitted(item(index), 0, width), shade);
+        const bool sel = index == selectedIndex();
+        canvas.put(r0 + i, left, fitted(item(index), 0, width), sel ? highlight(colors) : colors);
+        if (sel) canvas.mark(r0 + i, left, 1, width, Look::Focus);
     }
     if (count() > kDropRows && width > 1) {
         if (first > 0) canvas.put(r0, left + width - 1, "\x18", colors);

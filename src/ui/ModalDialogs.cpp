@@ -58,6 +58,16 @@ std::pair<int, int> drawBox(Canvas& canvas, const std::string& title, int height
     return {top, left};
 }
 
+// A box's buttons on their row, the one at `focus` lit.
+void drawButtons(Canvas& canvas, int row, const std::vector<BoxButton>& buttons, int focus) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool lit = static_cast<int>(i) == focus;
+        canvas.put(row, buttons[i].col, buttons[i].label, lit ? kBoxButtonFocus : kBoxColors);
+        canvas.mark(row, buttons[i].col, 1, static_cast<int>(buttons[i].label.size()),
+                    lit ? Look::Focus : Look::Button);
+    }
+}
+
 bool isChar(const Event& e, char lower) {
     return e.key == Key::Char && (e.ch == static_cast<std::uint8_t>(lower) ||
                                   e.ch == static_cast<std::uint8_t>(lower - 'a' + 'A'));
@@ -84,7 +94,7 @@ bool ModalDialogs::retry(const std::string& text, const std::string& title) {
 
 bool ModalDialogs::ask(const std::string& text, const std::string& title, const std::vector<Button>& choices) {
     std::vector<std::string> lines = boxLines(text);
-    const int maxLines = kScreenRows - 4;
+    const int maxLines = kWorkRows - 4;
     if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
     std::vector<std::string> labels;
     int buttonsWidth = 0;
@@ -105,9 +115,7 @@ bool ModalDialogs::ask(const std::string& text, const std::string& title, const 
             canvas.put(top + 1 + static_cast<int>(i), left + 2, lines[i], kBoxColors);
         const int buttonRow = top + height - 2;
         const auto buttons = layoutButtons(labels, left + 2, inner);
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            canvas.put(buttonRow, buttons[i].col, buttons[i].label,
-                       static_cast<int>(i) == focus ? kBoxButtonFocus : kBoxColors);
+        drawButtons(canvas, buttonRow, buttons, focus);
         terminal_.present(canvas);
 
         const Event e = terminal_.next();
@@ -140,7 +148,7 @@ bool ModalDialogs::ask(const std::string& text, const std::string& title, const 
 
 std::string ModalDialogs::input(const std::string& prompt) {
     std::vector<std::string> lines = boxLines(prompt);
-    const int maxLines = kScreenRows - 6;
+    const int maxLines = kWorkRows - 6;
     if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
     const int inner = widest(lines, 60);
     const int height = static_cast<int>(lines.size()) + 6;
@@ -156,11 +164,10 @@ std::string ModalDialogs::input(const std::string& prompt) {
             canvas.put(top + 1 + static_cast<int>(i), left + 2, lines[i], kBoxColors);
         const int fieldRow = top + 2 + static_cast<int>(lines.size());
         field.draw(canvas, fieldRow, left + 2, focus == 0);
+        canvas.mark(fieldRow, left + 2, 1, inner, field.look(focus == 0));
         const int buttonRow = top + height - 2;
         const auto buttons = layoutButtons(labels, left + 2, inner);
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            canvas.put(buttonRow, buttons[i].col, buttons[i].label,
-                       static_cast<int>(i) + 1 == focus ? kBoxButtonFocus : kBoxColors);
+        drawButtons(canvas, buttonRow, buttons, focus - 1);
         terminal_.present(canvas);
 
         const Event e = terminal_.next();

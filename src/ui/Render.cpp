@@ -60,6 +60,7 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
     for (std::size_t i = 0; i < bar.size(); ++i) {
         const bool lit = openMenu != nullptr && openMenu->title == static_cast<int>(i);
         canvas.put(0, spans[i].col, " " + bar[i]->caption + " ", lit ? kMenuHighlight : kMenuColors);
+        if (lit) canvas.mark(0, spans[i].col, 1, spans[i].width, Look::Focus);
     }
     std::string caption = desktop.front() != nullptr && !desktop.front()->caption.empty()
                               ? desktop.front()->caption
@@ -76,6 +77,7 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
         std::string line = desktop.status.substr(0, kScreenCols);
         line.resize(kScreenCols, ' ');
         canvas.put(kScreenRows - 1, 0, line, kStatusColors);
+        canvas.footInUse = true;
     }
 
     if (openMenu == nullptr || openMenu->title < 0 || openMenu->title >= static_cast<int>(bar.size())) return;
@@ -98,6 +100,7 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
         std::string line = " " + item.caption;
         line.resize(static_cast<std::size_t>(box.width - 2), ' ');
         canvas.put(r, box.left + 1, line, lit ? kMenuHighlight : kMenuColors);
+        if (lit) canvas.mark(r, box.left + 1, 1, box.width - 2, Look::Focus);
     }
 }
 

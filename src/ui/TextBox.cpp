@@ -12,11 +12,10 @@ std::vector<TextBox::Line> wrapLines(const std::string& text, int width) {
     const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
     std::size_t start = 0;
     while (true) {
-        std::size_t end = text.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
+        // Only CR LF ends a line: a lone CR or LF is a character (its symbol).
+        const std::size_t stop = std::min(text.find("\r\n", start), text.size());
+        const bool last = stop == text.size();
+        const std::size_t end = stop + 1;
         std::size_t pos = start;
         while (stop - pos > w) {
             std::size_t cut = pos + w;

@@ -9,6 +9,7 @@
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
+#include "store/Text.h"
 #include "time/TimeSlots.h"
 #include "views/Views.h"
 
@@ -30,9 +31,10 @@ std::string freeLine(const ViewsContext& ctx, int i) {
 
 std::string eventLine(const ViewsContext& ctx, int start, int end) {
     const BookingRecord& b = ctx.store.booking;
-    return " " + slotTime(ctx, start) + "-" + slotTime(ctx, end) + " | " + b.LastName.str() +
-           " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " + b.Notes.str() + " | " +
-           kCrLf;
+    return " " + slotTime(ctx, start) + "-" + slotTime(ctx, end) + " | " +
+           inReport(b.LastName.str() + " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " +
+                    b.Notes.str()) +
+           " | " + kCrLf;
 }
 
 // The lines of one run are equal from column 7 on (a free line's am or pm
@@ -110,7 +112,7 @@ std::string roomReport(const ViewsContext& ctx, const std::string& today, const 
                        const std::string& date) {
     std::string text = std::string(26, ' ') + "R O O M   R E P O R T" + kCrLf + kCrLf;
     text += std::string(33, ' ') + today + kCrLf + kCrLf + kCrLf;
-    text += "  Room No.:  " + padTo(roomNo, 10) + kCrLf;
+    text += "  Room No.:  " + inReport(padTo(roomNo, 10)) + kCrLf;
     text += "  Date:      " + padTo(date, 8) + kCrLf + kCrLf + kCrLf;
     text += " FROM - TO" + kCrLf;
     text += ctx.shared.ReportText;

@@ -9,6 +9,7 @@
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
+#include "store/Text.h"
 #include "time/Dates.h"
 #include "views/Views.h"
 
@@ -88,7 +89,7 @@ void surveyPage(ViewsContext& ctx) {
             ctx.store.RecordNo = r;
             readSchedule(ctx, ctx.store.RecordNo);
             text += kCrLf + "            Room Number:  " +
-                    padTo(v.SurveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10) + "    for " +
+                    inReport(padTo(v.SurveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10)) + "    for " +
                     v.SurveyDateText + kCrLf;
             bldRmGrid(ctx);
             text += ctx.shared.ReportText + kCrLf;

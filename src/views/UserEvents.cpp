@@ -9,6 +9,7 @@
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
+#include "store/Text.h"
 #include "time/TimeSlots.h"
 #include "views/Views.h"
 
@@ -19,14 +20,16 @@ const std::string kHeading = "          ** DATE **       ** ROOM NO **        **
 const std::string kClosing = std::string(20, ' ') + std::string(30, '_') + std::string(23, ' ');
 
 std::string bookingLine(const BookingRecord& b) {
-    return b.Initials.str() + " " + b.LastName.str() + " " + b.PhoneNo.str() + " " + b.Notes.str() +
-           " " + b.DateMade.str() + kCrLf;
+    return inReport(b.Initials.str() + " " + b.LastName.str() + " " + b.PhoneNo.str() + " " + b.Notes.str() +
+                    " " + b.DateMade.str()) +
+           kCrLf;
 }
 
 std::string eventLine(ViewsContext& ctx) {
     const EventRecord& e = ctx.store.event;
-    return std::string(11, ' ') + e.EventDate.str() + std::string(11, ' ') + e.RoomNo.str() +
-           std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(ctx, e.EndTime.str()) + kCrLf;
+    return inReport(std::string(11, ' ') + e.EventDate.str() + std::string(11, ' ') + e.RoomNo.str() +
+                    std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(ctx, e.EndTime.str())) +
+           kCrLf;
 }
 
 void readEventRecord(ViewsContext& ctx, std::int16_t recordNo) {

@@ -283,4 +283,29 @@ TEST_F(DriveTest, RestoreAbandonedPartWayChangesNothing) {
     expectHardDrive(data);
 }
 
+// A drive whose folder was never named cannot get a disk: the box says
+// which setting names it, and nothing is copied either way.
+TEST_F(DriveTest, ADriveWithoutAFolderNamesItsSetting) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    t.files.setDrive('a', std::nullopt);
+    t.files.setDrive('b', std::nullopt);
+    for (const char* letter : {"a", "B"}) {
+        SCOPED_TRACE(letter);
+        const std::string upper(1, static_cast<char>(std::toupper(letter[0])));
+        const std::string text = "Disk not in drive.\nDrive " + upper + ": is not set up: TALVERO_DRIVE_" + upper +
+                                 " must name the folder that stands for it.";
+        app.shared.BackupDue = true;
+        t.dialogs.expect(text, "ERROR", false);
+        backUp(letter);
+        t.dialogs.expect(text, "ERROR", false);
+        restore(letter);
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_TRUE(app.shared.BackupDue);
+        expectHardDrive(data);
+        EXPECT_TRUE(std::filesystem::is_empty(diskA.path()));
+        EXPECT_TRUE(std::filesystem::is_empty(diskB.path()));
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // a support person needs, and sound data gives none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "check/Check.h"
+#include "platform/Journal.h"
 #include "support/DataSet.h"
 #include "support/TestApp.h"
 
@@ -180,22 +183,88 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          [](DataSet& d) { d.properties = propLine("Projector") + propLine("Screen").substr(0, 22); },
          {}},
         {"blank lines after the last property", [](DataSet& d) { d.properties += "\r\n  \r\n\x1a"; }, {}},
-        {"a left-over journal",
-         [](DataSet& d) { d.journal = platform::JournalState::Hot; },
-         {"TALVERO.JNL: a journal is left over from a change that did not finish"}},
-        {"a finished journal whose tidy-up was cut short", [](DataSet& d) { d.journal = platform::JournalState::Finished; },
+        {"a journal cut short while it was written",
+         [](DataSet& d) { d.journal = "TALVJNL1"; },
+         {"TALVERO.JNL: a journal is left that was cut short while it was written, before any data file "
+          "was changed; the next start removes it"}},
+        {"an empty journal", [](DataSet& d) { d.journal = ""; }, {}},
+        {"a journal whose commit finished, its tidy-up cut short",
+         [](DataSet& d) {
+             const std::string journal = platform::encodeJournal(
+                 {{}, {{platform::JournalEntry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}}}, false});
+             d.journal = journal + std::string(platform::commitOffset(journal) - journal.size(), '\0') +
+                         platform::commitRecord(journal);
+         },
          {}},
         {"a journal that is not the program's",
-         [](DataSet& d) { d.journal = platform::JournalState::Foreign; },
+         [](DataSet& d) {
+             d.journal = "planted";
+             d.journalState = platform::JournalState::Foreign;
+         },
          {"TALVERO.JNL: the journal names files that are not this program's; it is not used, and nothing will be "
           "changed"}},
         {"a journal of a drive that is away",
-         [](DataSet& d) { d.journal = platform::JournalState::DriveAway; },
+         [](DataSet& d) {
+             d.journal = "kept";
+             d.journalState = platform::JournalState::DriveAway;
+         },
          {"TALVERO.JNL: the journal names a drive folder that is not where it was; it is kept until the drive is "
           "back"}},
         {"a journal that is not a regular file",
-         [](DataSet& d) { d.journal = platform::JournalState::NotRegular; },
+         [](DataSet& d) { d.journalState = platform::JournalState::NotRegular; },
          {"TALVERO.JNL: TALVERO.JNL is not a regular file; it is not used"}},
+        {"a journal of a change that did not finish",
+         [](DataSet& d) {
+             using Entry = platform::JournalEntry;
+             d.journal = platform::encodeJournal(
+                 {{},
+                  {
+                      {Entry::Kind::Patched, true, true, 0, "BOOKING.DAT", 63, {{0, std::string(63, 'b')}}},
+                      {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 86, {}},
+                      {Entry::Kind::Patched, false, true, 0, "ROOMSCHD.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, 0, "ROOMDSCR.DAT", 0, {}},
+                  },
+                  false});
+             d.leftovers = {"ROOMDSCR.DAT.old"};
+         },
+         {"ROOMDSCR.DAT: ROOMDSCR.DAT.old is left beside it by a change that did not finish",
+          "TALVERO.JNL: a journal is left over from a change that did not finish; the next start puts the "
+          "files back as they were before it:",
+          "TALVERO.JNL: puts back BOOKING.DAT as 63 bytes long, with 63 bytes in 1 place as they were",
+          "TALVERO.JNL: puts back EVENT.DAT as 86 bytes long, with 0 bytes in 0 places as they were",
+          "TALVERO.JNL: puts back ROOMSCHD.DAT as missing: the change made it",
+          "TALVERO.JNL: leaves PROPARAY.DAT as it is: the change had not replaced it yet",
+          "TALVERO.JNL: puts back ROOMDSCR.DAT from ROOMDSCR.DAT.old"}},
+        {"a file missing that another file's records need",
+         [](DataSet& d) { d.missing = {snapshot::DataFile::Event}; },
+         {"EVENT.DAT: the file is missing, but BOOKING.DAT holds 1 record in use",
+          "BOOKING.DAT record 1: FirstEventRec 1 names no record of EVENT.DAT",
+          "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them",
+          "ROOMSCHD.DAT record 2: half hours 14:00-15:30: booked for booking 1, but no event holds them"}},
+        {"files missing that events need",
+         [](DataSet& d) {
+             d.missing = {snapshot::DataFile::Booking, snapshot::DataFile::Schedule, snapshot::DataFile::Room};
+         },
+         {"BOOKING.DAT: the file is missing, but EVENT.DAT holds 2 records in use",
+          "ROOMSCHD.DAT: the file is missing, but EVENT.DAT holds 2 records in use",
+          "ROOMDSCR.DAT: the file is missing, but EVENT.DAT holds 2 records in use",
+          "EVENT.DAT record 1: in use, but no booking's chain holds it",
+          "EVENT.DAT record 2: in use, but no booking's chain holds it",
+          "EVENT.DAT record 1: SchedRec 1 names no record of ROOMSCHD.DAT",
+          "EVENT.DAT record 2: SchedRec 2 names no record of ROOMSCHD.DAT",
+          "EVENT.DAT record 1: room 101 is not in the room catalogue",
+          "EVENT.DAT record 2: room 102 is not in the room catalogue"}},
+        {"no property list",
+         [](DataSet& d) { d.missing = {snapshot::DataFile::Property}; },
+         {"PROPARAY.DAT: the file is missing; the property, room and booking screens need it (an empty file "
+          "will do)"}},
+        {"record files not made yet",
+         [](DataSet& d) {
+             using snapshot::DataFile;
+             d.missing = {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room};
+         },
+         {}},
         {"copies a commit stages beside the files, left",
          [](DataSet& d) { d.leftovers = {"EVENT.DAT.old", "ROOMSCHD.TMP.new"}; },
          {"EVENT.DAT: EVENT.DAT.old is left beside it by a change that did not finish",
@@ -231,8 +300,8 @@ TEST(Check, SurvivesNoise) {
         return out;
     };
     for (int round = 0; round < 200; ++round) {
-        const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354),
-                                        noise(3, 130), noise(3, 24), platform::JournalState::None, {}};
+        const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354), noise(3, 130),
+                                        noise(3, 24), noise(1, 40), {}};
         EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
     }
 }
@@ -270,7 +339,7 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
 
-    int run() { return check::runCheck(dir.path(), out, err); }
+    int run(bool all = false) { return check::runCheck(dir.path(), all, out, err); }
 
     // Every name in the directory with its bytes and modification time.
     std::string listing() const {
@@ -296,22 +365,58 @@ TEST_F(CheckCommand, ReportsAndChangesNothing) {
 
     EXPECT_EQ(run(), check::kProblemsFound);
     EXPECT_EQ(out.str(),
+              "ROOMDSCR.DAT: the file is missing, but EVENT.DAT holds 2 records in use\n"
               "EVENT.DAT record 1: room 101 is not in the room catalogue\n"
               "EVENT.DAT record 2: room 102 is not in the room catalogue\n"
               "ROOMSCHD.DAT record 1: room 101 is not in the room catalogue\n"
               "ROOMSCHD.DAT record 2: room 102 is not in the room catalogue\n"
-              "4 problems found.\n");
+              "5 problems found.\n");
     EXPECT_EQ(err.str(), "");
     // A missing file is an empty one, and is not created.
     EXPECT_EQ(listing(), before);
 }
 
-TEST_F(CheckCommand, SoundFilesAndNoFilesAreClean) {
-    EXPECT_EQ(run(), check::kClean);
+TEST_F(CheckCommand, SoundFilesAreCleanAndNoFilesAreNoSet) {
+    // A script run in the wrong directory must not see a clean set.
+    EXPECT_EQ(run(), check::kUnreadable);
+    EXPECT_EQ(err.str(), "talvero: " + dir.path().string() + " holds no Talvero data files\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     soundData().writeTo(dir.path());
     EXPECT_EQ(run(), check::kClean);
-    EXPECT_EQ(out.str(), "No problems found.\nNo problems found.\n");
+    EXPECT_EQ(out.str(), "No problems found.\n");
+}
+
+// 40 bookings whose events are gone and a torn schedule file: the causes
+// lead, and each run of one kind is cut after five lines unless all are
+// asked for.
+TEST_F(CheckCommand, CausesComeFirstAndLongRunsAreCut) {
+    DataSet d = soundData();
+    for (int n = 2; n <= 40; ++n) d.bookings.push_back(booking("JONES", "AK", "", "19950601", "5559876", n, 1));
+    d.missing = {snapshot::DataFile::Event};
+    d.writeTo(dir.path());
+    std::ofstream(dir.path() / "ROOMSCHD.DAT", std::ios::app | std::ios::binary) << "torn";
+    EXPECT_EQ(run(), check::kProblemsFound);
+    std::string expected =
+        "EVENT.DAT: the file is missing, but BOOKING.DAT holds 40 records in use\n"
+        "ROOMSCHD.DAT record 3: partial record of 4 bytes at the end of the file; the program does not read "
+        "it\n";
+    for (int n = 1; n <= 5; ++n) {
+        expected += "BOOKING.DAT record " + std::to_string(n) + ": FirstEventRec " + std::to_string(n) +
+                    " names no record of EVENT.DAT\n";
+    }
+    expected += "... and 35 more like this\n"
+                "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them\n"
+                "ROOMSCHD.DAT record 2: half hours 14:00-15:30: booked for booking 1, but no event holds them\n"
+                "44 problems found.\n";
+    EXPECT_EQ(out.str(), expected);
+
+    out.str("");
+    EXPECT_EQ(run(true), check::kProblemsFound);
+    const std::string every = out.str();
+    EXPECT_NE(every.find("BOOKING.DAT record 40: FirstEventRec 40 names no record of EVENT.DAT\n"),
+              std::string::npos);
+    EXPECT_EQ(every.find("more like this"), std::string::npos);
+    EXPECT_EQ(std::count(every.begin(), every.end(), '\n'), 45);
 }
 
 TEST_F(CheckCommand, RecordTextsAreShownInUtf8) {

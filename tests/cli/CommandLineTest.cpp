@@ -24,12 +24,15 @@ cli::Parsed parse(std::vector<std::string> args) {
 std::string summary(const cli::Parsed& p) {
     if (!p.error.empty()) return "error: " + p.error;
     const cli::Command& c = p.command;
-    const char* actions[] = {"screens", "help", "version", "check", "export"};
+    const char* actions[] = {"screens", "help", "version", "init", "check", "export"};
     std::string out = actions[static_cast<int>(c.action)];
     if (c.dataDir) out += " dir=" + c.dataDir->string();
+    if (c.checkAll) out += " all";
     if (c.action == cli::Action::Export) {
         const exporter::Options& o = c.exportOptions;
         out += o.format == exporter::Format::Csv ? " csv" : " ics";
+        if (o.raw) out += " raw";
+        if (o.feeds) out += " feeds=" + o.feeds->string();
         const std::pair<const char*, const std::optional<std::string>*> filters[] = {
             {"from", &o.filter.from},
             {"to", &o.filter.to},
@@ -56,6 +59,8 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"--version"}, "version"},
         {{"-V"}, "version"},
         {{"check"}, "check"},
+        {{"init", "-d", "a"}, "init dir=a"},
+        {{"init", "--format", "csv"}, "error: option '--format' does not belong here"},
         {{"check", "--help"}, "help"},
         {{"-d", "a", "check"}, "check dir=a"},
         {{"check", "--data-dir", "b"}, "check dir=b"},
@@ -64,6 +69,15 @@ TEST(CommandLine, EachFormAndItsRefusals) {
           "-d", "x"},
          "export dir=x csv from=19950601 to=19950630 room=101 name=smith"},
         {{"export", "--format=csv", "--name=o'brien"}, "export csv name=o'brien"},
+        {{"check", "--all"}, "check all"},
+        {{"export", "-f", "csv", "--raw"}, "export csv raw"},
+        {{"export", "-f", "ics", "--feeds", "/srv/feeds", "--from", "19950601"},
+         "export ics feeds=/srv/feeds from=19950601"},
+        {{"export", "-f", "csv", "--feeds", "f"}, "error: --feeds writes calendars: it needs --format ics"},
+        {{"export", "-f", "ics", "--feeds", "f", "--room", "101"},
+         "error: --feeds writes every room and person: --room and --name do not go with it"},
+        {{"export", "-f", "csv", "--all"}, "error: option '--all' does not belong here"},
+        {{"check", "--raw"}, "error: option '--raw' does not belong here"},
         {{"--bogus"}, "error: unknown option '--bogus'"},
         {{"-x"}, "error: unknown option '-x'"},
         {{"-d"}, "error: option '-d' needs a value"},

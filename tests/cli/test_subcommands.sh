@@ -42,12 +42,23 @@ run check -d "$data"
 
 run -d "$data" export --format csv
 [[ "$status" == 0 && ! -s "$root/err" ]] || fail "export csv: status $status, $(cat "$root/err")"
-[[ "$(cat "$root/out")" == $'date,start,end,room,last name,initials,phone,notes\r\n1995-06-20,1995-06-20 09:00,1995-06-20 10:00,101,SMITH,JB,5551234,"Board, Q2"\r' ]] ||
+[[ "$(cat "$root/out")" == $'date,start,end,room,last name,initials,phone,notes,id\r\n1995-06-20,1995-06-20 09:00,1995-06-20 10:00,101,SMITH,JB,5551234,"Board, Q2",19950620T0900-1-'*$'@talvero\r' ]] ||
     fail "export csv gave: $(cat "$root/out")"
 
 run export --format ics --room 101 -d "$data"
 [[ "$status" == 0 ]] || fail "export ics: status $status"
 grep -q $'^DTSTART:19950620T090000\r$' "$root/out" || fail "export ics gave: $(cat "$root/out")"
+
+# The feeds: a calendar per room and person and all of them, in a directory
+# of their own.
+mkdir "$root/feeds"
+run export --format ics --feeds "$root/feeds" -d "$data"
+[[ "$status" == 0 && ! -s "$root/out" && ! -s "$root/err" ]] || fail "export --feeds: status $status, $(cat "$root/err")"
+[[ "$(ls "$root/feeds" | tr '\n' ' ')" == "all.ics person-SMITH.ics room-101.ics " ]] ||
+    fail "the feeds are: $(ls -A "$root/feeds")"
+run export --format csv --feeds "$root/feeds" -d "$data"
+[[ "$status" == 2 && "$(cat "$root/err")" == *"--feeds writes calendars: it needs --format ics"* ]] ||
+    fail "csv feeds: status $status, $(cat "$root/err")"
 
 [[ "$(snapshot)" == "$before" ]] || fail "check or export changed the data files"
 
@@ -58,7 +69,7 @@ before="$(snapshot)"
 run check -d "$data"
 [[ "$status" == 1 ]] || fail "check of damaged data: status $status"
 [[ "$(cat "$root/out")" == "EVENT.DAT record 2: partial record of 4 bytes at the end of the file; the program does not read it
-TALVERO.JNL: a journal is left over from a change that did not finish
+TALVERO.JNL: a journal is left that was cut short while it was written, before any data file was changed; the next start removes it
 2 problems found." ]] || fail "check of damaged data gave: $(cat "$root/out")"
 [[ "$(snapshot)" == "$before" ]] || fail "check changed the data files"
 
@@ -71,4 +82,13 @@ for sub in check "export --format csv"; do
     [[ "$(cat "$root/err")" == "talvero: cannot read BOOKING.DAT: BOOKING.DAT is not a regular file" ]] || fail "$(cat "$root/err")"
 done
 [[ "$(ls -A "$root/unreadable")" == BOOKING.DAT ]] || fail "files were created: $(ls -A "$root/unreadable")"
+
+# A directory without data files is no clean set of them.
+mkdir "$root/empty"
+for sub in check "export --format csv"; do
+    # shellcheck disable=SC2086
+    run $sub --data-dir "$root/empty"
+    [[ "$status" == 2 && ! -s "$root/out" ]] || fail "$sub of an empty directory: status $status"
+    [[ "$(cat "$root/err")" == "talvero: $root/empty holds no Talvero data files" ]] || fail "$(cat "$root/err")"
+done
 echo PASS

@@ -3,6 +3,9 @@
 # The program runs from a shell in a fresh data directory; its own tmux
 # server keeps the test apart from any other tmux in use.
 set -euo pipefail
+# The screen is read back as UTF-8 (box lines, arrows) and searched with
+# patterns of it, whatever locale the suite was started in, none included.
+export LC_ALL=C.UTF-8
 
 E2E_BIN="$(realpath "${1:?usage: test_x.sh path/to/talvero}")"
 E2E_ROOT="$(mktemp -d)"
@@ -132,6 +135,11 @@ running() { [[ ! -e "$E2E_STATUS" ]]; }
 
 # 1 while the pane shows the alternate screen, else 0.
 alternate_screen() { tm display-message -p -t "$E2E_SESSION" '#{alternate_on}'; }
+
+# The pane's mouse reporting modes (any, standard, button): 000 when off.
+mouse_reporting() {
+    tm display-message -p -t "$E2E_SESSION" '#{mouse_any_flag}#{mouse_standard_flag}#{mouse_button_flag}'
+}
 
 # The files in the data directory, one a line.
 data_files() { ls -A "$E2E_DATA"; }

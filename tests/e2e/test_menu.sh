@@ -8,8 +8,9 @@ wait_for "restFloppy"
 
 # The rows of the drop-down, from the first item to the last, cut at the
 # box's right edge (the opening screen shows beside it).
-menu="$(screen | sed -n '/editProperties/,/Exit/p' | grep -o '^[│├][^│┤]*[│┤]')"
-items="$(grep -o '[A-Za-z]\+' <<<"$menu" | paste -sd' ')"
+menu="$(screen | sed -n '/editProperties/,/Exit/p' | grep -o '^[│├][^│┤]*[│┤]')" ||
+    fail "no box lines around the menu items"
+items="$(grep -o '[A-Za-z]\+' <<<"$menu" | paste -sd' ')" || true
 [[ "$items" == "editProperties setUpRooms makeBooking prtRoomSurvey Backup restHard restFloppy Exit" ]] ||
     fail "items: $items"
 rows="$(wc -l <<<"$menu")"

@@ -1,4 +1,4 @@
-# Printing the room list says so on the screen for as long as the printer
+# Printing the room list says so at the foot of the screen for as long as the printer
 # takes to accept it: here a pipe that nobody reads until the notice shows.
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -8,15 +8,18 @@ mkfifo "$E2E_ROOT/printer"
 start TALVERO_PRINTER="$E2E_ROOT/printer"
 wait_for "Hit ENTER for the Booking screen or"
 
-# The room catalogue, then Print.
+# The room catalogue, then Print, on a terminal of 24 rows: the notice
+# takes the last one while it stands.
+tm resize-window -t "$E2E_SESSION" -x 80 -y 24
 open_catalogue 101
 click 19 33
-wait_row 21 "Printing.  Please wait..."
+wait_row 23 "Printing.  Please wait..."
 
 # The printer takes the list: the notice goes and the list is on paper.
 cat "$E2E_ROOT/printer" >"$E2E_ROOT/printed" &
 wait_gone "Printing.  Please wait..."
 wait "$!"
+[[ -z "$(row 23)" ]] || fail "the last row is not given back: [$(row 23)]"
 grep -q "R O O M   D E S C R I P T I O N   R E P O R T" "$E2E_ROOT/printed" || fail "nothing printed"
 grep -q "| # 101       | 20   |Projector" "$E2E_ROOT/printed" || fail "the room is not printed"
 running || fail "the program ended"

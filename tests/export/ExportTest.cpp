@@ -35,9 +35,10 @@ DataSet week() {
 
 std::vector<exporter::Entry> select(const DataSet& d, const exporter::Filter& filter = {},
                                     std::vector<int>* skipped = nullptr) {
-    return exporter::selectEvents(snapshot::decode(d.bytes()), filter, [skipped](int record) {
-        if (skipped) skipped->push_back(record);
-    });
+    return exporter::selectEvents(snapshot::decode(d.bytes()), filter,
+                                  [skipped](int record, const std::string&) {
+                                      if (skipped) skipped->push_back(record);
+                                  });
 }
 
 std::vector<int> records(const std::vector<exporter::Entry>& entries) {
@@ -47,21 +48,57 @@ std::vector<int> records(const std::vector<exporter::Entry>& entries) {
 }
 
 TEST(Export, CsvHasAHeaderAndOneQuotedRowPerEventInDateOrder) {
-    EXPECT_EQ(exporter::toCsv(select(week())),
-              "date,start,end,room,last name,initials,phone,notes\r\n"
+    const auto entries = select(week());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(exporter::toCsv(entries, false),
+              "date,start,end,room,last name,initials,phone,notes,id\r\n"
               "1995-06-20,1995-06-20 09:00,1995-06-20 10:00,102,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
-              "caf\xc3\xa9\"\r\n"
+              "caf\xc3\xa9\"," + exporter::uidOf(entries[0]) + "\r\n"
               "1995-06-21,1995-06-21 14:00,1995-06-21 15:30,101,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
-              "caf\xc3\xa9\"\r\n"
-              "1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,JONES,AK,5559876,\r\n");
+              "caf\xc3\xa9\"," + exporter::uidOf(entries[1]) + "\r\n"
+              "1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,JONES,AK,5559876,," +
+                  exporter::uidOf(entries[2]) + "\r\n");
+}
+
+// A cell a spreadsheet would run as a formula is shown as text, unless the
+// cells are asked for as stored; control bytes, CR and LF among them, are
+// their code page symbols and break no row.
+TEST(Export, CsvCellsAreNeverFormulas) {
+    struct Case {
+        const char* notes;
+        const char* guarded;
+        const char* raw;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"",
+         "\"=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"+1 555", "'+1 555", "+1 555"},
+        {"-2+3", "'-2+3", "-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+        {"a=b", "a=b", "a=b"},
+        {"\r\nline\t", "\xe2\x99\xaa\xe2\x97\x99line\xe2\x97\x8b", "\xe2\x99\xaa\xe2\x97\x99line\xe2\x97\x8b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        DataSet d = week();
+        d.bookings[1] = booking("JONES", "AK", c.notes, "19950601", "5559876", 3, 1);
+        const auto entries = select(d, {{}, {}, {}, "JONES"});
+        ASSERT_EQ(entries.size(), 1u);
+        for (const bool raw : {false, true}) {
+            const std::string csv = exporter::toCsv(entries, raw);
+            const std::string row = csv.substr(csv.find("\r\n") + 2);
+            EXPECT_EQ(row, std::string("1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,JONES,AK,5559876,") +
+                               (raw ? c.raw : c.guarded) + "," + exporter::uidOf(entries[0]) + "\r\n");
+        }
+    }
 }
 
 TEST(Export, IcsHasOneEventEachWithFloatingTimes) {
     DataSet d = week();
-    d.bookings[1] = booking("JONES", "AK", "Interview; room\\desk", "19950601", "5559876", 3, 1);
+    d.bookings[1] = booking("JONES", "AK", "Interview; room\\desk", "19950602", "5559876", 3, 1);
     const auto entries = select(d);
     ASSERT_EQ(entries.size(), 3u);
-    const std::string text = exporter::toIcs(entries, "19950615T120000Z");
+    const std::string text = exporter::toIcs(entries);
     const std::string expected =
         "BEGIN:VCALENDAR\r\n"
         "VERSION:2.0\r\n"
@@ -72,7 +109,7 @@ TEST(Export, IcsHasOneEventEachWithFloatingTimes) {
         "UID:" +
         exporter::uidOf(entries[0]) +
         "\r\n"
-        "DTSTAMP:19950615T120000Z\r\n"
+        "DTSTAMP:19950601T000000Z\r\n"
         "DTSTART:19950620T090000\r\n"
         "DTEND:19950620T100000\r\n"
         "LOCATION:102\r\n"
@@ -83,7 +120,7 @@ TEST(Export, IcsHasOneEventEachWithFloatingTimes) {
         "UID:" +
         exporter::uidOf(entries[1]) +
         "\r\n"
-        "DTSTAMP:19950615T120000Z\r\n"
+        "DTSTAMP:19950601T000000Z\r\n"
         "DTSTART:19950621T140000\r\n"
         "DTEND:19950621T153000\r\n"
         "LOCATION:101\r\n"
@@ -94,7 +131,7 @@ TEST(Export, IcsHasOneEventEachWithFloatingTimes) {
         "UID:" +
         exporter::uidOf(entries[2]) +
         "\r\n"
-        "DTSTAMP:19950615T120000Z\r\n"
+        "DTSTAMP:19950602T000000Z\r\n"
         "DTSTART:19950630T230000\r\n"
         "DTEND:19950701T000000\r\n"
         "LOCATION:101\r\n"
@@ -153,24 +190,23 @@ TEST(Export, EndsAtMidnightRollOverMonthAndYear) {
     DataSet d = week();
     d.events[2] = event(2, 0, 3, "101", "19951231", "09:30a", "12:00p", 1);
     d.schedules[2] = schedule("101", "19951231", span(18, 46, 2));
-    const std::string csv = exporter::toCsv(select(d, {"19951231", {}, {}, {}}));
+    const auto entries = select(d, {"19951231", {}, {}, {}});
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string csv = exporter::toCsv(entries, false);
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
-              "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,\r\n");
+              "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,," +
+                  exporter::uidOf(entries[0]) + "\r\n");
 }
 
-TEST(Export, BrokenEventsAreLeftOutOrGoWithoutAPerson) {
+TEST(Export, BrokenEventsAndEventsOfNoBookingAreLeftOut) {
     DataSet d = week();
     d.events[0] = event(1, 2, 1, "101", "19950621", "02:00p", "3:30pm", 1);   // no time of day
     d.events[1] = event(9, 0, 2, "102", "19950620", "09:00a", "10:00a", 2);   // but the chain still holds it
     d.bookings[1] = booking("JONES", "AK", "", "19950601", "5559876", 7, 1);  // its event is on no chain
     std::vector<int> skipped;
     const auto entries = select(d, {}, &skipped);
-    EXPECT_EQ(skipped, std::vector<int>{1});
-    EXPECT_EQ(exporter::toCsv(entries),
-              "date,start,end,room,last name,initials,phone,notes\r\n"
-              "1995-06-20,1995-06-20 09:00,1995-06-20 10:00,102,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
-              "caf\xc3\xa9\"\r\n"
-              "1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,,,,\r\n");
+    EXPECT_EQ(skipped, (std::vector<int>{1, 3}));
+    EXPECT_EQ(records(entries), std::vector<int>{2});
 }
 
 TEST(Export, TheCommandReadsTheDirectoryAndWritesNothing) {
@@ -186,6 +222,22 @@ TEST(Export, TheCommandReadsTheDirectoryAndWritesNothing) {
     EXPECT_EQ(out.str().find("SMITH"), std::string::npos);
     EXPECT_NE(out.str().find("\r\nDTSTAMP:"), std::string::npos);
     EXPECT_EQ(err.str(), "");
+
+    // An event left out is named, and the status says so.
+    DataSet broken = week();
+    broken.events[0] = event(1, 2, 1, "101", "19950621", "02:00p", "3:30pm", 1);
+    broken.writeTo(dir.path());
+    std::ostringstream some;
+    options.filter.name.reset();
+    EXPECT_EQ(exporter::runExport(options, dir.path(), some, err), exporter::kEventsLeftOut);
+    EXPECT_EQ(err.str(),
+              "talvero: EVENT.DAT record 1 is left out: its date or times are not valid (talvero check tells "
+              "more)\n");
+    const std::string shown = some.str();
+    EXPECT_EQ(shown.find("DTSTART:19950621T"), std::string::npos);
+    EXPECT_NE(shown.find("DTSTART:19950620T090000"), std::string::npos);
+    EXPECT_NE(shown.find("DTSTART:19950630T230000"), std::string::npos);
+    err.str("");
 
     std::filesystem::remove(dir.path() / "EVENT.DAT");
     std::filesystem::create_directory(dir.path() / "EVENT.DAT");

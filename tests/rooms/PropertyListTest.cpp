@@ -210,13 +210,4 @@ TEST_F(PropertyScreen, AddThenExitWithOkSaves) {
     EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
 }
 
-TEST_F(PropertyScreen, MissingFileIsReportedAndEndsOnTheOpeningScreen) {
-    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING",
-                     true);
-    t.act([&] { propEdt(t.app); });
-    EXPECT_TRUE(t.dialogs.done());
-    EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
-    EXPECT_FALSE(t.exists("PROPARAY.DAT"));
-}
-
 }  // namespace

@@ -58,32 +58,38 @@ TEST(RoomReport, PrintsTheHeadingThenTheList) {
                                "\r\n\r\n" + "\r\n");
 }
 
-TEST(RoomReport, TheScreenSaysSoWhileTheListGoesToThePrinter) {
+TEST(RoomReport, TheFootOfTheScreenSaysSoWhileTheListGoesToThePrinter) {
     TestApp t;
     ui::QueueTerminal term;
     ui::EventLoop loop(t.desktop, term);
     t.writeFile("ROOMDSCR.DAT", room("1", "10", {"Phone"}));
     t.act([&] { listRooms(t.app); });
-    const int row = ui::kClientTop + 20;
+    const int row = ui::kScreenRows - 1;
     const std::string notice = "Printing.  Please wait...";
     std::vector<std::string> atPrint;  // that row of the screen whenever printing starts
     t.faults.onOperation = [&](int, const std::string& name, platform::Operation op) {
-        if (name == "PRINTER" && op == platform::Operation::Print) atPrint.push_back(term.last.text(row, 2, 25));
+        if (name == "PRINTER" && op == platform::Operation::Print) atPrint.push_back(term.last.text(row, 0, 25));
     };
 
     t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_EQ(atPrint, std::vector<std::string>{notice});
     loop.redraw();
-    EXPECT_EQ(term.last.text(row, 2, 25), std::string(25, ' '));
+    EXPECT_EQ(term.last.text(row, 0, 25), std::string(25, ' '));
 
-    // A printer that stays off line ends the action, and the notice with it.
+    // A printer that stays off line ends the action; its box stands alone.
     t.faults.failFile("PRINTER", 25);
+    std::string atBox;
+    t.dialogs.onShow = [&] {
+        atBox = t.desktop.status;
+        EXPECT_EQ(t.files.lockHeld(), platform::LockMode::None);
+    };
     t.dialogs.expect("Device fault.  Check that your printer is on line if attempting to print.", "ERROR", false);
     t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(atPrint.size(), 2u);
     EXPECT_EQ(atPrint.back(), notice);
-    EXPECT_FALSE(t.app.roomCatalogueScreen.lblPrinting.visible);
+    EXPECT_EQ(atBox, "");
+    EXPECT_EQ(t.desktop.status, "");
 }
 
 TEST(RoomReport, EmptyCatalogueGivesAnEmptyBoxAndTheHeadingAlone) {

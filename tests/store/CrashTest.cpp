@@ -1,18 +1,22 @@
 // Every user action that writes data, stopped dead at each change it makes
 // on disk in turn, the way a crash or a power cut stops it: the run is a
-// child process that ends at once (no destructor, no flush). A new run on
-// the same directory then finds the files exactly as before the action or
-// as after one of its transactions, nothing left beside them, every link
-// whole, and the next reservation is made.
+// child process that ends at once (no destructor, no flush). An export
+// before any recovery shows the events as before the action or as after
+// one of its transactions; a new run on the same directory then finds the
+// files exactly so, nothing left beside them, every link whole, and the
+// next reservation is made.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "backup/DriveFixture.h"
 #include "booking/Booking.h"
+#include "export/Export.h"
 #include "shell/Shell.h"
 #include "store/WritingActions.h"
 #include "support/Links.h"
@@ -27,6 +31,26 @@ void bookAnotherDay(Rig& r) {
     findRoom(r, "19950630");
     r.app.bookingScreen.txtContactBk.setText("NEWMAN");
     r.t.act([&] { cmdSaveBk_Click(r.app); });
+}
+
+// The events of a data directory as the export writes them (CSV), with
+// what it said on standard error.
+std::string exported(const fs::path& data, std::string* told = nullptr) {
+    std::ostringstream out;
+    std::ostringstream err;
+    exporter::Options csv;
+    exporter::runExport(csv, data, out, err);
+    if (told) *told = err.str();
+    return out.str();
+}
+
+// The export of the data directory's files of `state`.
+std::string exported(const Files& state) {
+    TempDir data;
+    for (const auto& [name, bytes] : state) {
+        if (!Rig::onDisk(name)) drive::writeIn(data.path(), name, bytes);
+    }
+    return exported(data.path());
 }
 
 // Runs the action in a child that stops dead at change n; true when the
@@ -67,6 +91,8 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
     const int changes = clean.t.faults.changes() - first;
     ASSERT_FALSE(clean.abandoned);
     ASSERT_GT(changes, 0);
+    std::vector<std::string> exports;
+    for (const Files& state : states) exports.push_back(exported(state));
 
     for (int n = 1; n <= changes; ++n) {
         SCOPED_TRACE("stopped at change " + std::to_string(n) + " of " + std::to_string(changes));
@@ -76,6 +102,13 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
             drive::writeIn(Rig::onDisk(name) ? disk.path() : data.path(), Rig::plain(name), bytes);
         }
         ASSERT_FALSE(runStoppingAt(a, data.path(), disk.path(), n)) << "the action never reached that change";
+
+        // Before any recovery, the export undoes the stopped change in memory.
+        std::string told;
+        const std::string shown = exported(data.path(), &told);
+        EXPECT_NE(std::find(exports.begin(), exports.end(), shown), exports.end())
+            << "the export shows neither the files before the action nor after one of its transactions ("
+            << told << ")";
 
         Rig next(a.today, data.path(), disk.path());
         next.t.act([&] { Mdir001_Load(next.app); });

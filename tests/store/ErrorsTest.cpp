@@ -81,7 +81,7 @@ TEST_F(Errors, MessageTable) {
         if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
-        errMessage(app, c.code, c.file);
+        errMessage(app, c.code, {}, c.file);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(app.store.RetryFlag, c.box == Box::Retry);
         EXPECT_EQ(app.store.ResumeNextFlag, c.box == Box::None);

@@ -243,7 +243,7 @@ TEST_F(Recovery, AFinishedJournalIsTidiedNotRolledBack) {
     t.writeFile("PROPARAY.DAT.old", "\"old\"\r\n");
     EXPECT_EQ(t.files.journalState(), platform::JournalState::Finished);
     std::ostringstream out, err;
-    check::runCheck(t.dir.path(), out, err);
+    check::runCheck(t.dir.path(), false, out, err);
     EXPECT_EQ(out.str().find("TALVERO.JNL"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("PROPARAY.DAT.old"), std::string::npos) << out.str();
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -334,15 +335,16 @@ TEST_F(Platform, ReplacedAndNewFilesKeepTheirSharing) {
     }
 }
 
-// Printed text is code page 437 and goes out as UTF-8, line ends kept.
+// Printed text is code page 437 and goes out as UTF-8, line ends (CR LF)
+// kept; a lone CR or LF is its symbol.
 TEST_F(Platform, FilePrinterAppendsUtf8) {
     fs::path out = data.path() / "printout";
     platform::FilePrinter printer(out, faults);
     printer.print("Caf\x82 \xc4\xc4\r\n");
-    printer.print("2\r\n");
+    printer.print("2\n\r3\r\n\r\n");
     std::ifstream in(out, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\r\n");
+    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\xe2\x97\x99\xe2\x99\xaa" "3\r\n\r\n");
 
     platform::FilePrinter nowhere(data.path() / "no" / "dir", faults);
     EXPECT_EQ(failureCode([&] { nowhere.print("x"); }), 25);
@@ -362,19 +364,56 @@ struct LpPrinter : Platform {
 
 TEST_F(LpPrinter, SendsTheTextOnStandardInput) {
     fakeLp("cat > \"$(dirname \"$0\")/job\"; echo noise; echo more >&2");
-    platform::LpPrinter printer(faults);
+    platform::LpPrinter printer(faults, nullptr);
     printer.print("Room \x82\r\n");
     std::ifstream in(data.path() / "job", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text, "Room \xc3\xa9\r\n");
 }
 
-TEST_F(LpPrinter, FailingOrMissingLpIsADeviceFault) {
-    fakeLp("exit 1");
-    platform::LpPrinter printer(faults);
-    EXPECT_EQ(failureCode([&] { printer.print(std::string(200000, 'x')); }), 25);
+// The failure's detail, which the clerk sees under the device fault.
+std::string printerDetail(platform::Printer& printer, const std::string& text) {
+    try {
+        printer.print(text);
+    } catch (const platform::Failure& failure) {
+        EXPECT_EQ(failure.code, 25);
+        return failure.detail;
+    }
+    ADD_FAILURE() << "the print did not fail";
+    return "";
+}
+
+TEST_F(LpPrinter, AFailingOrMissingLpIsADeviceFaultWithLpsOwnReason) {
+    fakeLp("cat >/dev/null; echo; echo 'lp: Error - No default destination.  ' >&2; echo second >&2; exit 1");
+    platform::LpPrinter printer(faults, nullptr);
+    EXPECT_EQ(printerDetail(printer, std::string(200000, 'x')), "lp: Error - No default destination.");
+    fakeLp("exit 3");
+    EXPECT_EQ(printerDetail(printer, "x\r\n"), "lp ended with status 3");
     setenv("PATH", (data.path() / "empty").c_str(), 1);
-    EXPECT_EQ(failureCode([&] { printer.print("x\r\n"); }), 25);
+    EXPECT_EQ(printerDetail(printer, "x\r\n"), "lp cannot be started: No such file or directory");
+}
+
+// A print server that never answers: lp is ended at the time limit, or at
+// once when the program is told to end, and never outlives the print.
+TEST_F(LpPrinter, AnLpThatHangsIsEndedAtTheLimitOrWhenStopped) {
+    fakeLp("echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 60");
+    const auto lpGone = [&] {
+        std::ifstream in(data.path() / "pid");
+        pid_t pid = 0;
+        in >> pid;
+        return pid > 0 && ::kill(pid, 0) != 0;
+    };
+    int waits = 0;
+    platform::LpPrinter limited(faults, [&] { return ++waits > 0; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(printerDetail(limited, "x\r\n"), "lp did not finish within 1 s");
+    EXPECT_GT(waits, 0);
+    EXPECT_TRUE(lpGone());
+
+    fs::remove(data.path() / "pid");
+    int asked = 0;
+    platform::LpPrinter stopped(faults, [&] { return ++asked < 3; });
+    EXPECT_EQ(printerDetail(stopped, std::string(1 << 20, 'x')), "lp was stopped");
+    EXPECT_TRUE(lpGone());
 }
 
 TEST(Clock, SystemDateIsMonthDayYear) {

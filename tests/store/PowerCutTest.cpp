@@ -85,9 +85,9 @@ protected:
                           std::vector<platform::Change>* changes) {
         Rig next(a.today, data, disk);
         next.t.faults.flushToDisk = false;
-        if (changes != nullptr) next.t.faults.onChange = [&](const platform::Change& c) { changes->push_back(c); };
+        if (changes != nullptr) next.t.faults.onChangeMade = [&](const platform::Change& c) { changes->push_back(c); };
         next.t.act([&] { Mdir001_Load(next.app); });
-        next.t.faults.onChange = nullptr;
+        next.t.faults.onChangeMade = nullptr;
         EXPECT_FALSE(next.abandoned) << "the recovery failed";
         const Files now = next.files();
         bool between = false;
@@ -116,10 +116,10 @@ TEST_P(PowerCut, EveryStateAPowerCutMayLeaveRecoversToBeforeOrAfter) {
     const Tree start = powercut::treeOf({data, disk});
     std::vector<platform::Change> changes;
     clean.t.files.onCommit = [&] { states_.push_back(clean.files()); };
-    clean.t.faults.onChange = [&](const platform::Change& c) { changes.push_back(c); };
+    clean.t.faults.onChangeMade = [&](const platform::Change& c) { changes.push_back(c); };
     a.act(clean);
     clean.t.files.onCommit = nullptr;
-    clean.t.faults.onChange = nullptr;
+    clean.t.faults.onChangeMade = nullptr;
     ASSERT_FALSE(clean.abandoned) << (clean.dialogs.shown.empty() ? "" : clean.dialogs.shown.back().text);
     ASSERT_FALSE(changes.empty());
 

@@ -58,7 +58,7 @@ const std::string kForeign =
 
 std::string checkOutput(const fs::path& dir, int& status) {
     std::ostringstream out, err;
-    status = check::runCheck(dir, out, err);
+    status = check::runCheck(dir, false, out, err);
     return out.str() + err.str();
 }
 
@@ -340,7 +340,7 @@ TEST(LpLookup, OnlyAbsolutePathEntriesAreSearched) {
     const fs::path savedDir = fs::current_path();
     fs::current_path(share.path());
     platform::Faults faults;
-    platform::LpPrinter printer(faults);
+    platform::LpPrinter printer(faults, nullptr);
     for (const char* path : {".", "", ":", "lp-dir:."}) {
         SCOPED_TRACE(std::string("PATH=") + path);
         setenv("PATH", path, 1);

@@ -34,6 +34,7 @@ bool ScriptedDialogs::retry(const std::string& text, const std::string& title) {
 bool ScriptedDialogs::box(const std::string& kind, const std::string& text, const std::string& title,
                           bool okCancel) {
     shown_.push_back({kind, text, title, okCancel});
+    if (onShow) onShow();
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected " << kind << " box: [" << title << "] " << text;
         throw std::runtime_error("unexpected " + kind + " box: " + text);

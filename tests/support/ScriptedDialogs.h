@@ -3,6 +3,7 @@
 // box shown is recorded; a box that was not expected, or one shown after
 // the script ran out, fails the test (there is no silent default answer).
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     std::vector<std::string> texts() const;
     bool done() const { return script_.empty(); }
     void clearShown() { shown_.clear(); }
+    // Runs as each box comes up, to look at what stands behind it.
+    std::function<void()> onShow;
 
 private:
     bool box(const std::string& kind, const std::string& text, const std::string& title, bool okCancel);

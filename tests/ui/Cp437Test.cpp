@@ -35,6 +35,17 @@ TEST(Cp437, EveryByteRoundTrips) {
     EXPECT_EQ(cp437FromCodePoint(U' '), 0x20);
 }
 
+// What lp says, in any language, as the message box shows it.
+TEST(Cp437, Utf8TextBecomesBytesOfTheSet) {
+    EXPECT_EQ(platform::utf8ToCp437("lp: Fehler \xE2\x80\x93 kein Standardziel f\xC3\xBCr \xE2\x82\xAC"),
+              "lp: Fehler ? kein Standardziel f\x81r ?");
+    EXPECT_EQ(platform::utf8ToCp437("\xE2\x94\x82 \xF0\x9F\x98\x80"), "\xB3 ?");
+    // Broken UTF-8 and control characters.
+    EXPECT_EQ(platform::utf8ToCp437("a\xC3"), "a?");
+    EXPECT_EQ(platform::utf8ToCp437("\xFF" "b\xE2\x94"), "?b??");
+    EXPECT_EQ(platform::utf8ToCp437("t\tx\x07"), "t?x?");
+}
+
 TEST(Cp437, CharactersOutsideTheSetHaveNoByte) {
     EXPECT_FALSE(cp437FromCodePoint(U'\u20AC').has_value());  // euro sign
     EXPECT_FALSE(cp437FromCodePoint(U'\u00C0').has_value());  // A grave

@@ -36,12 +36,13 @@ TEST(Dialogs, BlankRunsPutEachSentenceOnALineOfItsOwn) {
 TEST(Dialogs, WordsWrapAtTheWidthAndLineBreaksHold) {
     // A single blank right at the width goes; otherwise the break comes
     // after the last blank that fits.
-    const std::string words = "alpha " + std::string(70, 'b') + " gamma delta\n" + "alpha " +
-                              std::string(72, 'b') + " end\r\nnext";
+    // Only CR LF ends a line; a lone CR or LF is a character.
+    const std::string words = "alpha " + std::string(70, 'b') + " gamma delta\r\n" + "alpha " +
+                              std::string(72, 'b') + " end\r\nnext\rto\nthis\n\r";
     std::vector<std::string> lines;
     for (const auto& l : ui::wrapLines(words, 76)) lines.push_back(words.substr(l.start, l.length));
     EXPECT_EQ(lines, (std::vector<std::string>{"alpha " + std::string(70, 'b'), "gamma delta", "alpha ",
-                                               std::string(72, 'b') + " end", "next"}));
+                                               std::string(72, 'b') + " end", "next\rto\nthis\n\r"}));
 }
 
 TEST(Dialogs, MessageAnswers) {

@@ -206,7 +206,7 @@ TEST(Keyboard, ArrowsMoveAmongLabelArrayCellsAndEnterClicks) {
 
 TEST(Keyboard, MultiLineBoxScrollsWithTheKeys) {
     UiFixture t;
-    t.f.txtReport.setText("L1\r\nL2\r\nL3\nL4\r\nL5\r\n");
+    t.f.txtReport.setText("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\n");
     t.f.setFocus(t.f.txtReport);
     EXPECT_EQ(t.screen().text(17, 40, 3), "L1 ");
     t.loop.handle(ui::Event::of(Key::Down));

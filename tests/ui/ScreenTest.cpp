@@ -226,3 +226,53 @@ TEST(Mouse, AClickOnATextBoxPlacesTheCursorUnderTheMouse) {
     EXPECT_EQ(t.f.txtName.text(), "abcXdefghijkl");
     EXPECT_EQ(t.screen().text(1, 12, 10), "abcXdefghi");
 }
+
+// Without colours the looks tell the controls apart: entry fields
+// underlined, buttons bold, and reverse only where the focus is.
+TEST(Screen, LooksTellFieldsButtonsAndTheFocusApart) {
+    UiFixture t;
+    t.f.setFocus(t.f.cmdOk);
+    const auto looksIn = [](const ui::Canvas& c, int row, int col, int width) {
+        std::vector<ui::Look> out;
+        for (int i = 0; i < width; ++i) out.push_back(c.at(row, col + i).look);
+        return out;
+    };
+    const auto all = [](ui::Look look, int width) { return std::vector<ui::Look>(static_cast<std::size_t>(width), look); };
+    const auto focusCells = [](const ui::Canvas& c) {
+        int n = 0;
+        for (int r = 0; r < ui::kScreenRows; ++r)
+            for (int col = 0; col < ui::kScreenCols; ++col) n += c.at(r, col).look == ui::Look::Focus;
+        return n;
+    };
+    const ui::Canvas& c = t.screen();
+    EXPECT_EQ(looksIn(c, 1, 2, 10), all(ui::Look::Plain, 10));   // the label
+    EXPECT_EQ(looksIn(c, 1, 12, 10), all(ui::Look::Field, 10));  // the text box
+    EXPECT_EQ(looksIn(c, 9, 2, 12), all(ui::Look::Field, 12));   // the closed combo box
+    EXPECT_EQ(looksIn(c, 14, 2, 10), all(ui::Look::Button, 10));
+    EXPECT_EQ(looksIn(c, 11, 2, 8), all(ui::Look::Focus, 8));
+    EXPECT_EQ(focusCells(c), 8);
+
+    t.f.setFocus(t.f.txtName);
+    EXPECT_EQ(focusCells(t.screen()), 0);  // the cursor marks a field being edited
+    t.f.lstItems.setSelectedIndex(1);
+    EXPECT_EQ(looksIn(t.screen(), 5, 2, 12), all(ui::Look::Focus, 12));
+    // A day of colours of its own (today) in bold, the day with the cursor reversed.
+    t.f.labDay.cells[4]->colors = ui::Colors{4, 15};
+    t.f.setFocus(t.f.labDay);
+    EXPECT_EQ(looksIn(t.screen(), 19, 5, 2), all(ui::Look::Button, 2));
+    EXPECT_EQ(looksIn(t.screen(), 18, 2, 2), all(ui::Look::Focus, 2));
+
+    // In a box the button with the focus, in a menu the item picked.
+    t.term.check([&](const ui::Canvas& box) {
+        EXPECT_EQ(looksIn(box, 13, 30, 6), all(ui::Look::Focus, 6));
+        EXPECT_EQ(looksIn(box, 13, 39, 10), all(ui::Look::Button, 10));
+    });
+    t.term.key(Key::Escape);
+    t.dialogs.message("Click OK to Exit", "EXIT", true);
+    t.term.key(Key::F10).check([&](const ui::Canvas& menu) {
+        EXPECT_EQ(menu.at(0, 1).look, ui::Look::Focus);
+        EXPECT_EQ(menu.at(2, 1).look, ui::Look::Focus);
+        EXPECT_EQ(menu.at(4, 1).look, ui::Look::Plain);
+    });
+    t.play();
+}

@@ -189,6 +189,21 @@ TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
     EXPECT_EQ(f.txtDispEvents.text(), expected.substr(0, expected.size() - kClose.size()));
 }
 
+// Line ends stored in a field show as their symbols, on the field's own
+// line, on screen and on paper.
+TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", "Q\r\nA\nB\r", "19950312", "555-1234", 1, 1}));
+    t.writeFile("EVENT.DAT", event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}));
+    show("SMITH", "JB");
+    const std::string line = "JB   SMITH           555-1234 Q\n\rA\nB\r                  19950312\r\n";
+    EXPECT_EQ(t.app.shared.ReportText.substr(0, line.size()), line);
+    EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
+    t.act(f.cmdPrintVw.onClick);
+    const std::string symbols = "\xe2\x97\x99\xe2\x99\xaa" "A\xe2\x97\x99" "B\xe2\x99\xaa";  // LF CR A LF B CR
+    const std::string printedLine = "555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n";
+    EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
+}
+
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     writePeople();
     t.clock.date = "06-20-1995";
@@ -200,18 +215,18 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
 }
 
-TEST_F(UserEvents, TheScreenSaysSoWhileTheReportGoesToThePrinter) {
+TEST_F(UserEvents, TheFootOfTheScreenSaysSoWhileTheReportGoesToThePrinter) {
     writePeople();
     show("SMITH", "JB");
     ui::QueueTerminal term;
     ui::EventLoop loop(t.desktop, term);
-    std::string atPrint;  // the notice's row when printing starts
+    std::string atPrint;  // the foot row when printing starts
     t.faults.onOperation = [&](int, const std::string&, platform::Operation op) {
-        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kClientTop + 21, 3, 25);
+        if (op == platform::Operation::Print) atPrint = term.last.text(ui::kScreenRows - 1, 0, 25);
     };
     t.act(f.cmdPrintVw.onClick);
     EXPECT_EQ(atPrint, "Printing.  Please wait...");
-    EXPECT_FALSE(f.lblPrinting.visible);
+    EXPECT_EQ(t.desktop.status, "");
     EXPECT_FALSE(t.printed().empty());
 }
 

@@ -2,10 +2,15 @@
 
 #include <langinfo.h>
 #include <ncurses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -13,6 +18,7 @@
 
 #include "platform/Cp437.h"
 #include "ui/Controls.h"
+#include "ui/curses/TerminalType.h"
 
 namespace ui {
 
@@ -32,13 +38,20 @@ bool gBright = false;  // the terminal has 16 colours and pairs for all of them
 std::array<bool, 257> gPairReady{};
 
 // The pair number and extra attributes for a cell's colours.
-void colorFor(Colors c, short& pair, attr_t& attrs) {
+void colorFor(Colors c, Look look, short& pair, attr_t& attrs) {
     const int bg = c.bg & 15;
     const int fg = c.fg & 15;
     attrs = A_NORMAL;
     if (!has_colors()) {
+        // Colours alone tell fields and buttons from the form; here the
+        // look has to.
         pair = 0;
-        if (bg > fg) attrs = A_REVERSE;
+        switch (look) {
+        case Look::Plain: break;
+        case Look::Field: attrs = A_UNDERLINE; break;
+        case Look::Button: attrs = A_BOLD; break;
+        case Look::Focus: attrs = A_REVERSE; break;
+        }
         return;
     }
     short cursesFg = 0;
@@ -67,7 +80,9 @@ void installSignals() {
     // File writes under way restart and finish; the key reader wakes up
     // often enough to see the flag.
     sa.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &sa, nullptr);
+    // Every signal whose default is to end the program quietly: the
+    // terminal is given back first.
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) sigaction(s, &sa, nullptr);
 }
 
 // Keys that terminals send in more than one way.
@@ -89,7 +104,23 @@ constexpr mmask_t kWheelDown = 0;
 constexpr mmask_t kClickMask = BUTTON1_PRESSED | BUTTON1_CLICKED;
 constexpr mmask_t kMouseMask = kClickMask | BUTTON4_PRESSED | kWheelDown;
 
-const char kTooSmall[] = "Talvero needs a terminal of 80 x 25: please enlarge this window.";
+const char kTooSmall[] = "Talvero needs a terminal of at least 80 x 24: please enlarge this window.";
+
+// The description to run on, or why there is none.
+std::string terminalType() {
+    const char* env = std::getenv("TERM");
+    const std::string term = env != nullptr ? env : "";
+    if (term.empty()) throw TerminalRefused("TERM is not set, so the type of this terminal is unknown");
+    const TerminalChoice choice = chooseTerminal(term);
+    if (choice.chosen.empty())
+        throw TerminalRefused("this system has no description of the terminal TERM=" + term);
+    if (!choice.canAddress)
+        throw TerminalRefused("the terminal TERM=" + term + " cannot move its cursor, which the screens need");
+    if (choice.chosen != term)
+        std::fprintf(stderr, "talvero: this system has no description of TERM=%s; using %s\n", term.c_str(),
+                     choice.chosen.c_str());
+    return choice.chosen;
+}
 
 }  // namespace
 
@@ -97,8 +128,9 @@ CursesTerminal::CursesTerminal() {
     std::setlocale(LC_ALL, "");
     // Without a UTF-8 locale the code page 437 symbols cannot be shown.
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-    gScreen = newterm(nullptr, stdout, stdin);
-    if (gScreen == nullptr) throw std::runtime_error("standard input is not a usable terminal");
+    const std::string type = terminalType();
+    gScreen = newterm(type.c_str(), stdout, stdin);
+    if (gScreen == nullptr) throw TerminalRefused("the terminal TERM=" + type + " cannot be used");
     gActive = true;
     set_escdelay(25);
     cbreak();
@@ -134,7 +166,21 @@ void CursesTerminal::restore() {
 
 int CursesTerminal::signalReceived() { return gSignal; }
 
-bool CursesTerminal::tooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+bool CursesTerminal::tooSmall() const { return LINES < kWorkRows || COLS < kScreenCols; }
+
+int CursesTerminal::top() const { return LINES >= kScreenRows ? (LINES - kScreenRows) / 2 : 0; }
+
+int CursesTerminal::left() const { return (COLS - kScreenCols) / 2; }
+
+void CursesTerminal::idle() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+        resizeterm(size.ws_row, size.ws_col);
+        clear();
+    }
+    if (havePicture_) paint();
+}
 
 void CursesTerminal::showTooSmall() {
     erase();
@@ -151,22 +197,25 @@ void CursesTerminal::paint() {
         showTooSmall();
         return;
     }
-    for (int r = 0; r < kScreenRows; ++r) {
+    const int rows = std::min(LINES, kScreenRows);
+    for (int r = 0; r < rows; ++r) {
+        // On 24 rows the status line, while it stands, takes the last one.
+        const int from = r == kWorkRows - 1 && rows == kWorkRows && last_.footInUse ? kScreenRows - 1 : r;
         for (int c = 0; c < kScreenCols; ++c) {
-            const Cell& cell = last_.at(r, c);
+            const Cell& cell = last_.at(from, c);
             short pair = 0;
             attr_t attrs = A_NORMAL;
-            colorFor(cell.colors, pair, attrs);
+            colorFor(cell.colors, cell.look, pair, attrs);
             wchar_t text[2] = {static_cast<wchar_t>(platform::cp437ToCodePoint(cell.ch)), 0};
             cchar_t cc;
             setcchar(&cc, text, attrs, pair, nullptr);
             // The last cell of the screen reports an error as the cursor
             // cannot move on; the character is written all the same.
-            mvadd_wch(r, c, &cc);
+            mvadd_wch(top() + r, left() + c, &cc);
         }
     }
-    if (last_.cursorRow >= 0 && last_.cursorCol >= 0 && last_.cursorCol < kScreenCols) {
-        move(last_.cursorRow, last_.cursorCol);
+    if (last_.cursorRow >= 0 && last_.cursorRow < rows && last_.cursorCol >= 0 && last_.cursorCol < kScreenCols) {
+        move(top() + last_.cursorRow, left() + last_.cursorCol);
         curs_set(1);
     } else {
         curs_set(0);
@@ -214,9 +263,11 @@ Event CursesTerminal::next() {
             case KEY_MOUSE: {
                 MEVENT m;
                 if (getmouse(&m) != OK) continue;
-                if ((m.bstate & kClickMask) != 0) return Event::click(m.y, m.x);
-                if ((m.bstate & BUTTON4_PRESSED) != 0) return Event::wheel(m.y, m.x, true);
-                if (kWheelDown != 0 && (m.bstate & kWheelDown) != 0) return Event::wheel(m.y, m.x, false);
+                const int row = m.y - top();
+                const int col = m.x - left();
+                if ((m.bstate & kClickMask) != 0) return Event::click(row, col);
+                if ((m.bstate & BUTTON4_PRESSED) != 0) return Event::wheel(row, col, true);
+                if (kWheelDown != 0 && (m.bstate & kWheelDown) != 0) return Event::wheel(row, col, false);
                 continue;
             }
             default: continue;

@@ -2,22 +2,34 @@
 // The terminal front end on ncursesw. Constructing it takes over the
 // terminal; destroying it (or a signal, or an uncaught exception) gives the
 // terminal back as it was.
+#include <stdexcept>
+
 #include "ui/Terminal.h"
 
 namespace ui {
 
+// A terminal the screens cannot run on; what() says why, naming its TERM.
+struct TerminalRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class CursesTerminal : public Terminal {
 public:
-    // Throws std::runtime_error when standard input is not a usable terminal.
+    // Throws TerminalRefused for a terminal of an unknown type or one that
+    // cannot move its cursor. A TERM the system does not describe runs as a
+    // close kin, with a line on standard error saying so.
     CursesTerminal();
     ~CursesTerminal() override;
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-    // Keys and mouse clicks as events; Quit from the moment SIGTERM, SIGHUP
-    // or SIGINT arrived.
+    // Keys and mouse clicks as events; Quit from the moment a signal that
+    // ends the program arrived (SIGTERM, SIGHUP, SIGINT, SIGQUIT, ...).
     Event next() override;
     void present(const Canvas& canvas) override;
+    // While long work runs without reading keys: follows a change of the
+    // window's size and draws the picture again.
+    void idle();
 
     // The signal that asked us to end, or 0.
     static int signalReceived();
@@ -28,6 +40,10 @@ private:
     bool tooSmall() const;
     void paint();
     void showTooSmall();
+    // Where the 80 x 25 picture sits: centred on a larger terminal; on one of
+    // 24 rows its last row shows only while the status line is up.
+    int top() const;
+    int left() const;
 
     Canvas last_;
     bool havePicture_ = false;

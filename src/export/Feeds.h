@@ -1,0 +1,28 @@
+#pragma once
+// Calendar feeds for calendar programs to subscribe to, in one directory
+// that any web server can serve: room-<number>.ics per room,
+// person-<last name>.ics per person, all.ics with every event.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "export/Selection.h"
+
+namespace exporter {
+
+// The part of a file name made of a room number or a name (UTF-8): ASCII
+// letters and digits as they are, every other byte as _ and two hex digits,
+// so no typed text can leave the directory, hide a file or make two names
+// one.
+std::string feedName(const std::string& text);
+
+// Writes the feeds of `entries` into `dir`; `rooms` are the catalogue's, so
+// that a room without events has its (empty) calendar too. A feed left
+// from an earlier run that has no events now is emptied, not removed, so a
+// subscriber sees its events go. Each file is written beside and renamed
+// over the old one, and left as it is when nothing changed. Throws
+// platform::Failure.
+void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
+                const std::filesystem::path& dir);
+
+}  // namespace exporter

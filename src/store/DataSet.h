@@ -1,0 +1,27 @@
+#pragma once
+// Whether the data directory holds a set of data files the screens can
+// work on. The record files are made when first needed, but the property
+// list is not: a directory without it is either new (no data in any of the
+// five files) or a set that lost it.
+#include "platform/FileSystem.h"
+
+struct Context;
+
+enum class DataSetState {
+    Ready,           // the property list is there
+    New,             // none of the five data files holds anything
+    NoPropertyList,  // records are there, the property list is not
+};
+
+DataSetState dataSetState(const platform::FileSystem& files);
+
+// Makes an empty property list in the open unit, unless one is there by
+// now (another clerk may have made it meanwhile).
+void createPropertyList(platform::FileSystem& files);
+
+// Before a screen that reads the property list: in a new directory asks
+// whether to make the data files here and makes the empty property list
+// (one transaction) on OK; a set without its property list is refused with
+// what to do. A refusal or Cancel abandons the action with nothing made.
+// Asks with no lock held.
+void requirePropertyList(Context& ctx);
