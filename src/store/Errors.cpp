@@ -102,7 +102,7 @@ void errMessage(Context& ctx, int code, const std::string& detail, const std::st
                ".  Return to screen through the OPTIONS menu and repeat the process.";
         break;
     }
-    if (!detail.empty() && reaction != Reaction::Skip) text += "\n" + detail;
+    if (!detail.empty() && reaction != Reaction::Skip) text += "\r\n" + detail;
     switch (reaction) {
     case Reaction::Warn: warnBox(ctx, text); break;  // which closes all files
     case Reaction::Retry:

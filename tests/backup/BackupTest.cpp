@@ -293,7 +293,7 @@ TEST_F(DriveTest, ADriveWithoutAFolderNamesItsSetting) {
     for (const char* letter : {"a", "B"}) {
         SCOPED_TRACE(letter);
         const std::string upper(1, static_cast<char>(std::toupper(letter[0])));
-        const std::string text = "Disk not in drive.\nDrive " + upper + ": is not set up: TALVERO_DRIVE_" + upper +
+        const std::string text = "Disk not in drive.\r\nDrive " + upper + ": is not set up: TALVERO_DRIVE_" + upper +
                                  " must name the folder that stands for it.";
         app.shared.BackupDue = true;
         t.dialogs.expect(text, "ERROR", false);

@@ -78,7 +78,7 @@ TEST(WorkRows, BoxesOfAnyLengthEndAboveTheFootRow) {
     ui::QueueTerminal term;
     ui::ModalDialogs dialogs(desktop, term);
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\n";
+    for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\r\n";
     for (int kind = 0; kind < 2; ++kind) {
         term.check([&](const ui::Canvas& c) {
             for (int col = 0; col < ui::kScreenCols; ++col)
