@@ -69,10 +69,8 @@ void checkFiles(Context& c) {
                       " bytes at the end of the file; the program does not read it",
                   Kind::PartialRecord});
     }
-    if (c.s.journal) {
-        for (const std::string& line : journalContents(*c.s.journal, c.s.leftovers))
-            c.report({DataFile::Journal, 0, line, Kind::Journal});
-    }
+    for (const std::string& line : journalContents(c.s.journal, c.s.journalState, c.s.leftovers))
+        c.report({DataFile::Journal, 0, line, Kind::Journal});
     for (const std::string& name : c.s.leftovers) {
         // Reported under the data file it was a copy of.
         DataFile of = DataFile::Journal;

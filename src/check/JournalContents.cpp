@@ -14,10 +14,11 @@ std::string count(std::uint64_t n, const char* one, const char* many) {
 
 std::string entryLine(const platform::JournalEntry& entry, const std::vector<std::string>& leftovers) {
     using Kind = platform::JournalEntry::Kind;
-    const std::string& name = entry.name;
+    // A drive's file by its drive, as the screens name it.
+    const std::string name = entry.place == 0 ? entry.name : std::string(1, entry.place) + ":\\" + entry.name;
     if (!entry.existed) return "puts back " + name + " as missing: the change made it";
     if (entry.kind == Kind::Replaced) {
-        const std::string old = name + ".old";
+        const std::string old = entry.name + ".old";
         const bool waiting = std::find(leftovers.begin(), leftovers.end(), old) != leftovers.end();
         return waiting ? "puts back " + name + " from " + old
                        : "leaves " + name + " as it is: the change had not replaced it yet";
@@ -31,20 +32,27 @@ std::string entryLine(const platform::JournalEntry& entry, const std::vector<std
 
 }  // namespace
 
-std::vector<std::string> journalContents(const std::string& bytes,
+std::vector<std::string> journalContents(const std::optional<std::string>& bytes, platform::JournalState state,
                                          const std::vector<std::string>& leftovers) {
-    // The commit empties the journal before it removes it.
-    if (bytes.empty()) {
-        return {"an empty journal is left by a change that finished; the next start removes it"};
-    }
-    const auto entries = platform::decodeJournal(bytes);
-    if (!entries) {
+    using platform::JournalState;
+    switch (state) {
+    case JournalState::None:
+    case JournalState::Finished: return {};
+    case JournalState::Torn:
         return {"a journal is left that was cut short while it was written, before any data file was "
                 "changed; the next start removes it"};
+    case JournalState::Foreign:
+        return {"the journal names files that are not this program's; it is not used, and nothing will be changed"};
+    case JournalState::DriveAway:
+        return {"the journal names a drive folder that is not where it was; it is kept until the drive is back"};
+    case JournalState::NotRegular: return {"TALVERO.JNL is not a regular file; it is not used"};
+    case JournalState::Hot: break;
     }
+    const auto journal = bytes ? platform::decodeJournal(*bytes) : std::nullopt;
+    if (!journal) return {};
     std::vector<std::string> lines{"a journal is left over from a change that did not finish; the next "
                                    "start puts the files back as they were before it:"};
-    for (const platform::JournalEntry& entry : *entries) lines.push_back(entryLine(entry, leftovers));
+    for (const platform::JournalEntry& entry : journal->entries) lines.push_back(entryLine(entry, leftovers));
     return lines;
 }
 

@@ -13,7 +13,13 @@ namespace cli {
 int runInit(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
     platform::Faults faults;
     platform::FileSystem files(dataDir, faults);
-    const DataSetState state = dataSetState(files);
+    DataSetState state = DataSetState::Ready;
+    try {
+        state = dataSetState(files);
+    } catch (const platform::Failure& failure) {
+        err << "talvero: cannot look at the data files in " << dataDir.string() << ": " << failure.what() << '\n';
+        return kUsageError;
+    }
     if (state == DataSetState::Ready) {
         out << "talvero: " << dataDir.string() << " holds the property list already; nothing changed\n";
         return 0;

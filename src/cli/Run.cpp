@@ -46,12 +46,18 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     // while for a clerk who is saving.
     platform::ReaderLock lock(dir.path);
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    while (!lock.tryLock()) {
-        if (std::chrono::steady_clock::now() >= giveUp) {
-            err << "talvero: the data files are in use by another clerk; try again later\n";
-            return kUsageError;
+    try {
+        while (!lock.tryLock()) {
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                err << "talvero: the data files are in use by another clerk; try again later\n";
+                return kUsageError;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } catch (const platform::Failure& failure) {
+        // A lock file that is not one: nothing is read without the lock.
+        err << "talvero: " << failure.what() << '\n';
+        return check::kUnreadable;
     }
     if (command.action == Action::Check) return check::runCheck(dir.path, command.checkAll, out, err);
     return exporter::runExport(command.exportOptions, dir.path, out, err);

@@ -30,11 +30,12 @@ public:
         written_.insert(name);
         const fs::path path = dir_ / name;
         bool found = false;
-        if (platform::readWholeFile(path, found) == content && found) return;
+        // A feed of every event may outgrow any one data file.
+        if (platform::readWholeFile(path, found, 16 * platform::kLargestFile) == content && found) return;
         // A name of this run's own: two refreshes at once never share one.
         const fs::path beside = dir_ / ("." + name + "." + std::to_string(::getpid()) + ".new");
         try {
-            disk_.writeFile(beside, content);
+            disk_.writeFile(beside, content, path);
             disk_.rename(beside, path);
         } catch (const platform::Failure&) {
             disk_.remove(beside);

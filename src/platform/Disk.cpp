@@ -1,12 +1,14 @@
 #include "platform/Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
 
 #include "platform/ErrorCodes.h"
+#include "platform/SafeOpen.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -31,6 +33,7 @@ void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
     for (off_t at = 0;;) {
         const std::size_t n = readAt(in, static_cast<std::uint64_t>(at), chunk, sizeof chunk, from.string());
         if (n == 0) return;
+        if (static_cast<std::uint64_t>(at) + n > kLargestFile) failTooLarge(from);
         writeAllAt(out, chunk, n, at, "copying to " + to.string());
         at += static_cast<off_t>(n);
     }
@@ -40,10 +43,24 @@ void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
 
 int Disk::openForWriting(const fs::path& path, bool empty) {
     faults_.changing("creating " + path.string());
-    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-    if (empty) flags |= O_TRUNC;
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) failWithErrno(errno, "opening " + path.string());
+    const bool made = !lookAt(path, ~std::uint64_t{0});
+    const int fd = openToWrite(path, false);
+    if (made) shareLike(fd, path);
+    faults_.made({Change::Kind::Create, path, {}, 0, {}});
+    if (empty && ::ftruncate(fd, 0) != 0) {
+        const int err = errno;
+        ::close(fd);
+        failWithErrno(err, "emptying " + path.string());
+    }
+    if (empty) faults_.made({Change::Kind::Truncate, path, {}, 0, {}});
+    return fd;
+}
+
+int Disk::create(const fs::path& path, const fs::path& replacing) {
+    faults_.changing("creating " + path.string());
+    const int fd = openToWrite(path, true);
+    shareLike(fd, replacing);
+    faults_.made({Change::Kind::Create, path, {}, 0, {}});
     return fd;
 }
 
@@ -53,20 +70,27 @@ void Disk::writeAt(int fd, const std::string& bytes, off_t offset, const fs::pat
     if (fault && !faults_.tearWrites) throw *fault;
     writeAllAt(fd, bytes.data(), fault ? bytes.size() / 2 : bytes.size(), offset, what);
     if (fault) throw *fault;
+    if (faults_.recording()) faults_.made({Change::Kind::Write, path, {}, static_cast<std::uint64_t>(offset), bytes});
 }
 
 void Disk::truncate(int fd, off_t length, const fs::path& path) {
     faults_.changing("truncating " + path.string());
     if (::ftruncate(fd, length) != 0) failWithErrno(errno, "truncating " + path.string());
+    faults_.made({Change::Kind::Truncate, path, {}, static_cast<std::uint64_t>(length), {}});
 }
 
 void Disk::sync(int fd, const fs::path& path) {
     faults_.changing("syncing " + path.string());
-    if (::fsync(fd) != 0) failWithErrno(errno, "syncing " + path.string());
+    if (faults_.flushToDisk && ::fsync(fd) != 0) failWithErrno(errno, "syncing " + path.string());
+    faults_.made({Change::Kind::Sync, path, {}, 0, {}});
 }
 
 void Disk::syncDir(const fs::path& dir) {
     faults_.changing("syncing " + dir.string());
+    if (!faults_.flushToDisk) {
+        faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
+        return;
+    }
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) failWithErrno(errno, "opening " + dir.string());
     const int rc = ::fsync(fd);
@@ -74,22 +98,31 @@ void Disk::syncDir(const fs::path& dir) {
     ::close(fd);
     // Some file systems cannot sync a directory; their renames are durable anyway.
     if (rc != 0 && err != EINVAL && err != ENOTSUP) failWithErrno(err, "syncing " + dir.string());
+    faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
 }
 
 void Disk::rename(const fs::path& from, const fs::path& to) {
     faults_.changing("renaming " + from.string());
     if (::rename(from.c_str(), to.c_str()) != 0) failWithErrno(errno, "renaming " + from.string());
+    faults_.made({Change::Kind::Rename, from, to, 0, {}});
 }
 
 bool Disk::remove(const fs::path& path) {
+    // Only a regular file is ever removed: a directory or a link of that
+    // name is someone else's.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     faults_.changing("removing " + path.string());
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        faults_.made({Change::Kind::Remove, path, {}, 0, {}});
+        return true;
+    }
     if (errno == ENOENT) return false;
     failWithErrno(errno, "removing " + path.string());
 }
 
-void Disk::writeFile(const fs::path& path, const std::string& bytes) {
-    const int fd = openForWriting(path, true);
+void Disk::writeFile(const fs::path& path, const std::string& bytes, const fs::path& replacing) {
+    const int fd = create(path, replacing);
     try {
         writeAt(fd, bytes, 0, path);
         sync(fd, path);
@@ -100,15 +133,17 @@ void Disk::writeFile(const fs::path& path, const std::string& bytes) {
     ::close(fd);
 }
 
-void Disk::copyFile(const fs::path& from, const fs::path& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) failWithErrno(errno, "opening " + from.string());
+void Disk::copyFile(const fs::path& from, const fs::path& to, const fs::path& replacing) {
+    const int in = openToRead(from);
+    if (in < 0) failWithErrno(ENOENT, "opening " + from.string());
     int out = -1;
     try {
-        out = openForWriting(to, true);
+        out = create(to, replacing);
         faults_.changing("copying to " + to.string());
-        for (;;) {
-            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        for (std::uint64_t copied = 0;;) {
+            // No more than a data file can hold, however the source grows.
+            if (copied > kLargestFile) failTooLarge(from);
+            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kLargestFile + 1 - copied, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 copyByHand(in, out, from, to);
@@ -116,6 +151,11 @@ void Disk::copyFile(const fs::path& from, const fs::path& to) {
             }
             if (n < 0) failWithErrno(errno, "copying to " + to.string());
             if (n == 0) break;
+            copied += static_cast<std::uint64_t>(n);
+        }
+        if (faults_.recording()) {
+            bool found = false;
+            faults_.made({Change::Kind::Write, to, {}, 0, readWholeFile(to, found)});
         }
         sync(out, to);
     } catch (...) {
@@ -139,28 +179,21 @@ std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length,
     return got;
 }
 
-std::string readWholeFile(const fs::path& path, bool& found) {
+std::string readWholeFile(const fs::path& path, bool& found, std::uint64_t largest) {
     found = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return {};
-        failWithErrno(errno, "opening " + path.string());
-    }
+    const int fd = openToRead(path, largest);
+    if (fd < 0) return {};
     found = true;
     std::string content;
     char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = errno;
-            ::close(fd);
-            failWithErrno(err, "reading " + path.string());
-        }
+    // Bounded again as it is read: the file may grow meanwhile.
+    while (content.size() <= largest) {
+        const std::size_t n = readAt(fd, content.size(), chunk, sizeof chunk, path.filename().string());
         if (n == 0) break;
-        content.append(chunk, static_cast<std::size_t>(n));
+        content.append(chunk, n);
     }
     ::close(fd);
+    if (content.size() > largest) failTooLarge(path);
     return content;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Faults.h"
+#include "platform/SafeOpen.h"
 
 namespace platform {
 
@@ -15,9 +16,13 @@ class Disk {
 public:
     explicit Disk(Faults& faults) : faults_(faults) {}
 
-    // Opens a file for writing, creating it when missing; `empty` also
-    // empties it. The descriptor is the caller's to close.
+    // Opens a file for writing, creating it when missing (shared as its
+    // directory asks); `empty` also empties it. The descriptor is the
+    // caller's to close.
     int openForWriting(const std::filesystem::path& path, bool empty);
+    // Makes a file that must not exist yet, to write, with the mode and
+    // group of the file it is to replace (platform/SafeOpen.h).
+    int create(const std::filesystem::path& path, const std::filesystem::path& replacing);
     void writeAt(int fd, const std::string& bytes, off_t offset, const std::filesystem::path& path);
     void truncate(int fd, off_t length, const std::filesystem::path& path);
     // Flushes the file's bytes to the disk.
@@ -26,14 +31,18 @@ public:
     void syncDir(const std::filesystem::path& dir);
     // Replaces `to` by `from` in one step.
     void rename(const std::filesystem::path& from, const std::filesystem::path& to);
-    // Removes the file; false when there was none.
+    // Removes the file; false when there was none. Anything but a regular
+    // file is someone else's and left alone (false too).
     bool remove(const std::filesystem::path& path);
 
-    // A whole file made (or emptied), written and flushed.
-    void writeFile(const std::filesystem::path& path, const std::string& bytes);
-    // A whole file made (or emptied) as a copy of another, and flushed; the
+    // A whole new file made (it must not exist yet, and takes what
+    // `replacing` has, as create), written and flushed.
+    void writeFile(const std::filesystem::path& path, const std::string& bytes,
+                   const std::filesystem::path& replacing);
+    // A whole new file made as a copy of another, and flushed; the
     // bytes go from file to file without passing through the program.
-    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                  const std::filesystem::path& replacing);
 
 private:
     Faults& faults_;
@@ -45,7 +54,8 @@ private:
 std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& name);
 
 // The whole content of a file; empty with `found` false when there is none.
-// Throws Failure on a read error.
-std::string readWholeFile(const std::filesystem::path& path, bool& found);
+// Throws Failure on a read error, and for a file that is not a regular one
+// or holds more than `largest` bytes.
+std::string readWholeFile(const std::filesystem::path& path, bool& found, std::uint64_t largest = kLargestFile);
 
 }  // namespace platform

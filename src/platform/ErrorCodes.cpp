@@ -57,4 +57,6 @@ void failWithErrno(int err, const std::string& what) {
 
 void fail(int code, const std::string& what) { throw Failure(code, what); }
 
+void failOn(int code, const std::string& what, const std::string& file) { throw Failure(code, what, file); }
+
 }  // namespace platform

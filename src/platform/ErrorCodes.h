@@ -28,6 +28,13 @@ enum ErrorCode : int {
     kUnrecoveredJournal = 120,
     // Ours: another run holds the lock of the data directory.
     kDataInUse = 121,
+    // Ours: a journal that names files the program does not keep.
+    kForeignJournal = 122,
+    // Ours: an entry of a data directory or a drive that is a link, a
+    // directory, a device or a pipe where a file of the program belongs.
+    kNotRegularFile = 123,
+    // Ours: a file larger than any data file can grow.
+    kFileTooLarge = 124,
 };
 
 // The failures the program finds itself, beside what errno reports.
@@ -48,6 +55,8 @@ int codeFor(Problem problem);
 // Throws Failure with the code for `err`; `what` names the operation.
 [[noreturn]] void failWithErrno(int err, const std::string& what);
 [[noreturn]] void fail(int code, const std::string& what);
+// The same, naming the file (its name in its directory) for the message.
+[[noreturn]] void failOn(int code, const std::string& what, const std::string& file);
 [[noreturn]] void fail(Problem problem, const std::string& what);
 
 }  // namespace platform

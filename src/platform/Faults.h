@@ -6,7 +6,10 @@
 // Changes: every call that changes a file on disk (create, write, truncate,
 // sync, rename, delete; made when a unit of work commits or rolls back)
 // passes here first, and a test can make the Nth fail or stop the process
-// dead there, as a crash would.
+// dead there, as a crash would; and a test can be told of each change made,
+// to rebuild what a power cut may leave of them.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +20,16 @@
 namespace platform {
 
 enum class Operation { Open, Read, Write, Remove, Print };
+
+// A change made on disk, as a recorder sees it.
+struct Change {
+    enum class Kind { Create, Write, Truncate, Sync, SyncDir, Rename, Remove };
+    Kind kind = Kind::Create;
+    std::filesystem::path path;  // the file, or the directory of SyncDir
+    std::filesystem::path to;    // Rename: the new name
+    std::uint64_t offset = 0;    // Write: where; Truncate: the new length
+    std::string bytes;           // Write: what
+};
 
 class Faults {
 public:
@@ -67,6 +80,16 @@ public:
     // Told of every change before it runs (tests look at the screen while
     // the disk is written, or slow the disk down).
     std::function<void(const std::string& what)> onChange;
+
+    // False: flushes are recorded but not made, for a test that decides
+    // itself what a flush kept (and need not wait for the disk).
+    bool flushToDisk = true;
+    // Told of every change once it is made; unset, nothing is recorded.
+    std::function<void(const Change&)> onChangeMade;
+    bool recording() const { return static_cast<bool>(onChangeMade); }
+    void made(const Change& change) const {
+        if (onChangeMade) onChangeMade(change);
+    }
 
 private:
     int operations_ = 0;

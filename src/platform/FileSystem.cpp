@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/ErrorCodes.h"
+#include "platform/SafeOpen.h"
 
 namespace platform {
 
@@ -149,8 +150,7 @@ bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);
     auto it = pending_.find(path);
     if (it != pending_.end()) return it->second.present;
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return lookAt(path).has_value();
 }
 
 void FileSystem::remove(const std::string& dosName) {
@@ -179,6 +179,8 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
             forgetDescriptors();
         }
     } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
+        if (errno == EACCES || errno == EPERM)
+            failOn(kPermissionDenied, "opening " + dosName + " for writing", path.filename().string());
         failWithErrno(errno, "opening " + dosName + " for writing");
     }
     return std::make_unique<RecordFile>(*this, path, dosName, recordLength);
@@ -223,9 +225,9 @@ void FileSystem::copyFile(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t FileSystem::sizeOf(const fs::path& path, const std::string& dosName) const {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) failWithErrno(errno, "reading " + dosName);
-    return static_cast<std::uint64_t>(st.st_size);
+    const std::optional<struct stat> st = lookAt(path);
+    if (!st) fail(kFileNotFound, "reading " + dosName + ": no such file");
+    return static_cast<std::uint64_t>(st->st_size);
 }
 
 std::string FileSystem::contentOf(const std::string& dosName) {
@@ -251,16 +253,8 @@ FileSystem::View FileSystem::view(const fs::path& path) {
         out.fd = d->second;
         return out;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) failWithErrno(errno, "opening " + path.string());
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            fail(kPathFileAccess, path.string() + " is not a file");
-        }
-        descriptors_[path] = fd;
-    }
+    const int fd = openToRead(path);
+    if (fd >= 0) descriptors_[path] = fd;
     out.fd = fd;
     return out;
 }
@@ -270,14 +264,11 @@ PendingFile& FileSystem::touch(const fs::path& path) {
     if (it != pending_.end()) return it->second;
     PendingFile file;
     file.path = path;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (const std::optional<struct stat> st = lookAt(path)) {
         file.existed = true;
         file.present = true;
-        file.diskLength = static_cast<std::uint64_t>(st.st_size);
+        file.diskLength = static_cast<std::uint64_t>(st->st_size);
         file.length = file.diskLength;
-    } else if (errno != ENOENT) {
-        failWithErrno(errno, "looking at " + path.string());
     }
     ++generation_;
     return pending_.emplace(path, std::move(file)).first->second;
@@ -303,6 +294,14 @@ void FileSystem::forgetDescriptors() {
     descriptors_.clear();
     names_.clear();
     ++generation_;
+}
+
+std::optional<fs::path> FileSystem::driveDir(char letter) const {
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'A': return driveA_;
+    case 'B': return driveB_;
+    default: return std::nullopt;
+    }
 }
 
 std::string FileSystem::dosNameOf(const fs::path& path) const {

@@ -25,6 +25,7 @@
 
 #include "platform/Disk.h"
 #include "platform/Faults.h"
+#include "platform/Journal.h"
 #include "platform/PendingFile.h"
 #include "platform/ReadAhead.h"
 
@@ -39,9 +40,21 @@ class TextOutput;
 enum class LockMode { None, Shared, Exclusive };
 
 enum class Recovery {
-    Clean,       // no journal was left
+    Clean,       // no journal was left, or only a finished one's tidy-up
     RolledBack,  // an interrupted unit was rolled back
     Failed,      // a journal is left that could not be rolled back: nothing may change
+    Foreign,     // a journal names files that are not the program's: it is not used, nothing may change
+};
+
+// What the journal in the data directory says.
+enum class JournalState {
+    None,        // there is none, or an empty one
+    Finished,    // a finished commit whose tidy-up was cut short
+    Torn,        // torn while it was written: no data file was touched yet
+    Hot,         // an interrupted unit, to be rolled back
+    Foreign,     // it names files the program does not keep, or bounds they cannot reach
+    DriveAway,   // it names a drive folder that is not where it was
+    NotRegular,  // TALVERO.JNL is a link, a directory, a device or a pipe, or far too large
 };
 
 class FileSystem {
@@ -80,6 +93,8 @@ public:
     void copyFile(const std::string& from, const std::string& to);
 
     // Locks of the data directory, shared by every run on it, on any machine:
+    // a lock is on the file TALVERO.LCK names when it is taken, and taken
+    // again when someone has removed or replaced the file meanwhile.
     // POSIX record locks on TALVERO.LCK, which a network share with a lock
     // manager honours. They are open file description locks, so closing
     // another descriptor of the file elsewhere does not drop them. Taking
@@ -102,12 +117,14 @@ public:
     // this too, and fails while it cannot. Only under the exclusive lock: a
     // journal is hot only when no other run holds a lock.
     Recovery recover();
-    // Whether a journal lies in the data directory.
+    // Whether an entry named TALVERO.JNL lies in the data directory.
     bool journalLeft() const;
-    // Whether recover() has anything to do: a journal, or what a commit
-    // stages beside the files (NAME.new, NAME.old) left by a stopped run.
+    JournalState journalState() const;
+    // Whether recover() has anything to do: a journal, or a NAME.new that a
+    // commit stages beside a file, left by a stopped run.
     bool recoveryDue() const;
-    // Those staged files, here and on the drives.
+    // What a commit stages beside the program's own files (NAME.new,
+    // NAME.old), regular files only, here and on the drives.
     std::vector<std::filesystem::path> leftovers() const;
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
@@ -134,7 +151,21 @@ private:
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
     std::string dosNameOf(const std::filesystem::path& path) const;
     std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
-    void rollBackJournal();
+    void rollBack(const Journal& journal);
+    void finishCommit(const Journal& journal);
+    void syncDirs(const Journal& journal);
+    void removeStaged();
+    JournalState judge(const Journal& journal) const;
+    std::optional<std::filesystem::path> placeDir(const Journal& journal, char place) const;
+    std::filesystem::path pathOf(const Journal& journal, const JournalEntry& entry) const;
+    Journal journalOf(const std::vector<PendingFile*>& files);
+    std::optional<std::filesystem::path> driveDir(char letter) const;
+    // Whether the locked descriptor is still the file named TALVERO.LCK; if
+    // not, the lock is taken again on the file at the path (false when
+    // another run holds it there).
+    bool relockIfReplaced();
+    bool lockIsTheFile() const;
+    int openLockFile(LockMode mode) const;
 
     std::filesystem::path dataDir_;
     Faults& faults_;
@@ -219,14 +250,16 @@ private:
 // never had a clerk at work. Released when it goes.
 class ReaderLock {
 public:
-    explicit ReaderLock(const std::filesystem::path& dataDir);
+    explicit ReaderLock(std::filesystem::path dataDir);
     ~ReaderLock();
     ReaderLock(const ReaderLock&) = delete;
     ReaderLock& operator=(const ReaderLock&) = delete;
-    // False while a clerk holds the exclusive lock.
+    // False while a clerk holds the exclusive lock. Throws Failure for a
+    // lock file that is not a regular file.
     bool tryLock();
 
 private:
+    std::filesystem::path path_;
     int fd_ = -1;
 };
 

@@ -6,8 +6,11 @@ namespace platform {
 
 namespace {
 
-constexpr char kMagic[] = "TALVJNL1";
+constexpr char kMagic[] = "TALVJNL2";
+constexpr char kCommitMagic[] = "TALVDONE";
 constexpr std::size_t kHeaderLength = 32;
+constexpr std::size_t kCommitLength = 16;
+constexpr std::uint64_t kBlock = 4096;
 
 void put(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -41,13 +44,15 @@ private:
 
 std::optional<JournalEntry> readEntry(Reader& in) {
     JournalEntry entry;
-    std::uint64_t kind = 0, flags = 0, nameLength = 0;
-    if (!in.take(1, kind) || !in.take(1, flags) || !in.take(2, nameLength) || !in.take(nameLength, entry.name))
+    std::uint64_t kind = 0, flags = 0, place = 0, nameLength = 0;
+    if (!in.take(1, kind) || !in.take(1, flags) || !in.take(1, place) || !in.take(2, nameLength) ||
+        !in.take(nameLength, entry.name))
         return std::nullopt;
     if (kind != 1 && kind != 2) return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind);
     entry.existed = (flags & 1) != 0;
-    entry.inDataDir = (flags & 2) != 0;
+    entry.present = (flags & 2) != 0;
+    entry.place = static_cast<char>(place);
     if (entry.kind == JournalEntry::Kind::Replaced) return entry;
     std::uint64_t count = 0;
     if (!in.take(8, entry.length) || !in.take(4, count)) return std::nullopt;
@@ -58,6 +63,21 @@ std::optional<JournalEntry> readEntry(Reader& in) {
         entry.originals.emplace_back(offset, std::move(bytes));
     }
     return entry;
+}
+
+std::optional<JournalDrive> readDrive(Reader& in) {
+    JournalDrive drive;
+    std::uint64_t letter = 0, length = 0;
+    if (!in.take(1, letter) || !in.take(2, length) || !in.take(length, drive.folder)) return std::nullopt;
+    drive.letter = static_cast<char>(letter);
+    return drive;
+}
+
+std::uint32_t headerCrc(const std::string& journal) {
+    Reader in(journal, 28);
+    std::uint64_t crc = 0;
+    in.take(4, crc);
+    return static_cast<std::uint32_t>(crc);
 }
 
 }  // namespace
@@ -78,11 +98,17 @@ std::uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t leng
     return c ^ 0xffffffffu;
 }
 
-std::string encodeJournal(const std::vector<JournalEntry>& entries) {
+std::string encodeJournal(const Journal& journal) {
     std::string body;
-    for (const JournalEntry& e : entries) {
+    for (const JournalDrive& d : journal.drives) {
+        put(body, static_cast<unsigned char>(d.letter), 1);
+        put(body, d.folder.size(), 2);
+        body += d.folder;
+    }
+    for (const JournalEntry& e : journal.entries) {
         put(body, static_cast<std::uint64_t>(e.kind), 1);
-        put(body, (e.existed ? 1u : 0u) | (e.inDataDir ? 2u : 0u), 1);
+        put(body, (e.existed ? 1u : 0u) | (e.present ? 2u : 0u), 1);
+        put(body, static_cast<unsigned char>(e.place), 1);
         put(body, e.name.size(), 2);
         body += e.name;
         if (e.kind == JournalEntry::Kind::Replaced) continue;
@@ -95,35 +121,52 @@ std::string encodeJournal(const std::vector<JournalEntry>& entries) {
         }
     }
     std::string out(kMagic, 8);
-    put(out, entries.size(), 4);
-    put(out, 0, 4);
+    put(out, journal.entries.size(), 4);
+    put(out, journal.drives.size(), 4);
     put(out, body.size(), 8);
     put(out, crc32(body), 4);
     put(out, crc32(out), 4);
     return out + body;
 }
 
-std::optional<std::vector<JournalEntry>> decodeJournal(const std::string& bytes) {
+std::uint64_t commitOffset(const std::string& journal) { return (journal.size() + kBlock - 1) / kBlock * kBlock; }
+
+std::string commitRecord(const std::string& journal) {
+    std::string out(kCommitMagic, 8);
+    put(out, headerCrc(journal), 4);
+    put(out, crc32(out), 4);
+    return out;
+}
+
+std::optional<Journal> decodeJournal(const std::string& bytes) {
     if (bytes.size() < kHeaderLength || bytes.compare(0, 8, kMagic) != 0) return std::nullopt;
     Reader header(bytes, 8);
-    std::uint64_t count = 0, zero = 0, bodyLength = 0, bodyCrc = 0, headerCrc = 0;
+    std::uint64_t count = 0, drives = 0, bodyLength = 0, bodyCrc = 0, crc = 0;
     header.take(4, count);
-    header.take(4, zero);
+    header.take(4, drives);
     header.take(8, bodyLength);
     header.take(4, bodyCrc);
-    header.take(4, headerCrc);
-    if (headerCrc != crc32(bytes, 0, 28) || bodyLength != bytes.size() - kHeaderLength ||
-        bodyCrc != crc32(bytes, kHeaderLength))
-        return std::nullopt;
-    Reader in(bytes, kHeaderLength);
-    std::vector<JournalEntry> entries;
+    header.take(4, crc);
+    if (crc != crc32(bytes, 0, 28) || bodyLength > bytes.size() - kHeaderLength) return std::nullopt;
+    const std::string whole = bytes.substr(0, kHeaderLength + static_cast<std::size_t>(bodyLength));
+    if (bodyCrc != crc32(whole, kHeaderLength)) return std::nullopt;
+    Reader in(whole, kHeaderLength);
+    Journal journal;
+    for (std::uint64_t i = 0; i < drives; ++i) {
+        std::optional<JournalDrive> drive = readDrive(in);
+        if (!drive) return std::nullopt;
+        journal.drives.push_back(std::move(*drive));
+    }
     for (std::uint64_t i = 0; i < count; ++i) {
         std::optional<JournalEntry> entry = readEntry(in);
         if (!entry) return std::nullopt;
-        entries.push_back(std::move(*entry));
+        journal.entries.push_back(std::move(*entry));
     }
     if (!in.atEnd()) return std::nullopt;
-    return entries;
+    const std::uint64_t at = commitOffset(whole);
+    journal.committed = bytes.size() == at + kCommitLength &&
+                        bytes.compare(static_cast<std::size_t>(at), kCommitLength, commitRecord(whole)) == 0;
+    return journal;
 }
 
 }  // namespace platform

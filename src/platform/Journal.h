@@ -1,27 +1,40 @@
 #pragma once
 // The rollback journal: what a unit of work is about to change, written and
-// flushed before the first data file is touched, removed as the commit. A
-// journal left behind by an interrupted run is "hot": rolling it back puts
-// every file it names back as it was before the unit began.
+// flushed before the first data file is touched. A journal left behind by an
+// interrupted run is "hot": rolling it back puts every file it names back as
+// it was before the unit began. Once every change is flushed, a commit
+// record is appended to it; a journal with one is finished, and only its
+// tidy-up (the NAME.old files it names, then the journal) is left to do.
 //
 // Layout (integers little-endian), in the data directory as TALVERO.JNL:
-//   header, 32 bytes: "TALVJNL1", u32 entry count, u32 zero, u64 body
+//   header, 32 bytes: "TALVJNL2", u32 entry count, u32 drive count, u64 body
 //   length, u32 CRC-32 of the body, u32 CRC-32 of the 28 bytes before it;
-//   body: per entry u8 kind (1 patched, 2 replaced), u8 flags (1: the file
-//   existed, 2: the name is in the data directory, else a full path),
-//   u16 name length, the name; a patched entry then u64 length before,
-//   u32 range count and per range u64 offset, u32 length, the bytes before.
+//   body: per drive u8 letter ('A' or 'B'), u16 folder length, the folder's
+//   path as it was set; then per entry u8 kind (1 patched, 2 replaced), u8
+//   flags (1: the file existed before, 2: it is there after), u8 place (0:
+//   the data directory, else the drive letter), u16 name length, the name in
+//   its directory; a patched entry then u64 length before, u32 range count
+//   and per range u64 offset, u32 length, the bytes before.
+//   commit record, at the first multiple of 4096 after the body, 16 bytes:
+//   "TALVDONE", the header's CRC again, u32 CRC-32 of those 12 bytes.
 // A journal whose lengths or checksums do not hold was torn while it was
-// written, before any data file was touched, and is never applied.
+// written, before any data file was touched, and is never applied. Bytes
+// after the body that are not a whole commit record are a commit torn on
+// its way: the journal is still hot.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/SafeOpen.h"
+
 namespace platform {
 
 inline constexpr const char* kJournalName = "TALVERO.JNL";
+// The most a journal can hold: the bytes before of every record file, with
+// room to spare.
+inline constexpr std::uint64_t kLargestJournal = 2 * kLargestFile;
 
 struct JournalEntry {
     enum class Kind : std::uint8_t {
@@ -30,15 +43,30 @@ struct JournalEntry {
     };
     Kind kind = Kind::Patched;
     bool existed = false;
-    bool inDataDir = true;
+    bool present = true;
+    char place = 0;  // 0: the data directory, 'A' or 'B': that drive
     std::string name;
     std::uint64_t length = 0;
     std::vector<std::pair<std::uint64_t, std::string>> originals;
 };
 
-std::string encodeJournal(const std::vector<JournalEntry>& entries);
+struct JournalDrive {
+    char letter = 'A';
+    std::string folder;
+};
+
+struct Journal {
+    std::vector<JournalDrive> drives;
+    std::vector<JournalEntry> entries;
+    bool committed = false;
+};
+
+std::string encodeJournal(const Journal& journal);
+// Where the commit record of a journal of these bytes goes, and the record.
+std::uint64_t commitOffset(const std::string& journal);
+std::string commitRecord(const std::string& journal);
 // nullopt when the bytes are not a whole journal.
-std::optional<std::vector<JournalEntry>> decodeJournal(const std::string& bytes);
+std::optional<Journal> decodeJournal(const std::string& bytes);
 
 std::uint32_t crc32(const std::string& bytes, std::size_t from = 0, std::size_t length = std::string::npos);
 

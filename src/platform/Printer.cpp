@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/Cp437.h"
@@ -40,6 +44,25 @@ std::string printable(const std::string& text) {
     throw failure;
 }
 
+// lp on PATH, taking only absolute entries: an empty or relative one (".")
+// would run whatever program of that name lies in the current directory,
+// which is the shared data directory.
+std::optional<std::string> programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "/usr/bin:/bin";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (dir.empty() || dir.front() != '/') continue;
+        const std::string candidate = std::string(dir) + "/" + name;
+        struct stat st {};
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
 struct Fd {
     int fd = -1;
     ~Fd() {
@@ -53,6 +76,8 @@ struct Fd {
 void LpPrinter::print(const std::string& text) {
     faults_.check("PRINTER", Operation::Print);
     std::string bytes = printable(text);
+    const std::optional<std::string> lp = programOnPath("lp");
+    if (!lp) printerFault("no lp on PATH", std::string("lp cannot be started: ") + std::strerror(ENOENT));
 
     // A socket rather than a pipe, so that an lp that quits early gives an
     // error on send instead of a SIGPIPE.
@@ -75,7 +100,7 @@ void LpPrinter::print(const std::string& text) {
     char arg0[] = "lp";
     char* argv[] = {arg0, nullptr};
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "lp", &actions, nullptr, argv, environ);
+    int rc = posix_spawn(&pid, lp->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) printerFault("lp cannot be started", std::string("lp cannot be started: ") + std::strerror(rc));
     ::close(theirs.release());

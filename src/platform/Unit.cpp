@@ -1,40 +1,37 @@
-// Units of work: the commit through the rollback journal, the rollback, and
-// the recovery of a journal that an interrupted run left behind.
+// Units of work: the commit through the rollback journal (the recovery of
+// a journal left behind is in Recovery.cpp).
 //
-// A commit, in this order, so that a stop at any step leaves either the old
-// files or, once the journal is empty, the new ones:
-//   1. the journal: what each file was (its length and the bytes about to be
-//      written over, or that it will be replaced), written and flushed;
+// A commit, in this order. Only what was flushed survives a power cut, and
+// the names of a directory change on the disk in any order until the
+// directory is flushed; so each step below is flushed before the next one
+// depends on it, and a cut anywhere leaves the old files or the new ones:
+//   1. the journal, made new: what each file was (its length and the bytes
+//      about to be written over, or that it will be replaced), flushed, and
+//      every directory the unit touches flushed;
 //   2. every replaced file written whole beside its target as NAME.new and
-//      flushed;
-//   3. each target renamed to NAME.old, each NAME.new renamed over it;
-//   4. the bytes written in place, each file flushed, then the directories;
-//   5. the journal emptied: the commit (a journal of no bytes is not hot);
-//   6. the journal flushed and removed, the NAME.old files removed.
-#include <fcntl.h>
-#include <sys/stat.h>
+//      flushed; each target renamed to NAME.old; the directories flushed;
+//   3. each NAME.new renamed over its target, the bytes written in place,
+//      each file flushed, then the directories;
+//   4. the commit record appended to the journal and flushed: the commit;
+//   5. the NAME.old files removed and the directories flushed, and only then
+//      the journal removed, so that no NAME.old outlives the journal that
+//      names it.
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <set>
 #include <vector>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/Journal.h"
+#include "platform/OwnFiles.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path besideAs(const fs::path& path, const char* suffix) {
-    fs::path out = path;
-    out += suffix;
-    return out;
-}
 
 // The bytes in [offset, offset + length) of a file that reach below `below`.
 std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below,
@@ -45,18 +42,6 @@ std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std:
     return bytes;
 }
 
-// Leftovers of staged and replaced files: NAME.new and NAME.old beside a
-// DOS 8.3 name. Only a commit makes them.
-bool leftover(const std::string& name) {
-    if (name.size() < 5) return false;
-    const std::string suffix = name.substr(name.size() - 4);
-    if (suffix != ".new" && suffix != ".old") return false;
-    const std::string stem = name.substr(0, name.size() - 4);
-    const std::size_t dot = stem.find('.');
-    return dot != std::string::npos && dot >= 1 && dot <= 8 && stem.size() - dot - 1 <= 3 &&
-           stem.find('.', dot + 1) == std::string::npos;
-}
-
 }  // namespace
 
 void FileSystem::begin() {
@@ -65,8 +50,16 @@ void FileSystem::begin() {
     if (unitTookLock_ && !tryLock(LockMode::Exclusive)) fail(kDataInUse, "the data files are in use");
     // Another run may have changed the files since they were last looked at.
     forgetDescriptors();
-    if (recover() == Recovery::Failed) {
+    Recovery recovery = Recovery::Failed;
+    try {
+        recovery = recover();
+    } catch (...) {
         if (unitTookLock_) tryLock(LockMode::None);
+        throw;
+    }
+    if (recovery == Recovery::Failed || recovery == Recovery::Foreign) {
+        if (unitTookLock_) tryLock(LockMode::None);
+        if (recovery == Recovery::Foreign) failOn(kForeignJournal, "a journal names files not ours", kJournalName);
         fail(kUnrecoveredJournal, "a journal could not be rolled back");
     }
     inUnit_ = true;
@@ -80,28 +73,41 @@ void FileSystem::rollback() {
     unitTookLock_ = false;
 }
 
-bool FileSystem::journalLeft() const {
-    struct stat st {};
-    return ::stat((dataDir_ / kJournalName).c_str(), &st) == 0;
-}
-
-std::vector<fs::path> FileSystem::leftovers() const {
-    std::vector<fs::path> dirs{dataDir_};
-    for (const auto& drive : {driveA_, driveB_}) {
-        std::error_code ec;
-        if (drive && fs::is_directory(*drive, ec)) dirs.push_back(*drive);
-    }
-    std::vector<fs::path> out;
-    for (const fs::path& dir : dirs) {
-        std::error_code ec;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            if (leftover(it->path().filename().string())) out.push_back(it->path());
+Journal FileSystem::journalOf(const std::vector<PendingFile*>& files) {
+    Journal journal;
+    for (PendingFile* file : files) {
+        const fs::path dir = file->path.parent_path();
+        JournalEntry entry;
+        entry.existed = file->existed;
+        entry.present = file->present;
+        entry.name = file->path.filename().string();
+        if (dir != dataDir_) {
+            entry.place = dosNameOf(file->path).front();
+            const bool listed = std::any_of(journal.drives.begin(), journal.drives.end(),
+                                            [&](const JournalDrive& d) { return d.letter == entry.place; });
+            if (!listed) journal.drives.push_back({entry.place, driveDir(entry.place)->string()});
         }
+        if (file->replaced) {
+            entry.kind = JournalEntry::Kind::Replaced;
+        } else {
+            entry.kind = JournalEntry::Kind::Patched;
+            entry.length = file->diskLength;
+            const View disk = view(file->path);
+            for (const auto& [offset, bytes] : file->patches) {
+                std::string before = originalBytes(disk.fd, offset, bytes.size(), file->diskLength, file->path);
+                if (!before.empty()) entry.originals.emplace_back(offset, std::move(before));
+            }
+        }
+        journal.entries.push_back(std::move(entry));
     }
-    return out;
+    return journal;
 }
 
-bool FileSystem::recoveryDue() const { return journalLeft() || !leftovers().empty(); }
+void FileSystem::syncDirs(const Journal& journal) {
+    std::set<fs::path> dirs{dataDir_};
+    for (const JournalDrive& drive : journal.drives) dirs.insert(drive.folder);
+    for (const fs::path& dir : dirs) disk_.syncDir(dir);
+}
 
 // On a failure the disk is as before and the unit stays open with its
 // changes, to be committed again or rolled back.
@@ -122,43 +128,27 @@ void FileSystem::commit() {
     // A failure names the data file it concerns: the one being written, or
     // for the journal the first file it protects.
     std::string concerns = dosNameOf(files.front()->path);
-    const fs::path journal = dataDir_ / kJournalName;
-    std::set<fs::path> dirs{dataDir_};
+    const fs::path journalPath = dataDir_ / kJournalName;
 
-    std::vector<JournalEntry> entries;
+    Journal journal;
+    std::string journalBytes;
     try {
-        for (PendingFile* file : files) {
-            concerns = dosNameOf(file->path);
-            dirs.insert(file->path.parent_path());
-            JournalEntry entry;
-            entry.existed = file->existed;
-            entry.inDataDir = file->path.parent_path() == dataDir_;
-            entry.name = entry.inDataDir ? file->path.filename().string() : file->path.string();
-            if (file->replaced) {
-                entry.kind = JournalEntry::Kind::Replaced;
-            } else {
-                entry.kind = JournalEntry::Kind::Patched;
-                entry.length = file->diskLength;
-                const View disk = view(file->path);
-                for (const auto& [offset, bytes] : file->patches) {
-                    std::string before = originalBytes(disk.fd, offset, bytes.size(), file->diskLength, file->path);
-                    if (!before.empty()) entry.originals.emplace_back(offset, std::move(before));
-                }
-            }
-            entries.push_back(std::move(entry));
-        }
-        concerns = dosNameOf(files.front()->path);
-        disk_.writeFile(journal, encodeJournal(entries));
-        disk_.syncDir(dataDir_);
+        // Someone who removed the lock file while we held it has let
+        // another clerk lock a new one: write nothing unless ours is it.
+        if (!relockIfReplaced()) fail(kDataInUse, "the data files are in use");
+        journal = journalOf(files);
+        journalBytes = encodeJournal(journal);
+        disk_.writeFile(journalPath, journalBytes, journalPath);
+        syncDirs(journal);
     } catch (Failure& failure) {
         try {
-            disk_.remove(journal);
+            disk_.remove(journalPath);
         } catch (const Failure&) {
             // Torn or not, a journal written before any data file was touched
             // is dropped at the next start.
         }
         forgetDescriptors();
-        failure.dosName = concerns;
+        if (failure.dosName.empty()) failure.dosName = concerns;
         throw;
     }
 
@@ -167,17 +157,25 @@ void FileSystem::commit() {
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
             concerns = dosNameOf(file->path);
+            const fs::path staged = beside(file->path, ".new");
+            disk_.remove(staged);
             if (file->copyOf.empty()) {
-                disk_.writeFile(besideAs(file->path, ".new"), file->content);
+                disk_.writeFile(staged, file->content, file->path);
             } else {
-                disk_.copyFile(file->copyOf, besideAs(file->path, ".new"));
+                disk_.copyFile(file->copyOf, staged, file->path);
             }
         }
         for (PendingFile* file : files) {
-            if (!file->replaced) continue;
+            if (!file->replaced || !file->existed) continue;
             concerns = dosNameOf(file->path);
-            if (file->existed) disk_.rename(file->path, besideAs(file->path, ".old"));
-            if (file->present) disk_.rename(besideAs(file->path, ".new"), file->path);
+            disk_.rename(file->path, beside(file->path, ".old"));
+        }
+        // Every NAME.old is there before any NAME.new takes its place.
+        syncDirs(journal);
+        for (PendingFile* file : files) {
+            if (!file->replaced || !file->present) continue;
+            concerns = dosNameOf(file->path);
+            disk_.rename(beside(file->path, ".new"), file->path);
         }
         for (PendingFile* file : files) {
             if (file->replaced) continue;
@@ -193,104 +191,35 @@ void FileSystem::commit() {
             }
             ::close(fd);
         }
-        // The names renamed and made.
-        for (const fs::path& dir : dirs) disk_.syncDir(dir);
-        // The commit: a journal of no bytes is never rolled back.
+        syncDirs(journal);
+        // The commit: a journal with its commit record is never rolled back.
         concerns = dosNameOf(files.front()->path);
-        journalFd = disk_.openForWriting(journal, false);
-        disk_.truncate(journalFd, 0, journal);
+        journalFd = disk_.openForWriting(journalPath, false);
+        disk_.writeAt(journalFd, commitRecord(journalBytes), static_cast<off_t>(commitOffset(journalBytes)),
+                      journalPath);
+        disk_.sync(journalFd, journalPath);
+        ::close(journalFd);
+        journalFd = -1;
     } catch (Failure& failure) {
         if (journalFd >= 0) ::close(journalFd);
         try {
-            rollBackJournal();
+            rollBack(journal);
         } catch (const Failure&) {
             // The journal stays hot; the next start, or the next unit, rolls it back.
         }
         forgetDescriptors();
-        failure.dosName = concerns;
+        if (failure.dosName.empty()) failure.dosName = concerns;
         throw;
     }
     // Committed: what follows only tidies up, and a failure there changes
-    // nothing of it (the next start removes what is left).
+    // nothing of it (the next unit, or the next start, finishes it).
     try {
-        disk_.sync(journalFd, journal);
+        journal.committed = true;
+        finishCommit(journal);
     } catch (const Failure&) {
-    }
-    ::close(journalFd);
-    try {
-        disk_.remove(journal);
-    } catch (const Failure&) {
-    }
-    for (PendingFile* file : files) {
-        if (!file->replaced || !file->existed) continue;
-        try {
-            disk_.remove(besideAs(file->path, ".old"));
-        } catch (const Failure&) {
-        }
     }
     rollback();
     if (onCommit) onCommit();
-}
-
-void FileSystem::rollBackJournal() {
-    const fs::path journal = dataDir_ / kJournalName;
-    bool found = false;
-    const std::string bytes = readWholeFile(journal, found);
-    if (!found) return;
-    const std::optional<std::vector<JournalEntry>> entries = decodeJournal(bytes);
-    // A torn journal was being written when the run stopped: no data file
-    // had been touched yet.
-    if (entries) {
-        std::set<fs::path> dirs{dataDir_};
-        for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
-            const JournalEntry& entry = *it;
-            const fs::path path = entry.inDataDir ? dataDir_ / entry.name : fs::path(entry.name);
-            dirs.insert(path.parent_path());
-            if (entry.kind == JournalEntry::Kind::Replaced) {
-                const fs::path old = besideAs(path, ".old");
-                std::error_code ec;
-                if (fs::exists(old, ec)) {
-                    disk_.rename(old, path);
-                } else if (!entry.existed) {
-                    disk_.remove(path);
-                }
-                disk_.remove(besideAs(path, ".new"));
-            } else if (!entry.existed) {
-                disk_.remove(path);
-            } else {
-                const int fd = disk_.openForWriting(path, false);
-                try {
-                    for (const auto& [offset, original] : entry.originals)
-                        disk_.writeAt(fd, original, static_cast<off_t>(offset), path);
-                    disk_.truncate(fd, static_cast<off_t>(entry.length), path);
-                    disk_.sync(fd, path);
-                } catch (...) {
-                    ::close(fd);
-                    throw;
-                }
-                ::close(fd);
-            }
-        }
-        for (const fs::path& dir : dirs) disk_.syncDir(dir);
-    }
-    disk_.remove(journal);
-    disk_.syncDir(dataDir_);
-}
-
-Recovery FileSystem::recover() {
-    if (lock_ != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
-    const bool hot = journalLeft();
-    try {
-        if (hot) rollBackJournal();
-        // What a commit stopped after its journal went leaves beside the
-        // files, here and on a drive it copied to.
-        for (const fs::path& path : leftovers()) disk_.remove(path);
-    } catch (const Failure&) {
-        forgetDescriptors();
-        return Recovery::Failed;
-    }
-    forgetDescriptors();
-    return hot ? Recovery::RolledBack : Recovery::Clean;
 }
 
 }  // namespace platform

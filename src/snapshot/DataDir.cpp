@@ -5,7 +5,9 @@ namespace snapshot {
 std::optional<FileBytes> readDataDir(const std::filesystem::path& dataDir, std::ostream& err) {
     try {
         FileBytes bytes = readFiles(dataDir);
-        if (!holdsNoDataFiles(bytes)) return bytes;
+        // A change cut off between its renames may have every file waiting
+        // as NAME.old: its journal tells what they are.
+        if (!holdsNoDataFiles(bytes) || bytes.journalState == platform::JournalState::Hot) return bytes;
         err << "talvero: " << dataDir.string() << " holds no Talvero data files\n";
     } catch (const ReadError& e) {
         err << "talvero: " << e.what() << '\n';

@@ -10,7 +10,7 @@ namespace {
 // The bytes of the data file a journal entry names; null for other files
 // (a backup drive's, the safety copy).
 std::optional<std::string>* dataFileOf(FileBytes& bytes, const platform::JournalEntry& entry) {
-    if (!entry.inDataDir) return nullptr;
+    if (entry.place != 0) return nullptr;
     const std::pair<DataFile, std::optional<std::string>*> files[] = {
         {DataFile::Booking, &bytes.booking}, {DataFile::Event, &bytes.event},
         {DataFile::Schedule, &bytes.schedule}, {DataFile::Room, &bytes.room},
@@ -36,19 +36,21 @@ std::string patchedBack(std::string content, const platform::JournalEntry& entry
 }  // namespace
 
 bool rollBackInMemory(FileBytes& bytes, const std::filesystem::path& dataDir) {
-    // An empty journal is a commit that finished; a torn one was cut short
-    // before any data file was touched.
-    if (!bytes.journal || bytes.journal->empty()) return false;
-    const auto entries = platform::decodeJournal(*bytes.journal);
-    if (!entries) return false;
+    // Only what the next start rolls back: not an empty journal, nor a torn
+    // one cut short before any data file was touched, nor one that finished
+    // or that the program does not trust.
+    if (!bytes.journal || bytes.journalState != platform::JournalState::Hot) return false;
+    const auto journal = platform::decodeJournal(*bytes.journal);
+    if (!journal) return false;
     // Last change first, as the recovery does.
-    for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
+    for (auto it = journal->entries.rbegin(); it != journal->entries.rend(); ++it) {
         const platform::JournalEntry& entry = *it;
         std::optional<std::string>* content = dataFileOf(bytes, entry);
         if (!content) continue;
         if (entry.kind == platform::JournalEntry::Kind::Replaced) {
             const std::string old = entry.name + ".old";
-            if (auto original = readIfThere(dataDir / old, old)) {
+            std::optional<std::string> original = entry.existed ? readIfThere(dataDir / old, old) : std::nullopt;
+            if (original) {
                 *content = std::move(original);
             } else if (!entry.existed) {
                 content->reset();

@@ -1,13 +1,10 @@
 #include "snapshot/Snapshot.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
+#include "platform/Disk.h"
 #include "platform/Faults.h"
+#include "platform/Journal.h"
 #include "platform/FileSystem.h"
 
 namespace snapshot {
@@ -26,25 +23,16 @@ std::vector<Record> records(const std::string& bytes, std::size_t length, std::s
 
 }  // namespace
 
-std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::nullopt;
-    if (fd < 0) throw ReadError("cannot read " + name + ": " + std::strerror(errno));
-    std::string content;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            throw ReadError("cannot read " + name + ": " + std::strerror(err));
-        }
-        if (n == 0) break;
-        content.append(chunk, static_cast<std::size_t>(n));
+std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name,
+                                       std::uint64_t largest) {
+    try {
+        bool found = false;
+        std::string bytes = platform::readWholeFile(path, found, largest);
+        if (!found) return std::nullopt;
+        return bytes;
+    } catch (const platform::Failure& f) {
+        throw ReadError("cannot read " + name + ": " + f.what());
     }
-    ::close(fd);
-    return content;
 }
 
 const char* fileName(DataFile file) {
@@ -75,6 +63,7 @@ Snapshot decode(const FileBytes& bytes) {
     s.propertyText = bytes.property.value_or("");
     s.journal = bytes.journal;
     s.leftovers = bytes.leftovers;
+    s.journalState = bytes.journalState;
     return s;
 }
 
@@ -95,9 +84,18 @@ FileBytes readFiles(const std::filesystem::path& dataDir) {
     bytes.schedule = read(DataFile::Schedule);
     bytes.room = read(DataFile::Room);
     bytes.property = read(DataFile::Property);
-    bytes.journal = read(DataFile::Journal);
     try {
-        for (const std::filesystem::path& path : files.leftovers()) bytes.leftovers.push_back(path.filename().string());
+        bytes.journalState = files.journalState();
+        // A journal that is not a regular file is told as such, never read.
+        if (bytes.journalState != platform::JournalState::NotRegular) {
+            bytes.journal = readIfThere(files.dataDir() / platform::kJournalName, platform::kJournalName,
+                                        platform::kLargestJournal);
+        }
+        for (const std::filesystem::path& path : files.leftovers()) {
+            // A finished commit's NAME.old files go with its tidy-up at the next start.
+            if (bytes.journalState == platform::JournalState::Finished && path.extension() == ".old") continue;
+            bytes.leftovers.push_back(path.filename().string());
+        }
     } catch (const platform::Failure& f) {
         throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") +
                         f.what());

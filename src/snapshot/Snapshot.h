@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
+#include "platform/SafeOpen.h"
 #include "store/Records.h"
 
 namespace snapshot {
@@ -29,6 +31,8 @@ struct FileBytes {
     std::optional<std::string> journal;  // the bytes of a journal left behind
     // Names a commit stages beside the files (NAME.new, NAME.old), left.
     std::vector<std::string> leftovers;
+    // What the next start makes of the journal.
+    platform::JournalState journalState = platform::JournalState::None;
 };
 
 // None of the five data files is there.
@@ -48,6 +52,7 @@ struct Snapshot {
     std::string propertyText;
     std::optional<std::string> journal;
     std::vector<std::string> leftovers;
+    platform::JournalState journalState = platform::JournalState::None;
 };
 
 Snapshot decode(const FileBytes& bytes);
@@ -58,8 +63,10 @@ struct ReadError : std::runtime_error {
 };
 
 // The whole file, or nullopt when it does not exist; `name` names it in a
-// ReadError.
-std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name);
+// ReadError, as it does a file that is not a regular one or larger than
+// `largest`.
+std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name,
+                                       std::uint64_t largest = platform::kLargestFile);
 
 // Reads the files of the data directory (names in any case). Writes and
 // creates nothing. Throws ReadError.

@@ -4,6 +4,7 @@
 
 #include "store/Context.h"
 #include "platform/ErrorCodes.h"
+#include "platform/Journal.h"
 #include "store/Errors.h"
 #include "store/Locked.h"
 #include "platform/Dialogs.h"
@@ -57,6 +58,11 @@ void rollBack(Context& ctx) {
     errHandler(ctx, [&] { recovery = ctx.sys.files.recover(); });
     if (recovery == platform::Recovery::Failed)
         errHandler(ctx, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+    if (recovery == platform::Recovery::Foreign) {
+        errHandler(ctx, [] {
+            platform::failOn(platform::kForeignJournal, "a journal names files not ours", platform::kJournalName);
+        });
+    }
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ void createPropertyList(platform::FileSystem& files) {
 }
 
 void requirePropertyList(Context& ctx) {
-    switch (dataSetState(ctx.sys.files)) {
+    // A data file that is not a regular one is told as the failure it is.
+    DataSetState state = DataSetState::Ready;
+    errHandler(ctx, [&] { state = dataSetState(ctx.sys.files); });
+    switch (state) {
     case DataSetState::Ready: return;
     case DataSetState::NoPropertyList: warnBox(ctx, kNoPropertyList); break;
     case DataSetState::New:

@@ -62,6 +62,14 @@ Message messageFor(Context& ctx, int code) {
     case kUnrecoveredJournal:
         return {"The data files could not be put back as they were before an interrupted action.  "
                 "Nothing more will be changed.  Contact Technical Support."};
+    case kForeignJournal:
+        return {ctx.store.FailedFile + " names files that are not this program's, and it has not been used.  "
+                                       "Nothing more will be changed.  Contact Technical Support."};
+    case kNotRegularFile:
+        return {ctx.store.FailedFile + " is not a regular file, and it has not been used.  Contact Technical Support."};
+    case kFileTooLarge:
+        return {ctx.store.FailedFile +
+                " is larger than a data file can be, and it has not been read.  Contact Technical Support."};
     case kDiskNotReady: return {"Disk not in drive.", Reaction::Retry};
     default: {
         std::string text = "Error " + signedText(code) +

@@ -258,7 +258,7 @@ TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
     events.name = "EVENT.DAT";
     events.length = 0;
     a.t.writeFile("EVENT.DAT", std::string(43, 'n'));
-    a.t.writeFile("TALVERO.JNL", platform::encodeJournal({events}));
+    a.t.writeFile("TALVERO.JNL", platform::encodeJournal({{}, {events}, false}));
     ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
     b.t.act([&] { Mdir001_Load(b.app); });
     EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), std::string(43, 'n'));

@@ -187,18 +187,45 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          [](DataSet& d) { d.journal = "TALVJNL1"; },
          {"TALVERO.JNL: a journal is left that was cut short while it was written, before any data file "
           "was changed; the next start removes it"}},
-        {"an empty journal", [](DataSet& d) { d.journal = ""; },
-         {"TALVERO.JNL: an empty journal is left by a change that finished; the next start removes it"}},
+        {"an empty journal", [](DataSet& d) { d.journal = ""; }, {}},
+        {"a journal whose commit finished, its tidy-up cut short",
+         [](DataSet& d) {
+             const std::string journal = platform::encodeJournal(
+                 {{}, {{platform::JournalEntry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}}}, false});
+             d.journal = journal + std::string(platform::commitOffset(journal) - journal.size(), '\0') +
+                         platform::commitRecord(journal);
+         },
+         {}},
+        {"a journal that is not the program's",
+         [](DataSet& d) {
+             d.journal = "planted";
+             d.journalState = platform::JournalState::Foreign;
+         },
+         {"TALVERO.JNL: the journal names files that are not this program's; it is not used, and nothing will be "
+          "changed"}},
+        {"a journal of a drive that is away",
+         [](DataSet& d) {
+             d.journal = "kept";
+             d.journalState = platform::JournalState::DriveAway;
+         },
+         {"TALVERO.JNL: the journal names a drive folder that is not where it was; it is kept until the drive is "
+          "back"}},
+        {"a journal that is not a regular file",
+         [](DataSet& d) { d.journalState = platform::JournalState::NotRegular; },
+         {"TALVERO.JNL: TALVERO.JNL is not a regular file; it is not used"}},
         {"a journal of a change that did not finish",
          [](DataSet& d) {
              using Entry = platform::JournalEntry;
-             d.journal = platform::encodeJournal({
-                 {Entry::Kind::Patched, true, true, "BOOKING.DAT", 63, {{0, std::string(63, 'b')}}},
-                 {Entry::Kind::Patched, true, true, "EVENT.DAT", 86, {}},
-                 {Entry::Kind::Patched, false, true, "ROOMSCHD.DAT", 0, {}},
-                 {Entry::Kind::Replaced, true, true, "PROPARAY.DAT", 0, {}},
-                 {Entry::Kind::Replaced, true, true, "ROOMDSCR.DAT", 0, {}},
-             });
+             d.journal = platform::encodeJournal(
+                 {{},
+                  {
+                      {Entry::Kind::Patched, true, true, 0, "BOOKING.DAT", 63, {{0, std::string(63, 'b')}}},
+                      {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 86, {}},
+                      {Entry::Kind::Patched, false, true, 0, "ROOMSCHD.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, 0, "ROOMDSCR.DAT", 0, {}},
+                  },
+                  false});
              d.leftovers = {"ROOMDSCR.DAT.old"};
          },
          {"ROOMDSCR.DAT: ROOMDSCR.DAT.old is left beside it by a change that did not finish",
@@ -414,7 +441,7 @@ TEST_F(CheckCommand, AFileThatCannotBeReadIsStatusTwo) {
     std::filesystem::create_directory(dir.path() / "BOOKING.DAT");
     EXPECT_EQ(run(), check::kUnreadable);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "talvero: cannot read BOOKING.DAT: Is a directory\n");
+    EXPECT_EQ(err.str(), "talvero: cannot read BOOKING.DAT: BOOKING.DAT is not a regular file\n");
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ run export --format csv --feeds "$root/feeds" -d "$data"
 
 # A torn last event and a journal: two lines, status 1.
 printf 'torn' >>"$data/EVENT.DAT"
-: >"$data/talvero.jnl"
+printf torn >"$data/TALVERO.JNL"
 before="$(snapshot)"
 run check -d "$data"
 [[ "$status" == 1 ]] || fail "check of damaged data: status $status"
 [[ "$(cat "$root/out")" == "EVENT.DAT record 2: partial record of 4 bytes at the end of the file; the program does not read it
-TALVERO.JNL: an empty journal is left by a change that finished; the next start removes it
+TALVERO.JNL: a journal is left that was cut short while it was written, before any data file was changed; the next start removes it
 2 problems found." ]] || fail "check of damaged data gave: $(cat "$root/out")"
 [[ "$(snapshot)" == "$before" ]] || fail "check changed the data files"
 
@@ -79,7 +79,7 @@ for sub in check "export --format csv"; do
     # shellcheck disable=SC2086
     run $sub -d "$root/unreadable"
     [[ "$status" == 2 && ! -s "$root/out" ]] || fail "$sub of an unreadable file: status $status"
-    [[ "$(cat "$root/err")" == "talvero: cannot read BOOKING.DAT: Is a directory" ]] || fail "$(cat "$root/err")"
+    [[ "$(cat "$root/err")" == "talvero: cannot read BOOKING.DAT: BOOKING.DAT is not a regular file" ]] || fail "$(cat "$root/err")"
 done
 [[ "$(ls -A "$root/unreadable")" == BOOKING.DAT ]] || fail "files were created: $(ls -A "$root/unreadable")"
 

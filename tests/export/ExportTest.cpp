@@ -244,7 +244,7 @@ TEST(Export, TheCommandReadsTheDirectoryAndWritesNothing) {
     std::ostringstream none;
     EXPECT_EQ(exporter::runExport(options, dir.path(), none, err), 2);
     EXPECT_EQ(none.str(), "");
-    EXPECT_EQ(err.str(), "talvero: cannot read EVENT.DAT: Is a directory\n");
+    EXPECT_EQ(err.str(), "talvero: cannot read EVENT.DAT: EVENT.DAT is not a regular file\n");
 }
 
 }  // namespace

@@ -140,11 +140,15 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
     during.events[1] = freeEvent();
     during.schedules[1] = freeSchedule();
     using Entry = platform::JournalEntry;
-    during.journal = platform::encodeJournal({
-        {Entry::Kind::Patched, true, true, "EVENT.DAT", 3 * 43, {{43, before.events[1]}}},
-        {Entry::Kind::Patched, true, true, "ROOMSCHD.DAT", 3 * 354, {{354, before.schedules[1]}}},
-        {Entry::Kind::Patched, false, true, "NEWFILE.DAT", 0, {}},
-    });
+    during.journal = platform::encodeJournal({{},
+                                              {
+                                                  {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 3 * 43,
+                                                   {{43, before.events[1]}}},
+                                                  {Entry::Kind::Patched, true, true, 0, "ROOMSCHD.DAT", 3 * 354,
+                                                   {{354, before.schedules[1]}}},
+                                                  {Entry::Kind::Patched, false, true, 0, "EVENT.TMP", 0, {}},
+                                              },
+                                              false});
     during.writeTo(dir.path());
     const std::string eventsOnDisk = contents(dir.path() / "EVENT.DAT");
 

@@ -27,6 +27,7 @@ struct MessageCase {
     Direction direction;
     std::string text;
     Box box;
+    std::string file = {};  // the entry the failure names
 };
 
 TEST_F(Errors, MessageTable) {
@@ -59,6 +60,18 @@ TEST_F(Errors, MessageTable) {
         {70, 7, Direction::Read, "Error  70" + kGeneralTail + "  Access to EVENT.TMP was refused.", Box::Warning},
         {70, 12, Direction::Write, "Error  70" + kGeneralTail + "  Access to EVENT.DAT on the floppy drive was refused.",
          Box::Warning},
+        {70, 0, Direction::None, "Error  70" + kGeneralTail + "  Access to TALVERO.LCK was refused.", Box::Warning,
+         "TALVERO.LCK"},
+        {122, 0, Direction::None,
+         "TALVERO.JNL names files that are not this program's, and it has not been used.  Nothing more will be "
+         "changed.  Contact Technical Support.",
+         Box::Warning, "TALVERO.JNL"},
+        {123, 0, Direction::None,
+         "EVENT.DAT is not a regular file, and it has not been used.  Contact Technical Support.", Box::Warning,
+         "EVENT.DAT"},
+        {124, 0, Direction::None,
+         "BOOKING.DAT is larger than a data file can be, and it has not been read.  Contact Technical Support.",
+         Box::Warning, "BOOKING.DAT"},
         {71, 0, Direction::None, "Disk not in drive.", Box::Retry},
         {5, 0, Direction::None, "Error  5" + kGeneralTail, Box::Warning},
     };
@@ -70,6 +83,7 @@ TEST_F(Errors, MessageTable) {
         if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
+        app.store.FailedFile = c.file;
         errMessage(app, c.code);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(app.store.RetryFlag, c.box == Box::Retry);

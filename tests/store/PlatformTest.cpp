@@ -18,6 +18,7 @@
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
+#include "store/OtherAccount.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(Platform, TheSeamTellsEachOperationItsKind) {
 
 // A disk that fills up part-way through a commit, at any of its changes, a
 // write torn half-way included: the write fails, the file keeps only what it
-// held before, no journal is left, and a retry starts clean.
+// held before, no journal is left, and a retry starts clean. Past the commit
+// the write stands, and what is left of the tidy-up is finished later.
 TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
     faults.tearWrites = true;
     auto records = files.openRecords("EVENT.DAT", 43, true);
@@ -194,12 +196,21 @@ TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
             faults.failAtChange(n, 61);
             const int code = failureCode(c.write);
             faults.clear();
-            if (code == 0) break;
+            if (code == 0) {
+                // Cut in the tidy-up after the commit: the next unit finishes it.
+                if (fs::exists(data.path() / "TALVERO.JNL")) {
+                    ASSERT_TRUE(files.tryLock(platform::LockMode::Exclusive));
+                    EXPECT_EQ(files.recover(), platform::Recovery::Clean);
+                    files.tryLock(platform::LockMode::None);
+                }
+                break;
+            }
             EXPECT_EQ(code, 61);
             EXPECT_EQ(bytesOf(c.file), c.before);
             EXPECT_FALSE(fs::exists(data.path() / "TALVERO.JNL"));
         }
         EXPECT_EQ(bytesOf(c.file), c.after) << c.file;
+        EXPECT_FALSE(fs::exists(data.path() / "TALVERO.JNL"));
     }
 }
 
@@ -222,50 +233,14 @@ TEST_F(Platform, ErrnoTable) {
     for (const auto& [problem, code] : found) EXPECT_EQ(platform::codeFor(problem), code);
 }
 
-// Runs `check` in a child process that file modes bind. Root may open any
-// file, so as root the child gives `dir` to nobody, enters it and becomes
-// nobody; it then works in "." so that the directories above need not let
-// nobody through. The child's report ("" when everything held) comes back
-// through a pipe; nullopt when the child could not leave root.
-std::optional<std::string> inDirWithoutRoot(const fs::path& dir,
-                                            const std::function<std::string(const fs::path&)>& check) {
-    constexpr int kStayedRoot = 3;
-    const passwd* nobody = getpwnam("nobody");
-    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
-    const bool root = geteuid() == 0;
-    if (root && chown(dir.c_str(), uid, gid) != 0) return "chown failed";
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child < 0) return "fork failed";
-    if (child == 0) {
-        close(pipeEnds[0]);
-        std::string report;
-        if (chdir(dir.c_str()) != 0) {
-            report = "chdir failed";
-        } else if (root && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0)) {
-            _exit(kStayedRoot);
-        } else {
-            try {
-                report = check(".");
-            } catch (const std::exception& e) {
-                report = e.what();
-            }
-        }
-        const bool sent = write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(sent ? 0 : 1);
+// The failure a file refused to this account gives, and the file it names.
+std::string refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return std::to_string(failure.code) + " " + failure.dosName;
     }
-    close(pipeEnds[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kStayedRoot) return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + report;
-    return report;
+    return "none";
 }
 
 TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
@@ -277,12 +252,87 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
         auto file = files.openRecords("ROOMDSCR.DAT", 130, false);
         std::string bytes;
         if (!file->read(1, bytes) || bytes != std::string(130, 'r')) return "record 1 did not read back";
-        const int code = failureCode([&] { files.openRecords("ROOMDSCR.DAT", 130, true); });
-        if (code != 70) return "opening for writing gave code " + std::to_string(code);
+        const std::string refused = refusal([&] { files.openRecords("ROOMDSCR.DAT", 130, true); });
+        if (refused != "70 ROOMDSCR.DAT") return "opening for writing gave " + refused;
         return "";
     });
     if (!report) GTEST_SKIP() << "could not leave root here";
     EXPECT_EQ(*report, "");
+}
+
+// A clerk with read rights only (neither the folder nor the lock file may be
+// written) reads under a lock taken through a read-only descriptor, and is
+// told which file stops a change. Without a lock file to read there is no
+// lock to take: that is told too, and nothing is read.
+TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
+    std::ofstream(data.path() / "EVENT.DAT") << std::string(43, 'e');
+    std::ofstream(data.path() / "TALVERO.LCK");
+    const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        if (!files.tryLock(platform::LockMode::Shared)) return "no shared lock";
+        std::string bytes;
+        if (!files.openRecords("EVENT.DAT", 43, false)->read(1, bytes)) return "record 1 did not read";
+        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Exclusive); });
+        if (refused != "70 TALVERO.LCK") return "the exclusive lock gave " + refused;
+        files.tryLock(platform::LockMode::None);
+        return "";
+    });
+    if (!report) GTEST_SKIP() << "could not leave root here";
+    EXPECT_EQ(*report, "");
+
+    fs::remove(data.path() / "TALVERO.LCK");
+    const auto unlocked = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Shared); });
+        return refused == "70 TALVERO.LCK" ? "" : "the shared lock without a lock file gave " + refused;
+    });
+    ASSERT_TRUE(unlocked.has_value());
+    EXPECT_EQ(*unlocked, "");
+
+    // A lock file nobody may open: told, for the screens and for check alike.
+    std::ofstream(data.path() / "TALVERO.LCK");
+    fs::permissions(data.path() / "TALVERO.LCK", fs::perms::none);
+    const auto barred = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        platform::ReaderLock reader(dir);
+        const std::string screens = refusal([&] { files.tryLock(platform::LockMode::Shared); });
+        const std::string check = refusal([&] { reader.tryLock(); });
+        return screens == "70 TALVERO.LCK" && check == "70 TALVERO.LCK" ? "" : "gave " + screens + " and " + check;
+    });
+    ASSERT_TRUE(barred.has_value());
+    EXPECT_EQ(*barred, "");
+}
+
+// What the program makes or replaces keeps the mode and group of the file
+// it replaces; a new file gets the group of a set-group-ID folder and its
+// group write, so every account of the group can go on writing.
+TEST_F(Platform, ReplacedAndNewFilesKeepTheirSharing) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files another group needs root";
+    const gid_t group = 65534;
+    ASSERT_EQ(chown(data.path().c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(chmod(data.path().c_str(), 02775), 0);
+    std::ofstream(data.path() / "PROPARAY.DAT") << "\"old\"\r\n";
+    ASSERT_EQ(chown((data.path() / "PROPARAY.DAT").c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(chmod((data.path() / "PROPARAY.DAT").c_str(), 0660), 0);
+    const mode_t saved = umask(022);
+    files.openOutput("PROPARAY.DAT")->write("\"new\"\r\n");
+    files.openRecords("EVENT.DAT", 43, true)->write(1, std::string(43, 'e'));
+    umask(saved);
+    struct Case {
+        const char* name;
+        mode_t mode;
+    } cases[] = {{"PROPARAY.DAT", 0660}, {"EVENT.DAT", 0664}, {"TALVERO.LCK", 0664}};
+    for (const Case& c : cases) {
+        struct stat st {};
+        ASSERT_EQ(stat((data.path() / c.name).c_str(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(st.st_gid, group) << c.name;
+    }
 }
 
 // Printed text is code page 437 and goes out as UTF-8, line ends (CR LF)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Journal.h"
 #include "snapshot/Snapshot.h"
 #include "support/RecordFixtures.h"
 
@@ -21,6 +22,9 @@ struct DataSet {
     std::string properties;
     std::string eventTail;  // bytes after the last whole event record
     std::optional<std::string> journal;  // the bytes of TALVERO.JNL
+    // What the next start makes of it, when not what its bytes say by
+    // themselves (a journal naming foreign files, ...).
+    std::optional<platform::JournalState> journalState;
     std::vector<std::string> leftovers;
     std::vector<snapshot::DataFile> missing;  // files that are not there
 
@@ -32,7 +36,15 @@ struct DataSet {
         using snapshot::DataFile;
         return {file(DataFile::Booking, join(bookings)), file(DataFile::Event, join(events) + eventTail),
                 file(DataFile::Schedule, join(schedules)), file(DataFile::Room, join(rooms)),
-                file(DataFile::Property, properties), journal, leftovers};
+                file(DataFile::Property, properties), journal, leftovers, journalState.value_or(stateOfJournal())};
+    }
+
+    // As the bytes have it, every name trusted.
+    platform::JournalState stateOfJournal() const {
+        if (!journal || journal->empty()) return platform::JournalState::None;
+        const auto decoded = platform::decodeJournal(*journal);
+        if (!decoded) return platform::JournalState::Torn;
+        return decoded->committed ? platform::JournalState::Finished : platform::JournalState::Hot;
     }
 
     void writeTo(const std::filesystem::path& dir) const {

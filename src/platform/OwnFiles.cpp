@@ -1,0 +1,37 @@
+#include "platform/OwnFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kBases{"BOOKING", "EVENT", "ROOMSCHD", "ROOMDSCR", "PROPARAY"};
+
+}  // namespace
+
+std::vector<std::string> ownFiles(bool inDataDir) {
+    std::vector<std::string> out;
+    for (std::string_view base : kBases) out.push_back(std::string(base) + ".DAT");
+    if (inDataDir) {
+        for (std::string_view base : kBases) out.push_back(std::string(base) + ".TMP");
+    }
+    return out;
+}
+
+bool ownFile(std::string_view name, bool inDataDir) {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::vector<std::string> own = ownFiles(inDataDir);
+    return std::find(own.begin(), own.end(), upper) != own.end();
+}
+
+std::filesystem::path beside(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path out = file;
+    out += suffix;
+    return out;
+}
+
+}  // namespace platform

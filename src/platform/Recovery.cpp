@@ -1,0 +1,224 @@
+// The recovery of a journal that an interrupted run left behind: a journal
+// without a commit record is rolled back, one with it has its tidy-up
+// finished. A journal is trusted only for the program's own files
+// (platform/OwnFiles.h) in the data directory and in a drive folder that is
+// where the journal says, within what those files can hold; anything else
+// is left as it is.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "platform/Journal.h"
+#include "platform/OwnFiles.h"
+#include "platform/SafeOpen.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The most entries: every file of the data directory and of both drives.
+constexpr std::size_t kMostEntries = 20;
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool withinBounds(const JournalEntry& entry) {
+    if (entry.length > kLargestFile) return false;
+    return std::all_of(entry.originals.begin(), entry.originals.end(), [](const auto& range) {
+        return range.first <= kLargestFile && range.second.size() <= kLargestFile - range.first;
+    });
+}
+
+}  // namespace
+
+bool FileSystem::journalLeft() const {
+    struct stat st {};
+    return ::lstat((dataDir_ / kJournalName).c_str(), &st) == 0;
+}
+
+std::vector<fs::path> FileSystem::leftovers() const {
+    std::vector<fs::path> out;
+    auto look = [&](const fs::path& dir, bool inDataDir) {
+        for (const std::string& name : ownFiles(inDataDir)) {
+            for (const char* suffix : {".new", ".old"}) {
+                const fs::path path = beside(dir / name, suffix);
+                struct stat st {};
+                if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(path);
+            }
+        }
+    };
+    look(dataDir_, true);
+    for (const char letter : {'A', 'B'}) {
+        std::error_code ec;
+        const std::optional<fs::path> drive = driveDir(letter);
+        if (drive && fs::is_directory(*drive, ec)) look(*drive, false);
+    }
+    return out;
+}
+
+bool FileSystem::recoveryDue() const {
+    if (journalLeft()) return true;
+    const std::vector<fs::path> left = leftovers();
+    return std::any_of(left.begin(), left.end(), [](const fs::path& path) { return path.extension() == ".new"; });
+}
+
+std::optional<fs::path> FileSystem::placeDir(const Journal& journal, char place) const {
+    if (place == 0) return dataDir_;
+    for (const JournalDrive& drive : journal.drives) {
+        if (drive.letter == place) return fs::path(drive.folder);
+    }
+    return std::nullopt;
+}
+
+fs::path FileSystem::pathOf(const Journal& journal, const JournalEntry& entry) const {
+    return *placeDir(journal, entry.place) / entry.name;
+}
+
+JournalState FileSystem::judge(const Journal& journal) const {
+    std::set<char> letters;
+    for (const JournalDrive& drive : journal.drives) {
+        if ((drive.letter != 'A' && drive.letter != 'B') || !letters.insert(drive.letter).second ||
+            !fs::path(drive.folder).is_absolute())
+            return JournalState::Foreign;
+    }
+    if (journal.entries.size() > kMostEntries) return JournalState::Foreign;
+    std::set<std::pair<char, std::string>> seen;
+    for (const JournalEntry& entry : journal.entries) {
+        if (entry.place != 0 && !letters.count(entry.place)) return JournalState::Foreign;
+        if (!ownFile(entry.name, entry.place == 0) || !withinBounds(entry)) return JournalState::Foreign;
+        if (!seen.emplace(entry.place, upper(entry.name)).second) return JournalState::Foreign;
+    }
+    // A drive folder is trusted only while the drive is set to it, and there.
+    for (const JournalDrive& drive : journal.drives) {
+        const std::optional<fs::path> now = driveDir(drive.letter);
+        std::error_code ec;
+        if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() ||
+            !fs::is_directory(*now, ec))
+            return JournalState::DriveAway;
+    }
+    return journal.committed ? JournalState::Finished : JournalState::Hot;
+}
+
+JournalState FileSystem::journalState() const {
+    bool found = false;
+    std::string bytes;
+    try {
+        bytes = readWholeFile(dataDir_ / kJournalName, found, kLargestJournal);
+    } catch (const Failure& failure) {
+        if (failure.code == kNotRegularFile || failure.code == kFileTooLarge) return JournalState::NotRegular;
+        throw;
+    }
+    if (!found || bytes.empty()) return JournalState::None;
+    const std::optional<Journal> journal = decodeJournal(bytes);
+    return journal ? judge(*journal) : JournalState::Torn;
+}
+
+void FileSystem::finishCommit(const Journal& journal) {
+    for (const JournalEntry& entry : journal.entries) {
+        if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed) continue;
+        const fs::path path = pathOf(journal, entry);
+        // A NAME.old is the only copy left while NAME is missing.
+        if (entry.present && !lookAt(path)) continue;
+        disk_.remove(beside(path, ".old"));
+    }
+    syncDirs(journal);
+    disk_.remove(dataDir_ / kJournalName);
+    disk_.syncDir(dataDir_);
+}
+
+void FileSystem::rollBack(const Journal& journal) {
+    for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
+        const JournalEntry& entry = *it;
+        const fs::path path = pathOf(journal, entry);
+        if (entry.kind == JournalEntry::Kind::Replaced) {
+            const fs::path old = beside(path, ".old");
+            if (entry.existed && lookAt(old)) {
+                disk_.rename(old, path);
+            } else if (!entry.existed) {
+                disk_.remove(path);
+            }
+            disk_.remove(beside(path, ".new"));
+        } else if (!entry.existed) {
+            disk_.remove(path);
+        } else {
+            const int fd = disk_.openForWriting(path, false);
+            try {
+                for (const auto& [offset, original] : entry.originals)
+                    disk_.writeAt(fd, original, static_cast<off_t>(offset), path);
+                disk_.truncate(fd, static_cast<off_t>(entry.length), path);
+                disk_.sync(fd, path);
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            ::close(fd);
+        }
+    }
+    syncDirs(journal);
+    disk_.remove(dataDir_ / kJournalName);
+    disk_.syncDir(dataDir_);
+}
+
+// What a commit stages as NAME.new is of no use without its journal.
+void FileSystem::removeStaged() {
+    bool removed = false;
+    std::set<fs::path> dirs;
+    for (const fs::path& path : leftovers()) {
+        if (path.extension() != ".new") continue;
+        removed |= disk_.remove(path);
+        dirs.insert(path.parent_path());
+    }
+    if (removed) {
+        for (const fs::path& dir : dirs) disk_.syncDir(dir);
+    }
+}
+
+Recovery FileSystem::recover() {
+    if (lock_ != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
+    const fs::path journalPath = dataDir_ / kJournalName;
+    // A journal that is not a regular file is refused here, naming it.
+    bool found = false;
+    const std::string bytes = readWholeFile(journalPath, found, kLargestJournal);
+    Recovery result = Recovery::Clean;
+    try {
+        const std::optional<Journal> journal = found ? decodeJournal(bytes) : std::nullopt;
+        const JournalState state = journal ? judge(*journal) : JournalState::Torn;
+        if (state == JournalState::Foreign) {
+            forgetDescriptors();
+            return Recovery::Foreign;
+        }
+        // Kept, with everything it protects, until the drive is back.
+        if (state == JournalState::DriveAway) {
+            forgetDescriptors();
+            return Recovery::Failed;
+        }
+        if (state == JournalState::Hot) {
+            rollBack(*journal);
+            result = Recovery::RolledBack;
+        } else if (state == JournalState::Finished) {
+            finishCommit(*journal);
+        } else if (found) {
+            // Empty, or torn while it was written: nothing was touched yet.
+            disk_.remove(journalPath);
+            disk_.syncDir(dataDir_);
+        }
+        removeStaged();
+    } catch (const Failure&) {
+        forgetDescriptors();
+        return Recovery::Failed;
+    }
+    forgetDescriptors();
+    return result;
+}
+
+}  // namespace platform

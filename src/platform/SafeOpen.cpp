@@ -1,0 +1,131 @@
+#include "platform/SafeOpen.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/ErrorCodes.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A descriptor of the directory an entry is in.
+struct DirFd {
+    int fd;
+    explicit DirFd(const fs::path& path) {
+        const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) failWithErrno(errno, "opening " + dir.string());
+    }
+    ~DirFd() { ::close(fd); }
+    DirFd(const DirFd&) = delete;
+    DirFd& operator=(const DirFd&) = delete;
+};
+
+[[noreturn]] void notRegular(const fs::path& path) {
+    const std::string name = path.filename().string();
+    failOn(kNotRegularFile, name + " is not a regular file", name);
+}
+
+void checkEntry(const struct stat& st, const fs::path& path, std::uint64_t largest) {
+    if (!S_ISREG(st.st_mode)) notRegular(path);
+    if (static_cast<std::uint64_t>(st.st_size) > largest) failTooLarge(path);
+}
+
+// The descriptor once it is known to be a regular file within the bound,
+// blocking again.
+int checked(int fd, const fs::path& path, std::uint64_t largest) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        failWithErrno(err, "looking at " + path.string());
+    }
+    try {
+        checkEntry(st, path, largest);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int openEntry(const fs::path& path, int flags, std::uint64_t largest) {
+    const DirFd dir(path);
+    const int fd = ::openat(dir.fd, path.filename().c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENOENT && (flags & O_CREAT) == 0) return -1;
+        // A link (ELOOP), a directory opened for writing (EISDIR), a pipe
+        // without a reader (ENXIO).
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO) notRegular(path);
+        if (errno == EACCES || errno == EPERM) {
+            failOn(kPermissionDenied, "opening " + path.string() + ": permission denied", path.filename().string());
+        }
+        // Something of that name is there where a new file was to be made.
+        if (errno == EEXIST) {
+            const int err = errno;
+            lookAt(path, largest);
+            failWithErrno(err, "making " + path.string());
+        }
+        failWithErrno(errno, "opening " + path.string());
+    }
+    return checked(fd, path, largest);
+}
+
+}  // namespace
+
+void failTooLarge(const fs::path& path) {
+    const std::string name = path.filename().string();
+    failOn(kFileTooLarge, name + " is larger than a data file can be", name);
+}
+
+std::optional<struct stat> lookAt(const fs::path& path, std::uint64_t largest) {
+    const DirFd dir(path);
+    struct stat st {};
+    if (::fstatat(dir.fd, path.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        failWithErrno(errno, "looking at " + path.string());
+    }
+    checkEntry(st, path, largest);
+    return st;
+}
+
+int openToRead(const fs::path& path, std::uint64_t largest) {
+    if (!lookAt(path, largest)) return -1;
+    return openEntry(path, O_RDONLY, largest);
+}
+
+int openToWrite(const fs::path& path, bool exclusive) {
+    if (!exclusive) lookAt(path, ~std::uint64_t{0});
+    return openEntry(path, O_RDWR | O_CREAT | (exclusive ? O_EXCL : 0), ~std::uint64_t{0});
+}
+
+void shareLike(int fd, const fs::path& like) {
+    // Best effort: a file system without modes or groups keeps its own.
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return;
+    struct stat st {};
+    const bool other = ::lstat(like.c_str(), &st) == 0 && (st.st_dev != made.st_dev || st.st_ino != made.st_ino);
+    if (other && S_ISREG(st.st_mode)) {
+        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not in that group: the file keeps ours.
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+        return;
+    }
+    struct stat dir {};
+    const fs::path folder = like.has_parent_path() ? like.parent_path() : fs::path(".");
+    if (::stat(folder.c_str(), &dir) != 0) return;
+    if ((dir.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) {
+        // Not in that group: the file keeps ours.
+    }
+    if ((dir.st_mode & S_IWGRP) != 0) ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Opening the entries of a shared directory, where anyone who may write the
+// folder may have put a link, a pipe, a device, a directory or a huge sparse
+// file under a name the program uses. Every entry is reached through a
+// descriptor of its directory, never through a symbolic link, and used only
+// when it is a regular file no larger than a data file can grow; anything
+// else is refused with kNotRegularFile or kFileTooLarge, naming the entry.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The largest a data file can grow: 32,767 records of the longest record
+// (a room schedule, 354 bytes). The property list stays far below it.
+inline constexpr std::uint64_t kLargestFile = 32767ull * 354;
+
+[[noreturn]] void failTooLarge(const std::filesystem::path& path);
+
+// The type and size of an entry, not following a link; nullopt when there
+// is none. Throws Failure for anything but a regular file within the bound.
+std::optional<struct stat> lookAt(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
+
+// Opens an entry to read; -1 when there is none.
+int openToRead(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
+
+// Opens an entry to read and write, made when missing (`exclusive`: it must
+// not exist yet). An existing entry is checked before it is opened, so that
+// a device is never opened at all.
+int openToWrite(const std::filesystem::path& path, bool exclusive);
+
+// Gives a file the program has just made the mode and group of `like`, the
+// file it is to replace; without one (or when `like` is the new file itself),
+// what its directory asks of files
+// shared in it: the directory's group when the directory is set-group-ID,
+// and group write when the directory has it. So every clerk account of a
+// shared group can still write what another one made.
+void shareLike(int fd, const std::filesystem::path& like);
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+// Every user action that writes data, cut off by a power failure after each
+// change it makes on disk: the run is recorded once, and at each point every
+// state the disk may be left in (platform changes not yet flushed lost, torn
+// or landed out of order, within powercut::Bounds) is written out, a new run
+// recovers it, and the files must be as before the action or as after one of
+// its transactions, nothing left beside them, every link whole. The recovery
+// itself is then cut off the same way at each of its changes, and the run
+// after it must still find before or after.
+//
+// TALVERO_POWERCUT=long widens the bounds and cuts every recovery (the sweep
+// of scripts/powercut.sh); each test prints how many states it tried.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "shell/Shell.h"
+#include "store/PowerCut.h"
+#include "store/WritingActions.h"
+#include "support/Links.h"
+
+namespace {
+
+using namespace writing;
+using powercut::Model;
+using powercut::Tree;
+
+bool longSweep() {
+    const char* mode = std::getenv("TALVERO_POWERCUT");
+    return mode != nullptr && std::string(mode) == "long";
+}
+
+struct Sweep {
+    powercut::Bounds bounds;
+    powercut::Bounds recoveryBounds;
+    // Recoveries cut off per crash point.
+    std::size_t recoveriesCut;
+};
+
+Sweep sweep() {
+    if (longSweep()) return {{6, 3}, {4, 2}, 1000000};
+    return {{4, 2}, {2, 1}, 1};
+}
+
+// Each action of the table, and one that backs up twice with a deletion
+// between: the first backup's tidy-up is still unflushed when the second
+// one is cut off.
+std::vector<Action> powerCutActions() {
+    std::vector<Action> out = actions();
+    Action twice;
+    for (const Action& a : out) {
+        if (a.name == "BackupOverOlderCopies") twice = a;
+    }
+    Action deletion;
+    for (const Action& a : out) {
+        if (a.name == "DeleteFirstOfTwoEvents") deletion = a;
+    }
+    twice.name = "BackupDeleteBackup";
+    const Action backup = twice;
+    twice.act = [backup, deletion](Rig& r) {
+        backup.act(r);
+        deletion.prepare(r);
+        deletion.act(r);
+        backup.prepare(r);
+        backup.act(r);
+    };
+    for (const std::string& name : deletion.touches) twice.touches.insert(name);
+    twice.after = [](Rig&, bool) {};
+    out.push_back(twice);
+    return out;
+}
+
+struct Counts {
+    std::size_t states = 0;
+    std::size_t recoveryStates = 0;
+};
+
+class PowerCut : public ::testing::TestWithParam<Action> {
+protected:
+    // Recovers the files as they are, recording what the recovery changes;
+    // true when they are as before or after a transaction.
+    bool recoversToAState(const Action& a, const fs::path& data, const fs::path& disk,
+                          std::vector<platform::Change>* changes) {
+        Rig next(a.today, data, disk);
+        next.t.faults.flushToDisk = false;
+        if (changes != nullptr) next.t.faults.onChangeMade = [&](const platform::Change& c) { changes->push_back(c); };
+        next.t.act([&] { Mdir001_Load(next.app); });
+        next.t.faults.onChangeMade = nullptr;
+        EXPECT_FALSE(next.abandoned) << "the recovery failed";
+        const Files now = next.files();
+        bool between = false;
+        for (const Files& state : states_) between |= sameFiles(state, now);
+        EXPECT_TRUE(between) << "not as before the action, nor as after one of its transactions: "
+                             << sameFiles(states_.front(), now).message() << "; after it: "
+                             << sameFiles(states_.back(), now).message();
+        EXPECT_TRUE(linksWhole(data));
+        return between && !next.abandoned;
+    }
+
+    std::vector<Files> states_;
+};
+
+TEST_P(PowerCut, EveryStateAPowerCutMayLeaveRecoversToBeforeOrAfter) {
+    const Action& a = GetParam();
+    const Sweep limits = sweep();
+
+    Rig clean(a.today, a.files);
+    // The model decides what each flush kept; the disk need not be waited for.
+    clean.t.faults.flushToDisk = false;
+    a.prepare(clean);
+    const fs::path data = clean.t.dir.path();
+    const fs::path disk = clean.disk.path();
+    states_ = {clean.files()};
+    const Tree start = powercut::treeOf({data, disk});
+    std::vector<platform::Change> changes;
+    clean.t.files.onCommit = [&] { states_.push_back(clean.files()); };
+    clean.t.faults.onChangeMade = [&](const platform::Change& c) { changes.push_back(c); };
+    a.act(clean);
+    clean.t.files.onCommit = nullptr;
+    clean.t.faults.onChangeMade = nullptr;
+    ASSERT_FALSE(clean.abandoned) << (clean.dialogs.shown.empty() ? "" : clean.dialogs.shown.back().text);
+    ASSERT_FALSE(changes.empty());
+
+    Counts counts;
+    Model model(start);
+    for (std::size_t cut = 0; cut <= changes.size(); ++cut) {
+        if (cut > 0) model.apply(changes[cut - 1]);
+        std::size_t recoveriesCut = 0;
+        for (const Tree& state : model.crashStates(limits.bounds)) {
+            SCOPED_TRACE("cut after change " + std::to_string(cut) + " of " + std::to_string(changes.size()));
+            ++counts.states;
+            powercut::materialise(state);
+            std::vector<platform::Change> recovery;
+            if (!recoversToAState(a, data, disk, &recovery)) return;
+            if (recovery.empty() || recoveriesCut >= limits.recoveriesCut) continue;
+            ++recoveriesCut;
+            // The same state, with the recovery cut off at each of its changes.
+            Model again(state);
+            for (std::size_t second = 1; second <= recovery.size(); ++second) {
+                again.apply(recovery[second - 1]);
+                for (const Tree& left : again.crashStates(limits.recoveryBounds)) {
+                    SCOPED_TRACE("and the recovery after its change " + std::to_string(second));
+                    ++counts.recoveryStates;
+                    powercut::materialise(left);
+                    if (!recoversToAState(a, data, disk, nullptr)) return;
+                }
+            }
+        }
+    }
+    std::cout << a.name << ": " << changes.size() << " changes, " << counts.states << " crash states, "
+              << counts.recoveryStates << " states of a cut recovery\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWritingAction, PowerCut, ::testing::ValuesIn(powerCutActions()),
+                         [](const ::testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+}  // namespace

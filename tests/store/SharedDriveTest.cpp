@@ -1,0 +1,354 @@
+// A data directory and a drive folder that others can write: what anyone
+// may plant there (journals naming other files, links, pipes, directories,
+// devices, huge files, junk named like a commit's leftovers, a lock file
+// removed) never makes the program read, write or remove anything but its
+// own regular files, and never hangs it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/Check.h"
+#include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "platform/Journal.h"
+#include "platform/Printer.h"
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+#include "store/OtherAccount.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Journal;
+using platform::JournalEntry;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int failureCode(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const platform::Failure& failure) {
+        return failure.code;
+    }
+    return 0;
+}
+
+const std::string kForeign =
+    "TALVERO.JNL names files that are not this program's, and it has not been used.  "
+    "Nothing more will be changed.  Contact Technical Support.";
+
+std::string checkOutput(const fs::path& dir, int& status) {
+    std::ostringstream out, err;
+    status = check::runCheck(dir, false, out, err);
+    return out.str() + err.str();
+}
+
+// A clerk's private files beside the share, and the share with its data.
+struct Share : ::testing::Test {
+    TempDir home;
+    TestApp t;
+    App& app = t.app;
+    const fs::path secret = home.path() / "secret.txt";
+    const std::string events = std::string(43, 'e');
+
+    void SetUp() override {
+        writeBytes(secret, "the clerk's own words");
+        ::chmod(secret.c_str(), 0600);
+        t.writeFile("EVENT.DAT", events);
+    }
+    void plantJournal(const Journal& journal) { t.writeFile("TALVERO.JNL", platform::encodeJournal(journal)); }
+};
+
+JournalEntry patched(const std::string& name, std::uint64_t length, std::uint64_t offset = 0) {
+    JournalEntry entry;
+    entry.existed = true;
+    entry.name = name;
+    entry.length = length;
+    entry.originals = {{offset, "planted"}};
+    return entry;
+}
+
+JournalEntry replaced(const std::string& name, bool existed) {
+    JournalEntry entry;
+    entry.kind = JournalEntry::Kind::Replaced;
+    entry.existed = existed;
+    entry.name = name;
+    return entry;
+}
+
+// Journals with good checksums that name what is not the program's, or
+// bounds its files cannot reach: not applied, the clerk told, nothing
+// written, the journal kept for whoever looks into it, and check says so.
+TEST_F(Share, APlantedJournalIsNotApplied) {
+    const std::string target = secret.string();
+    const std::string up = "../" + home.path().filename().string() + "/secret.txt";
+    struct Case {
+        const char* name;
+        Journal journal;
+    } cases[] = {
+        {"an absolute name", {{}, {patched(target, 0)}, false}},
+        {"a name that climbs out", {{}, {patched(up, 0)}, false}},
+        {"a name that did not exist", {{}, {[] {
+                                             JournalEntry e = patched("NOTES.TXT", 0);
+                                             e.existed = false;
+                                             return e;
+                                         }()},
+                                        false}},
+        {"a replaced file not of the program", {{}, {replaced("BUDGET.XLS", true)}, false}},
+        {"a huge length", {{}, {patched("EVENT.DAT", std::uint64_t{1} << 40)}, false}},
+        {"a huge offset", {{}, {patched("EVENT.DAT", 43, std::uint64_t{1} << 40)}, false}},
+        {"a NUL in a name", {{}, {patched(std::string("EVENT.DAT\0x", 11), 43)}, false}},
+        {"a drive file in the data directory's set", {{{'A', home.path().string()}}, {[] {
+                                                          JournalEntry e = replaced("EVENT.TMP", true);
+                                                          e.place = 'A';
+                                                          return e;
+                                                      }()},
+                                                     false}},
+        {"a drive letter it does not list", {{}, {[] {
+                                                JournalEntry e = replaced("EVENT.DAT", true);
+                                                e.place = 'B';
+                                                return e;
+                                            }()},
+                                           false}},
+    };
+    writeBytes(home.path() / "NOTES.TXT", "notes");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plantJournal(c.journal);
+        t.dialogs.expect(kForeign, "WARNING", true);
+        t.act([&] { Mdir001_Load(app); });
+        EXPECT_TRUE(t.dialogs.done());
+        EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+        EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
+        EXPECT_TRUE(t.exists("TALVERO.JNL"));
+        int status = 0;
+        const std::string said = checkOutput(t.dir.path(), status);
+        EXPECT_EQ(status, check::kProblemsFound);
+        EXPECT_NE(said.find("TALVERO.JNL: the journal names files that are not this program's"), std::string::npos)
+            << said;
+    }
+    EXPECT_EQ(bytesOf(home.path() / "NOTES.TXT"), "notes");
+}
+
+// The program's own name, but a link to the clerk's file: the rollback
+// refuses to write through it and keeps the journal.
+TEST_F(Share, AJournalIsNeverAppliedThroughALink) {
+    fs::remove(t.dir.path() / "EVENT.DAT");
+    fs::create_symlink(secret, t.dir.path() / "EVENT.DAT");
+    plantJournal({{}, {patched("EVENT.DAT", 0)}, false});
+    t.dialogs.expect(
+        "The data files could not be put back as they were before an interrupted action.  "
+        "Nothing more will be changed.  Contact Technical Support.",
+        "WARNING", true);
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+    EXPECT_TRUE(t.exists("TALVERO.JNL"));
+}
+
+// Each kind of entry that is not a regular file, under each name the
+// program uses: refused with a message naming it, never followed, never
+// waited on; check agrees.
+TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
+    struct Kind {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: cannot be made here
+    };
+    const Kind kinds[] = {
+        {"a link to the clerk's file", [&](const fs::path& p) { fs::create_symlink(secret, p); return true; }},
+        {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
+        {"a directory", [](const fs::path& p) { return fs::create_directory(p); }},
+        {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+    };
+    // What the program does with each name: read a record file, write one,
+    // copy a file to its safety copy, lock, recover.
+    auto readEvents = [&] {
+        std::string bytes;
+        t.files.openRecords("EVENT.DAT", 43, false)->read(1, bytes);
+    };
+    auto writeBooking = [&] { t.files.openRecords("BOOKING.DAT", 63, true)->write(1, std::string(63, 'b')); };
+    auto copyEvents = [&] { t.files.copyFile("EVENT.DAT", "EVENT.TMP"); };
+    auto lock = [&] { t.files.tryLock(platform::LockMode::Shared); };
+    auto recover = [&] {
+        t.files.tryLock(platform::LockMode::Exclusive);
+        t.files.recover();
+    };
+    // What check makes of each: unreadable data (2), a problem (1), or it
+    // does not look at that name (0).
+    struct Name {
+        const char* entry;
+        std::function<void()> use;
+        int checkStatus;
+    } names[] = {
+        {"EVENT.DAT", readEvents, check::kUnreadable},  {"BOOKING.DAT", writeBooking, check::kUnreadable},
+        {"EVENT.TMP", copyEvents, 0},                   {"EVENT.TMP.new", copyEvents, 0},
+        {"TALVERO.LCK", lock, 0},                       {"TALVERO.JNL", recover, check::kProblemsFound},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Name& name : names) {
+            SCOPED_TRACE(std::string(kind.name) + " as " + name.entry);
+            const fs::path entry = t.dir.path() / name.entry;
+            fs::remove(entry);
+            if (!kind.make(entry)) continue;
+            EXPECT_EQ(failureCode(name.use), platform::kNotRegularFile);
+            t.files.tryLock(platform::LockMode::None);
+            EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+            for (const auto& file : fs::directory_iterator(t.dir.path())) {
+                if (file.is_regular_file() && !file.is_symlink()) {
+                    EXPECT_EQ(bytesOf(file.path()).find("clerk's own"), std::string::npos) << file.path();
+                }
+            }
+            if (name.checkStatus != 0) {
+                int status = 0;
+                const std::string said = checkOutput(t.dir.path(), status);
+                EXPECT_EQ(status, name.checkStatus);
+                EXPECT_NE(said.find(std::string(name.entry) + " is not a regular file"), std::string::npos) << said;
+            }
+            fs::remove_all(entry);
+            t.writeFile("EVENT.DAT", events);
+        }
+    }
+}
+
+// A sparse file of gigabytes is refused before a byte of it is read.
+TEST_F(Share, AHugeFileIsRefusedNotRead) {
+    const fs::path booking = t.dir.path() / "BOOKING.DAT";
+    writeBytes(booking, "");
+    ASSERT_EQ(::truncate(booking.c_str(), off_t{3} << 30), 0);
+    std::string bytes;
+    EXPECT_EQ(failureCode([&] { t.files.openRecords("BOOKING.DAT", 63, false)->read(1, bytes); }),
+              platform::kFileTooLarge);
+    int status = 0;
+    EXPECT_NE(checkOutput(t.dir.path(), status).find("BOOKING.DAT is larger than a data file can be"),
+              std::string::npos);
+    EXPECT_EQ(status, check::kUnreadable);
+}
+
+// Junk named like a commit's leftovers, in the data directory and on a
+// drive, and a directory named like a staged copy: left alone, and the
+// program goes on.
+TEST_F(Share, OnlyTheProgramsOwnLeftoversAreRemoved) {
+    TempDir drive;
+    t.files.setDrive('a', drive.path());
+    const std::vector<std::string> junk{"MYNOTES.TXT.old", "BUDGET.XLS.new", "REPORT.DOC.old"};
+    for (const fs::path& dir : {t.dir.path(), drive.path()}) {
+        for (const std::string& name : junk) writeBytes(dir / name, name);
+    }
+    fs::create_directory(t.dir.path() / "BOOKING.DAT.new");
+    fs::create_directory(t.dir.path() / "BOOKING.TMP.new");
+    t.writeFile("EVENT.DAT.new", "staged");
+    ASSERT_TRUE(t.files.tryLock(platform::LockMode::Exclusive));
+    EXPECT_EQ(t.files.recover(), platform::Recovery::Clean);
+    t.files.tryLock(platform::LockMode::None);
+    EXPECT_FALSE(t.exists("EVENT.DAT.new")) << "a staged copy of the program's own is of no use";
+    for (const fs::path& dir : {t.dir.path(), drive.path()}) {
+        for (const std::string& name : junk) EXPECT_EQ(bytesOf(dir / name), name) << dir / name;
+    }
+    EXPECT_TRUE(fs::is_directory(t.dir.path() / "BOOKING.DAT.new"));
+    EXPECT_TRUE(fs::is_directory(t.dir.path() / "BOOKING.TMP.new"));
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
+// A NAME.old that no journal names may be the only copy of a file: kept.
+TEST_F(Share, ANameOldNoJournalNamesIsKept) {
+    t.writeFile("ROOMDSCR.DAT.old", "only copy");
+    ASSERT_TRUE(t.files.tryLock(platform::LockMode::Exclusive));
+    EXPECT_EQ(t.files.recover(), platform::Recovery::Clean);
+    EXPECT_EQ(t.fileBytes("ROOMDSCR.DAT.old"), "only copy");
+}
+
+// Clerk A is inside a commit when someone removes the lock file; clerk B
+// then locks a new one. A must not write beside B: its commit fails as
+// "in use" and changes nothing, and goes through once B is done.
+TEST_F(Share, ALockFileRemovedUnderAClerkLocksAgain) {
+    platform::Faults otherFaults;
+    platform::FileSystem other(t.dir.path(), otherFaults);
+    t.files.begin();
+    t.files.openRecords("EVENT.DAT", 43, true)->write(1, std::string(43, 'a'));
+    fs::remove(t.dir.path() / "TALVERO.LCK");
+    ASSERT_TRUE(other.tryLock(platform::LockMode::Exclusive));
+    EXPECT_EQ(failureCode([&] { t.files.commit(); }), platform::kDataInUse);
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
+    other.tryLock(platform::LockMode::None);
+    t.files.commit();
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), std::string(43, 'a'));
+
+    // A lock file replaced while nobody held it: the lock goes to the new one.
+    fs::remove(t.dir.path() / "TALVERO.LCK");
+    writeBytes(t.dir.path() / "TALVERO.LCK", "");
+    ASSERT_TRUE(t.files.tryLock(platform::LockMode::Exclusive));
+    EXPECT_FALSE(other.tryLock(platform::LockMode::Shared));
+    platform::ReaderLock reader(t.dir.path());
+    EXPECT_FALSE(reader.tryLock());
+}
+
+// Another account of the office plants a link to the clerk's private file
+// as a data file, and a journal naming that file; the clerk then starts.
+TEST_F(Share, WhatAnotherAccountPlantsTouchesNothingOfTheClerks) {
+    const fs::path clerkFile = secret;
+    const std::string journal = platform::encodeJournal({{}, {patched(clerkFile.string(), 0)}, false});
+    ::chmod(t.dir.path().c_str(), 0777);
+    const auto report = inDirWithoutRoot(t.dir.path(), [&](const fs::path& dir) -> std::string {
+        std::error_code ec;
+        fs::create_symlink(clerkFile, dir / "PROPARAY.DAT", ec);
+        if (ec) return "could not plant the link";
+        std::ofstream(dir / "TALVERO.JNL", std::ios::binary) << journal;
+        return "";
+    });
+    if (!report) GTEST_SKIP() << "no second account here";
+    ASSERT_EQ(*report, "");
+    t.dialogs.expect(kForeign, "WARNING", true);
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    fs::remove(t.dir.path() / "TALVERO.JNL");
+    t.dialogs.expect("PROPARAY.DAT is not a regular file, and it has not been used.  Contact Technical Support.",
+                     "WARNING", true);
+    t.act([&] { mnuEtProps_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+    EXPECT_FALSE(fs::exists(t.dir.path() / "PROPARAY.TMP"));
+}
+
+// A PATH that holds "." or an empty entry does not run an lp planted in the
+// current directory.
+TEST(LpLookup, OnlyAbsolutePathEntriesAreSearched) {
+    TempDir share;
+    const fs::path planted = share.path() / "lp";
+    writeBytes(planted, "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+    fs::permissions(planted, fs::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const fs::path savedDir = fs::current_path();
+    fs::current_path(share.path());
+    platform::Faults faults;
+    platform::LpPrinter printer(faults, nullptr);
+    for (const char* path : {".", "", ":", "lp-dir:."}) {
+        SCOPED_TRACE(std::string("PATH=") + path);
+        setenv("PATH", path, 1);
+        EXPECT_EQ(failureCode([&] { printer.print("x\r\n"); }), platform::kDeviceFault);
+    }
+    setenv("PATH", savedPath.c_str(), 1);
+    fs::current_path(savedDir);
+    EXPECT_FALSE(fs::exists(share.path() / "ran"));
+}
+
+}  // namespace
