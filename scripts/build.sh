@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (tests included unless told otherwise).
+# Configures and builds into build/ (the default preset: the program and its
+# tests); further arguments go to the configure step.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$top/build"
+cd "$top"
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default

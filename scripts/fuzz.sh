@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds one libFuzzer target of fuzz/ with clang into build-fuzz/ and runs
-# it for SECONDS, seeded with its committed corpus. New inputs collect in
-# build-fuzz/corpus/TARGET, crashing inputs in build-fuzz/findings/TARGET;
+# Builds one libFuzzer target of fuzz/ with clang into build-fuzz/ (the fuzz
+# preset) and runs it for SECONDS, seeded with its committed corpus. New
+# inputs collect in build-fuzz/corpus/TARGET, crashing inputs in
+# build-fuzz/findings/TARGET;
 # fuzz/TARGET.dict, when there is one, is its dictionary.
 # Further arguments go to libFuzzer (-jobs=4, -max_len=8192, ...).
 set -euo pipefail
@@ -21,9 +22,9 @@ mkdir -p "$build"
 # Several targets may be started at once; one of them builds at a time.
 (
     flock 9
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERO_FUZZ=ON -DTALVERO_TESTS=OFF >/dev/null
-    cmake --build "$build" --target "fuzz_$target"
+    cd "$top"
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz --target "fuzz_$target"
 ) 9>"$build/.lock"
 
 # A whole-program run makes a data directory per input: keep them in memory.

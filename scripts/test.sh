@@ -3,5 +3,5 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" -DTALVERO_TESTS=ON
-cd "$top/build"
-ctest --output-on-failure -j "$(nproc)"
+cd "$top"
+ctest --preset default -j "$(nproc)"
