@@ -81,12 +81,10 @@ FileSystem::FileSystem(fs::path dataDir, Faults& faults)
       faults_(faults),
       disk_(faults),
       driveA_(driveFromEnv("TALVERO_DRIVE_A")),
-      driveB_(driveFromEnv("TALVERO_DRIVE_B")) {}
+      driveB_(driveFromEnv("TALVERO_DRIVE_B")),
+      lock_(LockFile::forChanges(dataDir_)) {}
 
-FileSystem::~FileSystem() {
-    forgetDescriptors();
-    if (lockFd_ >= 0) ::close(lockFd_);
-}
+FileSystem::~FileSystem() = default;
 
 void FileSystem::setDrive(char letter, std::optional<fs::path> dir) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -175,7 +173,7 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
         if (inUnit_) {
             touch(path).present = true;
         } else {
-            ::close(disk_.openForWriting(path, false));
+            disk_.openForWriting(path, false);
             forgetDescriptors();
         }
     } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
@@ -250,12 +248,12 @@ FileSystem::View FileSystem::view(const fs::path& path) {
     if (p != pending_.end()) out.pending = &p->second;
     auto d = descriptors_.find(path);
     if (d != descriptors_.end()) {
-        out.fd = d->second;
+        out.fd = d->second.get();
         return out;
     }
-    const int fd = openToRead(path);
-    if (fd >= 0) descriptors_[path] = fd;
-    out.fd = fd;
+    FileDescriptor fd = openToRead(path);
+    out.fd = fd.get();
+    if (fd) descriptors_[path] = std::move(fd);
     return out;
 }
 
@@ -290,10 +288,17 @@ void FileSystem::inOwnUnit(const std::function<void()>& change) {
 }
 
 void FileSystem::forgetDescriptors() {
-    for (const auto& [path, fd] : descriptors_) ::close(fd);
     descriptors_.clear();
     names_.clear();
     ++generation_;
+}
+
+bool FileSystem::tryLock(LockMode mode) {
+    if (mode == lock_.held()) return true;
+    if (!lock_.set(mode)) return false;
+    // What another run changed while the lock was not held must be read anew.
+    forgetDescriptors();
+    return true;
 }
 
 std::optional<fs::path> FileSystem::driveDir(char letter) const {

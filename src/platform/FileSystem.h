@@ -25,7 +25,9 @@
 
 #include "platform/Disk.h"
 #include "platform/Faults.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Journal.h"
+#include "platform/LockFile.h"
 #include "platform/PendingFile.h"
 #include "platform/ReadAhead.h"
 
@@ -34,10 +36,6 @@ namespace platform {
 class RecordFile;
 class TextInput;
 class TextOutput;
-
-// The lock every run on a data directory takes before it reads (shared) or
-// changes (exclusive) the files.
-enum class LockMode { None, Shared, Exclusive };
 
 enum class Recovery {
     Clean,       // no journal was left, or only a finished one's tidy-up
@@ -92,16 +90,11 @@ public:
     // is failure 53.
     void copyFile(const std::string& from, const std::string& to);
 
-    // Locks of the data directory, shared by every run on it, on any machine:
-    // a lock is on the file TALVERO.LCK names when it is taken, and taken
-    // again when someone has removed or replaced the file meanwhile.
-    // POSIX record locks on TALVERO.LCK, which a network share with a lock
-    // manager honours. They are open file description locks, so closing
-    // another descriptor of the file elsewhere does not drop them. Taking
-    // Exclusive while Shared is held converts it; None releases. False when
-    // another run holds a lock that conflicts; nothing waits here.
+    // The lock of the data directory (platform/LockFile.h), shared by every
+    // run on it, on any machine. False when another run holds a lock that
+    // conflicts; nothing waits here.
     bool tryLock(LockMode mode);
-    LockMode lockHeld() const { return lock_; }
+    LockMode lockHeld() const { return lock_.held(); }
 
     // Units of work. They do not nest. A unit needs the exclusive lock: one
     // begun without it takes it for itself (and fails with 121 when another
@@ -160,12 +153,6 @@ private:
     std::filesystem::path pathOf(const Journal& journal, const JournalEntry& entry) const;
     Journal journalOf(const std::vector<PendingFile*>& files);
     std::optional<std::filesystem::path> driveDir(char letter) const;
-    // Whether the locked descriptor is still the file named TALVERO.LCK; if
-    // not, the lock is taken again on the file at the path (false when
-    // another run holds it there).
-    bool relockIfReplaced();
-    bool lockIsTheFile() const;
-    int openLockFile(LockMode mode) const;
 
     std::filesystem::path dataDir_;
     Faults& faults_;
@@ -175,12 +162,11 @@ private:
 
     bool inUnit_ = false;
     bool unitTookLock_ = false;
-    LockMode lock_ = LockMode::None;
-    int lockFd_ = -1;
+    LockFile lock_;
     std::map<std::filesystem::path, PendingFile> pending_;
     // Open descriptors for reading, kept across opens of a channel; dropped
     // whenever the disk may have changed under them.
-    std::map<std::filesystem::path, int> descriptors_;
+    std::map<std::filesystem::path, FileDescriptor> descriptors_;
     mutable std::map<std::string, std::filesystem::path> names_;  // DOS name -> path
     std::uint64_t generation_ = 1;
 };
@@ -243,24 +229,6 @@ private:
     std::filesystem::path path_;
     std::string name_;
     std::uint64_t written_ = 0;
-};
-
-// The shared lock of a data directory for a reader that writes nothing
-// (check, export): it makes no lock file, and a directory without one has
-// never had a clerk at work. Released when it goes.
-class ReaderLock {
-public:
-    explicit ReaderLock(std::filesystem::path dataDir);
-    ~ReaderLock();
-    ReaderLock(const ReaderLock&) = delete;
-    ReaderLock& operator=(const ReaderLock&) = delete;
-    // False while a clerk holds the exclusive lock. Throws Failure for a
-    // lock file that is not a regular file.
-    bool tryLock();
-
-private:
-    std::filesystem::path path_;
-    int fd_ = -1;
 };
 
 // Writes all of `bytes` to a descriptor; throws Failure mapped from errno.

@@ -151,17 +151,11 @@ void FileSystem::rollBack(const Journal& journal) {
         } else if (!entry.existed) {
             disk_.remove(path);
         } else {
-            const int fd = disk_.openForWriting(path, false);
-            try {
-                for (const auto& [offset, original] : entry.originals)
-                    disk_.writeAt(fd, original, static_cast<off_t>(offset), path);
-                disk_.truncate(fd, static_cast<off_t>(entry.length), path);
-                disk_.sync(fd, path);
-            } catch (...) {
-                ::close(fd);
-                throw;
-            }
-            ::close(fd);
+            const FileDescriptor fd = disk_.openForWriting(path, false);
+            for (const auto& [offset, original] : entry.originals)
+                disk_.writeAt(fd.get(), original, static_cast<off_t>(offset), path);
+            disk_.truncate(fd.get(), static_cast<off_t>(entry.length), path);
+            disk_.sync(fd.get(), path);
         }
     }
     syncDirs(journal);
@@ -184,7 +178,7 @@ void FileSystem::removeStaged() {
 }
 
 Recovery FileSystem::recover() {
-    if (lock_ != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
+    if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
     const fs::path journalPath = dataDir_ / kJournalName;
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;

@@ -46,7 +46,7 @@ std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std:
 
 void FileSystem::begin() {
     if (inUnit_) fail(kInternalError, "a unit of work is open already");
-    unitTookLock_ = lock_ != LockMode::Exclusive;
+    unitTookLock_ = lock_.held() != LockMode::Exclusive;
     if (unitTookLock_ && !tryLock(LockMode::Exclusive)) fail(kDataInUse, "the data files are in use");
     // Another run may have changed the files since they were last looked at.
     forgetDescriptors();
@@ -135,7 +135,7 @@ void FileSystem::commit() {
     try {
         // Someone who removed the lock file while we held it has let
         // another clerk lock a new one: write nothing unless ours is it.
-        if (!relockIfReplaced()) fail(kDataInUse, "the data files are in use");
+        if (!lock_.follow()) fail(kDataInUse, "the data files are in use");
         journal = journalOf(files);
         journalBytes = encodeJournal(journal);
         disk_.writeFile(journalPath, journalBytes, journalPath);
@@ -152,7 +152,6 @@ void FileSystem::commit() {
         throw;
     }
 
-    int journalFd = -1;
     try {
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
@@ -180,28 +179,19 @@ void FileSystem::commit() {
         for (PendingFile* file : files) {
             if (file->replaced) continue;
             concerns = dosNameOf(file->path);
-            const int fd = disk_.openForWriting(file->path, false);
-            try {
-                for (const auto& [offset, bytes] : file->patches)
-                    disk_.writeAt(fd, bytes, static_cast<off_t>(offset), file->path);
-                disk_.sync(fd, file->path);
-            } catch (...) {
-                ::close(fd);
-                throw;
-            }
-            ::close(fd);
+            const FileDescriptor fd = disk_.openForWriting(file->path, false);
+            for (const auto& [offset, bytes] : file->patches)
+                disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
+            disk_.sync(fd.get(), file->path);
         }
         syncDirs(journal);
         // The commit: a journal with its commit record is never rolled back.
         concerns = dosNameOf(files.front()->path);
-        journalFd = disk_.openForWriting(journalPath, false);
-        disk_.writeAt(journalFd, commitRecord(journalBytes), static_cast<off_t>(commitOffset(journalBytes)),
+        const FileDescriptor journalFd = disk_.openForWriting(journalPath, false);
+        disk_.writeAt(journalFd.get(), commitRecord(journalBytes), static_cast<off_t>(commitOffset(journalBytes)),
                       journalPath);
-        disk_.sync(journalFd, journalPath);
-        ::close(journalFd);
-        journalFd = -1;
+        disk_.sync(journalFd.get(), journalPath);
     } catch (Failure& failure) {
-        if (journalFd >= 0) ::close(journalFd);
         try {
             rollBack(journal);
         } catch (const Failure&) {
