@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "platform/FileDescriptor.h"
 #include "store/Records.h"
 
 namespace bench {
@@ -42,22 +43,14 @@ double peakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-class Fd {
-public:
-    Fd(const std::filesystem::path& file, int flags) : fd_(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {
-        if (fd_ < 0) throw std::runtime_error("cannot open " + file.string());
-    }
-    ~Fd() { ::close(fd_); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+platform::FileDescriptor openOrThrow(const std::filesystem::path& file, int flags) {
+    platform::FileDescriptor fd(::open(file.c_str(), flags | O_CLOEXEC, 0644));
+    if (!fd) throw std::runtime_error("cannot open " + file.string());
+    return fd;
+}
 
 std::string slurp(const std::filesystem::path& file) {
-    Fd in(file, O_RDONLY);
+    const platform::FileDescriptor in = openOrThrow(file, O_RDONLY);
     std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(file)), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -69,7 +62,7 @@ std::string slurp(const std::filesystem::path& file) {
 }
 
 void spill(const std::filesystem::path& file, const std::string& bytes, bool sync) {
-    Fd out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const platform::FileDescriptor out = openOrThrow(file, O_WRONLY | O_CREAT | O_TRUNC);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(out.get(), bytes.data() + done, bytes.size() - done);
@@ -143,7 +136,7 @@ unsigned bareReadLoop(const std::filesystem::path& dir) {
     unsigned sum = 0;
     char record[kScheduleRecordLength];
     for (const File& file : files) {
-        Fd in(dir / file.name, O_RDONLY);
+        const platform::FileDescriptor in = openOrThrow(dir / file.name, O_RDONLY);
         const auto length = static_cast<std::size_t>(file.length);
         for (off_t at = 0;; at += file.length) {
             if (::pread(in.get(), record, length, at) != static_cast<ssize_t>(length)) break;

@@ -23,25 +23,20 @@ constexpr std::size_t kMessageBytes = 4096;
 // How long a child told to end may take before it is killed.
 constexpr std::chrono::milliseconds kGrace{1000};
 
-void closeFd(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-}
-
 void nonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Reads what is there now; closes the pipe at its end.
-void drain(int& fd, std::string& kept) {
+void drain(FileDescriptor& fd, std::string& kept) {
     char buffer[512];
-    while (fd >= 0) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (fd) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n > 0) {
             if (kept.size() < kMessageBytes)
                 kept.append(buffer, std::min(static_cast<std::size_t>(n), kMessageBytes - kept.size()));
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) closeFd(fd);
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) fd.reset();
         return;
     }
 }
@@ -85,28 +80,28 @@ std::string seconds(std::chrono::milliseconds limit) {
 
 }  // namespace
 
-ChildOutcome finishChild(const ChildJob& job, const std::string& name, const std::string& bytes,
+ChildOutcome finishChild(ChildJob job, const std::string& name, const std::string& bytes,
                          const KeepWaiting& keepWaiting, std::chrono::milliseconds timeLimit) {
-    int input = job.input;
-    int messages = job.messages;
-    nonBlocking(input);
-    nonBlocking(messages);
+    FileDescriptor& input = job.input;
+    FileDescriptor& messages = job.messages;
+    nonBlocking(input.get());
+    nonBlocking(messages.get());
     std::string said;
     std::size_t sent = 0;
     bool refused = false;
-    if (bytes.empty()) closeFd(input);
+    if (bytes.empty()) input.reset();
     const auto giveUp = Clock::now() + timeLimit;
 
     ChildOutcome outcome;
     while (true) {
-        pollfd fds[2] = {{input, POLLOUT, 0}, {messages, POLLIN, 0}};
+        pollfd fds[2] = {{input.get(), POLLOUT, 0}, {messages.get(), POLLIN, 0}};
         if (::poll(fds, 2, kPollMs) < 0 && errno != EINTR) break;
-        if (input >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = ::send(input, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (input && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = ::send(input.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) sent += static_cast<std::size_t>(n);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) refused = true;
             // All sent, or the child will take no more: end of its input.
-            if (sent == bytes.size() || refused) closeFd(input);
+            if (sent == bytes.size() || refused) input.reset();
         }
         drain(messages, said);
 
@@ -115,24 +110,20 @@ ChildOutcome finishChild(const ChildJob& job, const std::string& name, const std
             drain(messages, said);
             outcome.succeeded = !refused && WIFEXITED(status) && WEXITSTATUS(status) == 0;
             if (!outcome.succeeded) outcome.reason = whyNot(name, status, said);
-            closeFd(input);
-            closeFd(messages);
             return outcome;
         }
         const bool wanted = !keepWaiting || keepWaiting();
         if (!wanted || Clock::now() >= giveUp) {
-            closeFd(input);
+            input.reset();
             stop(job.pid);
             drain(messages, said);
-            closeFd(messages);
             outcome.reason = wanted ? name + " did not finish within " + seconds(timeLimit) : name + " was stopped";
             return outcome;
         }
     }
     // poll itself failed: nothing more can be watched.
-    closeFd(input);
+    input.reset();
     stop(job.pid);
-    closeFd(messages);
     outcome.reason = name + " could not be watched";
     return outcome;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 
 // Called about every tenth of a second while the child runs; false stops it.
@@ -22,14 +24,13 @@ struct ChildOutcome {
 
 struct ChildJob {
     pid_t pid;
-    int input;     // a stream socket to the child's standard input
-    int messages;  // the reading end of a pipe from its standard error
+    FileDescriptor input;     // a stream socket to the child's standard input
+    FileDescriptor messages;  // the reading end of a pipe from its standard error
 };
 
-// Feeds `bytes` and waits. Takes over both descriptors and always reaps the
-// child: one that outlives the limit or is stopped gets SIGTERM, then
+// Feeds `bytes` and waits. Always reaps the child: one that outlives the limit or is stopped gets SIGTERM, then
 // SIGKILL. `name` words the reasons ("lp did not finish within 30 s").
-ChildOutcome finishChild(const ChildJob& job, const std::string& name, const std::string& bytes,
+ChildOutcome finishChild(ChildJob job, const std::string& name, const std::string& bytes,
                          const KeepWaiting& keepWaiting, std::chrono::milliseconds timeLimit);
 
 }  // namespace platform

@@ -41,25 +41,21 @@ void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-int Disk::openForWriting(const fs::path& path, bool empty) {
+FileDescriptor Disk::openForWriting(const fs::path& path, bool empty) {
     faults_.changing("creating " + path.string());
     const bool made = !lookAt(path, ~std::uint64_t{0});
-    const int fd = openToWrite(path, false);
-    if (made) shareLike(fd, path);
+    FileDescriptor fd = openToWrite(path, false);
+    if (made) shareLike(fd.get(), path);
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
-    if (empty && ::ftruncate(fd, 0) != 0) {
-        const int err = errno;
-        ::close(fd);
-        failWithErrno(err, "emptying " + path.string());
-    }
+    if (empty && ::ftruncate(fd.get(), 0) != 0) failWithErrno(errno, "emptying " + path.string());
     if (empty) faults_.made({Change::Kind::Truncate, path, {}, 0, {}});
     return fd;
 }
 
-int Disk::create(const fs::path& path, const fs::path& replacing) {
+FileDescriptor Disk::create(const fs::path& path, const fs::path& replacing) {
     faults_.changing("creating " + path.string());
-    const int fd = openToWrite(path, true);
-    shareLike(fd, replacing);
+    FileDescriptor fd = openToWrite(path, true);
+    shareLike(fd.get(), replacing);
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
     return fd;
 }
@@ -91,11 +87,10 @@ void Disk::syncDir(const fs::path& dir) {
         faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
         return;
     }
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) failWithErrno(errno, "opening " + dir.string());
-    const int rc = ::fsync(fd);
+    const FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) failWithErrno(errno, "opening " + dir.string());
+    const int rc = ::fsync(fd.get());
     const int err = errno;
-    ::close(fd);
     // Some file systems cannot sync a directory; their renames are durable anyway.
     if (rc != 0 && err != EINVAL && err != ENOTSUP) failWithErrno(err, "syncing " + dir.string());
     faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
@@ -122,49 +117,34 @@ bool Disk::remove(const fs::path& path) {
 }
 
 void Disk::writeFile(const fs::path& path, const std::string& bytes, const fs::path& replacing) {
-    const int fd = create(path, replacing);
-    try {
-        writeAt(fd, bytes, 0, path);
-        sync(fd, path);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
+    const FileDescriptor fd = create(path, replacing);
+    writeAt(fd.get(), bytes, 0, path);
+    sync(fd.get(), path);
 }
 
 void Disk::copyFile(const fs::path& from, const fs::path& to, const fs::path& replacing) {
-    const int in = openToRead(from);
-    if (in < 0) failWithErrno(ENOENT, "opening " + from.string());
-    int out = -1;
-    try {
-        out = create(to, replacing);
-        faults_.changing("copying to " + to.string());
-        for (std::uint64_t copied = 0;;) {
-            // No more than a data file can hold, however the source grows.
-            if (copied > kLargestFile) failTooLarge(from);
-            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kLargestFile + 1 - copied, 0);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-                copyByHand(in, out, from, to);
-                break;
-            }
-            if (n < 0) failWithErrno(errno, "copying to " + to.string());
-            if (n == 0) break;
-            copied += static_cast<std::uint64_t>(n);
+    const FileDescriptor in = openToRead(from);
+    if (!in) failWithErrno(ENOENT, "opening " + from.string());
+    const FileDescriptor out = create(to, replacing);
+    faults_.changing("copying to " + to.string());
+    for (std::uint64_t copied = 0;;) {
+        // No more than a data file can hold, however the source grows.
+        if (copied > kLargestFile) failTooLarge(from);
+        ssize_t n = ::copy_file_range(in.get(), nullptr, out.get(), nullptr, kLargestFile + 1 - copied, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+            copyByHand(in.get(), out.get(), from, to);
+            break;
         }
-        if (faults_.recording()) {
-            bool found = false;
-            faults_.made({Change::Kind::Write, to, {}, 0, readWholeFile(to, found)});
-        }
-        sync(out, to);
-    } catch (...) {
-        ::close(in);
-        if (out >= 0) ::close(out);
-        throw;
+        if (n < 0) failWithErrno(errno, "copying to " + to.string());
+        if (n == 0) break;
+        copied += static_cast<std::uint64_t>(n);
     }
-    ::close(in);
-    ::close(out);
+    if (faults_.recording()) {
+        bool found = false;
+        faults_.made({Change::Kind::Write, to, {}, 0, readWholeFile(to, found)});
+    }
+    sync(out.get(), to);
 }
 
 std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& name) {
@@ -181,18 +161,17 @@ std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length,
 
 std::string readWholeFile(const fs::path& path, bool& found, std::uint64_t largest) {
     found = false;
-    const int fd = openToRead(path, largest);
-    if (fd < 0) return {};
+    const FileDescriptor fd = openToRead(path, largest);
+    if (!fd) return {};
     found = true;
     std::string content;
     char chunk[65536];
     // Bounded again as it is read: the file may grow meanwhile.
     while (content.size() <= largest) {
-        const std::size_t n = readAt(fd, content.size(), chunk, sizeof chunk, path.filename().string());
+        const std::size_t n = readAt(fd.get(), content.size(), chunk, sizeof chunk, path.filename().string());
         if (n == 0) break;
         content.append(chunk, n);
     }
-    ::close(fd);
     if (content.size() > largest) failTooLarge(path);
     return content;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Faults.h"
+#include "platform/FileDescriptor.h"
 #include "platform/SafeOpen.h"
 
 namespace platform {
@@ -17,12 +18,11 @@ public:
     explicit Disk(Faults& faults) : faults_(faults) {}
 
     // Opens a file for writing, creating it when missing (shared as its
-    // directory asks); `empty` also empties it. The descriptor is the
-    // caller's to close.
-    int openForWriting(const std::filesystem::path& path, bool empty);
+    // directory asks); `empty` also empties it.
+    FileDescriptor openForWriting(const std::filesystem::path& path, bool empty);
     // Makes a file that must not exist yet, to write, with the mode and
     // group of the file it is to replace (platform/SafeOpen.h).
-    int create(const std::filesystem::path& path, const std::filesystem::path& replacing);
+    FileDescriptor create(const std::filesystem::path& path, const std::filesystem::path& replacing);
     void writeAt(int fd, const std::string& bytes, off_t offset, const std::filesystem::path& path);
     void truncate(int fd, off_t length, const std::filesystem::path& path);
     // Flushes the file's bytes to the disk.

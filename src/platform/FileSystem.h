@@ -1,33 +1,25 @@
 #pragma once
-// Files by their DOS name. A plain name ("BOOKING.DAT") is a file of the data
-// directory; "a:\NAME" and "b:\NAME" (drive letter in any case, the
-// backslash optional) are files in the directories that TALVERO_DRIVE_A and
-// TALVERO_DRIVE_B name. A drive whose directory is missing has no disk in it
-// (failure 71); a drive set to the data directory itself, and any other
-// drive text, is a bad file name or number (52), and a name that a DOS 8.3
-// name cannot hold a bad file name (64). Existing files are matched without
-// regard to case; new files get the upper-case name.
-//
-// Every change goes through a unit of work: between begin() and commit()
-// the changes stay in memory (reads see them), and commit() makes them all
-// durable together through the rollback journal (platform/Journal.h), or
-// none of them. A change made outside a unit is a unit of its own.
-#include <sys/types.h>
-
+// The data files as the store sees them: opened by their DOS name
+// (platform/DosNames.h), locked (platform/LockFile.h), and changed only
+// through a unit of work (platform/UnitOfWork.h) whose journal a stopped run
+// leaves for the next to recover (platform/JournalRecovery.h). A change made
+// outside a unit is a unit of its own.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Disk.h"
+#include "platform/DosNames.h"
 #include "platform/Faults.h"
-#include "platform/Journal.h"
+#include "platform/JournalRecovery.h"
+#include "platform/LockFile.h"
 #include "platform/PendingFile.h"
 #include "platform/ReadAhead.h"
+#include "platform/UnitOfWork.h"
 
 namespace platform {
 
@@ -35,42 +27,19 @@ class RecordFile;
 class TextInput;
 class TextOutput;
 
-// The lock every run on a data directory takes before it reads (shared) or
-// changes (exclusive) the files.
-enum class LockMode { None, Shared, Exclusive };
-
-enum class Recovery {
-    Clean,       // no journal was left, or only a finished one's tidy-up
-    RolledBack,  // an interrupted unit was rolled back
-    Failed,      // a journal is left that could not be rolled back: nothing may change
-    Foreign,     // a journal names files that are not the program's: it is not used, nothing may change
-};
-
-// What the journal in the data directory says.
-enum class JournalState {
-    None,        // there is none, or an empty one
-    Finished,    // a finished commit whose tidy-up was cut short
-    Torn,        // torn while it was written: no data file was touched yet
-    Hot,         // an interrupted unit, to be rolled back
-    Foreign,     // it names files the program does not keep, or bounds they cannot reach
-    DriveAway,   // it names a drive folder that is not where it was
-    NotRegular,  // TALVERO.JNL is a link, a directory, a device or a pipe, or far too large
-};
-
 class FileSystem {
 public:
     // Drives a and b are read from the environment.
     FileSystem(std::filesystem::path dataDir, Faults& faults);
-    ~FileSystem();
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return names_.dataDir(); }
     // Points a drive letter ('a' or 'b', any case) at a directory; nullopt: unset.
-    void setDrive(char letter, std::optional<std::filesystem::path> dir);
+    void setDrive(char letter, std::optional<std::filesystem::path> dir) { names_.setDrive(letter, std::move(dir)); }
 
     // The path a DOS name stands for; throws Failure (bad name, no disk).
-    std::filesystem::path resolve(const std::string& dosName) const;
+    std::filesystem::path resolve(const std::string& dosName) const { return names_.resolve(dosName); }
     // Whether the file exists (as the open unit has it); throws Failure for
     // a bad name or a drive without a disk.
     bool exists(const std::string& dosName) const;
@@ -92,97 +61,43 @@ public:
     // is failure 53.
     void copyFile(const std::string& from, const std::string& to);
 
-    // Locks of the data directory, shared by every run on it, on any machine:
-    // a lock is on the file TALVERO.LCK names when it is taken, and taken
-    // again when someone has removed or replaced the file meanwhile.
-    // POSIX record locks on TALVERO.LCK, which a network share with a lock
-    // manager honours. They are open file description locks, so closing
-    // another descriptor of the file elsewhere does not drop them. Taking
-    // Exclusive while Shared is held converts it; None releases. False when
-    // another run holds a lock that conflicts; nothing waits here.
-    bool tryLock(LockMode mode);
-    LockMode lockHeld() const { return lock_; }
+    // The lock of the data directory, shared by every run on it, on any
+    // machine. False when another run holds a lock that conflicts; nothing
+    // waits here.
+    bool tryLock(LockMode mode) { return unit_.setLock(mode); }
+    LockMode lockHeld() const { return lock_.held(); }
 
-    // Units of work. They do not nest. A unit needs the exclusive lock: one
-    // begun without it takes it for itself (and fails with 121 when another
-    // run holds a lock), and gives it back at its end.
-    void begin();
-    // Throws Failure, with the DOS name of the file it concerns; the disk is
-    // as before then, and the unit still open to commit again or roll back.
+    // Units of work (platform/UnitOfWork.h).
+    void begin() { unit_.begin(); }
     void commit();
-    // Drops every change of the open unit.
-    void rollback();
-    bool inUnit() const { return inUnit_; }
-    // Rolls back the journal an interrupted run left behind; begin() does
-    // this too, and fails while it cannot. Only under the exclusive lock: a
-    // journal is hot only when no other run holds a lock.
-    Recovery recover();
-    // Whether an entry named TALVERO.JNL lies in the data directory.
-    bool journalLeft() const;
-    JournalState journalState() const;
-    // Whether recover() has anything to do: a journal, or a NAME.new that a
-    // commit stages beside a file, left by a stopped run.
-    bool recoveryDue() const;
-    // What a commit stages beside the program's own files (NAME.new,
-    // NAME.old), regular files only, here and on the drives.
-    std::vector<std::filesystem::path> leftovers() const;
+    void rollback() { unit_.rollback(); }
+    bool inUnit() const { return unit_.state() != UnitState::Closed; }
+    Recovery recover() { return unit_.recover(); }
+    bool journalLeft() const { return recovery_.journalLeft(); }
+    JournalState journalState() const { return recovery_.journalState(); }
+    bool recoveryDue() const { return recovery_.recoveryDue(); }
+    std::vector<std::filesystem::path> leftovers() const { return recovery_.leftovers(); }
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
 
-    // What a RecordFile reads through: the descriptor of the file as it is
-    // on disk (-1: not there) and the open unit's changes of it (null:
-    // none). Good while generation() stays the same.
-    struct View {
-        int fd = -1;
-        const PendingFile* pending = nullptr;
-    };
-    View view(const std::filesystem::path& path);
-    std::uint64_t generation() const { return generation_; }
-    // The open unit's changes of a file, made on first use. Only in a unit.
-    PendingFile& touch(const std::filesystem::path& path);
-    // Runs a change in the open unit, or as a unit of its own.
-    void inOwnUnit(const std::function<void()>& change);
+    using View = FileView;
+    View view(const std::filesystem::path& path) { return unit_.view(path); }
+    std::uint64_t generation() const { return unit_.generation(); }
+    PendingFile& touch(const std::filesystem::path& path) { return unit_.touch(path); }
+    void inOwnUnit(const std::function<void()>& change) { unit_.inOwnUnit(change); }
     Faults& faults() { return faults_; }
 
 private:
-    void forgetDescriptors();
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
-    std::string dosNameOf(const std::filesystem::path& path) const;
-    std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
-    void rollBack(const Journal& journal);
-    void finishCommit(const Journal& journal);
-    void syncDirs(const Journal& journal);
-    void removeStaged();
-    JournalState judge(const Journal& journal) const;
-    std::optional<std::filesystem::path> placeDir(const Journal& journal, char place) const;
-    std::filesystem::path pathOf(const Journal& journal, const JournalEntry& entry) const;
-    Journal journalOf(const std::vector<PendingFile*>& files);
-    std::optional<std::filesystem::path> driveDir(char letter) const;
-    // Whether the locked descriptor is still the file named TALVERO.LCK; if
-    // not, the lock is taken again on the file at the path (false when
-    // another run holds it there).
-    bool relockIfReplaced();
-    bool lockIsTheFile() const;
-    int openLockFile(LockMode mode) const;
 
-    std::filesystem::path dataDir_;
+    DosNames names_;
     Faults& faults_;
     Disk disk_;
-    std::optional<std::filesystem::path> driveA_;
-    std::optional<std::filesystem::path> driveB_;
-
-    bool inUnit_ = false;
-    bool unitTookLock_ = false;
-    LockMode lock_ = LockMode::None;
-    int lockFd_ = -1;
-    std::map<std::filesystem::path, PendingFile> pending_;
-    // Open descriptors for reading, kept across opens of a channel; dropped
-    // whenever the disk may have changed under them.
-    std::map<std::filesystem::path, int> descriptors_;
-    mutable std::map<std::string, std::filesystem::path> names_;  // DOS name -> path
-    std::uint64_t generation_ = 1;
+    LockFile lock_;
+    JournalRecovery recovery_;
+    UnitOfWork unit_;
 };
 
 // An open record file. Record numbers start at 1.
@@ -243,24 +158,6 @@ private:
     std::filesystem::path path_;
     std::string name_;
     std::uint64_t written_ = 0;
-};
-
-// The shared lock of a data directory for a reader that writes nothing
-// (check, export): it makes no lock file, and a directory without one has
-// never had a clerk at work. Released when it goes.
-class ReaderLock {
-public:
-    explicit ReaderLock(std::filesystem::path dataDir);
-    ~ReaderLock();
-    ReaderLock(const ReaderLock&) = delete;
-    ReaderLock& operator=(const ReaderLock&) = delete;
-    // False while a clerk holds the exclusive lock. Throws Failure for a
-    // lock file that is not a regular file.
-    bool tryLock();
-
-private:
-    std::filesystem::path path_;
-    int fd_ = -1;
 };
 
 // Writes all of `bytes` to a descriptor; throws Failure mapped from errno.

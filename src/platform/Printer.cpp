@@ -63,14 +63,6 @@ std::optional<std::string> programOnPath(const std::string& name) {
     return std::nullopt;
 }
 
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    int release() { return std::exchange(fd, -1); }
-};
-
 }  // namespace
 
 void LpPrinter::print(const std::string& text) {
@@ -83,41 +75,40 @@ void LpPrinter::print(const std::string& text) {
     // error on send instead of a SIGPIPE.
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) printerFault("no channel to lp");
-    Fd ours{pair[0]};
-    Fd theirs{pair[1]};
-    ::shutdown(ours.fd, SHUT_RD);
+    FileDescriptor ours(pair[0]);
+    FileDescriptor theirs(pair[1]);
+    ::shutdown(ours.get(), SHUT_RD);
     // lp's messages are kept for the clerk instead of landing on the screen.
     int messagePipe[2];
     if (::pipe2(messagePipe, O_CLOEXEC) != 0) printerFault("no channel from lp");
-    Fd messages{messagePipe[0]};
-    Fd theirMessages{messagePipe[1]};
+    FileDescriptor messages(messagePipe[0]);
+    FileDescriptor theirMessages(messagePipe[1]);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, theirs.fd, 0);
+    posix_spawn_file_actions_adddup2(&actions, theirs.get(), 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, theirMessages.fd, 2);
+    posix_spawn_file_actions_adddup2(&actions, theirMessages.get(), 2);
     char arg0[] = "lp";
     char* argv[] = {arg0, nullptr};
     pid_t pid = 0;
     int rc = posix_spawn(&pid, lp->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) printerFault("lp cannot be started", std::string("lp cannot be started: ") + std::strerror(rc));
-    ::close(theirs.release());
-    ::close(theirMessages.release());
+    theirs.reset();
+    theirMessages.reset();
 
     const ChildOutcome outcome =
-        finishChild({pid, ours.release(), messages.release()}, "lp", bytes, keepWaiting_, timeLimit_);
+        finishChild({pid, std::move(ours), std::move(messages)}, "lp", bytes, keepWaiting_, timeLimit_);
     if (!outcome.succeeded) printerFault("lp failed", utf8ToCp437(outcome.reason));
 }
 
 void FilePrinter::print(const std::string& text) {
     faults_.check("PRINTER", Operation::Print);
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) printerFault("cannot open " + file_.string());
-    Fd guard{fd};
+    const FileDescriptor fd(::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!fd) printerFault("cannot open " + file_.string());
     try {
-        writeAll(fd, printable(text), "printing");
+        writeAll(fd.get(), printable(text), "printing");
     } catch (const Failure&) {
         printerFault("cannot write " + file_.string());
     }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/ErrorCodes.h"
 
@@ -15,17 +16,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // A descriptor of the directory an entry is in.
-struct DirFd {
-    int fd;
-    explicit DirFd(const fs::path& path) {
-        const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) failWithErrno(errno, "opening " + dir.string());
-    }
-    ~DirFd() { ::close(fd); }
-    DirFd(const DirFd&) = delete;
-    DirFd& operator=(const DirFd&) = delete;
-};
+FileDescriptor dirOf(const fs::path& path) {
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) failWithErrno(errno, "opening " + dir.string());
+    return fd;
+}
 
 [[noreturn]] void notRegular(const fs::path& path) {
     const std::string name = path.filename().string();
@@ -39,28 +35,19 @@ void checkEntry(const struct stat& st, const fs::path& path, std::uint64_t large
 
 // The descriptor once it is known to be a regular file within the bound,
 // blocking again.
-int checked(int fd, const fs::path& path, std::uint64_t largest) {
+FileDescriptor checked(FileDescriptor fd, const fs::path& path, std::uint64_t largest) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        failWithErrno(err, "looking at " + path.string());
-    }
-    try {
-        checkEntry(st, path, largest);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::fstat(fd.get(), &st) != 0) failWithErrno(errno, "looking at " + path.string());
+    checkEntry(st, path, largest);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-int openEntry(const fs::path& path, int flags, std::uint64_t largest) {
-    const DirFd dir(path);
-    const int fd = ::openat(dir.fd, path.filename().c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == ENOENT && (flags & O_CREAT) == 0) return -1;
+FileDescriptor openEntry(const fs::path& path, int flags, std::uint64_t largest) {
+    const FileDescriptor dir = dirOf(path);
+    FileDescriptor fd(::openat(dir.get(), path.filename().c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!fd) {
+        if (errno == ENOENT && (flags & O_CREAT) == 0) return {};
         // A link (ELOOP), a directory opened for writing (EISDIR), a pipe
         // without a reader (ENXIO).
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO) notRegular(path);
@@ -75,7 +62,7 @@ int openEntry(const fs::path& path, int flags, std::uint64_t largest) {
         }
         failWithErrno(errno, "opening " + path.string());
     }
-    return checked(fd, path, largest);
+    return checked(std::move(fd), path, largest);
 }
 
 }  // namespace
@@ -86,9 +73,9 @@ void failTooLarge(const fs::path& path) {
 }
 
 std::optional<struct stat> lookAt(const fs::path& path, std::uint64_t largest) {
-    const DirFd dir(path);
+    const FileDescriptor dir = dirOf(path);
     struct stat st {};
-    if (::fstatat(dir.fd, path.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(dir.get(), path.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return std::nullopt;
         failWithErrno(errno, "looking at " + path.string());
     }
@@ -96,12 +83,12 @@ std::optional<struct stat> lookAt(const fs::path& path, std::uint64_t largest) {
     return st;
 }
 
-int openToRead(const fs::path& path, std::uint64_t largest) {
-    if (!lookAt(path, largest)) return -1;
+FileDescriptor openToRead(const fs::path& path, std::uint64_t largest) {
+    if (!lookAt(path, largest)) return {};
     return openEntry(path, O_RDONLY, largest);
 }
 
-int openToWrite(const fs::path& path, bool exclusive) {
+FileDescriptor openToWrite(const fs::path& path, bool exclusive) {
     if (!exclusive) lookAt(path, ~std::uint64_t{0});
     return openEntry(path, O_RDWR | O_CREAT | (exclusive ? O_EXCL : 0), ~std::uint64_t{0});
 }

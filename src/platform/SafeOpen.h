@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 
 // The largest a data file can grow: 32,767 records of the longest record
@@ -23,13 +25,13 @@ inline constexpr std::uint64_t kLargestFile = 32767ull * 354;
 // is none. Throws Failure for anything but a regular file within the bound.
 std::optional<struct stat> lookAt(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
 
-// Opens an entry to read; -1 when there is none.
-int openToRead(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
+// Opens an entry to read; none when there is no entry.
+FileDescriptor openToRead(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
 
 // Opens an entry to read and write, made when missing (`exclusive`: it must
 // not exist yet). An existing entry is checked before it is opened, so that
 // a device is never opened at all.
-int openToWrite(const std::filesystem::path& path, bool exclusive);
+FileDescriptor openToWrite(const std::filesystem::path& path, bool exclusive);
 
 // Gives a file the program has just made the mode and group of `like`, the
 // file it is to replace; without one (or when `like` is the new file itself),

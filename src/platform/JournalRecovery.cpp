@@ -1,11 +1,6 @@
-// The recovery of a journal that an interrupted run left behind: a journal
-// without a commit record is rolled back, one with it has its tidy-up
-// finished. A journal is trusted only for the program's own files
-// (platform/OwnFiles.h) in the data directory and in a drive folder that is
-// where the journal says, within what those files can hold; anything else
-// is left as it is.
+#include "platform/JournalRecovery.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,8 +8,6 @@
 #include <vector>
 
 #include "platform/ErrorCodes.h"
-#include "platform/FileSystem.h"
-#include "platform/Journal.h"
 #include "platform/OwnFiles.h"
 #include "platform/SafeOpen.h"
 
@@ -41,12 +34,12 @@ bool withinBounds(const JournalEntry& entry) {
 
 }  // namespace
 
-bool FileSystem::journalLeft() const {
+bool JournalRecovery::journalLeft() const {
     struct stat st {};
-    return ::lstat((dataDir_ / kJournalName).c_str(), &st) == 0;
+    return ::lstat((names_.dataDir() / kJournalName).c_str(), &st) == 0;
 }
 
-std::vector<fs::path> FileSystem::leftovers() const {
+std::vector<fs::path> JournalRecovery::leftovers() const {
     std::vector<fs::path> out;
     auto look = [&](const fs::path& dir, bool inDataDir) {
         for (const std::string& name : ownFiles(inDataDir)) {
@@ -57,34 +50,34 @@ std::vector<fs::path> FileSystem::leftovers() const {
             }
         }
     };
-    look(dataDir_, true);
+    look(names_.dataDir(), true);
     for (const char letter : {'A', 'B'}) {
         std::error_code ec;
-        const std::optional<fs::path> drive = driveDir(letter);
+        const std::optional<fs::path> drive = names_.driveDir(letter);
         if (drive && fs::is_directory(*drive, ec)) look(*drive, false);
     }
     return out;
 }
 
-bool FileSystem::recoveryDue() const {
+bool JournalRecovery::recoveryDue() const {
     if (journalLeft()) return true;
     const std::vector<fs::path> left = leftovers();
     return std::any_of(left.begin(), left.end(), [](const fs::path& path) { return path.extension() == ".new"; });
 }
 
-std::optional<fs::path> FileSystem::placeDir(const Journal& journal, char place) const {
-    if (place == 0) return dataDir_;
+std::optional<fs::path> JournalRecovery::placeDir(const Journal& journal, char place) const {
+    if (place == 0) return names_.dataDir();
     for (const JournalDrive& drive : journal.drives) {
         if (drive.letter == place) return fs::path(drive.folder);
     }
     return std::nullopt;
 }
 
-fs::path FileSystem::pathOf(const Journal& journal, const JournalEntry& entry) const {
+fs::path JournalRecovery::pathOf(const Journal& journal, const JournalEntry& entry) const {
     return *placeDir(journal, entry.place) / entry.name;
 }
 
-JournalState FileSystem::judge(const Journal& journal) const {
+JournalState JournalRecovery::judge(const Journal& journal) const {
     std::set<char> letters;
     for (const JournalDrive& drive : journal.drives) {
         if ((drive.letter != 'A' && drive.letter != 'B') || !letters.insert(drive.letter).second ||
@@ -100,7 +93,7 @@ JournalState FileSystem::judge(const Journal& journal) const {
     }
     // A drive folder is trusted only while the drive is set to it, and there.
     for (const JournalDrive& drive : journal.drives) {
-        const std::optional<fs::path> now = driveDir(drive.letter);
+        const std::optional<fs::path> now = names_.driveDir(drive.letter);
         std::error_code ec;
         if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() ||
             !fs::is_directory(*now, ec))
@@ -109,11 +102,11 @@ JournalState FileSystem::judge(const Journal& journal) const {
     return journal.committed ? JournalState::Finished : JournalState::Hot;
 }
 
-JournalState FileSystem::journalState() const {
+JournalState JournalRecovery::journalState() const {
     bool found = false;
     std::string bytes;
     try {
-        bytes = readWholeFile(dataDir_ / kJournalName, found, kLargestJournal);
+        bytes = readWholeFile(names_.dataDir() / kJournalName, found, kLargestJournal);
     } catch (const Failure& failure) {
         if (failure.code == kNotRegularFile || failure.code == kFileTooLarge) return JournalState::NotRegular;
         throw;
@@ -123,7 +116,13 @@ JournalState FileSystem::journalState() const {
     return journal ? judge(*journal) : JournalState::Torn;
 }
 
-void FileSystem::finishCommit(const Journal& journal) {
+void JournalRecovery::syncDirs(const Journal& journal) {
+    std::set<fs::path> dirs{names_.dataDir()};
+    for (const JournalDrive& drive : journal.drives) dirs.insert(drive.folder);
+    for (const fs::path& dir : dirs) disk_.syncDir(dir);
+}
+
+void JournalRecovery::finishCommit(const Journal& journal) {
     for (const JournalEntry& entry : journal.entries) {
         if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed) continue;
         const fs::path path = pathOf(journal, entry);
@@ -132,11 +131,11 @@ void FileSystem::finishCommit(const Journal& journal) {
         disk_.remove(beside(path, ".old"));
     }
     syncDirs(journal);
-    disk_.remove(dataDir_ / kJournalName);
-    disk_.syncDir(dataDir_);
+    disk_.remove(names_.dataDir() / kJournalName);
+    disk_.syncDir(names_.dataDir());
 }
 
-void FileSystem::rollBack(const Journal& journal) {
+void JournalRecovery::rollBack(const Journal& journal) {
     for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
         const JournalEntry& entry = *it;
         const fs::path path = pathOf(journal, entry);
@@ -151,26 +150,20 @@ void FileSystem::rollBack(const Journal& journal) {
         } else if (!entry.existed) {
             disk_.remove(path);
         } else {
-            const int fd = disk_.openForWriting(path, false);
-            try {
-                for (const auto& [offset, original] : entry.originals)
-                    disk_.writeAt(fd, original, static_cast<off_t>(offset), path);
-                disk_.truncate(fd, static_cast<off_t>(entry.length), path);
-                disk_.sync(fd, path);
-            } catch (...) {
-                ::close(fd);
-                throw;
-            }
-            ::close(fd);
+            const FileDescriptor fd = disk_.openForWriting(path, false);
+            for (const auto& [offset, original] : entry.originals)
+                disk_.writeAt(fd.get(), original, static_cast<off_t>(offset), path);
+            disk_.truncate(fd.get(), static_cast<off_t>(entry.length), path);
+            disk_.sync(fd.get(), path);
         }
     }
     syncDirs(journal);
-    disk_.remove(dataDir_ / kJournalName);
-    disk_.syncDir(dataDir_);
+    disk_.remove(names_.dataDir() / kJournalName);
+    disk_.syncDir(names_.dataDir());
 }
 
 // What a commit stages as NAME.new is of no use without its journal.
-void FileSystem::removeStaged() {
+void JournalRecovery::removeStaged() {
     bool removed = false;
     std::set<fs::path> dirs;
     for (const fs::path& path : leftovers()) {
@@ -183,9 +176,8 @@ void FileSystem::removeStaged() {
     }
 }
 
-Recovery FileSystem::recover() {
-    if (lock_ != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
-    const fs::path journalPath = dataDir_ / kJournalName;
+Recovery JournalRecovery::recover() {
+    const fs::path journalPath = names_.dataDir() / kJournalName;
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;
     const std::string bytes = readWholeFile(journalPath, found, kLargestJournal);
@@ -193,15 +185,9 @@ Recovery FileSystem::recover() {
     try {
         const std::optional<Journal> journal = found ? decodeJournal(bytes) : std::nullopt;
         const JournalState state = journal ? judge(*journal) : JournalState::Torn;
-        if (state == JournalState::Foreign) {
-            forgetDescriptors();
-            return Recovery::Foreign;
-        }
+        if (state == JournalState::Foreign) return Recovery::Foreign;
         // Kept, with everything it protects, until the drive is back.
-        if (state == JournalState::DriveAway) {
-            forgetDescriptors();
-            return Recovery::Failed;
-        }
+        if (state == JournalState::DriveAway) return Recovery::Failed;
         if (state == JournalState::Hot) {
             rollBack(*journal);
             result = Recovery::RolledBack;
@@ -210,14 +196,12 @@ Recovery FileSystem::recover() {
         } else if (found) {
             // Empty, or torn while it was written: nothing was touched yet.
             disk_.remove(journalPath);
-            disk_.syncDir(dataDir_);
+            disk_.syncDir(names_.dataDir());
         }
         removeStaged();
     } catch (const Failure&) {
-        forgetDescriptors();
         return Recovery::Failed;
     }
-    forgetDescriptors();
     return result;
 }
 

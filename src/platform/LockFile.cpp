@@ -1,0 +1,116 @@
+#include "platform/LockFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/ErrorCodes.h"
+#include "platform/SafeOpen.h"
+#include "platform/Services.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLockName = "TALVERO.LCK";
+// A name replaced again and again while we lock: give up rather than spin.
+constexpr int kRelockTries = 10;
+
+short lockType(LockMode mode) {
+    switch (mode) {
+    case LockMode::Shared: return F_RDLCK;
+    case LockMode::Exclusive: return F_WRLCK;
+    case LockMode::None: break;
+    }
+    return F_UNLCK;
+}
+
+// False when another run holds a lock that conflicts.
+bool setLock(int fd, LockMode mode) {
+    struct flock lock {};
+    lock.l_type = lockType(mode);
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
+    if (errno == EAGAIN || errno == EACCES) return false;
+    // Opened read-only: this account may read the files, not change them.
+    if (errno == EBADF) failOn(kPermissionDenied, "locking the data files to change them", kLockName);
+    failWithErrno(errno, "locking the data files");
+}
+
+// Whether the descriptor is the file the path names now.
+bool sameFile(int fd, const fs::path& path) {
+    struct stat held {};
+    if (::fstat(fd, &held) != 0) failWithErrno(errno, "looking at the lock file");
+    const std::optional<struct stat> named = lookAt(path);
+    return named && named->st_dev == held.st_dev && named->st_ino == held.st_ino;
+}
+
+// Made once and never removed: it only carries the locks.
+FileDescriptor openForChanges(const fs::path& dataDir, LockMode mode) {
+    const fs::path path = dataDir / kLockName;
+    const bool made = !lookAt(path);
+    try {
+        FileDescriptor fd = openToWrite(path, false);
+        if (made) shareLike(fd.get(), path);
+        return fd;
+    } catch (const Failure& failure) {
+        if (mode != LockMode::Shared || (failure.code != kPermissionDenied && failure.code != kDeviceIoError)) throw;
+        FileDescriptor fd = openToRead(path);
+        if (fd) return fd;
+        struct statvfs fs {};
+        if (::statvfs(dataDir.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) return {};
+        throw;
+    }
+}
+
+}  // namespace
+
+LockFile::LockFile(fs::path path, Opener open) : path_(std::move(path)), open_(std::move(open)) {}
+
+LockFile LockFile::forChanges(const fs::path& dataDir) {
+    return LockFile(dataDir / kLockName, [dataDir](LockMode mode) { return openForChanges(dataDir, mode); });
+}
+
+LockFile LockFile::forReading(const fs::path& dataDir) {
+    const fs::path path = dataDir / kLockName;
+    return LockFile(path, [path](LockMode) { return openToRead(path); });
+}
+
+bool LockFile::follow() {
+    for (int tries = 0; held_ != LockMode::None && fd_ && !sameFile(fd_.get(), path_); ++tries) {
+        if (tries == kRelockTries) fail(kDataInUse, "the lock file keeps changing");
+        FileDescriptor fd = open_(held_);
+        if (!fd) break;
+        if (!setLock(fd.get(), held_)) return false;
+        fd_ = std::move(fd);
+    }
+    return true;
+}
+
+bool LockFile::set(LockMode mode) {
+    if (mode == held_) return true;
+    if (!fd_) {
+        if (mode == LockMode::None) {
+            held_ = mode;
+            return true;
+        }
+        fd_ = open_(mode);
+    }
+    if (fd_ && !setLock(fd_.get(), mode)) return false;
+    held_ = mode;
+    if (!follow()) {
+        if (fd_) setLock(fd_.get(), LockMode::None);
+        held_ = LockMode::None;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The lock of a data directory: one byte of TALVERO.LCK, read-locked by
+// every run that reads, write-locked by the one that changes the files.
+// POSIX record locks, which a network share with a lock manager honours;
+// open file description locks, so that closing another descriptor of the
+// file elsewhere does not drop them.
+//
+// A lock is on a file, not on a name: whoever removes or replaces the file
+// has unlocked it for everybody who opens the name afresh. So after each
+// lock, and again before a commit writes, the locked file must still be the
+// one the name leads to, or the lock is taken again there.
+#include <filesystem>
+#include <functional>
+
+#include "platform/FileDescriptor.h"
+
+namespace platform {
+
+enum class LockMode { None, Shared, Exclusive };
+
+class LockFile {
+public:
+    // The lock of a run that may change the files: it makes the lock file
+    // when missing. A reader who may not write it (a clerk with read rights
+    // only) locks it through a read-only descriptor; on a read-only file
+    // system, where nobody can write, a missing one needs no lock at all.
+    static LockFile forChanges(const std::filesystem::path& dataDir);
+    // The shared lock of a reader that writes nothing (check, export): it
+    // makes no lock file, and a directory without one has never had a
+    // clerk at work.
+    static LockFile forReading(const std::filesystem::path& dataDir);
+
+    // Takes the lock in `mode` (Exclusive while Shared is held converts it;
+    // None releases). False when another run holds a lock that conflicts;
+    // nothing waits here. A conversion refused keeps the lock held before.
+    bool set(LockMode mode);
+    LockMode held() const { return held_; }
+    // Whether the locked file is still the one the name leads to; if not,
+    // the lock is taken again on the file there (false when another run
+    // holds it).
+    bool follow();
+
+private:
+    // How the file is opened for a lock in that mode; none: no lock needed.
+    using Opener = std::function<FileDescriptor(LockMode)>;
+    LockFile(std::filesystem::path path, Opener open);
+
+    std::filesystem::path path_;
+    Opener open_;
+    FileDescriptor fd_;
+    LockMode held_ = LockMode::None;
+};
+
+// The shared lock for a reader (LockFile::forReading), released when it goes.
+class ReaderLock {
+public:
+    explicit ReaderLock(const std::filesystem::path& dataDir) : file_(LockFile::forReading(dataDir)) {}
+    // False while a clerk holds the exclusive lock. Throws Failure for a
+    // lock file that is not a regular file.
+    bool tryLock() { return file_.set(LockMode::Shared); }
+
+private:
+    LockFile file_;
+};
+
+}  // namespace platform
