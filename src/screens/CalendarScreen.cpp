@@ -96,7 +96,6 @@ CalendarScreen::CalendarScreen() : ui::Form("Calend2", "CALENDAR") {
 void drawMonth(ScreenContext& ctx, int month, int year) {
     std::string todayYear, todayMonth, todayDay;
     formatDate(ctx, todayYear, todayMonth, todayDay);
-    loadMonthDays(ctx);
 
     CalendarScreen& f = ctx.calendarScreen;
     for (ui::Label* cell : f.dayGrid.cells) cell->caption.clear();

@@ -18,14 +18,6 @@ std::string twoDigits(int n) {
     return buf;
 }
 
-// "hh:mm" in 12-hour form for the time at which slot k begins.
-std::string slotClock(int k) {
-    const int minutes = (k + 1) * 30;
-    int h = minutes / 60;
-    if (h > 12) h -= 12;
-    return twoDigits(h) + ":" + twoDigits(minutes % 60);
-}
-
 // Slots up to 22 begin before noon.
 std::string slotLetter(int k) { return k > 22 ? "p" : "a"; }
 
@@ -44,7 +36,7 @@ int hour24(std::string_view time) {
 
 int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 1 : 0) - 1; }
 
-std::string slotTime(int k) { return slotClock(k) + slotLetter(k); }
+std::string slotTime(int k) { return std::string(TimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
 
 std::vector<std::string> loadTime(Context& ctx) {
     ctx.shared.ErrorProcName = "loadTime.bas";
@@ -66,11 +58,6 @@ std::vector<std::string> loadDurn(Context& ctx) {
     // One hour to fourteen and a half hours, in half hours.
     for (int n = 2; n <= 29; ++n) list.push_back(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
     return list;
-}
-
-void timePntr(TimeContext& ctx) {
-    ctx.shared.ErrorProcName = "timePntr.bas";
-    for (int k = 1; k < kSlots; ++k) ctx.time.TimeTable[k] = slotClock(k);
 }
 
 void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
@@ -158,7 +145,6 @@ void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::strin
 }
 
 void setEvTimes(TimeContext& ctx) {
-    timePntr(ctx);
     ctx.store.event.StartTime = ctx.time.ReqStartTime;
     if (ctx.time.ReqEndHour != 0) {
         ctx.store.event.EndTime = ctx.time.ReqEndTime;
@@ -167,7 +153,7 @@ void setEvTimes(TimeContext& ctx) {
     }
     for (int i = 1; i <= 47; ++i) {
         if (ctx.time.ReqSlot[i] == SlotRequest::End) {
-            ctx.store.event.EndTime = ctx.time.TimeTable[i] + slotLetter(i);
+            ctx.store.event.EndTime = slotTime(i);
             return;
         }
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "time/TimeTable.h"
+
 struct Context;
 struct TimeContext;
 
@@ -23,8 +25,6 @@ std::string slotTime(int k);
 std::vector<std::string> loadTime(Context& ctx);
 std::vector<std::string> loadETme(Context& ctx);
 std::vector<std::string> loadDurn(Context& ctx);
-// Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
-void timePntr(TimeContext& ctx);
 
 // The time check of SAVE: sets ErrorFlag (true when rejected), ReqSlot,
 // ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.

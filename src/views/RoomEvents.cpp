@@ -21,17 +21,17 @@ constexpr int kNoonSlot = 23;
 
 // Clock time at which slot i begins; a run that goes on past the last slot
 // of the day ends at midnight.
-const std::string& slotTime(const ViewsContext& ctx, int i) {
-    return ctx.time.TimeTable[std::min(i, kSlots - 1)];
+std::string gridClock(int i) {
+    return std::string(TimeTable[static_cast<std::size_t>(std::min(i, kSlots - 1))]);
 }
 
-std::string freeLine(const ViewsContext& ctx, int i) {
-    return " " + slotTime(ctx, i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf;
+std::string freeLine(int i) {
+    return " " + gridClock(i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf;
 }
 
 std::string eventLine(const ViewsContext& ctx, int start, int end) {
     const BookingRecord& b = ctx.store.booking;
-    return " " + slotTime(ctx, start) + "-" + slotTime(ctx, end) + " | " +
+    return " " + gridClock(start) + "-" + gridClock(end) + " | " +
            inReport(b.LastName.str() + " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " +
                     b.Notes.str()) +
            " | " + kCrLf;
@@ -70,10 +70,8 @@ void bldRmGrid(ViewsContext& ctx) {
     const std::string slotData = ctx.store.schedule.SlotData.str();
     for (int i = 1; i <= kSlots; ++i) cell[i] = slotData.substr(static_cast<std::size_t>(i - 1) * 6, 6);
 
-    timePntr(ctx);
-
     OneBased<std::string, kGridLines> line;
-    for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(ctx, i);
+    for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(i);
 
     ctx.store.IoOperationCode = kIoBooking;
     openFile(ctx, kBookingIn);

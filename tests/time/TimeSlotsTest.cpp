@@ -51,14 +51,11 @@ TEST(PickLists, EntriesInOrderAddedAtTheEnd) {
 }
 
 TEST(TimeTable, ClockTimeOfEachSlot) {
-    TestApp t;
-    timePntr(t.app);
     const std::vector<std::pair<int, std::string>> cases{
         {1, "01:00"},  {2, "01:30"},  {12, "06:30"}, {13, "07:00"}, {22, "11:30"}, {23, "12:00"},
         {24, "12:30"}, {25, "01:00"}, {33, "05:00"}, {46, "11:30"}, {47, "12:00"}};
     for (const auto& [slot, clock] : cases)
-        EXPECT_EQ(t.app.time.TimeTable[slot], clock) << "slot " << slot;
-    EXPECT_EQ(t.app.shared.ErrorProcName, "timePntr.bas");
+        EXPECT_EQ(TimeTable[static_cast<std::size_t>(slot)], clock) << "slot " << slot;
 }
 
 struct TimeCase {
