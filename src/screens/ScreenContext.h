@@ -14,6 +14,7 @@
 #include "screens/RoomSurveyScreen.h"
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
+#include "booking/BookingState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 
@@ -24,12 +25,13 @@ struct ScreenState {
     bool BookingScreenReady = false;
 };
 
-struct ScreenContext : ViewsContext {
+struct ScreenContext : BookingContext {
     // Binds the handlers of every screen; the shell binds the way home.
     ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
 
     ui::Desktop& desktop;
     ScreenState screens;
+    ViewsState views;
 
     AboutScreen aboutScreen;
     PropertyListScreen propertyListScreen;

@@ -159,7 +159,7 @@ void setEvTimes(TimeContext& ctx) {
     }
 }
 
-std::string fixEndTm(TimeContext& ctx, const std::string& time) {
+std::string fixEndTm(Context& ctx, const std::string& time) {
     ctx.shared.ErrorProcName = "fixEndTm.bas";
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);

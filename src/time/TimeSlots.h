@@ -42,4 +42,4 @@ void endSlots(TimeContext& ctx, const std::string& start, const std::string& end
 // StartTime and EndTime of the EventRecord buffer.
 void setEvTimes(TimeContext& ctx);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(TimeContext& ctx, const std::string& time);
+std::string fixEndTm(Context& ctx, const std::string& time);
