@@ -72,12 +72,6 @@ struct BookingState {
 // What the room search, reservation making and event deletion work with.
 struct BookingContext : RoomsContext {
     using RoomsContext::RoomsContext;
-    std::function<void()> keepRunState() override {
-        return [this, outer = RoomsContext::keepRunState(), saved = booking] {
-            outer();
-            booking = saved;
-        };
-    }
     BookingState booking;
     // Set by the screens' context to the booking screen.
     BookingReplies* replies = nullptr;

@@ -103,7 +103,7 @@ void setBkScr(ScreenContext& ctx) {
     underLock(ctx, DataLock::Mode::Shared, [&] {
         BookingScreen& f = ctx.bookingScreen;
         ctx.desktop.show(f);
-        ctx.shared.RoomEventsCalendar = false;
+        ctx.calendar.RoomEventsCalendar = false;
         for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
             box->setText("");
         f.setFocus(f.txtContactBk);

@@ -33,7 +33,7 @@ void ViewRm(ScreenContext& ctx) {
             warnBox(ctx, "Room No. and Date are required");
             return;
         }
-        s.RoomEventsCalendar = true;
+        ctx.calendar.RoomEventsCalendar = true;
 
         getRmProps(ctx);
         if (s.ErrorFlag) return;
@@ -100,7 +100,7 @@ void cmdCalVwRm_Click(ScreenContext& ctx) {
 namespace viewroom {
 
 void mnuExit_Click(ScreenContext& ctx) {
-    ctx.shared.RoomEventsCalendar = false;
+    ctx.calendar.RoomEventsCalendar = false;
     ctx.desktop.show(ctx.bookingScreen);
 }
 

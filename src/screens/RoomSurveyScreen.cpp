@@ -31,12 +31,12 @@ void roomSurvey(ScreenContext& ctx) {
 
 void cmdCalScan_Click(ScreenContext& ctx) {
     if (!ctx.views.SurveyFound) ctx.roomSurveyScreen.txtRepScan.setText("");
-    ctx.shared.SurveyCalendar = true;
+    ctx.calendar.SurveyCalendar = true;
     showCalendar(ctx);
 }
 
 void mnuExitScan_Click(ScreenContext& ctx) {
-    ctx.shared.SurveyCalendar = false;
+    ctx.calendar.SurveyCalendar = false;
     ctx.roomSurveyScreen.txtRepScan.setText("");
     ctx.desktop.show(ctx.bookingScreen);
     if (!ctx.screens.BookingScreenOpened) {
@@ -73,7 +73,7 @@ void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
     v.SurveyDate = date;
     ctx.shared.MessageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
     ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.MessageText);
-    ctx.shared.SurveyCalendar = false;
+    ctx.calendar.SurveyCalendar = false;
     const std::string padded = padTo(date, 8);
     v.SurveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
     roomSurvey(ctx);

@@ -21,8 +21,8 @@ struct Context {
     virtual ~Context() = default;
 
     // A restorer of the run state of the layers above the store, taken when
-    // a transaction begins and run when its action is abandoned. Each
-    // context adds the state of its own layer that later actions read.
+    // a transaction begins and run when its action is abandoned; the
+    // screens' context says what it puts back.
     virtual std::function<void()> keepRunState() { return [] {}; }
 
     platform::Services& sys;

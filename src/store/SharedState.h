@@ -16,9 +16,6 @@ struct SharedState {
     bool BookingInProgress = false;
     bool BackupDue = false;
     bool SilentDelete = false;
-    bool RoomEventsCalendar = false;
-    bool SurveyCalendar = false;
-    std::int16_t CalendarShown = 0;
 
     // The event key of a lookup or deletion.
     FixedText<10> KeyRoomNo;

@@ -274,7 +274,7 @@ TEST_F(ShellTest, RoomSurveyItemAsksNothingAndOpensTheCalendar) {
     t.act([&] { mnuPrtAll_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_TRUE(t.desktop.isFront(app.calendarScreen));
-    EXPECT_TRUE(app.shared.SurveyCalendar);
+    EXPECT_TRUE(app.calendar.SurveyCalendar);
     EXPECT_TRUE(app.rooms.PropListChanged);
 }
 
