@@ -242,7 +242,8 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         warnBox(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    if (const TimeRefusal refusal = scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text))
+        warnBox(ctx, *refusal);
     if (!ctx.shared.ErrorFlag) saveBooking(ctx, f.entry());
     closeAll(ctx);
 }
