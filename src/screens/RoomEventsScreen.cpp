@@ -39,7 +39,7 @@ void ViewRm(ScreenContext& ctx) {
         if (s.ErrorFlag) return;
 
         const ScheduleLookup lookup = findKeySchedule(ctx, s.KeyRoomNo, s.KeyDate);
-        s.CurSchedRec = lookup.recordNo;
+        ctx.booking.CurSchedRec = lookup.recordNo;
         if (!lookup.found) {
             warnBox(ctx, "No bookings found");
             return;

@@ -110,7 +110,7 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     ASSERT_EQ(f.comListPropViewRm.count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.comListPropViewRm.item(i), props[static_cast<std::size_t>(i)]);
     EXPECT_EQ(f.comListPropViewRm.text, props[0]);  // the size shows in the closed box
-    EXPECT_EQ(t.app.shared.CurSchedRec, 3);
+    EXPECT_EQ(t.app.booking.CurSchedRec, 3);
     EXPECT_TRUE(t.app.calendar.RoomEventsCalendar);
     EXPECT_EQ(t.app.shared.ErrorProcName, "ViewRm.bas");
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"),
