@@ -8,6 +8,13 @@
 #include "rooms/RoomsState.h"
 
 struct BookingState {
+    // Working record numbers of the booking procedures.
+    std::int16_t CurBookingRec = 0;
+    std::int16_t CurEventRec = 0;
+    std::int16_t CurSchedRec = 0;
+    // The purge is deleting: delEvent asks nothing and keeps the keys.
+    bool SilentDelete = false;
+
     // Room search.
     bool PropsChanged = false;
     bool FindNextMode = false;
@@ -72,12 +79,6 @@ struct BookingState {
 // What the room search, reservation making and event deletion work with.
 struct BookingContext : RoomsContext {
     using RoomsContext::RoomsContext;
-    std::function<void()> keepRunState() override {
-        return [this, outer = RoomsContext::keepRunState(), saved = booking] {
-            outer();
-            booking = saved;
-        };
-    }
     BookingState booking;
     // Set by the screens' context to the booking screen.
     BookingReplies* replies = nullptr;

@@ -66,7 +66,7 @@ void delEvent(BookingContext& ctx, const BookingEntry& e, std::optional<bool> co
     BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
     b.EventDeleted = false;
-    if (!s.SilentDelete) {
+    if (!b.SilentDelete) {
         s.KeyRoomNo = upperCase(e.roomNo);
         s.KeyDate = e.date;
         s.KeyName = upperCase(e.contact);
@@ -102,7 +102,7 @@ void delEventAt(BookingContext& ctx, std::int16_t recordNo) {
     Transaction deletion(ctx);
     readRecordAt(ctx, kEventIn, recordNo);
     const EventRecord& event = ctx.store.event;
-    ctx.shared.CurEventRec = recordNo;
+    ctx.booking.CurEventRec = recordNo;
     b.EventFound = true;
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
@@ -121,7 +121,7 @@ void getEvnt(BookingContext& ctx) {
             ctx.shared.ErrorProcName = "getEvnt.bas";
             return true;
         }
-        ctx.shared.CurEventRec = static_cast<std::int16_t>(r);
+        ctx.booking.CurEventRec = static_cast<std::int16_t>(r);
         b.EventFound = true;
         b.DelPrevLink = event.PrevRec;
         b.DelNextLink = event.NextRec;
@@ -147,7 +147,7 @@ void getBkng(BookingContext& ctx) {
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
         writeRecordAt(ctx, kBookingOut, r);
-        ctx.shared.CurBookingRec = r;
+        ctx.booking.CurBookingRec = r;
         return;
     }
     if (!walkBack(ctx, r)) {
@@ -158,7 +158,7 @@ void getBkng(BookingContext& ctx) {
     if (!ownedByKey(ctx)) return;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
     writeRecordAt(ctx, kBookingOut, r);
-    ctx.shared.CurBookingRec = r;
+    ctx.booking.CurBookingRec = r;
 }
 
 void deleteEv(BookingContext& ctx) {
@@ -184,20 +184,20 @@ void clrEvent(BookingContext& ctx) {
     BookingState& b = ctx.booking;
     EventRecord& event = ctx.store.event;
     ctx.shared.ErrorProcName = "clrEvent.bas";
-    readRecordAt(ctx, kEventIn, ctx.shared.CurEventRec);
-    ctx.shared.CurSchedRec = event.SchedRec;
+    readRecordAt(ctx, kEventIn, ctx.booking.CurEventRec);
+    ctx.booking.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
     if (event.EventSeq == 1) b.LastContact = "";
     event.clear();
-    writeRecordAt(ctx, kEventOut, ctx.shared.CurEventRec);
+    writeRecordAt(ctx, kEventOut, ctx.booking.CurEventRec);
 }
 
 void clrBkng(BookingContext& ctx) {
     BookingRecord& booking = ctx.store.booking;
     ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
-    writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
+    writeRecordAt(ctx, kBookingOut, ctx.booking.CurBookingRec);
 }
 
 namespace {

@@ -71,7 +71,7 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
         joinSlots(ctx);
     } else {
         freeSchdRec(ctx);
-        noteNewRecord(ctx, ctx.shared.CurSchedRec);
+        noteNewRecord(ctx, ctx.booking.CurSchedRec);
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
@@ -81,7 +81,7 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
         }
         joinSlots(ctx);
     }
-    writeRecordAt(ctx, kScheduleOut, ctx.shared.CurSchedRec);
+    writeRecordAt(ctx, kScheduleOut, ctx.booking.CurSchedRec);
 
     setEventBookingPntr(ctx);
     // Shown on the first run of the save only, when a take-back runs it again.
@@ -98,7 +98,7 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
-        ctx.shared.SilentDelete = false;
+        ctx.booking.SilentDelete = false;
     }
     reservation.commit();
 
@@ -150,7 +150,7 @@ void makeBookingRec(BookingContext& ctx, const BookingEntry& e) {
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
-        ctx.shared.CurBookingRec = b.MadeBookingRec;
+        ctx.booking.CurBookingRec = b.MadeBookingRec;
         makeEventRec(ctx, e);
     }
     ctx.shared.ErrorProcName = "makeBookingRec.bas";
@@ -181,7 +181,7 @@ void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
     writeRecordAt(ctx, kBookingOut, recordNo);
     noteNewRecord(ctx, recordNo);
 
-    ctx.shared.CurBookingRec = recordNo;
+    ctx.booking.CurBookingRec = recordNo;
     b.MadeBookingRec = recordNo;
     b.MadeBooking = booking;
     closeAll(ctx);
@@ -190,7 +190,7 @@ void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
 void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
     BookingState& b = ctx.booking;
     EventRecord& event = ctx.store.event;
-    std::int16_t& eventNo = ctx.shared.CurEventRec;
+    std::int16_t& eventNo = ctx.booking.CurEventRec;
     eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
 
     const std::string& start = e.startTime;
@@ -214,7 +214,7 @@ void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
 
 void freeSchdRec(BookingContext& ctx) {
     ctx.shared.ErrorProcName = "freeSchdRec.bas";
-    ctx.shared.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
+    ctx.booking.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
 }
 
 void setEventBookingPntr(BookingContext& ctx) {
@@ -226,7 +226,7 @@ void setEventBookingPntr(BookingContext& ctx) {
 
     readRecordAt(ctx, kEventIn, b.NewEventRec);
     event.PrevRec = back;
-    event.SchedRec = ctx.shared.CurSchedRec;
+    event.SchedRec = ctx.booking.CurSchedRec;
     writeRecordAt(ctx, kEventOut, b.NewEventRec);
     b.LastEventRec = b.NewEventRec;
 
@@ -236,7 +236,7 @@ void setEventBookingPntr(BookingContext& ctx) {
         writeRecordAt(ctx, kEventOut, back);
     }
 
-    readRecordAt(ctx, kBookingIn, ctx.shared.CurBookingRec);
+    readRecordAt(ctx, kBookingIn, ctx.booking.CurBookingRec);
     ctx.store.booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, ctx.shared.CurBookingRec);
+    writeRecordAt(ctx, kBookingOut, ctx.booking.CurBookingRec);
 }

@@ -96,7 +96,7 @@ void saveBooking(BookingContext& ctx, const BookingEntry& e) {
         });
         b.SchedFound = !stop.pastEnd;
         // Without one, makeRes places a new record (freeSchdRec).
-        ctx.shared.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+        ctx.booking.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
         if (b.SchedFound) {
             splitSlots(ctx);

@@ -16,7 +16,7 @@ constexpr const char* kNoon = "12:00p";
 // Whether another event of the booking that lost an event starts at noon
 // in the same schedule record.
 bool otherEventStartsAtNoon(BookingContext& ctx) {
-    const std::int16_t bookingNo = ctx.shared.CurBookingRec;
+    const std::int16_t bookingNo = ctx.booking.CurBookingRec;
     if (bookingNo < 1) return false;
     readRecordAt(ctx, kBookingIn, bookingNo);
     if (endOfFile(ctx, kBookingIn)) return false;
@@ -29,7 +29,7 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
         readEvent(ctx, r);
         if (endOfFile(ctx, kEventIn)) break;
         const EventRecord& e = ctx.store.event;
-        if (e.SchedRec == ctx.shared.CurSchedRec && e.StartTime == kNoon) return true;
+        if (e.SchedRec == ctx.booking.CurSchedRec && e.StartTime == kNoon) return true;
         r = e.NextRec;
     }
     return false;
@@ -43,7 +43,7 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
 void deletedSpan(BookingContext& ctx, int& first, int& end) {
     const BookingState& b = ctx.booking;
     const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&ctx, &b] {
-        return numericValue(b.SlotCell[kNoonSlot]) == ctx.shared.CurBookingRec &&
+        return numericValue(b.SlotCell[kNoonSlot]) == ctx.booking.CurBookingRec &&
                !otherEventStartsAtNoon(ctx);
     });
     first = span ? span->first : 1;
@@ -55,7 +55,7 @@ void deletedSpan(BookingContext& ctx, int& first, int& end) {
 void updSchd(BookingContext& ctx) {
     BookingState& b = ctx.booking;
     RoomScheduleRecord& s = ctx.store.schedule;
-    const std::int16_t sched = ctx.shared.CurSchedRec;
+    const std::int16_t sched = ctx.booking.CurSchedRec;
     // A damaged event may name no schedule record; there is nothing to free.
     if (sched >= 1) {
         readRecordAt(ctx, kScheduleIn, sched);
@@ -69,7 +69,7 @@ void updSchd(BookingContext& ctx) {
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[i];
-                if (i >= first && i < end && numericValue(cell) == ctx.shared.CurBookingRec) {
+                if (i >= first && i < end && numericValue(cell) == ctx.booking.CurBookingRec) {
                     cell = kFreeSlotData;
                     b.SlotFlag[i] = kFreeFlag;
                 }
@@ -87,7 +87,7 @@ void updSchd(BookingContext& ctx) {
 }
 
 void showDeletion(BookingContext& ctx) {
-    if (ctx.shared.SilentDelete) return;
+    if (ctx.booking.SilentDelete) return;
     ctx.shared.MessageText = ctx.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
     ctx.replies->showMessage(ctx.shared.MessageText);
 }

@@ -4,7 +4,7 @@
 #include "store/Channels.h"
 #include "store/Scan.h"
 
-RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo) {
+RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo) {
     RoomLookup result;
     const ScanStop stop = scanRecords(ctx, kRoomIn, [&](int r) {
         const auto& room = ctx.store.room;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+struct Context;
 struct RoomsContext;
 
 struct RoomLookup {
@@ -17,7 +18,7 @@ struct RoomLookup {
 
 // Reads ROOMDSCR.DAT from record 1 until the room (10 characters, exact) is
 // found or the file ends. On a match the room buffer holds the record.
-RoomLookup lookUpRoom(RoomsContext& ctx, const std::string& roomNo);
+RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo);
 
 // Looks up EnteredRoomNo and notes where it stands: RoomFound, RoomRecNo
 // (for a new room the record after the last one, 0 when no number is left)

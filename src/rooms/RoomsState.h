@@ -25,11 +25,5 @@ struct RoomsState {
 // What the room catalogue and property list logic works with.
 struct RoomsContext : TimeContext {
     using TimeContext::TimeContext;
-    std::function<void()> keepRunState() override {
-        return [this, outer = TimeContext::keepRunState(), saved = rooms] {
-            outer();
-            rooms = saved;
-        };
-    }
     RoomsState rooms;
 };

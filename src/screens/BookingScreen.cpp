@@ -103,7 +103,7 @@ void setBkScr(ScreenContext& ctx) {
     underLock(ctx, DataLock::Mode::Shared, [&] {
         BookingScreen& f = ctx.bookingScreen;
         ctx.desktop.show(f);
-        ctx.shared.RoomEventsCalendar = false;
+        ctx.calendar.RoomEventsCalendar = false;
         for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
             box->setText("");
         f.setFocus(f.txtContactBk);
@@ -242,7 +242,8 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         warnBox(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    if (const TimeRefusal refusal = scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text))
+        warnBox(ctx, *refusal);
     if (!ctx.shared.ErrorFlag) saveBooking(ctx, f.entry());
     closeAll(ctx);
 }

@@ -15,16 +15,16 @@ constexpr const char* kSurveyPrompt = "Select date for Room Survey Report";
 // opening uses it, the booking screen's Calendar button too, so the prompt
 // never names the room events view for a day that goes to the survey.
 std::string modePrompt(const ScreenContext& ctx) {
-    if (ctx.shared.SurveyCalendar) return kSurveyPrompt;
-    if (ctx.shared.RoomEventsCalendar) return kRoomEventsPrompt;
+    if (ctx.calendar.SurveyCalendar) return kSurveyPrompt;
+    if (ctx.calendar.RoomEventsCalendar) return kRoomEventsPrompt;
     return "";
 }
 
 // The prompt a pick leaves behind names the room events view first, though
 // the survey takes the day when both modes are on.
 std::string pickPrompt(const ScreenContext& ctx) {
-    if (ctx.shared.RoomEventsCalendar) return kRoomEventsPrompt;
-    if (ctx.shared.SurveyCalendar) return kSurveyPrompt;
+    if (ctx.calendar.RoomEventsCalendar) return kRoomEventsPrompt;
+    if (ctx.calendar.SurveyCalendar) return kSurveyPrompt;
     return "";
 }
 
@@ -96,7 +96,6 @@ CalendarScreen::CalendarScreen() : ui::Form("Calend2", "CALENDAR") {
 void drawMonth(ScreenContext& ctx, int month, int year) {
     std::string todayYear, todayMonth, todayDay;
     formatDate(ctx, todayYear, todayMonth, todayDay);
-    loadMonthDays(ctx);
 
     CalendarScreen& f = ctx.calendarScreen;
     for (ui::Label* cell : f.dayGrid.cells) cell->caption.clear();
@@ -118,9 +117,9 @@ void drawMonth(ScreenContext& ctx, int month, int year) {
 }
 
 void initCal(ScreenContext& ctx) {
-    ++ctx.shared.CalendarShown;
+    ++ctx.calendar.CalendarShown;
     ctx.desktop.show(ctx.calendarScreen);
-    if (ctx.shared.RoomEventsCalendar || ctx.shared.SurveyCalendar)
+    if (ctx.calendar.RoomEventsCalendar || ctx.calendar.SurveyCalendar)
         ctx.calendarScreen.txtMsgCal.setText(modePrompt(ctx));
 
     std::string year, month, day;
@@ -134,7 +133,7 @@ void showCalendar(ScreenContext& ctx) {
     ctx.time.TodayWasLast = false;
     ctx.desktop.show(ctx.calendarScreen);
     ctx.calendarScreen.txtMsgCal.setText(modePrompt(ctx));
-    if (ctx.shared.CalendarShown == 0) initCal(ctx);
+    if (ctx.calendar.CalendarShown == 0) initCal(ctx);
     ctx.calendarScreen.setFocus(ctx.calendarScreen.dayGrid);
 }
 

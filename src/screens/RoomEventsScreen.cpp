@@ -33,16 +33,18 @@ void ViewRm(ScreenContext& ctx) {
             warnBox(ctx, "Room No. and Date are required");
             return;
         }
-        s.RoomEventsCalendar = true;
+        ctx.calendar.RoomEventsCalendar = true;
 
         getRmProps(ctx);
         if (s.ErrorFlag) return;
 
-        if (!findKeySchedule(ctx)) {
+        const ScheduleLookup lookup = findKeySchedule(ctx, s.KeyRoomNo, s.KeyDate);
+        ctx.booking.CurSchedRec = lookup.recordNo;
+        if (!lookup.found) {
             warnBox(ctx, "No bookings found");
             return;
         }
-        bldRmGrid(ctx);
+        s.ReportText = roomGrid(ctx, lookup.schedule);
 
         RoomEventsScreen& f = ctx.roomEventsScreen;
         ctx.desktop.show(f);
@@ -58,7 +60,8 @@ void ViewRm(ScreenContext& ctx) {
 void getRmProps(ScreenContext& ctx) {
     SharedState& s = ctx.shared;
     s.ErrorFlag = false;
-    if (!findKeyRoom(ctx)) {
+    const std::optional<RoomDescriptionRecord> room = findKeyRoom(ctx, s.KeyRoomNo);
+    if (!room) {
         warnBox(ctx, "Room has not been found");
         closeAll(ctx);
         s.ErrorFlag = true;
@@ -66,11 +69,10 @@ void getRmProps(ScreenContext& ctx) {
         return;
     }
 
-    const RoomDescriptionRecord& room = ctx.store.room;
     ui::ComboBox& list = ctx.roomEventsScreen.comListPropViewRm;
     list.clear();
-    list.add(room.RoomSize.str());
-    for (int i = 1; i <= 5; ++i) list.add(room.property(i).str());
+    list.add(room->RoomSize.str());
+    for (int i = 1; i <= 5; ++i) list.add(room->property(i).str());
     // Show the size in the closed box; the properties are one click away.
     list.setSelectedIndex(0);
     list.text = list.item(0);
@@ -83,7 +85,8 @@ void prtRoom(ScreenContext& ctx) {
     // The room and date of the grid on the screen: a later lookup that found
     // no bookings has left the schedule buffer, but not the screen, behind.
     const RoomEventsScreen& v = ctx.roomEventsScreen;
-    printText(ctx, roomReport(ctx, year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text()));
+    printText(ctx, roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(),
+                              ctx.shared.ReportText));
     ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 
@@ -97,7 +100,7 @@ void cmdCalVwRm_Click(ScreenContext& ctx) {
 namespace viewroom {
 
 void mnuExit_Click(ScreenContext& ctx) {
-    ctx.shared.RoomEventsCalendar = false;
+    ctx.calendar.RoomEventsCalendar = false;
     ctx.desktop.show(ctx.bookingScreen);
 }
 

@@ -3,6 +3,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
 #include "store/Locked.h"
+#include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
 #include "views/Views.h"
@@ -21,7 +22,8 @@ void roomSurvey(ScreenContext& ctx) {
     underLock(ctx, DataLock::Mode::Shared, [&] {
         const ViewsState& v = ctx.views;
         RoomSurveyScreen& f = ctx.roomSurveyScreen;
-        nextSurveyPage(ctx);
+        // The last grid built is what the room events' PRINT would print next.
+        if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.shared.ReportText = std::move(*grid);
         if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
         if (v.SurveyFound) f.setFocus(f.txtRepScan);
     });
@@ -29,12 +31,12 @@ void roomSurvey(ScreenContext& ctx) {
 
 void cmdCalScan_Click(ScreenContext& ctx) {
     if (!ctx.views.SurveyFound) ctx.roomSurveyScreen.txtRepScan.setText("");
-    ctx.shared.SurveyCalendar = true;
+    ctx.calendar.SurveyCalendar = true;
     showCalendar(ctx);
 }
 
 void mnuExitScan_Click(ScreenContext& ctx) {
-    ctx.shared.SurveyCalendar = false;
+    ctx.calendar.SurveyCalendar = false;
     ctx.roomSurveyScreen.txtRepScan.setText("");
     ctx.desktop.show(ctx.bookingScreen);
     if (!ctx.screens.BookingScreenOpened) {
@@ -52,6 +54,17 @@ void cmdNext_Click(ScreenContext& ctx) {
 
 }  // namespace roomscan
 
+void prtSurvey(ScreenContext& ctx) {
+    std::string spelledToday;
+    if (ctx.views.SurveyPage == 1) {
+        std::string year, month, day;
+        formatDate(ctx, year, month, day);
+        spelledToday = spelledDate(year, month, day);
+    }
+    // One job, so the heading and the page come out together.
+    printText(ctx, surveyReport(ctx.views, spelledToday));
+}
+
 void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
     ViewsState& v = ctx.views;
     v.SurveyPage = 1;
@@ -60,7 +73,7 @@ void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
     v.SurveyDate = date;
     ctx.shared.MessageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
     ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.MessageText);
-    ctx.shared.SurveyCalendar = false;
+    ctx.calendar.SurveyCalendar = false;
     const std::string padded = padTo(date, 8);
     v.SurveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
     roomSurvey(ctx);

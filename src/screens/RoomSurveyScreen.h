@@ -19,6 +19,8 @@ public:
 // ROOM SURVEY (ROOMSCAN): the next page on the screen.
 void roomSurvey(ScreenContext& ctx);
 void cmdCalScan_Click(ScreenContext& ctx);
+// Prints the page shown, under the report heading on page 1.
+void prtSurvey(ScreenContext& ctx);
 void mnuExitScan_Click(ScreenContext& ctx);
 namespace roomscan {
 // More.

@@ -1,7 +1,7 @@
 #include "screens/ScreenContext.h"
 
 ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
-    : ViewsContext(services, dialogs, desktop), desktop(desktop) {
+    : BookingContext(services, dialogs, desktop), desktop(desktop) {
     replies = &bookingScreen;
     bindPropertyListScreen(*this);
     bindRoomSetupScreen(*this);

@@ -2,6 +2,9 @@
 // What the screens work with: the logic's context, the desktop and every
 // screen but the opening one (the shell's), so that a handler can read its
 // fields and bring another screen to the front.
+#include <cstdint>
+#include <functional>
+
 #include "screens/AboutScreen.h"
 #include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
@@ -14,6 +17,7 @@
 #include "screens/RoomSurveyScreen.h"
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
+#include "booking/BookingState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 
@@ -24,12 +28,32 @@ struct ScreenState {
     bool BookingScreenReady = false;
 };
 
-struct ScreenContext : ViewsContext {
+// Which screen the calendar hands its date to, and how often it was shown.
+struct CalendarState {
+    bool RoomEventsCalendar = false;
+    bool SurveyCalendar = false;
+    std::int16_t CalendarShown = 0;
+};
+
+struct ScreenContext : BookingContext {
     // Binds the handlers of every screen; the shell binds the way home.
     ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
 
+    // What an abandoned action puts back of the state above the store, all
+    // of it decided here: what the room and booking logic keep, and where
+    // the calendar hands its date.
+    std::function<void()> keepRunState() override {
+        return [this, keptRooms = rooms, keptBooking = booking, keptCalendar = calendar] {
+            rooms = keptRooms;
+            booking = keptBooking;
+            calendar = keptCalendar;
+        };
+    }
+
     ui::Desktop& desktop;
     ScreenState screens;
+    ViewsState views;
+    CalendarState calendar;
 
     AboutScreen aboutScreen;
     PropertyListScreen propertyListScreen;

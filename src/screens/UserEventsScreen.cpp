@@ -27,7 +27,8 @@ void shwEvnts(ScreenContext& ctx) {
             return;
         }
 
-        const UserReport report = userReport(ctx);
+        const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
+        s.ReportText = report.text;
         // The screen gets the text as it stood after the last booking's events:
         // the lines that close that booking are only printed.
         if (report.bookings > 0) {

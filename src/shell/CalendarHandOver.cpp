@@ -11,9 +11,9 @@
 namespace {
 
 void handOver(App& app, const std::string& date) {
-    if (app.shared.SurveyCalendar) {
+    if (app.calendar.SurveyCalendar) {
         surveyFromCalendar(app, date);
-    } else if (app.shared.RoomEventsCalendar) {
+    } else if (app.calendar.RoomEventsCalendar) {
         app.bookingScreen.txtDateBk.setText(date);
         ViewRm(app);
     } else {
@@ -35,8 +35,8 @@ void cmdExit_Click(App& app) {
     if (app.time.TodayWasLast) app.bookingScreen.txtDateBk.setText(todayYmd(app));
     app.time.TodayWasLast = false;
     if (!app.screens.BookingScreenReady) setBkScr(app);
-    app.shared.RoomEventsCalendar = false;
-    app.shared.SurveyCalendar = false;
+    app.calendar.RoomEventsCalendar = false;
+    app.calendar.SurveyCalendar = false;
 }
 
 }  // namespace calend2

@@ -31,7 +31,7 @@ void mnuMakeBkng_Click(App& app) {
 }
 
 void mnuPrtAll_Click(App& app) {
-    app.shared.SurveyCalendar = true;
+    app.calendar.SurveyCalendar = true;
     showCalendar(app);
 }
 

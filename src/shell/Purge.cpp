@@ -34,7 +34,7 @@ private:
 
 void purgeEvnts(App& app) {
     app.shared.ErrorProcName = "purgeEvnts.bas";
-    SilentDeleteOn silent(app.shared.SilentDelete);
+    SilentDeleteOn silent(app.booking.SilentDelete);
     app.shell.ExitCount++;
     showOpening(app);
 

@@ -1,11 +1,10 @@
 #pragma once
 // What the code below the screens works with: the platform services, the
 // boxes and the status line it speaks to the clerk through, the record
-// buffers, the error state and the state every subsystem shares. Each
-// subsystem above the store adds its own state in a context of its own
-// (TimeContext, RoomsContext, BookingContext, ViewsContext, one deriving
-// from the other in the order of the layers), so a function takes the
-// narrowest one that serves it and sees nothing of the screens.
+// buffers, the error state and the state every subsystem shares. The time,
+// rooms and booking logic add their state in contexts of their own
+// (TimeContext, RoomsContext, BookingContext); the views take this one and
+// the few values they use, so none of them sees the screens.
 #include <functional>
 
 #include "platform/Dialogs.h"
@@ -22,8 +21,8 @@ struct Context {
     virtual ~Context() = default;
 
     // A restorer of the run state of the layers above the store, taken when
-    // a transaction begins and run when its action is abandoned. Each
-    // context adds the state of its own layer that later actions read.
+    // a transaction begins and run when its action is abandoned; the
+    // screens' context says what it puts back.
     virtual std::function<void()> keepRunState() { return [] {}; }
 
     platform::Services& sys;

@@ -15,10 +15,6 @@ struct SharedState {
 
     bool BookingInProgress = false;
     bool BackupDue = false;
-    bool SilentDelete = false;
-    bool RoomEventsCalendar = false;
-    bool SurveyCalendar = false;
-    std::int16_t CalendarShown = 0;
 
     // The event key of a lookup or deletion.
     FixedText<10> KeyRoomNo;
@@ -26,9 +22,4 @@ struct SharedState {
     FixedText<15> KeyName;
     FixedText<4> KeyInits;
     FixedText<6> KeyStartTime;
-
-    // Working record numbers of the booking procedures.
-    std::int16_t CurBookingRec = 0;
-    std::int16_t CurEventRec = 0;
-    std::int16_t CurSchedRec = 0;
 };

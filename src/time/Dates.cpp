@@ -3,15 +3,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "time/TimeState.h"
+#include "store/Context.h"
 
 namespace {
 
 constexpr std::array<const char*, 12> kMonthNames{
     "January", "February", "March",     "April",   "MAY",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-constexpr std::array<int, 13> kMonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Parts of the system date, cut safely should the clock give a short text.
 std::string first(const std::string& text, std::size_t n) { return text.substr(0, n); }
@@ -66,14 +64,9 @@ void monthNumber(const std::string& name, int& month) {
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-void loadMonthDays(TimeContext& ctx) {
-    for (int m = 1; m <= 12; ++m)
-        ctx.time.MonthDays[m] = kMonthDays[static_cast<std::size_t>(m)];
-}
-
 int daysInMonth(int month, int year) {
     if (month < 1 || month > 12) return 0;
-    return kMonthDays[static_cast<std::size_t>(month)] + (month == 2 && leapYear(year) ? 1 : 0);
+    return MonthDays[static_cast<std::size_t>(month)] + (month == 2 && leapYear(year) ? 1 : 0);
 }
 
 int firstWeekday(int month, int year) {

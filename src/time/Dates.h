@@ -1,9 +1,9 @@
 #pragma once
 // Today's date, month names and the leap-year rule. Dates are "YYYYMMDD".
+#include <array>
 #include <string>
 
 struct Context;
-struct TimeContext;
 
 // Splits the system date "mm-dd-yyyy"; also writes today into DateMade of
 // the booking buffer so that a booking written afterwards carries it.
@@ -19,8 +19,8 @@ std::string spelledDate(const std::string& year, const std::string& month, const
 void monthNumber(const std::string& name, int& month);
 // Divisible by 4, except centuries not divisible by 400.
 bool leapYear(int year);
-// MonthDays of the time state: 31, 28, 31, ... for months 1-12.
-void loadMonthDays(TimeContext& ctx);
+// Days of months 1-12 outside a leap year; index 0 is unused.
+inline constexpr std::array<int, 13> MonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // Days of a month, February of a leap year included; 0 outside 1-12.
 int daysInMonth(int month, int year);
 // Weekday of the 1st of a month: 0 = Sunday ... 6 = Saturday.

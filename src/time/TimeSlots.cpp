@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "time/TimeState.h"
-#include "store/Errors.h"
 #include "store/Numbers.h"
 
 namespace {
@@ -16,14 +15,6 @@ std::string twoDigits(int n) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
-}
-
-// "hh:mm" in 12-hour form for the time at which slot k begins.
-std::string slotClock(int k) {
-    const int minutes = (k + 1) * 30;
-    int h = minutes / 60;
-    if (h > 12) h -= 12;
-    return twoDigits(h) + ":" + twoDigits(minutes % 60);
 }
 
 // Slots up to 22 begin before noon.
@@ -44,7 +35,7 @@ int hour24(std::string_view time) {
 
 int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 1 : 0) - 1; }
 
-std::string slotTime(int k) { return slotClock(k) + slotLetter(k); }
+std::string slotTime(int k) { return std::string(TimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
 
 std::vector<std::string> loadTime(Context& ctx) {
     ctx.shared.ErrorProcName = "loadTime.bas";
@@ -68,13 +59,8 @@ std::vector<std::string> loadDurn(Context& ctx) {
     return list;
 }
 
-void timePntr(TimeContext& ctx) {
-    ctx.shared.ErrorProcName = "timePntr.bas";
-    for (int k = 1; k < kSlots; ++k) ctx.time.TimeTable[k] = slotClock(k);
-}
-
-void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
-              const std::string& durationHour) {
+TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
+                     const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
     const int dh = leadingNumber(durationHour);
@@ -85,26 +71,25 @@ void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string&
         warning = "Select End Time OR Duration";
     else if (eh == 0 && dh == 0)
         warning = "Select End Time or Duration";
-    if (!warning) return;
-    warnBox(ctx, warning);
+    if (!warning) return std::nullopt;
     ctx.shared.ErrorFlag = true;
     ctx.time.TimeRejected = true;
+    return warning;
 }
 
-bool durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
-              int& last) {
+TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
+                     int& last) {
     const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
     const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
     first = slotOf(start);
     last = first + n - 1;
-    if (last <= kLastSlot) return true;
-    warnBox(ctx, "Time is out of bounds");
+    if (last <= kLastSlot) return std::nullopt;
     ctx.shared.ErrorFlag = true;
-    return false;
+    return "Time is out of bounds";
 }
 
-void endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
-              int& last) {
+TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
+                     int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
@@ -112,38 +97,32 @@ void endSlots(TimeContext& ctx, const std::string& start, const std::string& end
     ctx.time.ReqEndHour = static_cast<std::int16_t>(eh);
     // The end must be strictly later than the start.
     if (eh < sh || (eh == sh && eHalf <= sHalf)) {
-        warnBox(ctx, "Time conflict");
         ctx.time.TimeRejected = true;
-        return;
+        return "Time conflict";
     }
     first = slotOf(start);
     last = slotOf(end) - 1;
+    return std::nullopt;
 }
 
-void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
-                const std::string& durationText) {
+TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
+                       const std::string& durationText) {
     ctx.shared.ErrorFlag = false;
     ctx.time.ReqStartTime = startText;
     ctx.time.ReqEndTime = endText;
     ctx.time.ReqEndHour = 0;
 
     ctx.time.TimeRejected = false;
-    chkTimes(ctx, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2));
-    if (ctx.time.TimeRejected) {
-        ctx.shared.ErrorFlag = true;
-        return;
-    }
+    if (TimeRefusal refusal = chkTimes(ctx, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
+        return refusal;
 
     int first = 0;
     int last = 0;
     if (leadingNumber(durationText) > 0) {
-        if (!durSlots(ctx, startText, durationText, first, last)) return;
-    } else {
-        endSlots(ctx, startText, endText, first, last);
-        if (ctx.time.TimeRejected) {
-            ctx.shared.ErrorFlag = true;
-            return;
-        }
+        if (TimeRefusal refusal = durSlots(ctx, startText, durationText, first, last)) return refusal;
+    } else if (TimeRefusal refusal = endSlots(ctx, startText, endText, first, last)) {
+        ctx.shared.ErrorFlag = true;
+        return refusal;
     }
 
     // Only texts from the pick lists reach this point in the program, but
@@ -155,10 +134,10 @@ void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::strin
     }
     if (last + 1 >= 1 && last + 1 <= kSlots) slots[last + 1] = SlotRequest::End;
     ctx.shared.ErrorProcName = "scrTimesBk.bas";
+    return std::nullopt;
 }
 
 void setEvTimes(TimeContext& ctx) {
-    timePntr(ctx);
     ctx.store.event.StartTime = ctx.time.ReqStartTime;
     if (ctx.time.ReqEndHour != 0) {
         ctx.store.event.EndTime = ctx.time.ReqEndTime;
@@ -167,13 +146,13 @@ void setEvTimes(TimeContext& ctx) {
     }
     for (int i = 1; i <= 47; ++i) {
         if (ctx.time.ReqSlot[i] == SlotRequest::End) {
-            ctx.store.event.EndTime = ctx.time.TimeTable[i] + slotLetter(i);
+            ctx.store.event.EndTime = slotTime(i);
             return;
         }
     }
 }
 
-std::string fixEndTm(TimeContext& ctx, const std::string& time) {
+std::string fixEndTm(Context& ctx, const std::string& time) {
     ctx.shared.ErrorProcName = "fixEndTm.bas";
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);

@@ -3,9 +3,12 @@
 // Slot k is the half hour that begins (k + 1) x 30 minutes after midnight:
 // slot 13 begins at 07:00, slot 46 at 23:30, slot 47 (midnight) only ever
 // marks the end of a booking.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "time/TimeTable.h"
 
 struct Context;
 struct TimeContext;
@@ -23,23 +26,24 @@ std::string slotTime(int k);
 std::vector<std::string> loadTime(Context& ctx);
 std::vector<std::string> loadETme(Context& ctx);
 std::vector<std::string> loadDurn(Context& ctx);
-// Fills TimeTable: entry k is the clock time "hh:mm" at which slot k begins.
-void timePntr(TimeContext& ctx);
 
-// The time check of SAVE: sets ErrorFlag (true when rejected), ReqSlot,
+// The warning a time check refused the times with, for the screen to show;
+// nullopt when they pass.
+using TimeRefusal = std::optional<std::string>;
+
+// The time check of SAVE: sets ErrorFlag (true when refused), ReqSlot,
 // ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.
-void scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
-                const std::string& durationText);
-// Its three steps. chkTimes takes the first two characters of each text;
-// durSlots returns false after "Time is out of bounds".
-void chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
-              const std::string& durationHour);
-bool durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
-              int& last);
-void endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
-              int& last);
+TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
+                       const std::string& durationText);
+// Its three steps. chkTimes takes the first two characters of each text.
+TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
+                     const std::string& durationHour);
+TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
+                     int& last);
+TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
+                     int& last);
 
 // StartTime and EndTime of the EventRecord buffer.
 void setEvTimes(TimeContext& ctx);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(TimeContext& ctx, const std::string& time);
+std::string fixEndTm(Context& ctx, const std::string& time);

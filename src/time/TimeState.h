@@ -14,8 +14,6 @@ struct TimeState {
     std::int16_t ReqEndHour = 0;
     bool TimeRejected = false;
     PerSlot<SlotRequest> ReqSlot{};
-    OneBased<std::string, kSlots - 1> TimeTable;  // "hh:mm" at which each slot but midnight begins
-    OneBased<int, 12> MonthDays;
 
     std::int16_t TodayCell = 0;
     std::int16_t PickedCell = 0;

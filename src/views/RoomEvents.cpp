@@ -1,16 +1,16 @@
 // ROOM EVENTS: one room on one date as a half-hour time grid, on screen and
-// on paper. The room survey builds its grids with the same bldRmGrid.
+// on paper. The room survey builds its grids with the same roomGrid.
 #include <algorithm>
 
 #include "rooms/RoomFiles.h"
-#include "views/ViewsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "time/TimeSlots.h"
+#include "time/TimeTable.h"
 #include "views/Views.h"
 
 namespace {
@@ -21,17 +21,14 @@ constexpr int kNoonSlot = 23;
 
 // Clock time at which slot i begins; a run that goes on past the last slot
 // of the day ends at midnight.
-const std::string& slotTime(const ViewsContext& ctx, int i) {
-    return ctx.time.TimeTable[std::min(i, kSlots - 1)];
+std::string gridClock(int i) { return std::string(TimeTable[static_cast<std::size_t>(std::min(i, kSlots - 1))]); }
+
+std::string freeLine(int i) {
+    return " " + gridClock(i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf;
 }
 
-std::string freeLine(const ViewsContext& ctx, int i) {
-    return " " + slotTime(ctx, i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf;
-}
-
-std::string eventLine(const ViewsContext& ctx, int start, int end) {
-    const BookingRecord& b = ctx.store.booking;
-    return " " + slotTime(ctx, start) + "-" + slotTime(ctx, end) + " | " +
+std::string eventLine(const BookingRecord& b, int start, int end) {
+    return " " + gridClock(start) + "-" + gridClock(end) + " | " +
            inReport(b.LastName.str() + " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " +
                     b.Notes.str()) +
            " | " + kCrLf;
@@ -49,31 +46,28 @@ std::string lineKey(const std::string& line) {
 
 }  // namespace
 
-bool findKeyRoom(ViewsContext& ctx) {
-    const bool found = lookUpRoom(ctx, ctx.shared.KeyRoomNo.str()).found != 0;
+std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo) {
+    const bool found = lookUpRoom(ctx, roomNo.str()).found != 0;
     closeAll(ctx);
-    return found;
+    if (!found) return std::nullopt;
+    return ctx.store.room;
 }
 
-bool findKeySchedule(ViewsContext& ctx) {
-    SharedState& s = ctx.shared;
+ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
     const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
         const RoomScheduleRecord& sched = ctx.store.schedule;
-        return !(sched.RoomNo == s.KeyRoomNo && sched.SchedDate == s.KeyDate);
+        return !(sched.RoomNo == roomNo && sched.SchedDate == date);
     });
-    s.CurSchedRec = static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo));
-    return !stop.pastEnd;
+    return {!stop.pastEnd, static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo)), ctx.store.schedule};
 }
 
-void bldRmGrid(ViewsContext& ctx) {
+std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule) {
     PerSlot<std::string> cell;
-    const std::string slotData = ctx.store.schedule.SlotData.str();
+    const std::string slotData = schedule.SlotData.str();
     for (int i = 1; i <= kSlots; ++i) cell[i] = slotData.substr(static_cast<std::size_t>(i - 1) * 6, 6);
 
-    timePntr(ctx);
-
     OneBased<std::string, kGridLines> line;
-    for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(ctx, i);
+    for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(i);
 
     ctx.store.IoOperationCode = kIoBooking;
     openFile(ctx, kBookingIn);
@@ -89,32 +83,32 @@ void bldRmGrid(ViewsContext& ctx) {
         readBooking(ctx, ctx.store.RecordNo);
         int e = k + 1;
         while (e <= kSlots && cell[e] == holder) ++e;
-        const std::string text = eventLine(ctx, k, e);
+        const std::string text = eventLine(ctx.store.booking, k, e);
         for (int j = k; j < e && j <= kGridLines; ++j) line[j] = text;
         k = e;
     }
 
-    std::string& report = ctx.shared.ReportText;
-    report = kSeparator + kCrLf;
+    std::string grid = kSeparator + kCrLf;
     std::string lastKey;
     bool appended = false;
     for (int i = 1; i <= kGridLines; ++i) {
         const std::string& l = line[i];
         const std::string key = lineKey(l);
         if (appended && key == lastKey) continue;
-        report += l + kSeparator + kCrLf;
+        grid += l + kSeparator + kCrLf;
         lastKey = key;
         appended = true;
     }
+    return grid;
 }
 
-std::string roomReport(const ViewsContext& ctx, const std::string& today, const std::string& roomNo,
-                       const std::string& date) {
+std::string roomReport(const std::string& today, const std::string& roomNo, const std::string& date,
+                       const std::string& grid) {
     std::string text = std::string(26, ' ') + "R O O M   R E P O R T" + kCrLf + kCrLf;
     text += std::string(33, ' ') + today + kCrLf + kCrLf + kCrLf;
     text += "  Room No.:  " + inReport(padTo(roomNo, 10)) + kCrLf;
     text += "  Date:      " + padTo(date, 8) + kCrLf + kCrLf + kCrLf;
     text += " FROM - TO" + kCrLf;
-    text += ctx.shared.ReportText;
+    text += grid;
     return text;
 }

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "views/ViewsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "time/Dates.h"
 #include "views/Views.h"
+#include "views/ViewsState.h"
 
 namespace {
 
@@ -20,37 +20,36 @@ const std::string kEndOfReport = "               ***************  END OF REPORT 
 const std::string kClickForMore = "               **************  Click for more  *************";
 
 // The schedule record of entry i (from 1); 0 past the last entry.
-std::int16_t entryRecord(const ViewsContext& ctx, int i) {
-    const auto& table = ctx.views.SurveyTable;
+std::int16_t entryRecord(const ViewsState& survey, int i) {
+    const auto& table = survey.SurveyTable;
     if (i < 1 || i > static_cast<int>(table.size())) return 0;
     return wholeValue(table[static_cast<std::size_t>(i - 1)].recordNo);
 }
 
 }  // namespace
 
-void nextSurveyPage(ViewsContext& ctx) {
-    ViewsState& v = ctx.views;
+std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
     v.SurveyText.clear();
     if (v.SurveyRestart) {
         v.SurveyRestart = false;
         v.SurveyFound = false;
         v.SurveyTable.clear();
-        findSurveyRooms(ctx);
+        findSurveyRooms(ctx, v);
         v.SurveyIndex = 0;
         v.SurveyEnd = false;
     }
-    surveyPage(ctx);
-    if (v.SurveyFound) return;
+    std::optional<std::string> lastGrid = surveyPage(ctx, v);
+    if (v.SurveyFound) return lastGrid;
     if (v.SurveyPage == 1) {
         v.SurveyText = kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') +
                        "There are no bookings for this date";
     } else {
         v.SurveyIndex = 0;
     }
+    return lastGrid;
 }
 
-void findSurveyRooms(ViewsContext& ctx) {
-    ViewsState& v = ctx.views;
+void findSurveyRooms(Context& ctx, ViewsState& v) {
     struct Found {
         SurveyEntry entry;
         double number;  // the sort key, read once
@@ -69,19 +68,19 @@ void findSurveyRooms(ViewsContext& ctx) {
     for (Found& f : found) v.SurveyTable.push_back(std::move(f.entry));
 }
 
-void surveyPage(ViewsContext& ctx) {
-    ViewsState& v = ctx.views;
+std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
     std::string& text = v.SurveyText;
     text.clear();
     v.SurveyFound = false;
+    std::optional<std::string> grid;
     bool pageFull = false;
     int i = v.SurveyIndex;
     do {
         // The room about to go on is the last of a full page, unless it is
         // the last room of all (then the page ends with END OF REPORT).
-        if (text.size() > kPageLimit && entryRecord(ctx, i + 2) != 0) pageFull = true;
+        if (text.size() > kPageLimit && entryRecord(v, i + 2) != 0) pageFull = true;
         ++i;
-        const std::int16_t r = entryRecord(ctx, i);
+        const std::int16_t r = entryRecord(v, i);
         if (r != 0) {
             v.SurveyFound = true;
             ctx.store.IoOperationCode = kIoSchedule;
@@ -91,8 +90,8 @@ void surveyPage(ViewsContext& ctx) {
             text += kCrLf + "            Room Number:  " +
                     inReport(padTo(v.SurveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10)) + "    for " +
                     v.SurveyDateText + kCrLf;
-            bldRmGrid(ctx);
-            text += ctx.shared.ReportText + kCrLf;
+            grid = roomGrid(ctx, ctx.store.schedule);
+            text += *grid + kCrLf;
         } else {
             v.SurveyEnd = true;
         }
@@ -107,18 +106,14 @@ void surveyPage(ViewsContext& ctx) {
         v.SurveyIndex = static_cast<std::int16_t>(i);
         text += kClickForMore;
     }
+    return grid;
 }
 
-void prtSurvey(ViewsContext& ctx) {
-    const ViewsState& v = ctx.views;
-    std::string text;
+std::string surveyReport(const ViewsState& v, const std::string& spelledToday) {
+    std::string heading;
     if (v.SurveyPage == 1) {
-        std::string year, month, day;
-        formatDate(ctx, year, month, day);
-        text = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf +
-               std::string(30, ' ') + spelledDate(year, month, day) + kCrLf + kCrLf + kCrLf + kCrLf;
+        heading = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf +
+                  std::string(30, ' ') + spelledToday + kCrLf + kCrLf + kCrLf + kCrLf;
     }
-    // One job, so the heading and the page come out together.
-    printText(ctx, text + v.SurveyText + kCrLf);
+    return heading + v.SurveyText + kCrLf;
 }
-

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "views/ViewsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -25,72 +25,66 @@ std::string bookingLine(const BookingRecord& b) {
            kCrLf;
 }
 
-std::string eventLine(ViewsContext& ctx) {
-    const EventRecord& e = ctx.store.event;
+std::string eventLine(Context& ctx, const EventRecord& e) {
     return inReport(std::string(11, ' ') + e.EventDate.str() + std::string(11, ' ') + e.RoomNo.str() +
                     std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(ctx, e.EndTime.str())) +
            kCrLf;
 }
 
-void readEventRecord(ViewsContext& ctx, std::int16_t recordNo) {
+const EventRecord& readEventRecord(Context& ctx, std::int16_t recordNo) {
     ctx.store.IoOperationCode = kIoEvent;
     ctx.store.RecordNo = recordNo;
     readEvent(ctx, ctx.store.RecordNo);
+    return ctx.store.event;
 }
 
 }  // namespace
 
-UserReport userReport(ViewsContext& ctx) {
-    SharedState& s = ctx.shared;
-    s.ReportText.clear();
+UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     UserReport made;
-    getUsrBkngs(ctx);
+    const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
     // Both files stay open for the whole report rather than being opened
     // again for each booking: one person may have thousands.
     ctx.store.IoOperationCode = kIoBooking;
     openFile(ctx, kBookingIn);
     ctx.store.IoOperationCode = kIoEvent;
     openFileAs(ctx, kEventIn, "EVENT.DAT", true);
-    for (const UserBooking& entry : ctx.views.UserBookings) {
+    for (const UserBooking& entry : bookings) {
         ctx.store.IoOperationCode = kIoBooking;
         ctx.store.RecordNo = entry.recordNo;
         readBooking(ctx, ctx.store.RecordNo);
         ++made.bookings;
-        s.ReportText += bookingLine(ctx.store.booking);
-        procEvnts(ctx);
-        made.shownLength = s.ReportText.size();
-        s.ReportText += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
+        made.text += bookingLine(ctx.store.booking);
+        made.text += procEvnts(ctx, ctx.store.booking);
+        made.shownLength = made.text.size();
+        made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
     }
     closeAll(ctx);
     return made;
 }
 
-int getUsrBkngs(ViewsContext& ctx) {
+std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     struct Found {
         UserBooking booking;
         double made;  // the sort key, read once
     };
     std::vector<Found> found;
-    const SharedState& s = ctx.shared;
     scanRecords(ctx, kBookingIn, [&](int r) {
         const BookingRecord& b = ctx.store.booking;
-        if (b.LastName == s.KeyName && b.Initials == s.KeyInits)
+        if (b.LastName == name && b.Initials == inits)
             found.push_back({{static_cast<std::int16_t>(r), b.DateMade.str()}, numericValue(b.DateMade.str())});
         return true;
     });
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.made < b.made; });
-    std::vector<UserBooking>& list = ctx.views.UserBookings;
-    list.clear();
+    std::vector<UserBooking> list;
     for (Found& f : found) list.push_back(std::move(f.booking));
-    return static_cast<int>(list.size());
+    return list;
 }
 
-void procEvnts(ViewsContext& ctx) {
-    std::string& report = ctx.shared.ReportText;
-    report += kBlankLine + kHeading + kCrLf + kBlankLine;
-
-    const BookingRecord& b = ctx.store.booking;
-    const int n = b.EventCount;
+std::string procEvnts(Context& ctx, const BookingRecord& booking) {
+    std::string block = kBlankLine + kHeading + kCrLf + kBlankLine;
+    const int n = booking.EventCount;
+    const std::int16_t first = booking.FirstEventRec;
     if (n > 1) {
         struct Noted {
             std::int16_t recordNo;
@@ -99,23 +93,20 @@ void procEvnts(ViewsContext& ctx) {
         std::vector<Noted> events;
         // A damaged chain ends at a link to no record rather than at a read
         // of record 0.
-        std::int16_t r = b.FirstEventRec;
+        std::int16_t r = first;
         for (int k = 0; k < n && r > 0; ++k) {
-            readEventRecord(ctx, r);
-            events.push_back({r, numericValue(ctx.store.event.EventDate.str())});
-            r = ctx.store.event.NextRec;
+            const EventRecord& e = readEventRecord(ctx, r);
+            events.push_back({r, numericValue(e.EventDate.str())});
+            r = e.NextRec;
         }
         std::stable_sort(events.begin(), events.end(),
                          [](const Noted& x, const Noted& y) { return x.date < y.date; });
-        for (const Noted& e : events) {
-            readEventRecord(ctx, e.recordNo);
-            report += eventLine(ctx);
-        }
-    } else if (b.FirstEventRec > 0) {
-        readEventRecord(ctx, b.FirstEventRec);
-        report += eventLine(ctx);
+        for (const Noted& e : events) block += eventLine(ctx, readEventRecord(ctx, e.recordNo));
+    } else if (first > 0) {
+        block += eventLine(ctx, readEventRecord(ctx, first));
     }
     ctx.shared.ErrorProcName = "procEvnts.bas";
+    return block;
 }
 
 std::string eventReportHeading(const std::string& today) {

@@ -1,44 +1,63 @@
 #pragma once
-// Room events, user events and the room survey.
+// Room events, user events and the room survey: each reads what it needs
+// from the files and returns its text; the screens show and print it.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-struct ViewsContext;
+#include "store/Records.h"
 
-// ROOM EVENTS: the room of KeyRoomNo read into the room buffer; false when
-// it is not in the catalogue.
-bool findKeyRoom(ViewsContext& ctx);
-// The schedule of KeyRoomNo on KeyDate read into the schedule buffer, at
-// record CurSchedRec; false when the room has no bookings that day.
-bool findKeySchedule(ViewsContext& ctx);
-// ReportText := the time grid of the schedule record in the schedule buffer.
-void bldRmGrid(ViewsContext& ctx);
+struct Context;
+struct ViewsState;
+
+// ROOM EVENTS: the catalogue record of `roomNo`; nullopt when it is not in
+// the catalogue.
+std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo);
+// The schedule of `roomNo` on `date`. `recordNo` is where the search
+// stopped: the record found, or the one past the end.
+struct ScheduleLookup {
+    bool found = false;
+    std::int16_t recordNo = 0;
+    RoomScheduleRecord schedule;
+};
+ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date);
+// The time grid of `schedule`, its bookings read from BOOKING.DAT.
+std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule);
 // The printed room report: a heading dated `today`, the room and date
-// shown, then the grid in ReportText.
-std::string roomReport(const ViewsContext& ctx, const std::string& today, const std::string& roomNo,
-                       const std::string& date);
+// shown, then their grid.
+std::string roomReport(const std::string& today, const std::string& roomNo, const std::string& date,
+                       const std::string& grid);
 
-// USER EVENTS: ReportText := the bookings of KeyName and KeyInits, each
-// with its events and the lines that close it on paper.
+// USER EVENTS: the bookings of `name` and `inits`, each with its events
+// and the lines that close it on paper.
 struct UserReport {
     int bookings = 0;
+    std::string text;
     std::size_t shownLength = 0;  // the screen shows the text up to here
 };
-UserReport userReport(ViewsContext& ctx);
-// Collects the person's bookings into UserBookings, ordered by DateMade
-// (equal dates in file order); returns how many.
-int getUsrBkngs(ViewsContext& ctx);
-// Appends the events of the booking in the booking buffer to ReportText,
-// read through the read channel of EVENT.DAT, which the caller has opened.
-void procEvnts(ViewsContext& ctx);
+UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits);
+// A booking of the person and the date it was made.
+struct UserBooking {
+    std::int16_t recordNo = 0;
+    std::string DateMade;
+};
+// The person's bookings, ordered by DateMade (equal dates in file order).
+std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits);
+// The events block of `booking`, read through the read channel of
+// EVENT.DAT, which the caller has opened.
+std::string procEvnts(Context& ctx, const BookingRecord& booking);
 // The printed event report's heading, dated `today`.
 std::string eventReportHeading(const std::string& today);
 
 // ROOM SURVEY: SurveyText := the next page of the survey of SurveyDate, the
 // first after SurveyRestart; the no-bookings text when page 1 has no room.
-// SurveyFound tells whether the page holds a room.
-void nextSurveyPage(ViewsContext& ctx);
-void findSurveyRooms(ViewsContext& ctx);
-void surveyPage(ViewsContext& ctx);
-// Prints the page shown, under the report heading on page 1.
-void prtSurvey(ViewsContext& ctx);
+// SurveyFound tells whether the page holds a room. Returns the grid of the
+// page's last room, when it holds one.
+std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& survey);
+void findSurveyRooms(Context& ctx, ViewsState& survey);
+std::optional<std::string> surveyPage(Context& ctx, ViewsState& survey);
+// The printed page shown: under the report heading, dated `spelledToday`,
+// on page 1.
+std::string surveyReport(const ViewsState& survey, const std::string& spelledToday);

@@ -1,17 +1,12 @@
 #pragma once
+// Where the room survey stands: the rooms of its date and the page shown.
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "booking/BookingState.h"
 
 struct SurveyEntry {
     std::string recordNo;  // schedule record number as text (" 12")
     std::string roomNo;    // 10 characters
-};
-
-struct UserBooking {
-    std::int16_t recordNo = 0;
-    std::string DateMade;
 };
 
 struct ViewsState {
@@ -25,13 +20,4 @@ struct ViewsState {
     bool SurveyEnd = false;
     bool SurveyFound = false;
     std::string SurveyText;
-
-    // The bookings of the person shown on USER EVENTS, in the order listed.
-    std::vector<UserBooking> UserBookings;
-};
-
-// What the views of rooms, events and the survey work with.
-struct ViewsContext : BookingContext {
-    using BookingContext::BookingContext;
-    ViewsState views;
 };

@@ -45,7 +45,7 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(app.openingScreen.openText.text(), "Purging.  Please wait...");
-    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
 }
 
@@ -149,7 +149,7 @@ TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
     purge();
     t.faults.clear();
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);

@@ -160,7 +160,7 @@ struct FullBooking {
         b.LastRoom = "101       ";
         b.MadeBookingRec = 1;
         b.MadeBooking = BookingRecord::decode(bookings.substr(0, kBookingRecordLength));
-        app.shared.CurBookingRec = 1;
+        app.booking.CurBookingRec = 1;
         b.MadeEventCount = 995;
         b.LastEventRec = 995;
     }

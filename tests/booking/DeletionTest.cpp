@@ -243,7 +243,7 @@ TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
 TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
     bookOk(Request{});
     f.txtComment.setText("untouched");
-    app.shared.SilentDelete = true;
+    app.booking.SilentDelete = true;
     app.shared.KeyRoomNo = "101";
     app.shared.KeyDate = "19950620";
     app.shared.KeyName = "SMITH";

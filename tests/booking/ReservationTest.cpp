@@ -228,7 +228,7 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtComment.text(), "The booking is not made.");
     EXPECT_FALSE(b.TooManyEvents);
-    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + bk::freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules + bk::freeSchedule());
@@ -242,7 +242,7 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     b.LastDate = dates[994];
     b.MadeEventCount = 995;
     b.LastEventRec = 995;
-    app.shared.CurBookingRec = 1;
+    app.booking.CurBookingRec = 1;
     t.dialogs.expect("The application is limited to 1000 events per booking.", "WARNING", true)
         .expect("You are deleting an event", "CONFIRM DELETE", false);
     book(r);

@@ -57,12 +57,12 @@ TEST_F(BookingScreenTest, SetUpFillsTheListsAndClearsTheRequest) {
     f.txtRmNoBk.setText("999");
     f.lstPropsReq.add("Old");
     f.txtComment.setText("old message");
-    app.shared.RoomEventsCalendar = true;
+    app.calendar.RoomEventsCalendar = true;
     open(bk::standardRooms(), propFile({"Whiteboard", "Projector", "Coffee"}));
 
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.focus(), &f.txtContactBk);
-    EXPECT_FALSE(app.shared.RoomEventsCalendar);
+    EXPECT_FALSE(app.calendar.RoomEventsCalendar);
     EXPECT_EQ(f.txtDateBk.text(), "19950614");
     for (const ui::TextBox* box : {&f.txtContactBk, &f.txtRmNoBk, &f.txtComment, &f.txtRmSizeBk})
         EXPECT_EQ(box->text(), "") << box->name;
@@ -182,7 +182,7 @@ TEST_F(BookingScreenTest, CalendarButtonOpensTheCalendarForTheBookingScreen) {
     EXPECT_EQ(f.focus(), &f.txtContactBk);
     EXPECT_EQ(f.txtComment.text(), "");
     EXPECT_EQ(app.calendarScreen.txtMsgCal.text(), "");
-    EXPECT_EQ(app.shared.CalendarShown, 1);
+    EXPECT_EQ(app.calendar.CalendarShown, 1);
 }
 
 TEST_F(BookingScreenTest, ViewRoomShowEventsAndExitLeaveForTheirScreens) {

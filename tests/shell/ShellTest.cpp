@@ -224,7 +224,7 @@ TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
     t.act([&] { mnuExit_Click(app); });
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
-    EXPECT_FALSE(app.shared.SilentDelete);
+    EXPECT_FALSE(app.booking.SilentDelete);
 
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
@@ -274,7 +274,7 @@ TEST_F(ShellTest, RoomSurveyItemAsksNothingAndOpensTheCalendar) {
     t.act([&] { mnuPrtAll_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_TRUE(t.desktop.isFront(app.calendarScreen));
-    EXPECT_TRUE(app.shared.SurveyCalendar);
+    EXPECT_TRUE(app.calendar.SurveyCalendar);
     EXPECT_TRUE(app.rooms.PropListChanged);
 }
 

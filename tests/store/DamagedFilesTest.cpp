@@ -82,7 +82,7 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
         run([&] { roomEdt(app); });
         run([&] { listRooms(app); });
         run([&] { purgeEvnts(app); });
-        EXPECT_FALSE(app.shared.SilentDelete);
+        EXPECT_FALSE(app.booking.SilentDelete);
     }
 }
 

@@ -322,20 +322,20 @@ TEST(CalendarOpening, ASecondOpeningShowsTheMonthOfItsLastUse) {
     EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
     EXPECT_EQ(heading(t), "August    1995");
     expectPicked(t, picked);
-    EXPECT_EQ(t.app.shared.CalendarShown, 1);
+    EXPECT_EQ(t.app.calendar.CalendarShown, 1);
 }
 
 TEST(CalendarOpening, PromptFollowsTheModeFlags) {
     Opened t;
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
-    t.app.shared.RoomEventsCalendar = true;
+    t.app.calendar.RoomEventsCalendar = true;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
-    t.app.shared.SurveyCalendar = true;
+    t.app.calendar.SurveyCalendar = true;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
-    t.app.shared.RoomEventsCalendar = false;
-    t.app.shared.SurveyCalendar = false;
+    t.app.calendar.RoomEventsCalendar = false;
+    t.app.calendar.SurveyCalendar = false;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
 }
@@ -344,15 +344,15 @@ TEST(CalendarCancel, TodayThenCancelSetsTodaysDate) {
     Opened t;
     t.app.screens.BookingScreenReady = true;
     t.app.bookingScreen.txtDateBk.setText("19990101");
-    t.app.shared.RoomEventsCalendar = true;
-    t.app.shared.SurveyCalendar = true;
+    t.app.calendar.RoomEventsCalendar = true;
+    t.app.calendar.SurveyCalendar = true;
     t.click(calend2::cmdNextMth_Click);
     t.click(calend2::cmdThisMth_Click);
     t.click(calend2::cmdExit_Click);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
-    EXPECT_FALSE(t.app.shared.RoomEventsCalendar);
-    EXPECT_FALSE(t.app.shared.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.RoomEventsCalendar);
+    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
 }
 
 TEST(CalendarCancel, AnyActionAfterTodayKeepsTheDate) {
@@ -375,7 +375,7 @@ namespace {
 
 TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
     Opened t;
-    t.app.shared.RoomEventsCalendar = true;
+    t.app.calendar.RoomEventsCalendar = true;
     t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     // No room typed on the booking screen: the view refuses, having been
@@ -391,15 +391,15 @@ TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
 
 TEST(CalendarPick, SurveyModeStartsTheSurveyOfTheDay) {
     Opened t;
-    t.app.shared.SurveyCalendar = true;
-    t.app.shared.RoomEventsCalendar = true;  // the survey takes precedence
+    t.app.calendar.SurveyCalendar = true;
+    t.app.calendar.RoomEventsCalendar = true;  // the survey takes precedence
     t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     t.pick(cellOf(t, 5));
     EXPECT_TRUE(t.desktop.isFront(t.app.roomSurveyScreen));
     EXPECT_EQ(t.app.views.SurveyDate, "19950505");
     EXPECT_EQ(t.app.views.SurveyDateText, "MAY 05,  1995");
-    EXPECT_FALSE(t.app.shared.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
     expectPicked(t, cellOf(t, 5));

@@ -96,11 +96,9 @@ TEST(Dates, WeekdaysAgreeWithCountingDaysFromMay1994) {
 }
 
 TEST(Dates, MonthDaysTable) {
-    TestApp t;
-    loadMonthDays(t.app);
     const int expected[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(t.app.time.MonthDays[m], expected[m - 1]) << m;
+        EXPECT_EQ(MonthDays[static_cast<std::size_t>(m)], expected[m - 1]) << m;
 }
 
 }  // namespace

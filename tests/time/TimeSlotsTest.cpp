@@ -51,14 +51,11 @@ TEST(PickLists, EntriesInOrderAddedAtTheEnd) {
 }
 
 TEST(TimeTable, ClockTimeOfEachSlot) {
-    TestApp t;
-    timePntr(t.app);
     const std::vector<std::pair<int, std::string>> cases{
         {1, "01:00"},  {2, "01:30"},  {12, "06:30"}, {13, "07:00"}, {22, "11:30"}, {23, "12:00"},
         {24, "12:30"}, {25, "01:00"}, {33, "05:00"}, {46, "11:30"}, {47, "12:00"}};
     for (const auto& [slot, clock] : cases)
-        EXPECT_EQ(t.app.time.TimeTable[slot], clock) << "slot " << slot;
-    EXPECT_EQ(t.app.shared.ErrorProcName, "timePntr.bas");
+        EXPECT_EQ(TimeTable[static_cast<std::size_t>(slot)], clock) << "slot " << slot;
 }
 
 struct TimeCase {
@@ -98,17 +95,16 @@ class TimeCheck : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     const TimeCase& c = GetParam();
     TestApp t;
-    if (c.warning) t.dialogs.expect(c.warning, "WARNING", true);
     t.app.time.ReqEndHour = 99;
 
-    scrTimesBk(t.app, c.start, c.end, c.duration);
+    const TimeRefusal refusal = scrTimesBk(t.app, c.start, c.end, c.duration);
 
-    ASSERT_EQ(t.dialogs.shown().size(), c.warning ? 1u : 0u);
-    EXPECT_TRUE(t.dialogs.done());
+    // The screen shows the warning: the check itself shows no box.
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(refusal, c.warning ? TimeRefusal(c.warning) : std::nullopt);
     EXPECT_EQ(t.app.time.ReqStartTime, c.start);
     EXPECT_EQ(t.app.time.ReqEndTime, c.end);
     if (c.warning) {
-        EXPECT_FALSE(t.dialogs.shown()[0].okCancel);
         EXPECT_TRUE(t.app.shared.ErrorFlag);
         return;
     }
@@ -134,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeCheck, ::testing::ValuesIn(kTimeCases));
 TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndFlagsTheError) {
     TestApp t;
     scrTimesBk(t.app, "07:00a", "      ", "01:00");
-    t.dialogs.expect("Time conflict", "WARNING", true);
-    scrTimesBk(t.app, "09:00a", "09:00a", "     ");
+    EXPECT_EQ(scrTimesBk(t.app, "09:00a", "09:00a", "     "), "Time conflict");
     EXPECT_TRUE(t.app.shared.ErrorFlag);
     EXPECT_TRUE(t.app.time.TimeRejected);
     EXPECT_EQ(t.app.time.ReqSlot[13], SlotRequest::Booked);

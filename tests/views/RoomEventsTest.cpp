@@ -110,8 +110,8 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     ASSERT_EQ(f.comListPropViewRm.count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.comListPropViewRm.item(i), props[static_cast<std::size_t>(i)]);
     EXPECT_EQ(f.comListPropViewRm.text, props[0]);  // the size shows in the closed box
-    EXPECT_EQ(t.app.shared.CurSchedRec, 3);
-    EXPECT_TRUE(t.app.shared.RoomEventsCalendar);
+    EXPECT_EQ(t.app.booking.CurSchedRec, 3);
+    EXPECT_TRUE(t.app.calendar.RoomEventsCalendar);
     EXPECT_EQ(t.app.shared.ErrorProcName, "ViewRm.bas");
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"),
               before);
@@ -147,7 +147,7 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
         fresh.dialogs.expect(c.message, "WARNING", true);
         fresh.act([&] { ViewRm(fresh.app); });
         EXPECT_TRUE(fresh.dialogs.done());
-        EXPECT_EQ(fresh.app.shared.RoomEventsCalendar, c.calendarMode);
+        EXPECT_EQ(fresh.app.calendar.RoomEventsCalendar, c.calendarMode);
         EXPECT_FALSE(fresh.desktop.isFront(fresh.app.roomEventsScreen));
         EXPECT_EQ(fresh.desktop.isFront(fresh.app.bookingScreen), c.bookingInFront);
         EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), "");
@@ -214,7 +214,7 @@ TEST_F(RoomEvents, ExitLeavesCalendarModeForTheBookingScreen) {
     ASSERT_EQ(f.menu.size(), 1u);
     EXPECT_EQ(f.menu[0].caption, "EXIT");
     t.act(f.menu[0].action);
-    EXPECT_FALSE(t.app.shared.RoomEventsCalendar);
+    EXPECT_FALSE(t.app.calendar.RoomEventsCalendar);
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
 }
 

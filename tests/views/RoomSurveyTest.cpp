@@ -30,7 +30,7 @@ struct RoomSurvey : ::testing::Test {
 
     // As the main menu's prtRoomSurvey opens it, then a pick of that day.
     void pickDay(const std::string& caption) {
-        t.app.shared.SurveyCalendar = true;
+        t.app.calendar.SurveyCalendar = true;
         t.act([&] { showCalendar(t.app); });
         CalendarScreen& cal = t.app.calendarScreen;
         int cell = -1;
@@ -62,7 +62,7 @@ TEST_F(RoomSurvey, ListsTheBookedRoomsOfTheDayByNumber) {
     writeDay();
     pickDay(" 14");
     EXPECT_TRUE(t.desktop.isFront(f));
-    EXPECT_FALSE(t.app.shared.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
     EXPECT_EQ(t.app.views.SurveyDate, "19950614");
     EXPECT_EQ(t.app.views.SurveyDateText, "June 14,  1995");
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
@@ -153,7 +153,7 @@ TEST_F(RoomSurvey, CalendarKeepsAShownPageUntilANewDayIsPicked) {
     pickDay(" 14");
     t.act(f.cmdCalScan.onClick);
     EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
-    EXPECT_TRUE(t.app.shared.SurveyCalendar);
+    EXPECT_TRUE(t.app.calendar.SurveyCalendar);
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
 
@@ -177,9 +177,9 @@ TEST_F(RoomSurvey, ExitGoesToTheBookingScreen) {
     pickDay(" 14");
     ASSERT_EQ(f.menu.size(), 1u);
     EXPECT_EQ(f.menu[0].caption, "EXIT");
-    t.app.shared.SurveyCalendar = true;
+    t.app.calendar.SurveyCalendar = true;
     t.act(f.menu[0].action);
-    EXPECT_FALSE(t.app.shared.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
     EXPECT_EQ(f.txtRepScan.text(), "");
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     // Never opened through makeBooking: the booking screen is set up now.
