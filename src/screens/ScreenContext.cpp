@@ -11,6 +11,6 @@ ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop,
     bindRoomEventsScreen(*this);
     bindUserEventsScreen(*this);
     bindRoomSurveyScreen(*this);
-    bindBackupScreen(*this);
-    bindRestoreScreen(*this);
+    bindDriveCopyScreen(*this, backupScreen);
+    bindDriveCopyScreen(*this, restoreScreen);
 }

@@ -3,11 +3,10 @@
 // screen but the opening one (the shell's), so that a handler can read its
 // fields and bring another screen to the front.
 #include "screens/AboutScreen.h"
-#include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/CalendarScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
-#include "screens/RestoreScreen.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/RoomEventsScreen.h"
 #include "screens/RoomSetupScreen.h"
@@ -40,7 +39,7 @@ struct ScreenContext : ViewsContext {
     RoomEventsScreen roomEventsScreen;
     UserEventsScreen userEventsScreen;
     RoomSurveyScreen roomSurveyScreen;
-    BackupScreen backupScreen;
-    RestoreScreen restoreScreen;
+    DriveCopyScreen backupScreen{kBackupLayout};
+    DriveCopyScreen restoreScreen{kRestoreLayout};
     StatsScreen statsScreen;
 };

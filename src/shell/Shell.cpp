@@ -1,8 +1,8 @@
 #include "shell/Shell.h"
 
 #include "platform/LockWarning.h"
-#include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomSetupScreen.h"
 #include "shell/App.h"
