@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "booking/Purge.h"
 #include "platform/LockWarning.h"
 #include "screens/BookingScreen.h"
 #include "screens/DriveCopyScreen.h"
@@ -65,4 +66,10 @@ void cmdEnter_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
     app.shared.BookingInProgress = false;
     openBookingScreen(app);
+}
+
+void purgeEvnts(App& app) {
+    app.shell.ExitCount++;
+    showOpening(app);
+    purgePastEvents(app, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
 }
