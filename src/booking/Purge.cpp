@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "booking/Booking.h"
 #include "booking/BookingState.h"
@@ -32,7 +33,8 @@ private:
 
 }  // namespace
 
-void purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
+std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
+    BookingOutcome told;
     ctx.shared.ErrorProcName = "purgeEvnts.bas";
     SilentDeleteOn silent(ctx.shared.SilentDelete);
 
@@ -40,6 +42,7 @@ void purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
     formatDate(ctx, year, month, day);
     const std::string today = year + month + day;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        const OutcomeOfTry attempt(ctx, told);
         // The deletion uses RecordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in
@@ -64,7 +67,7 @@ void purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
                     ctx.shared.KeyName = ctx.store.booking.LastName;
                     ctx.shared.KeyInits = ctx.store.booking.Initials;
                     if (!batch) batch.emplace(ctx);
-                    delEventAt(ctx, scan);
+                    told.add(delEventAt(ctx, scan));
                     progress();
                     status.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
                                   std::to_string(scan) + ")");
@@ -82,4 +85,5 @@ void purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
         if (batch) batch->commit();
         closeAll(ctx);
     });
+    return told.warnings;
 }

@@ -43,6 +43,14 @@ bool isCalendarDate(const std::string& text) {
 
 constexpr int kMaxRequiredProps = 5;
 
+// The name list takes a name just booked, unless it holds it already.
+void listUserName(ui::ComboBox& names, const std::string& entry) {
+    for (int i = 0; i < names.count(); ++i) {
+        if (names.item(i) == entry) return;
+    }
+    names.add(entry);
+}
+
 // The six lines of the found-room display: size, then the five properties.
 void showFoundRoom(BookingScreen& f, const RoomDescriptionRecord& room) {
     f.lstPropsFound.clear();
@@ -86,16 +94,12 @@ BookingEntry BookingScreen::entry() const {
     return e;
 }
 
-void BookingScreen::showMessage(const std::string& text) { txtComment.setText(text); }
-
-void BookingScreen::listUserName(const std::string& entry) {
-    for (int i = 0; i < comListNamesBk.count(); ++i) {
-        if (comListNamesBk.item(i) == entry) return;
-    }
-    comListNamesBk.add(entry);
+void BookingScreen::show(ScreenContext& ctx, const BookingOutcome& outcome) {
+    if (outcome.focusContact) setFocus(txtContactBk);
+    if (outcome.bookedName) listUserName(comListNamesBk, *outcome.bookedName);
+    if (outcome.message) txtComment.setText(*outcome.message);
+    for (const std::string& warning : outcome.warnings) warnBox(ctx, warning);
 }
-
-void BookingScreen::focusContact() { setFocus(txtContactBk); }
 
 void setBkScr(ScreenContext& ctx) {
     requirePropertyList(ctx);
@@ -243,7 +247,18 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         return;
     }
     scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
-    if (!ctx.shared.ErrorFlag) saveBooking(ctx, f.entry());
+    if (!ctx.shared.ErrorFlag) {
+        BookingOutcome saved = saveBooking(ctx, f.entry());
+        if (saved.confirmTakeBack) {
+            // Over the event limit: asked with the lock given back, then saved
+            // again with the answer.
+            f.show(ctx, saved);
+            saved = saveBooking(ctx, f.entry(), ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true));
+        }
+        f.show(ctx, saved);
+        // After the take-back, so that the copy never holds an event taken back.
+        if (saved.made) copyReservation(ctx);
+    }
     closeAll(ctx);
 }
 
@@ -302,8 +317,10 @@ void cmdCalBk_Click(ScreenContext& ctx) {
 
 void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
-    ctx.bookingScreen.txtComment.setText("");
-    delEvent(ctx, ctx.bookingScreen.entry());
+    BookingScreen& f = ctx.bookingScreen;
+    f.txtComment.setText("");
+    const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
+    f.show(ctx, delEvent(ctx, f.entry(), confirmed));
     // Read anew under the lock: the deletion's own lock is given back.
     underLock(ctx, DataLock::Mode::Shared, [&] { loadNames(ctx); });
     closeAll(ctx);

@@ -2,7 +2,6 @@
 
 ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
     : ViewsContext(services, dialogs, desktop), desktop(desktop) {
-    replies = &bookingScreen;
     bindPropertyListScreen(*this);
     bindRoomSetupScreen(*this);
     bindRoomCatalogueScreen(*this);

@@ -1,5 +1,8 @@
 #include "shell/Shell.h"
 
+#include <string>
+#include <vector>
+
 #include "booking/Purge.h"
 #include "platform/LockWarning.h"
 #include "screens/BookingScreen.h"
@@ -8,6 +11,7 @@
 #include "screens/RoomSetupScreen.h"
 #include "shell/App.h"
 #include "store/DataLock.h"
+#include "store/Errors.h"
 #include "store/OpenFiles.h"
 
 namespace {
@@ -71,5 +75,7 @@ void cmdEnter_Click(App& app) {
 void purgeEvnts(App& app) {
     app.shell.ExitCount++;
     showOpening(app);
-    purgePastEvents(app, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
+    const std::vector<std::string> warnings =
+        purgePastEvents(app, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
+    for (const std::string& warning : warnings) warnBox(app, warning);
 }
