@@ -9,14 +9,19 @@
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 
 namespace {
 
 void showCount(ScreenContext& ctx) { ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count()); }
+
+// A property given to a room stays on the list.
+void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
+    warnBox(ctx, "Can't delete property.  Assigned to Room #" + roomNo);
+}
 
 }  // namespace
 
@@ -80,7 +85,7 @@ void cmdRemove_Click(ScreenContext& ctx) {
 
         const std::optional<std::string> usedBy = roomWith(ctx, entry);
         if (usedBy) {
-            warnBox(ctx, "Can't delete property.  Assigned to Room #" + *usedBy);
+            refuseAssigned(ctx, *usedBy);
             return;
         }
         closeAll(ctx);
@@ -108,7 +113,9 @@ void saveProp(ScreenContext& ctx) {
     }
     std::vector<std::string> list;
     for (int i = 0; i < f.properties.count(); ++i) list.push_back(f.properties.item(i));
-    if (!saveProperties(ctx, list)) return;
+    const PropertySave result = saveProperties(ctx, list);
+    if (result.assignedTo) refuseAssigned(ctx, *result.assignedTo);
+    if (!result.saved) return;
     f.lblSaved.caption = "LIST SAVED";
     ctx.rooms.PropListChanged = false;
     ctx.shared.BackupDue = true;
