@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "booking/BookingOutcome.h"
+#include "store/Records.h"
 
 struct BookingContext;
 struct BookingEntry;
@@ -20,8 +21,12 @@ constexpr int kChainLimit = 1000;
 struct RoomFound {
     const char* refusal = nullptr;
     bool matched = false;
+    RoomDescriptionRecord room;  // the room matched
 };
 RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry);
+// FIND and FIND NEXT under the shared lock: the search, and when FIND NEXT
+// finds nothing after the room found last, the search again from the first.
+RoomFound findRoom(BookingContext& ctx, const BookingEntry& entry);
 // Whether the room FIND found is still in the catalogue with the seats and
 // properties the screen asks for (another clerk may have changed it since).
 bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry);

@@ -173,42 +173,34 @@ void upCaseBk(ScreenContext& ctx) {
 }
 
 void cmdFindBk_Click(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        BookingScreen& f = ctx.bookingScreen;
-        BookingState& b = ctx.booking;
-        upCaseBk(ctx);
-        b.PropsChanged = false;
-        f.txtComment.setText("");
-        if (f.lstPropsReq.count() > kMaxRequiredProps) {
-            warnBox(ctx, "Rooms are limited to 5 properties");
-            return;
-        }
-        f.txtComment.setText("");
-        f.txtRmNoBk.setText("");
+    BookingScreen& f = ctx.bookingScreen;
+    upCaseBk(ctx);
+    ctx.booking.PropsChanged = false;
+    f.txtComment.setText("");
+    if (f.lstPropsReq.count() > kMaxRequiredProps) {
+        warnBox(ctx, "Rooms are limited to 5 properties");
+        return;
+    }
+    f.txtRmNoBk.setText("");
 
-        const RoomFound found = searchRoom(ctx, f.entry());
-        if (found.refusal != nullptr) {
-            warnBox(ctx, found.refusal);
-            f.setFocus(f.txtRmSizeBk);
-            return;
-        }
-        if (found.matched) {
-            f.txtRmNoBk.setText(ctx.store.room.RoomNo.str());
-            showFoundRoom(f, ctx.store.room);
-            f.txtComment.setText("A room HAS been found");
-            ctx.shared.BookingInProgress = true;
-        } else if (!b.FindNextMode) {
-            f.txtComment.setText("A room has NOT been found");
-            f.txtRmNoBk.setText("");
-            f.lstPropsFound.clear();
-        } else {
-            // Nothing after the room last found: start over from the first room.
-            b.FindNextMode = false;
-            cmdFindBk_Click(ctx);
-        }
-        ctx.shared.ErrorProcName = "cmdFindBk_Click";
-        closeAll(ctx);
-    });
+    const RoomFound found = findRoom(ctx, f.entry());
+    if (found.refusal != nullptr) {
+        warnBox(ctx, found.refusal);
+        f.setFocus(f.txtRmSizeBk);
+        return;
+    }
+    if (found.matched) {
+        f.txtRmNoBk.setText(found.room.RoomNo.str());
+        showFoundRoom(f, found.room);
+        f.txtComment.setText("A room HAS been found");
+        ctx.shared.BookingInProgress = true;
+    } else {
+        f.txtComment.setText("A room has NOT been found");
+        f.txtRmNoBk.setText("");
+        f.lstPropsFound.clear();
+    }
+    ctx.shared.ErrorProcName = "cmdFindBk_Click";
+    closeAll(ctx);
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
