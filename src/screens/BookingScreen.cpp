@@ -1,11 +1,11 @@
 #include "screens/BookingScreen.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "booking/Booking.h"
+#include "booking/NameList.h"
 #include "booking/UserName.h"
 #include "screens/CalendarScreen.h"
 #include "screens/RoomEventsScreen.h"
@@ -144,21 +144,7 @@ void clrBkScr(ScreenContext& ctx) {
 void loadNames(ScreenContext& ctx) {
     ui::ComboBox& names = ctx.bookingScreen.comListNamesBk;
     emptyCombo(names);
-    std::vector<std::string> entries;
-    scanRecords(ctx, kBookingIn, [&](int) {
-        entries.push_back(userNameEntry(ctx.store.booking.LastName.str(), ctx.store.booking.Initials.str()));
-        return true;
-    });
-    closeAll(ctx);
-
-    // Free bookings give blank entries, which are never listed; sorted, a
-    // person's bookings lie next to each other and each name is kept once.
-    // The list gets the result in one go: an insertion and a removal per
-    // booking would cost the square of the file's size.
-    std::erase(entries, std::string(kUserNameWidth, ' '));
-    std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-    names.assign(std::move(entries));
+    names.assign(bookedNames(ctx));
 }
 
 void loadProps(ScreenContext& ctx) {
@@ -313,8 +299,8 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     f.txtComment.setText("");
     const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
     f.show(ctx, delEvent(ctx, f.entry(), confirmed));
-    // Read anew under the lock: the deletion's own lock is given back.
-    underLock(ctx, DataLock::Mode::Shared, [&] { loadNames(ctx); });
+    // Read anew: the deletion's own lock is given back.
+    loadNames(ctx);
     closeAll(ctx);
 }
 
