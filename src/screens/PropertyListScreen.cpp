@@ -5,7 +5,7 @@
 
 #include "rooms/PropertyList.h"
 #include "rooms/PropertyNames.h"
-#include "rooms/RoomFiles.h"
+#include "rooms/RoomQueries.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataSet.h"
@@ -76,30 +76,24 @@ void cmdAdd_Click(ScreenContext& ctx) {
 }
 
 void cmdRemove_Click(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        PropertyListScreen& f = ctx.propertyListScreen;
-        ctx.shared.ErrorProcName = "cmdRemove_Click";
-        const int selected = f.properties.selectedIndex();
-        // Nothing selected: an empty text, which no 20-character field equals.
-        const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
-
-        const std::optional<std::string> usedBy = roomWith(ctx, entry);
-        if (usedBy) {
-            refuseAssigned(ctx, *usedBy);
-            return;
-        }
-        closeAll(ctx);
-
-        if (selected >= 0) {
-            f.properties.removeAt(selected);
-            showCount(ctx);
-            ctx.rooms.PropListChanged = true;
-            f.lblSaved.caption = "";
-        }
-        // An empty list cannot be saved, so there is nothing left to ask about.
-        if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
-        f.setFocus(f.newProperty);
-    });
+    PropertyListScreen& f = ctx.propertyListScreen;
+    ctx.shared.ErrorProcName = "cmdRemove_Click";
+    const int selected = f.properties.selectedIndex();
+    // Nothing selected: an empty text, which no 20-character field equals.
+    const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
+    if (const std::optional<std::string> usedBy = roomAssigned(ctx, entry)) {
+        refuseAssigned(ctx, *usedBy);
+        return;
+    }
+    if (selected >= 0) {
+        f.properties.removeAt(selected);
+        showCount(ctx);
+        ctx.rooms.PropListChanged = true;
+        f.lblSaved.caption = "";
+    }
+    // An empty list cannot be saved, so there is nothing left to ask about.
+    if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
+    f.setFocus(f.newProperty);
 }
 
 void saveProp(ScreenContext& ctx) {
