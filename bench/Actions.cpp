@@ -278,7 +278,7 @@ std::vector<Action> longActions() {
                        run.session().pick("mnuBackup");
                        run.app().backupScreen.txtDrive.setText("a");
                    },
-                   [](Run& run) { run.session().click(run.app().backupScreen.cmdBackup); },
+                   [](Run& run) { run.session().click(run.app().backupScreen.cmdCopy); },
                    [](Run& run) {
                        return unless(run.app().backupScreen.txtMsg.text() == "     Backup Completed", run.app().backupScreen.txtMsg.text());
                    }});
@@ -288,7 +288,7 @@ std::vector<Action> longActions() {
                        run.session().pick("mnuRestFloppy");
                        run.app().restoreScreen.txtDrive.setText("a");
                    },
-                   [](Run& run) { run.session().click(run.app().restoreScreen.cmdRestore); },
+                   [](Run& run) { run.session().click(run.app().restoreScreen.cmdCopy); },
                    [](Run& run) {
                        return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed", run.app().restoreScreen.txtMsg.text());
                    }});

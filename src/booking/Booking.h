@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "booking/BookingOutcome.h"
+#include "store/Records.h"
+
 struct BookingContext;
 struct BookingEntry;
 
@@ -18,39 +21,50 @@ constexpr int kChainLimit = 1000;
 struct RoomFound {
     const char* refusal = nullptr;
     bool matched = false;
+    RoomDescriptionRecord room;  // the room matched
 };
 RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry);
+// FIND and FIND NEXT under the shared lock: the search, and when FIND NEXT
+// finds nothing after the room found last, the search again from the first.
+RoomFound findRoom(BookingContext& ctx, const BookingEntry& entry);
 // Whether the room FIND found is still in the catalogue with the seats and
 // properties the screen asks for (another clerk may have changed it since).
 bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry);
 
-// SAVE: the entry checked, then the reservation made (makeRes).
-void saveBooking(BookingContext& ctx, const BookingEntry& entry);
-void makeRes(BookingContext& ctx, const BookingEntry& entry);
-void makeBookingRec(BookingContext& ctx, const BookingEntry& entry);
-void newBookingRec(BookingContext& ctx, const BookingEntry& entry);
-void makeEventRec(BookingContext& ctx, const BookingEntry& entry);
+// SAVE: the entry checked, then the reservation made (makeRes), in one
+// locked part. `takeBack`: the answer to "You are deleting an event" once
+// the outcome of the save before asked for it (confirmTakeBack).
+BookingOutcome saveBooking(BookingContext& ctx, const BookingEntry& entry, std::optional<bool> takeBack = std::nullopt);
+// The safety copy of the files once a save has made its reservation, with
+// the lock of the save given back: a copy that fails is told as such, and
+// the reservation stands.
+void copyReservation(BookingContext& ctx);
+void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
+void makeBookingRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
+void newBookingRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
+void makeEventRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
 void freeSchdRec(BookingContext& ctx);
 void setEventBookingPntr(BookingContext& ctx);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(BookingContext& ctx);
 // The booking screen's message once a deletion is in the files (none while
 // SilentDelete is on).
-void showDeletion(BookingContext& ctx);
+void showDeletion(BookingContext& ctx, BookingOutcome& out);
 
 // Event deletion. delEvent takes its key from the booking screen, or from
 // the shared key fields while SilentDelete is on, and is one transaction.
-// `confirmed`: the answer to "You are deleting an event" when it was asked
-// already (the take-back of a save over the limit).
+// `confirmed`: the clerk's answer to "You are deleting an event" (asked by
+// the screen, or at the take-back of a save over the limit); the purge's
+// silent deletion asks nothing.
 constexpr const char* kConfirmDeleteText = "You are deleting an event";
-void delEvent(BookingContext& ctx, const BookingEntry& typed, std::optional<bool> confirmed = std::nullopt);
+BookingOutcome delEvent(BookingContext& ctx, const BookingEntry& typed, bool confirmed);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).
-void delEventAt(BookingContext& ctx, std::int16_t recordNo);
+BookingOutcome delEventAt(BookingContext& ctx, std::int16_t recordNo);
 void getEvnt(BookingContext& ctx);
-void getBkng(BookingContext& ctx);
-void deleteEv(BookingContext& ctx);
+void getBkng(BookingContext& ctx, BookingOutcome& out);
+void deleteEv(BookingContext& ctx, BookingOutcome& out);
 void clrEvent(BookingContext& ctx);
 void clrBkng(BookingContext& ctx);
 // The record of the booking that owns the event at `eventRec`, now in the

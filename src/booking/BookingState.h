@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include "booking/BookingEntry.h"
-#include "booking/BookingReplies.h"
 #include "rooms/RoomsState.h"
 
 struct BookingState {
@@ -80,6 +79,4 @@ struct BookingState {
 struct BookingContext : RoomsContext {
     using RoomsContext::RoomsContext;
     BookingState booking;
-    // Set by the screens' context to the booking screen.
-    BookingReplies* replies = nullptr;
 };

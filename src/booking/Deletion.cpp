@@ -1,11 +1,11 @@
 // Event lookup and deletion: find the event by room, date and start time,
 // check whose it is, unlink it from its booking's chain, free it (and the
 // booking with its last event) and free its slots.
-#include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "booking/BookingOutcome.h"
+#include "booking/BookingState.h"
 #include "store/Channels.h"
 #include "store/Locked.h"
-#include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/Text.h"
 #include "store/Transaction.h"
@@ -13,17 +13,17 @@
 namespace {
 
 // The deletion of the event getEvnt or delEventAt found.
-void deleteFound(BookingContext& ctx);
+void deleteFound(BookingContext& ctx, BookingOutcome& out);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
 
-void chainBroken(BookingContext& ctx) { warnBox(ctx, kChainBroken); }
+void chainBroken(BookingContext& ctx, BookingOutcome& out) { warn(ctx, out, kChainBroken); }
 
 // From event r back along PrevRec to the event with EventSeq 1; r is then
-// the owning booking's record number. Shows the fatal message and returns
+// the owning booking's record number. Tells the fatal message and returns
 // false when the chain is broken or too long.
-bool walkBack(BookingContext& ctx, std::int16_t& r) {
+bool walkBack(BookingContext& ctx, std::int16_t& r, BookingOutcome& out) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
         readRecordAt(ctx, kEventIn, r);
         r = ctx.store.event.PrevRec;
@@ -32,7 +32,7 @@ bool walkBack(BookingContext& ctx, std::int16_t& r) {
             break;
         }
     }
-    chainBroken(ctx);
+    chainBroken(ctx, out);
     return false;
 }
 
@@ -42,7 +42,7 @@ bool ownedByKey(const BookingContext& ctx) {
 
 // Event `next` takes the deleted event's place after `prev`; every event
 // behind it moves up one.
-void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
+void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev, BookingOutcome& out) {
     EventRecord& event = ctx.store.event;
     readRecordAt(ctx, kEventIn, next);
     --event.EventSeq;
@@ -50,7 +50,7 @@ void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
     writeRecordAt(ctx, kEventOut, next);
     for (int steps = 0; event.NextRec != 0; ++steps) {
         if (steps >= kChainLimit) {
-            chainBroken(ctx);
+            chainBroken(ctx, out);
             return;
         }
         const std::int16_t m = event.NextRec;
@@ -62,7 +62,8 @@ void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev) {
 
 }  // namespace
 
-void delEvent(BookingContext& ctx, const BookingEntry& e, std::optional<bool> confirmed) {
+BookingOutcome delEvent(BookingContext& ctx, const BookingEntry& e, bool confirmed) {
+    BookingOutcome out;
     BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
     b.EventDeleted = false;
@@ -72,31 +73,33 @@ void delEvent(BookingContext& ctx, const BookingEntry& e, std::optional<bool> co
         s.KeyName = upperCase(e.contact);
         s.KeyInits = upperCase(e.inits);
         s.KeyStartTime = e.startTime;
-        if (!confirmed) confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
-        if (!*confirmed) return;
+        if (!confirmed) return out;
         if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
             s.KeyStartTime.isBlank()) {
-            ctx.replies->focusContact();
-            warnBox(ctx, "Enter Room#, Date, Name, Initials, and Start Time.");
-            return;
+            out.focusContact = true;
+            warn(ctx, out, "Enter Room#, Date, Name, Initials, and Start Time.");
+            return out;
         }
     }
 
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        const OutcomeOfTry attempt(ctx, out);
         Transaction deletion(ctx);
         b.EventFound = false;
         getEvnt(ctx);
         if (!b.EventFound) {
-            warnBox(ctx, "Event not found.");
+            warn(ctx, out, "Event not found.");
             return;
         }
-        deleteFound(ctx);
+        deleteFound(ctx, out);
         deletion.commit();
-        if (b.EventDeleted) showDeletion(ctx);
+        if (b.EventDeleted) showDeletion(ctx, out);
     });
+    return out;
 }
 
-void delEventAt(BookingContext& ctx, std::int16_t recordNo) {
+BookingOutcome delEventAt(BookingContext& ctx, std::int16_t recordNo) {
+    BookingOutcome out;
     BookingState& b = ctx.booking;
     b.EventDeleted = false;
     Transaction deletion(ctx);
@@ -107,8 +110,9 @@ void delEventAt(BookingContext& ctx, std::int16_t recordNo) {
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
     b.DelSeqNo = event.EventSeq;
-    deleteFound(ctx);
+    deleteFound(ctx, out);
     deletion.commit();
+    return out;
 }
 
 void getEvnt(BookingContext& ctx) {
@@ -130,7 +134,7 @@ void getEvnt(BookingContext& ctx) {
     });
 }
 
-void getBkng(BookingContext& ctx) {
+void getBkng(BookingContext& ctx, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     BookingRecord& booking = ctx.store.booking;
     ctx.shared.ErrorProcName = "getBkng.bas";
@@ -138,7 +142,7 @@ void getBkng(BookingContext& ctx) {
     std::int16_t r = b.DelPrevLink;
     if (b.DelSeqNo == 1) {
         if (r < 1) {
-            chainBroken(ctx);
+            chainBroken(ctx, out);
             b.ChainBroken = true;
             return;
         }
@@ -150,7 +154,7 @@ void getBkng(BookingContext& ctx) {
         ctx.booking.CurBookingRec = r;
         return;
     }
-    if (!walkBack(ctx, r)) {
+    if (!walkBack(ctx, r, out)) {
         b.ChainBroken = true;
         return;
     }
@@ -161,7 +165,7 @@ void getBkng(BookingContext& ctx) {
     ctx.booking.CurBookingRec = r;
 }
 
-void deleteEv(BookingContext& ctx) {
+void deleteEv(BookingContext& ctx, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     ctx.shared.ErrorProcName = "deleteEv.bas";
     const std::int16_t prev = b.DelPrevLink;
@@ -174,7 +178,7 @@ void deleteEv(BookingContext& ctx) {
         }
         // For the first event prev is the booking, whose FirstEventRec
         // getBkng has already moved on to next.
-        if (next != 0) closeGap(ctx, next, prev);
+        if (next != 0) closeGap(ctx, next, prev, out);
     }
     clrEvent(ctx);
     b.LastContact = "";
@@ -202,13 +206,13 @@ void clrBkng(BookingContext& ctx) {
 
 namespace {
 
-void deleteFound(BookingContext& ctx) {
+void deleteFound(BookingContext& ctx, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
-    getBkng(ctx);
+    getBkng(ctx, out);
     if (b.ChainBroken) return;
     if (!ownedByKey(ctx)) {
-        warnBox(ctx, "A booking for this name has not been found.");
+        warn(ctx, out, "A booking for this name has not been found.");
         return;
     }
     if (ctx.store.booking.EventCount < 1) {
@@ -217,7 +221,7 @@ void deleteFound(BookingContext& ctx) {
     } else {
         b.BookingCleared = false;
     }
-    deleteEv(ctx);
+    deleteEv(ctx, out);
     updSchd(ctx);
     // Every deletion changes the files, not only one that frees a booking.
     s.BackupDue = true;

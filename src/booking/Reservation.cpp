@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "booking/BookingState.h"
 #include "booking/ScheduleSlots.h"
 #include "booking/UserName.h"
 #include "platform/ErrorCodes.h"
@@ -14,7 +14,6 @@
 #include "store/Numbers.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
@@ -49,17 +48,17 @@ bool newBookingDue(BookingContext& ctx, const BookingEntry& e) {
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(BookingContext& ctx, const BookingEntry& entry) {
+void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     RoomScheduleRecord& s = ctx.store.schedule;
     ctx.shared.MessageText = "";
-    ctx.replies->showMessage("");
+    out.message = "";
     b.HighestNewRec = 0;
 
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
     Transaction reservation(ctx);
-    makeBookingRec(ctx, entry);
+    makeBookingRec(ctx, entry, out);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
@@ -85,16 +84,15 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
 
     setEventBookingPntr(ctx);
     // Shown on the first run of the save only, when a take-back runs it again.
-    if (b.HighestNewRec >= kCapacityWarningRec && !b.TakeBackAnswer) warnBox(ctx, kCapacityText);
+    if (b.HighestNewRec >= kCapacityWarningRec && !b.TakeBackAnswer) warn(ctx, out, kCapacityText);
 
     const bool tooMany = b.TooManyEvents;
     if (tooMany) {
-        // The take-back is confirmed with the lock given back; the save then
-        // runs again with the answer.
-        if (!b.TakeBackAnswer)
-            throw QuestionUnderLock{kConfirmDeleteText, "CONFIRM DELETE", [&b](bool ok) { b.TakeBackAnswer = ok; }};
+        // The take-back is confirmed with the lock given back, the save
+        // undone, files and run state; the save then runs again with the answer.
+        if (!b.TakeBackAnswer) throw TakeBackToConfirm{};
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        delEvent(ctx, entry, b.TakeBackAnswer);
+        out.add(delEvent(ctx, entry, *b.TakeBackAnswer));
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
@@ -102,10 +100,10 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry) {
     }
     reservation.commit();
 
-    ctx.replies->listUserName(userNameEntry(b.BkContact, b.BkInits));
+    out.bookedName = userNameEntry(b.BkContact, b.BkInits);
 
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
-    ctx.replies->showMessage(ctx.shared.MessageText);
+    out.message = ctx.shared.MessageText;
     ctx.shared.BookingInProgress = false;
     ctx.shared.ErrorProcName = "makeRes.bas";
 }
@@ -143,15 +141,15 @@ bool madeBookingStands(BookingContext& ctx) {
 
 }  // namespace
 
-void makeBookingRec(BookingContext& ctx, const BookingEntry& e) {
+void makeBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     if (newBookingDue(ctx, e) || !madeBookingStands(ctx)) {
-        newBookingRec(ctx, e);
+        newBookingRec(ctx, e, out);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
         ctx.booking.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(ctx, e);
+        makeEventRec(ctx, e, out);
     }
     ctx.shared.ErrorProcName = "makeBookingRec.bas";
     b.LastDate = e.date;
@@ -159,14 +157,14 @@ void makeBookingRec(BookingContext& ctx, const BookingEntry& e) {
     ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
+void newBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     BookingRecord& booking = ctx.store.booking;
     std::int16_t& recordNo = ctx.store.RecordNo;
     ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(ctx, e);
+    makeEventRec(ctx, e, out);
 
     recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
 
@@ -187,7 +185,7 @@ void newBookingRec(BookingContext& ctx, const BookingEntry& e) {
     closeAll(ctx);
 }
 
-void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
+void makeEventRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
     BookingState& b = ctx.booking;
     EventRecord& event = ctx.store.event;
     std::int16_t& eventNo = ctx.booking.CurEventRec;
@@ -202,7 +200,7 @@ void makeEventRec(BookingContext& ctx, const BookingEntry& e) {
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
     if (event.EventSeq > kEventLimit) {
-        if (!b.TakeBackAnswer) warnBox(ctx, "The application is limited to 1000 events per booking.");
+        if (!b.TakeBackAnswer) warn(ctx, out, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
     writeRecordAt(ctx, kEventOut, eventNo);

@@ -10,6 +10,7 @@
 #include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/FixedText.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 
@@ -76,12 +77,26 @@ RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry) {
         b.EventRoomNo = room.RoomNo.str();
         b.FoundRoomNo = room.RoomNo.str();
         found.matched = true;
+        found.room = room;
         return false;
     });
     if (refused) return found;
     found.refusal = nullptr;
     b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
     closeAll(ctx);
+    return found;
+}
+
+RoomFound findRoom(BookingContext& ctx, const BookingEntry& entry) {
+    RoomFound found;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        found = searchRoom(ctx, entry);
+        if (found.refusal == nullptr && !found.matched && ctx.booking.FindNextMode) {
+            // Nothing after the room last found: start over from the first room.
+            ctx.booking.FindNextMode = false;
+            found = searchRoom(ctx, entry);
+        }
+    });
     return found;
 }
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "booking/BookingState.h"
 #include "booking/Reservation.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -27,20 +27,65 @@ bool hasRoom(BookingContext& ctx, int readChannel) {
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
-bool capacityAllows(BookingContext& ctx, const BookingEntry& e) {
+bool capacityAllows(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
     bool room = hasRoom(ctx, kEventIn);
     if (room && newBookingDue(ctx, e)) room = hasRoom(ctx, kBookingIn);
     if (room && !ctx.booking.SchedFound) room = hasRoom(ctx, kScheduleIn);
     closeAll(ctx);
-    if (!room) warnBox(ctx, kCapacityText);
+    if (!room) warn(ctx, out, kCapacityText);
     return room;
 }
+
+// The part of SAVE under the lock: the room and its schedule read anew, then
+// the reservation made.
+void lockedSave(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
+    BookingState& b = ctx.booking;
+    b.SchRoomNo = roomKey(e.roomNo);
+    b.SchDate = e.date;
+    if (isBlank(b.SchRoomNo)) {
+        warn(ctx, out, "Room No. is required.  Click on FIND");
+        return;
+    }
+    if (!foundRoomStillFits(ctx, e)) {
+        warn(ctx, out, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
+        return;
+    }
+
+    // The room's schedule record for the date; without one the scan ends
+    // one past the last record.
+    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
+        const RoomScheduleRecord& s = ctx.store.schedule;
+        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
+    });
+    b.SchedFound = !stop.pastEnd;
+    // Without one, makeRes places a new record (freeSchdRec).
+    ctx.booking.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+
+    if (b.SchedFound) {
+        splitSlots(ctx);
+        // Only the flags decide; the requested run ends at its End slot.
+        for (int i = 1; i <= kSlots; ++i) {
+            const SlotRequest req = ctx.time.ReqSlot[i];
+            if (req == SlotRequest::End) break;
+            if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
+                ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
+                out.message = ctx.shared.MessageText;
+                return;
+            }
+        }
+    }
+    if (!capacityAllows(ctx, e, out)) return;
+    makeRes(ctx, e, out);
+    out.made = true;
+}
+
+}  // namespace
 
 // The reservation is in the files whatever becomes of its safety copy, made
 // after the lock of the save is given back (so that a retry of the copy
 // never books again). A copy that fails is told for what it is, and the
 // save still ends as made.
-void copyAfterSave(BookingContext& ctx) {
+void copyReservation(BookingContext& ctx) {
     FailureNote note(ctx, kCopyNotMade);
     try {
         copyToTmp(ctx);
@@ -49,15 +94,14 @@ void copyAfterSave(BookingContext& ctx) {
     }
 }
 
-}  // namespace
-
-void saveBooking(BookingContext& ctx, const BookingEntry& e) {
+BookingOutcome saveBooking(BookingContext& ctx, const BookingEntry& e, std::optional<bool> takeBack) {
+    BookingOutcome out;
     BookingState& b = ctx.booking;
     ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
     if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
-        warnBox(ctx, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
-        return;
+        warn(ctx, out, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
+        return out;
     }
     b.BkDate = e.date;
     b.BkPhone = e.phone;
@@ -66,55 +110,22 @@ void saveBooking(BookingContext& ctx, const BookingEntry& e) {
     // Blanks are no name: a booking under a blank name or initials could
     // never be deleted again.
     if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
-        warnBox(ctx, "Enter all personal details");
-        ctx.replies->focusContact();
-        return;
+        warn(ctx, out, "Enter all personal details");
+        out.focusContact = true;
+        return out;
     }
     ctx.shared.MessageText = "";
-    ctx.replies->showMessage("");
-    b.TakeBackAnswer.reset();
-    bool made = false;
+    b.TakeBackAnswer = takeBack;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        b.SchRoomNo = roomKey(e.roomNo);
-        b.SchDate = e.date;
-        if (isBlank(b.SchRoomNo)) {
-            warnBox(ctx, "Room No. is required.  Click on FIND");
-            return;
-        }
-        if (!foundRoomStillFits(ctx, e)) {
-            warnBox(ctx, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
-            return;
-        }
-
-        // The room's schedule record for the date; without one the scan ends
-        // one past the last record.
-        const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
-            const RoomScheduleRecord& s = ctx.store.schedule;
-            return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
+    try {
+        underLock(ctx, DataLock::Mode::Exclusive, [&] {
+            const OutcomeOfTry attempt(ctx, out);
+            out.message = "";
+            lockedSave(ctx, e, out);
         });
-        b.SchedFound = !stop.pastEnd;
-        // Without one, makeRes places a new record (freeSchdRec).
-        ctx.booking.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
-
-        if (b.SchedFound) {
-            splitSlots(ctx);
-            // Only the flags decide; the requested run ends at its End slot.
-            for (int i = 1; i <= kSlots; ++i) {
-                const SlotRequest req = ctx.time.ReqSlot[i];
-                if (req == SlotRequest::End) break;
-                if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
-                    ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                    ctx.replies->showMessage(ctx.shared.MessageText);
-                    return;
-                }
-            }
-        }
-        if (!capacityAllows(ctx, e)) return;
-        makeRes(ctx, e);
-        made = true;
-    });
-    // After the take-back, so that the copy never holds an event taken back.
-    if (made) copyAfterSave(ctx);
+    } catch (const TakeBackToConfirm&) {
+        out.confirmTakeBack = true;
+    }
+    return out;
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "booking/BookingOutcome.h"
+#include "booking/BookingState.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
 #include "store/Numbers.h"
@@ -86,8 +87,8 @@ void updSchd(BookingContext& ctx) {
     ctx.shared.ErrorProcName = "updSchd.bas";
 }
 
-void showDeletion(BookingContext& ctx) {
+void showDeletion(BookingContext& ctx, BookingOutcome& out) {
     if (ctx.booking.SilentDelete) return;
     ctx.shared.MessageText = ctx.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    ctx.replies->showMessage(ctx.shared.MessageText);
+    out.message = ctx.shared.MessageText;
 }

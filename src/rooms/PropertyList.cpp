@@ -6,7 +6,6 @@
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
-#include "store/Errors.h"
 #include "store/Scan.h"
 #include "store/FixedText.h"
 #include "store/Locked.h"
@@ -22,7 +21,7 @@ constexpr const char* kListChanged =
 // agreed to replace that very list: asked with the lock given back, then
 // read again.
 bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
-              std::optional<std::vector<std::string>>& agreed, bool& declined) {
+              std::optional<std::vector<std::string>>& agreed, bool& declined, PropertySave& result) {
     if (declined) return false;
     const std::vector<std::string> now = readPropertyNames(ctx);
     closeAll(ctx);
@@ -35,7 +34,8 @@ bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
     for (const std::string& name : now) {
         if (std::find(saved.begin(), saved.end(), name) != saved.end()) continue;
         if (const std::optional<std::string> room = roomWith(ctx, name)) {
-            warnBox(ctx, "Can't delete property.  Assigned to Room #" + *room);
+            closeAll(ctx);
+            result.assignedTo = room;
             return false;
         }
     }
@@ -45,17 +45,18 @@ bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
 
 }  // namespace
 
-bool saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
+PropertySave saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
     // The names as the file keeps them: 20 characters each.
     std::vector<std::string> saved;
     for (const std::string& name : list) saved.push_back(padTo(name, 20));
     std::optional<std::vector<std::string>> agreed;
     bool declined = false;
-    bool done = false;
+    PropertySave result;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        result = PropertySave{};
         // The list replaces the file whole, or not at all.
         Transaction save(ctx);
-        if (!saveable(ctx, saved, agreed, declined)) return;
+        if (!saveable(ctx, saved, agreed, declined, result)) return;
         ctx.store.IoOperationCode = kIoProperty;
         openFile(ctx, kPropertyOut);
         for (const std::string& name : saved) {
@@ -64,7 +65,7 @@ bool saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
         }
         save.commit();
         ctx.rooms.LoadedProperties = saved;
-        done = true;
+        result.saved = true;
     });
-    return done;
+    return result;
 }

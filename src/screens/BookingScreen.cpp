@@ -1,11 +1,11 @@
 #include "screens/BookingScreen.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "booking/Booking.h"
+#include "booking/NameList.h"
 #include "booking/UserName.h"
 #include "screens/CalendarScreen.h"
 #include "screens/RoomEventsScreen.h"
@@ -42,6 +42,14 @@ bool isCalendarDate(const std::string& text) {
 }
 
 constexpr int kMaxRequiredProps = 5;
+
+// The name list takes a name just booked, unless it holds it already.
+void listUserName(ui::ComboBox& names, const std::string& entry) {
+    for (int i = 0; i < names.count(); ++i) {
+        if (names.item(i) == entry) return;
+    }
+    names.add(entry);
+}
 
 // The six lines of the found-room display: size, then the five properties.
 void showFoundRoom(BookingScreen& f, const RoomDescriptionRecord& room) {
@@ -86,16 +94,12 @@ BookingEntry BookingScreen::entry() const {
     return e;
 }
 
-void BookingScreen::showMessage(const std::string& text) { txtComment.setText(text); }
-
-void BookingScreen::listUserName(const std::string& entry) {
-    for (int i = 0; i < comListNamesBk.count(); ++i) {
-        if (comListNamesBk.item(i) == entry) return;
-    }
-    comListNamesBk.add(entry);
+void BookingScreen::show(ScreenContext& ctx, const BookingOutcome& outcome) {
+    if (outcome.focusContact) setFocus(txtContactBk);
+    if (outcome.bookedName) listUserName(comListNamesBk, *outcome.bookedName);
+    if (outcome.message) txtComment.setText(*outcome.message);
+    for (const std::string& warning : outcome.warnings) warnBox(ctx, warning);
 }
-
-void BookingScreen::focusContact() { setFocus(txtContactBk); }
 
 void setBkScr(ScreenContext& ctx) {
     requirePropertyList(ctx);
@@ -140,21 +144,7 @@ void clrBkScr(ScreenContext& ctx) {
 void loadNames(ScreenContext& ctx) {
     ui::ComboBox& names = ctx.bookingScreen.comListNamesBk;
     emptyCombo(names);
-    std::vector<std::string> entries;
-    scanRecords(ctx, kBookingIn, [&](int) {
-        entries.push_back(userNameEntry(ctx.store.booking.LastName.str(), ctx.store.booking.Initials.str()));
-        return true;
-    });
-    closeAll(ctx);
-
-    // Free bookings give blank entries, which are never listed; sorted, a
-    // person's bookings lie next to each other and each name is kept once.
-    // The list gets the result in one go: an insertion and a removal per
-    // booking would cost the square of the file's size.
-    std::erase(entries, std::string(kUserNameWidth, ' '));
-    std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-    names.assign(std::move(entries));
+    names.assign(bookedNames(ctx));
 }
 
 void loadProps(ScreenContext& ctx) {
@@ -169,42 +159,34 @@ void upCaseBk(ScreenContext& ctx) {
 }
 
 void cmdFindBk_Click(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        BookingScreen& f = ctx.bookingScreen;
-        BookingState& b = ctx.booking;
-        upCaseBk(ctx);
-        b.PropsChanged = false;
-        f.txtComment.setText("");
-        if (f.lstPropsReq.count() > kMaxRequiredProps) {
-            warnBox(ctx, "Rooms are limited to 5 properties");
-            return;
-        }
-        f.txtComment.setText("");
-        f.txtRmNoBk.setText("");
+    BookingScreen& f = ctx.bookingScreen;
+    upCaseBk(ctx);
+    ctx.booking.PropsChanged = false;
+    f.txtComment.setText("");
+    if (f.lstPropsReq.count() > kMaxRequiredProps) {
+        warnBox(ctx, "Rooms are limited to 5 properties");
+        return;
+    }
+    f.txtRmNoBk.setText("");
 
-        const RoomFound found = searchRoom(ctx, f.entry());
-        if (found.refusal != nullptr) {
-            warnBox(ctx, found.refusal);
-            f.setFocus(f.txtRmSizeBk);
-            return;
-        }
-        if (found.matched) {
-            f.txtRmNoBk.setText(ctx.store.room.RoomNo.str());
-            showFoundRoom(f, ctx.store.room);
-            f.txtComment.setText("A room HAS been found");
-            ctx.shared.BookingInProgress = true;
-        } else if (!b.FindNextMode) {
-            f.txtComment.setText("A room has NOT been found");
-            f.txtRmNoBk.setText("");
-            f.lstPropsFound.clear();
-        } else {
-            // Nothing after the room last found: start over from the first room.
-            b.FindNextMode = false;
-            cmdFindBk_Click(ctx);
-        }
-        ctx.shared.ErrorProcName = "cmdFindBk_Click";
-        closeAll(ctx);
-    });
+    const RoomFound found = findRoom(ctx, f.entry());
+    if (found.refusal != nullptr) {
+        warnBox(ctx, found.refusal);
+        f.setFocus(f.txtRmSizeBk);
+        return;
+    }
+    if (found.matched) {
+        f.txtRmNoBk.setText(found.room.RoomNo.str());
+        showFoundRoom(f, found.room);
+        f.txtComment.setText("A room HAS been found");
+        ctx.shared.BookingInProgress = true;
+    } else {
+        f.txtComment.setText("A room has NOT been found");
+        f.txtRmNoBk.setText("");
+        f.lstPropsFound.clear();
+    }
+    ctx.shared.ErrorProcName = "cmdFindBk_Click";
+    closeAll(ctx);
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
@@ -244,7 +226,18 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
     }
     if (const TimeRefusal refusal = scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text))
         warnBox(ctx, *refusal);
-    if (!ctx.shared.ErrorFlag) saveBooking(ctx, f.entry());
+    if (!ctx.shared.ErrorFlag) {
+        BookingOutcome saved = saveBooking(ctx, f.entry());
+        if (saved.confirmTakeBack) {
+            // Over the event limit: asked with the lock given back, then saved
+            // again with the answer.
+            f.show(ctx, saved);
+            saved = saveBooking(ctx, f.entry(), ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true));
+        }
+        f.show(ctx, saved);
+        // After the take-back, so that the copy never holds an event taken back.
+        if (saved.made) copyReservation(ctx);
+    }
     closeAll(ctx);
 }
 
@@ -303,10 +296,12 @@ void cmdCalBk_Click(ScreenContext& ctx) {
 
 void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
-    ctx.bookingScreen.txtComment.setText("");
-    delEvent(ctx, ctx.bookingScreen.entry());
-    // Read anew under the lock: the deletion's own lock is given back.
-    underLock(ctx, DataLock::Mode::Shared, [&] { loadNames(ctx); });
+    BookingScreen& f = ctx.bookingScreen;
+    f.txtComment.setText("");
+    const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
+    f.show(ctx, delEvent(ctx, f.entry(), confirmed));
+    // Read anew: the deletion's own lock is given back.
+    loadNames(ctx);
     closeAll(ctx);
 }
 

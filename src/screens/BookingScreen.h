@@ -2,23 +2,22 @@
 #include <string>
 
 #include "booking/BookingEntry.h"
-#include "booking/BookingReplies.h"
+#include "booking/BookingOutcome.h"
 #include "ui/Form.h"
 
 struct ScreenContext;
 
 // EVENT BOOKING: who books, when, how many seats and which properties; the
 // room search, saving a reservation and deleting an event.
-class BookingScreen : public ui::Form, public BookingReplies {
+class BookingScreen : public ui::Form {
 public:
     BookingScreen();
 
     // The fields as the booking logic takes them.
     BookingEntry entry() const;
-    // What the booking logic tells.
-    void showMessage(const std::string& text) override;
-    void listUserName(const std::string& entry) override;
-    void focusContact() override;
+    // What an action of the booking logic told: the cursor, the name list,
+    // the message line, then its warnings.
+    void show(ScreenContext& ctx, const BookingOutcome& outcome);
 
     ui::Label lblDateBk{"lblDateBk", 0, 2, 1, 13, "Date YYYYMMDD"};
     ui::TextBox txtDateBk{"txtDateBk", 0, 19, 1, 11};

@@ -5,18 +5,23 @@
 
 #include "rooms/PropertyList.h"
 #include "rooms/PropertyNames.h"
-#include "rooms/RoomFiles.h"
+#include "rooms/RoomQueries.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 
 namespace {
 
 void showCount(ScreenContext& ctx) { ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count()); }
+
+// A property given to a room stays on the list.
+void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
+    warnBox(ctx, "Can't delete property.  Assigned to Room #" + roomNo);
+}
 
 }  // namespace
 
@@ -71,30 +76,24 @@ void cmdAdd_Click(ScreenContext& ctx) {
 }
 
 void cmdRemove_Click(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        PropertyListScreen& f = ctx.propertyListScreen;
-        ctx.shared.ErrorProcName = "cmdRemove_Click";
-        const int selected = f.properties.selectedIndex();
-        // Nothing selected: an empty text, which no 20-character field equals.
-        const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
-
-        const std::optional<std::string> usedBy = roomWith(ctx, entry);
-        if (usedBy) {
-            warnBox(ctx, "Can't delete property.  Assigned to Room #" + *usedBy);
-            return;
-        }
-        closeAll(ctx);
-
-        if (selected >= 0) {
-            f.properties.removeAt(selected);
-            showCount(ctx);
-            ctx.rooms.PropListChanged = true;
-            f.lblSaved.caption = "";
-        }
-        // An empty list cannot be saved, so there is nothing left to ask about.
-        if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
-        f.setFocus(f.newProperty);
-    });
+    PropertyListScreen& f = ctx.propertyListScreen;
+    ctx.shared.ErrorProcName = "cmdRemove_Click";
+    const int selected = f.properties.selectedIndex();
+    // Nothing selected: an empty text, which no 20-character field equals.
+    const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
+    if (const std::optional<std::string> usedBy = roomAssigned(ctx, entry)) {
+        refuseAssigned(ctx, *usedBy);
+        return;
+    }
+    if (selected >= 0) {
+        f.properties.removeAt(selected);
+        showCount(ctx);
+        ctx.rooms.PropListChanged = true;
+        f.lblSaved.caption = "";
+    }
+    // An empty list cannot be saved, so there is nothing left to ask about.
+    if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
+    f.setFocus(f.newProperty);
 }
 
 void saveProp(ScreenContext& ctx) {
@@ -108,7 +107,9 @@ void saveProp(ScreenContext& ctx) {
     }
     std::vector<std::string> list;
     for (int i = 0; i < f.properties.count(); ++i) list.push_back(f.properties.item(i));
-    if (!saveProperties(ctx, list)) return;
+    const PropertySave result = saveProperties(ctx, list);
+    if (result.assignedTo) refuseAssigned(ctx, *result.assignedTo);
+    if (!result.saved) return;
     f.lblSaved.caption = "LIST SAVED";
     ctx.rooms.PropListChanged = false;
     ctx.shared.BackupDue = true;

@@ -1,15 +1,18 @@
 #include "screens/RoomSetupScreen.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "rooms/RoomChanges.h"
 #include "rooms/RoomFiles.h"
+#include "rooms/RoomQueries.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
 #include "store/Channels.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -32,6 +35,11 @@ void showSize(ui::TextBox& box, const std::string& size) {
     box.setCursor(0);
     const std::size_t last = size.find_last_not_of(' ');
     box.setCursor(last == std::string::npos ? 0 : last + 1);
+}
+
+// A booked room keeps its properties.
+void refuseBookedProperty(ScreenContext& ctx, const std::string& bookedDate) {
+    warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
 }
 
 bool unsavedEdits(ScreenContext& ctx) {
@@ -127,19 +135,15 @@ void cmdAddprop_Click(ScreenContext& ctx) {
 }
 
 void cmdRmvProp_Click(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        RoomSetupScreen& f = ctx.roomSetupScreen;
-        ctx.shared.ErrorProcName = "cmdRmvProp_Click";
-        std::string bookedDate;
-        if (roomBooked(ctx, ctx.rooms.EnteredRoomNo, bookedDate)) {
-            warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
-            return;
-        }
-        closeAll(ctx);
-        ctx.rooms.RoomScreenChanged = true;
-        const int selected = f.selListBox.selectedIndex();
-        if (selected >= 0) f.selListBox.removeAt(selected);
-    });
+    RoomSetupScreen& f = ctx.roomSetupScreen;
+    ctx.shared.ErrorProcName = "cmdRmvProp_Click";
+    if (const std::optional<std::string> booked = bookedDate(ctx, ctx.rooms.EnteredRoomNo)) {
+        refuseBookedProperty(ctx, *booked);
+        return;
+    }
+    ctx.rooms.RoomScreenChanged = true;
+    const int selected = f.selListBox.selectedIndex();
+    if (selected >= 0) f.selListBox.removeAt(selected);
 }
 
 void saveScrn(ScreenContext& ctx) {
@@ -181,7 +185,7 @@ void saveScrn(ScreenContext& ctx) {
 
     const RoomChange change = saveRoom(ctx, kept, size);
     if (change.outcome == RoomChange::Outcome::PropertyBooked) {
-        warnBox(ctx, "Can't delete property.  The room is booked for " + change.bookedDate);
+        refuseBookedProperty(ctx, change.bookedDate);
         return;
     }
     if (change.outcome == RoomChange::Outcome::SizeBooked) {

@@ -2,7 +2,6 @@
 
 ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
     : BookingContext(services, dialogs, desktop), desktop(desktop) {
-    replies = &bookingScreen;
     bindPropertyListScreen(*this);
     bindRoomSetupScreen(*this);
     bindRoomCatalogueScreen(*this);
@@ -11,6 +10,6 @@ ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop,
     bindRoomEventsScreen(*this);
     bindUserEventsScreen(*this);
     bindRoomSurveyScreen(*this);
-    bindBackupScreen(*this);
-    bindRestoreScreen(*this);
+    bindDriveCopyScreen(*this, backupScreen);
+    bindDriveCopyScreen(*this, restoreScreen);
 }

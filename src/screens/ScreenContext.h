@@ -6,11 +6,10 @@
 #include <functional>
 
 #include "screens/AboutScreen.h"
-#include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/CalendarScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
-#include "screens/RestoreScreen.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/RoomEventsScreen.h"
 #include "screens/RoomSetupScreen.h"
@@ -64,7 +63,7 @@ struct ScreenContext : BookingContext {
     RoomEventsScreen roomEventsScreen;
     UserEventsScreen userEventsScreen;
     RoomSurveyScreen roomSurveyScreen;
-    BackupScreen backupScreen;
-    RestoreScreen restoreScreen;
+    DriveCopyScreen backupScreen{kBackupLayout};
+    DriveCopyScreen restoreScreen{kRestoreLayout};
     StatsScreen statsScreen;
 };

@@ -1,10 +1,9 @@
 #include "shell/MainMenu.h"
 
-#include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/CalendarScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
-#include "screens/RestoreScreen.h"
 #include "screens/RoomSetupScreen.h"
 #include "screens/StatsScreen.h"
 #include "shell/App.h"

@@ -1,12 +1,17 @@
 #include "shell/Shell.h"
 
+#include <string>
+#include <vector>
+
+#include "booking/Purge.h"
 #include "platform/LockWarning.h"
-#include "screens/BackupScreen.h"
 #include "screens/BookingScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomSetupScreen.h"
 #include "shell/App.h"
 #include "store/DataLock.h"
+#include "store/Errors.h"
 #include "store/OpenFiles.h"
 
 namespace {
@@ -65,4 +70,12 @@ void cmdEnter_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
     app.shared.BookingInProgress = false;
     openBookingScreen(app);
+}
+
+void purgeEvnts(App& app) {
+    app.shell.ExitCount++;
+    showOpening(app);
+    const std::vector<std::string> warnings =
+        purgePastEvents(app, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
+    for (const std::string& warning : warnings) warnBox(app, warning);
 }

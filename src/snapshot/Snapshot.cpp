@@ -6,6 +6,7 @@
 #include "platform/Faults.h"
 #include "platform/Journal.h"
 #include "platform/FileSystem.h"
+#include "store/DataFiles.h"
 
 namespace snapshot {
 
@@ -36,15 +37,9 @@ std::optional<std::string> readIfThere(const std::filesystem::path& path, const 
 }
 
 const char* fileName(DataFile file) {
-    switch (file) {
-    case DataFile::Booking: return "BOOKING.DAT";
-    case DataFile::Event: return "EVENT.DAT";
-    case DataFile::Schedule: return "ROOMSCHD.DAT";
-    case DataFile::Room: return "ROOMDSCR.DAT";
-    case DataFile::Property: return "PROPARAY.DAT";
-    case DataFile::Journal: return "TALVERO.JNL";
-    }
-    return "";
+    // The five data files stand in the enum in the order of the store's table.
+    if (file == DataFile::Journal) return platform::kJournalName;
+    return ::kDataFiles[static_cast<std::size_t>(file)].name;
 }
 
 bool holdsNoDataFiles(const FileBytes& bytes) {

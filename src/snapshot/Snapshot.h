@@ -16,6 +16,7 @@
 
 namespace snapshot {
 
+// The five data files in the order of the store's kDataFiles, then the journal.
 enum class DataFile { Booking, Event, Schedule, Room, Property, Journal };
 
 // The DOS name of a file: "BOOKING.DAT", ..., "TALVERO.JNL".

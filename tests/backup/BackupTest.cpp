@@ -165,7 +165,7 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
     };
     hooked.shared.BackupDue = true;
     hooked.backupScreen.txtDrive.setText("a");
-    t.act([&] { hooked.backupScreen.cmdBackup.onClick(); });
+    t.act([&] { hooked.backupScreen.cmdCopy.onClick(); });
     EXPECT_EQ(asked, 1);
     expectDisk(disk, data);
     EXPECT_FALSE(hooked.shared.BackupDue);
@@ -183,7 +183,7 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
         return true;
     };
     hooked.restoreScreen.txtDrive.setText("a");
-    t.act([&] { hooked.restoreScreen.cmdRestore.onClick(); });
+    t.act([&] { hooked.restoreScreen.cmdCopy.onClick(); });
     EXPECT_EQ(asked, 2);
     expectHardDrive(data);
     EXPECT_EQ(hooked.restoreScreen.txtMsg.text(), "     Restore Completed");
@@ -224,13 +224,13 @@ TEST_F(DriveTest, RetryAtAnyStepRunsTheCopyAgainToItsEnd) {
             check();
         }
     };
-    everyStep([&] { hooked.backupScreen.cmdBackup.onClick(); },
+    everyStep([&] { hooked.backupScreen.cmdCopy.onClick(); },
               [&] {
                   std::filesystem::remove_all(diskB.path());
                   std::filesystem::create_directory(diskB.path());
               },
               [&] { expectDisk(diskB.path(), data); });
-    everyStep([&] { hooked.restoreScreen.cmdRestore.onClick(); },
+    everyStep([&] { hooked.restoreScreen.cmdCopy.onClick(); },
               [&] {
                   for (const auto& [name, bytes] : data) t.writeFile(name, bytes + "tail");
               },

@@ -91,11 +91,11 @@ struct DriveTest : ::testing::Test {
     }
     void backUp(const std::string& driveText) {
         app.backupScreen.txtDrive.setText(driveText);
-        t.act([&] { app.backupScreen.cmdBackup.onClick(); });
+        t.act([&] { app.backupScreen.cmdCopy.onClick(); });
     }
     void restore(const std::string& driveText) {
         app.restoreScreen.txtDrive.setText(driveText);
-        t.act([&] { app.restoreScreen.cmdRestore.onClick(); });
+        t.act([&] { app.restoreScreen.cmdCopy.onClick(); });
     }
 };
 

@@ -31,7 +31,7 @@ TEST_F(Progress, BackupAndRestoreSayTheyWriteWhileTheyWrite) {
     t.desktop.show(app.backupScreen);
     app.backupScreen.txtDrive.setText("a");
     watch(ui::kClientTop + 17, 23, 29);
-    t.act(app.backupScreen.cmdBackup.onClick);
+    t.act(app.backupScreen.cmdCopy.onClick);
     EXPECT_EQ(whileWriting, std::set<std::string>{"Writing the copies...        "});
     EXPECT_EQ(app.backupScreen.txtMsg.text(), "     Backup Completed");
 
@@ -39,7 +39,7 @@ TEST_F(Progress, BackupAndRestoreSayTheyWriteWhileTheyWrite) {
     t.desktop.show(app.restoreScreen);
     app.restoreScreen.txtDrive.setText("a");
     watch(ui::kClientTop + 19, 21, 31);
-    t.act(app.restoreScreen.cmdRestore.onClick);
+    t.act(app.restoreScreen.cmdCopy.onClick);
     EXPECT_EQ(whileWriting, std::set<std::string>{"Writing the data files...      "});
     EXPECT_EQ(app.restoreScreen.txtMsg.text(), "     Restore Completed");
     expectHardDrive(data);

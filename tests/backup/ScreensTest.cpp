@@ -41,8 +41,8 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
                  {9, 14, "Insert disk in drive.  Click Backup when ready", kForm},
                  {17, 23, "     Backup Completed", kTitle}});
     EXPECT_EQ(app.backupScreen.caption, "");
-    EXPECT_EQ(app.backupScreen.cmdBackup.caption, "Backup ");
-    EXPECT_EQ(app.backupScreen.cmdBackup.colors, kForm);
+    EXPECT_EQ(app.backupScreen.cmdCopy.caption, "Backup ");
+    EXPECT_EQ(app.backupScreen.cmdCopy.colors, kForm);
 
     app.restoreScreen.txtMsg.setText("Restoring   EVENT.DAT");
     expectDrawn(t, app.restoreScreen,
@@ -53,7 +53,7 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
                  {10, 35, "    ", ui::Colors{15, 0}},
                  {13, 13, "Insert disk in drive.  Click Restore when ready", kForm},
                  {19, 21, "Restoring   EVENT.DAT", kTitle}});
-    EXPECT_EQ(app.restoreScreen.cmdRestore.caption, "Restore");
+    EXPECT_EQ(app.restoreScreen.cmdCopy.caption, "Restore");
 
     expectDrawn(t, app.statsScreen,
                 {{2, 32, " Statistics", kTitle},   {5, 11, "File Name", kForm},

@@ -250,7 +250,7 @@ TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
     app.shared.KeyInits = "JB";
     app.shared.KeyStartTime = "09:00a";
     f.txtRmNoBk.setText("");  // the screen plays no part
-    t.act([&] { delEvent(app, {}); });
+    t.act([&] { delEvent(app, {}, true); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(f.txtComment.text(), "untouched");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());

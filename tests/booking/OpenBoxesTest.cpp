@@ -9,7 +9,7 @@
 
 #include "BookingFixture.h"
 #include "platform/FileSystem.h"
-#include "screens/BackupScreen.h"
+#include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomEventsScreen.h"
 #include "screens/RoomSetupScreen.h"
@@ -111,7 +111,7 @@ TEST_F(OpenBoxes, DiskNotInDriveDuringABackup) {
     };
     a.t.act([&] { showBackupScreen(a.app); });
     a.app.backupScreen.txtDrive.setText("a");
-    a.click(a.app.backupScreen.cmdBackup);
+    a.click(a.app.backupScreen.cmdCopy);
     expectShown("Disk not in drive.");
     EXPECT_EQ(a.app.backupScreen.txtMsg.text(), "     Backup Completed");
 }

@@ -181,7 +181,7 @@ TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
 
     t.act([&] { mnuBackup_Click(app); });
     app.backupScreen.txtDrive.setText("a");
-    t.act(app.backupScreen.cmdBackup.onClick);
+    t.act(app.backupScreen.cmdCopy.onClick);
     EXPECT_EQ(app.backupScreen.txtMsg.text(), "     Backup Completed");
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });

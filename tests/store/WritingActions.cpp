@@ -237,7 +237,7 @@ std::vector<Action> actions() {
              r.app.backupScreen.txtDrive.setText("a");
              r.app.shared.BackupDue = true;
          },
-         [](Rig& r) { r.t.act(r.app.backupScreen.cmdBackup.onClick); }, dataFiles("a:"),
+         [](Rig& r) { r.t.act(r.app.backupScreen.cmdCopy.onClick); }, dataFiles("a:"),
          [](Rig& r, bool done) {
              EXPECT_EQ(r.app.shared.BackupDue, !done) << "only a finished backup ends the reminder";
          }},
@@ -246,7 +246,7 @@ std::vector<Action> actions() {
              r.t.act([&] { mnuRestFloppy_Click(r.app); });
              r.app.restoreScreen.txtDrive.setText("a");
          },
-         [](Rig& r) { r.t.act(r.app.restoreScreen.cmdRestore.onClick); }, dataFiles(""),
+         [](Rig& r) { r.t.act(r.app.restoreScreen.cmdCopy.onClick); }, dataFiles(""),
          [](Rig& r, bool done) { EXPECT_EQ(r.app.restoreScreen.txtMsg.text() == "     Restore Completed", done); }},
         {"RestHard", with(data(), "", ".TMP"), [](Rig&) {},
          [](Rig& r) { r.t.act([&] { mnuRestHard_Click(r.app); }); }, dataFiles("")},

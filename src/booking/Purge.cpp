@@ -1,16 +1,17 @@
-// The purge of past events at the first exit of a run.
+#include "booking/Purge.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "shell/App.h"
 #include "booking/Booking.h"
-#include "shell/Shell.h"
+#include "booking/BookingState.h"
+#include "platform/Dialogs.h"
 #include "store/Channels.h"
 #include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
-#include "platform/Dialogs.h"
 
 namespace {
 
@@ -32,16 +33,16 @@ private:
 
 }  // namespace
 
-void purgeEvnts(App& app) {
-    app.shared.ErrorProcName = "purgeEvnts.bas";
-    SilentDeleteOn silent(app.booking.SilentDelete);
-    app.shell.ExitCount++;
-    showOpening(app);
+std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
+    BookingOutcome told;
+    ctx.shared.ErrorProcName = "purgeEvnts.bas";
+    SilentDeleteOn silent(ctx.booking.SilentDelete);
 
     std::string year, month, day;
-    formatDate(app, year, month, day);
+    formatDate(ctx, year, month, day);
     const std::string today = year + month + day;
-    underLock(app, DataLock::Mode::Exclusive, [&] {
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        const OutcomeOfTry attempt(ctx, told);
         // The deletion uses RecordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in
@@ -49,26 +50,26 @@ void purgeEvnts(App& app) {
         std::optional<Transaction> batch;
         int inBatch = 0;
         int purged = 0;
-        platform::StatusLine progress(app.desktop);
+        platform::StatusLine status(ctx.status);
         std::int16_t scan = 1;
-        readRecordAt(app, kEventIn, scan);
-        while (!endOfFile(app, kEventIn)) {
-            const EventRecord& event = app.store.event;
+        readRecordAt(ctx, kEventIn, scan);
+        while (!endOfFile(ctx, kEventIn)) {
+            const EventRecord& event = ctx.store.event;
             if (event.EventDate.str() < today && !event.EventDate.isBlank()) {
-                app.shared.KeyRoomNo = event.RoomNo;
-                app.shared.KeyDate = event.EventDate;
-                app.shared.KeyStartTime = event.StartTime;
+                ctx.shared.KeyRoomNo = event.RoomNo;
+                ctx.shared.KeyDate = event.EventDate;
+                ctx.shared.KeyStartTime = event.StartTime;
 
                 // An event whose chain is broken is left alone, chain and all,
                 // for the check of the files to report: deleting from it would
                 // break it further.
-                if (soundOwner(app, scan) != 0) {
-                    app.shared.KeyName = app.store.booking.LastName;
-                    app.shared.KeyInits = app.store.booking.Initials;
-                    if (!batch) batch.emplace(app);
-                    delEventAt(app, scan);
-                    app.openingScreen.openText.setText("Purging.  Please wait...");
-                    progress.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
+                if (soundOwner(ctx, scan) != 0) {
+                    ctx.shared.KeyName = ctx.store.booking.LastName;
+                    ctx.shared.KeyInits = ctx.store.booking.Initials;
+                    if (!batch) batch.emplace(ctx);
+                    told.add(delEventAt(ctx, scan));
+                    progress();
+                    status.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
                                   std::to_string(scan) + ")");
                     if (++inBatch == kPurgeBatch) {
                         batch->commit();
@@ -79,9 +80,10 @@ void purgeEvnts(App& app) {
             }
             if (scan == kMaxRecordNo) break;  // a full file: no record number after it
             ++scan;
-            readRecordAt(app, kEventIn, scan);
+            readRecordAt(ctx, kEventIn, scan);
         }
         if (batch) batch->commit();
-        closeAll(app);
+        closeAll(ctx);
     });
+    return told.warnings;
 }
