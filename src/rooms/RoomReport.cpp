@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "rooms/RoomsState.h"
 #include "rooms/RoomReport.h"
+#include "rooms/RoomsState.h"
 #include "store/Channels.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -38,9 +39,13 @@ void buildRoomCatalogue(RoomsContext& ctx) {
         double number;  // the sort key, read once
     };
     std::vector<Entry> rooms;
-    scanRecords(ctx, kRoomIn, [&](int) {
-        rooms.push_back({ctx.store.room, numericValue(ctx.store.room.RoomNo.str())});
-        return true;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        rooms.clear();
+        scanRecords(ctx, kRoomIn, [&](int) {
+            rooms.push_back({ctx.store.room, numericValue(ctx.store.room.RoomNo.str())});
+            return true;
+        });
+        closeAll(ctx);
     });
     // Stable, so rooms of equal value keep their file order.
     std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
@@ -50,7 +55,6 @@ void buildRoomCatalogue(RoomsContext& ctx) {
     for (const Entry& entry : rooms) {
         if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
     }
-    closeAll(ctx);
 }
 
 std::string roomCatalogueHeading(const std::string& spelledToday) {

@@ -2,7 +2,6 @@
 
 #include "rooms/RoomReport.h"
 #include "screens/ScreenContext.h"
-#include "store/Locked.h"
 #include "store/Print.h"
 #include "time/Dates.h"
 
@@ -17,11 +16,10 @@ RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properti
 }
 
 void listRooms(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        ctx.desktop.show(ctx.roomCatalogueScreen);
-        buildRoomCatalogue(ctx);
-        ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
-    });
+    // Built first: a clerk who gives up waiting for the files stays where he was.
+    buildRoomCatalogue(ctx);
+    ctx.desktop.show(ctx.roomCatalogueScreen);
+    ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
 }
 
 void prtRoomList(ScreenContext& ctx) {
