@@ -195,7 +195,7 @@ void makeEventRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& ou
     event.RoomNo = b.EventRoomNo;
     event.EventDate = b.BkDate;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
-    setEvTimes(ctx);
+    setEvTimes(ctx.time, event);
 
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;

@@ -33,8 +33,8 @@ void paint(ScreenContext& ctx, int cell, ui::Colors colors) {
 }
 
 void clearHighlight(ScreenContext& ctx) {
-    paint(ctx, ctx.time.TodayCell, CalendarScreen::kDayColors);
-    paint(ctx, ctx.time.PickedCell, CalendarScreen::kDayColors);
+    paint(ctx, ctx.calendar.TodayCell, CalendarScreen::kDayColors);
+    paint(ctx, ctx.calendar.PickedCell, CalendarScreen::kDayColors);
 }
 
 // The month and year shown, read back from the captions.
@@ -48,7 +48,7 @@ void shownMonth(ScreenContext& ctx, int& month, int& year) {
 
 // Moves the shown month by `months` and draws it with no cell highlighted.
 void moveMonth(ScreenContext& ctx, int months) {
-    ctx.time.TodayWasLast = false;
+    ctx.calendar.TodayWasLast = false;
     clearHighlight(ctx);
     int month = 0;
     int year = 0;
@@ -106,7 +106,7 @@ void drawMonth(ScreenContext& ctx, int month, int year) {
     const int days = daysInMonth(month, year);
     for (int d = 1, s = firstCell; d <= days && s < CalendarScreen::kDayCells; ++d, ++s) {
         f.dayGrid[s].caption = signedText(d);
-        if (holdsToday && d == today) ctx.time.TodayCell = static_cast<std::int16_t>(s);
+        if (holdsToday && d == today) ctx.calendar.TodayCell = static_cast<std::int16_t>(s);
     }
     // The keyboard cursor starts on the 1st of a newly drawn month.
     f.dayGrid.current = firstCell;
@@ -125,12 +125,12 @@ void initCal(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     drawMonth(ctx, wholeValue(month), wholeValue(year));
-    paint(ctx, ctx.time.TodayCell, CalendarScreen::kPickedColors);
-    ctx.calendarScreen.dayGrid.current = ctx.time.TodayCell;
+    paint(ctx, ctx.calendar.TodayCell, CalendarScreen::kPickedColors);
+    ctx.calendarScreen.dayGrid.current = ctx.calendar.TodayCell;
 }
 
 void showCalendar(ScreenContext& ctx) {
-    ctx.time.TodayWasLast = false;
+    ctx.calendar.TodayWasLast = false;
     ctx.desktop.show(ctx.calendarScreen);
     ctx.calendarScreen.txtMsgCal.setText(modePrompt(ctx));
     if (ctx.calendar.CalendarShown == 0) initCal(ctx);
@@ -148,7 +148,7 @@ void cmdThisMth_Click(ScreenContext& ctx) {
     clearHighlight(ctx);
     initCal(ctx);
     ctx.shared.ErrorProcName = "cmdThisMth_Click";
-    ctx.time.TodayWasLast = true;
+    ctx.calendar.TodayWasLast = true;
 }
 
 std::optional<std::string> pickDay(ScreenContext& ctx, int index) {
@@ -156,12 +156,12 @@ std::optional<std::string> pickDay(ScreenContext& ctx, int index) {
     if (index < 0 || index >= CalendarScreen::kDayCells) return std::nullopt;
     const std::string caption = f.dayGrid[index].caption;
     if (caption.size() < 2) return std::nullopt;  // no day in this cell
-    ctx.time.TodayWasLast = false;
+    ctx.calendar.TodayWasLast = false;
 
     f.txtMsgCal.setText(pickPrompt(ctx));
     clearHighlight(ctx);
     paint(ctx, index, CalendarScreen::kPickedColors);
-    ctx.time.PickedCell = static_cast<std::int16_t>(index);
+    ctx.calendar.PickedCell = static_cast<std::int16_t>(index);
 
     int month = 0;
     int year = 0;

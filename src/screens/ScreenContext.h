@@ -27,11 +27,18 @@ struct ScreenState {
     bool BookingScreenReady = false;
 };
 
-// Which screen the calendar hands its date to, and how often it was shown.
+// Which screen the calendar hands its date to, how often it was shown, and
+// the cells it marks.
 struct CalendarState {
     bool RoomEventsCalendar = false;
     bool SurveyCalendar = false;
     std::int16_t CalendarShown = 0;
+
+    std::int16_t TodayCell = 0;
+    std::int16_t PickedCell = 0;
+    // TODAY was the calendar's last action: its CANCEL then puts today's
+    // date on the booking screen.
+    bool TodayWasLast = false;
 };
 
 struct ScreenContext : BookingContext {

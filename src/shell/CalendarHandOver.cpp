@@ -32,8 +32,8 @@ void Label1_Click(App& app, int index) {
 
 void cmdExit_Click(App& app) {
     app.desktop.show(app.bookingScreen);
-    if (app.time.TodayWasLast) app.bookingScreen.txtDateBk.setText(todayYmd(app));
-    app.time.TodayWasLast = false;
+    if (app.calendar.TodayWasLast) app.bookingScreen.txtDateBk.setText(todayYmd(app));
+    app.calendar.TodayWasLast = false;
     if (!app.screens.BookingScreenReady) setBkScr(app);
     app.calendar.RoomEventsCalendar = false;
     app.calendar.SurveyCalendar = false;

@@ -137,16 +137,16 @@ TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std
     return std::nullopt;
 }
 
-void setEvTimes(TimeContext& ctx) {
-    ctx.store.event.StartTime = ctx.time.ReqStartTime;
-    if (ctx.time.ReqEndHour != 0) {
-        ctx.store.event.EndTime = ctx.time.ReqEndTime;
-        ctx.time.ReqEndHour = 0;
+void setEvTimes(TimeState& time, EventRecord& event) {
+    event.StartTime = time.ReqStartTime;
+    if (time.ReqEndHour != 0) {
+        event.EndTime = time.ReqEndTime;
+        time.ReqEndHour = 0;
         return;
     }
     for (int i = 1; i <= 47; ++i) {
-        if (ctx.time.ReqSlot[i] == SlotRequest::End) {
-            ctx.store.event.EndTime = slotTime(i);
+        if (time.ReqSlot[i] == SlotRequest::End) {
+            event.EndTime = slotTime(i);
             return;
         }
     }

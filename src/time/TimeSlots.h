@@ -12,6 +12,7 @@
 
 struct Context;
 struct TimeContext;
+struct TimeState;
 
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
 int hour24(std::string_view time);
@@ -43,7 +44,7 @@ TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::stri
 TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
                      int& last);
 
-// StartTime and EndTime of the EventRecord buffer.
-void setEvTimes(TimeContext& ctx);
+// StartTime and EndTime of `event`, from the request of the last time check.
+void setEvTimes(TimeState& time, EventRecord& event);
 // A time whose first character is a blank gets a leading "0" instead.
 std::string fixEndTm(Context& ctx, const std::string& time);

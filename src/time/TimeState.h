@@ -14,12 +14,6 @@ struct TimeState {
     std::int16_t ReqEndHour = 0;
     bool TimeRejected = false;
     PerSlot<SlotRequest> ReqSlot{};
-
-    std::int16_t TodayCell = 0;
-    std::int16_t PickedCell = 0;
-    // TODAY was the calendar's last action: its CANCEL then puts today's
-    // date on the booking screen.
-    bool TodayWasLast = false;
 };
 
 // What the date and time logic works with.

@@ -10,6 +10,7 @@
 #include "store/Print.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "time/EventSpan.h"
 #include "time/TimeTable.h"
 #include "views/Views.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 const std::string kSeparator = std::string(13, '-') + "|" + std::string(64, '-');
 constexpr int kGridLines = 46;  // 01:00 to the half hour before midnight
-constexpr int kNoonSlot = 23;
 
 // Clock time at which slot i begins; a run that goes on past the last slot
 // of the day ends at midnight.

@@ -260,7 +260,7 @@ TEST(CalendarHighlight, APickReplacesTheTodayHighlight) {
     Opened t;
     t.pick(cellOf(t, 2));
     expectPicked(t, cellOf(t, 2));
-    EXPECT_EQ(t.app.time.PickedCell, cellOf(t, 2));
+    EXPECT_EQ(t.app.calendar.PickedCell, cellOf(t, 2));
     t.act([&] { showCalendar(t.app); });
     t.pick(cellOf(t, 28));
     expectPicked(t, cellOf(t, 28));

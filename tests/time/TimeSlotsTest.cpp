@@ -119,7 +119,7 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
         EXPECT_EQ(t.app.time.ReqSlot[k], expected) << "slot " << k;
     }
 
-    setEvTimes(t.app);
+    setEvTimes(t.app.time, t.app.store.event);
     EXPECT_EQ(t.app.store.event.StartTime.str(), c.start);
     EXPECT_EQ(t.app.store.event.EndTime.str(), c.endTime);
     EXPECT_EQ(t.app.time.ReqEndHour, 0);
