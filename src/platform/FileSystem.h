@@ -1,12 +1,5 @@
 #pragma once
-// Files by their DOS name. A plain name ("BOOKING.DAT") is a file of the data
-// directory; "a:\NAME" and "b:\NAME" (drive letter in any case, the
-// backslash optional) are files in the directories that TALVERO_DRIVE_A and
-// TALVERO_DRIVE_B name. A drive whose directory is missing has no disk in it
-// (failure 71); a drive set to the data directory itself, and any other
-// drive text, is a bad file name or number (52), and a name that a DOS 8.3
-// name cannot hold a bad file name (64). Existing files are matched without
-// regard to case; new files get the upper-case name.
+// Files by their DOS name (platform/DosNames.h).
 //
 // Every change goes through a unit of work: between begin() and commit()
 // the changes stay in memory (reads see them), and commit() makes them all
@@ -24,6 +17,7 @@
 #include <vector>
 
 #include "platform/Disk.h"
+#include "platform/DosNames.h"
 #include "platform/Faults.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Journal.h"
@@ -63,12 +57,12 @@ public:
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return names_.dataDir(); }
     // Points a drive letter ('a' or 'b', any case) at a directory; nullopt: unset.
     void setDrive(char letter, std::optional<std::filesystem::path> dir);
 
     // The path a DOS name stands for; throws Failure (bad name, no disk).
-    std::filesystem::path resolve(const std::string& dosName) const;
+    std::filesystem::path resolve(const std::string& dosName) const { return names_.resolve(dosName); }
     // Whether the file exists (as the open unit has it); throws Failure for
     // a bad name or a drive without a disk.
     bool exists(const std::string& dosName) const;
@@ -142,8 +136,6 @@ private:
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
-    std::string dosNameOf(const std::filesystem::path& path) const;
-    std::filesystem::path remember(const std::string& dosName, char drive, std::filesystem::path path) const;
     void rollBack(const Journal& journal);
     void finishCommit(const Journal& journal);
     void syncDirs(const Journal& journal);
@@ -152,13 +144,10 @@ private:
     std::optional<std::filesystem::path> placeDir(const Journal& journal, char place) const;
     std::filesystem::path pathOf(const Journal& journal, const JournalEntry& entry) const;
     Journal journalOf(const std::vector<PendingFile*>& files);
-    std::optional<std::filesystem::path> driveDir(char letter) const;
 
-    std::filesystem::path dataDir_;
+    DosNames names_;
     Faults& faults_;
     Disk disk_;
-    std::optional<std::filesystem::path> driveA_;
-    std::optional<std::filesystem::path> driveB_;
 
     bool inUnit_ = false;
     bool unitTookLock_ = false;
@@ -167,7 +156,6 @@ private:
     // Open descriptors for reading, kept across opens of a channel; dropped
     // whenever the disk may have changed under them.
     std::map<std::filesystem::path, FileDescriptor> descriptors_;
-    mutable std::map<std::string, std::filesystem::path> names_;  // DOS name -> path
     std::uint64_t generation_ = 1;
 };
 

@@ -43,7 +43,7 @@ bool withinBounds(const JournalEntry& entry) {
 
 bool FileSystem::journalLeft() const {
     struct stat st {};
-    return ::lstat((dataDir_ / kJournalName).c_str(), &st) == 0;
+    return ::lstat((names_.dataDir() / kJournalName).c_str(), &st) == 0;
 }
 
 std::vector<fs::path> FileSystem::leftovers() const {
@@ -57,10 +57,10 @@ std::vector<fs::path> FileSystem::leftovers() const {
             }
         }
     };
-    look(dataDir_, true);
+    look(names_.dataDir(), true);
     for (const char letter : {'A', 'B'}) {
         std::error_code ec;
-        const std::optional<fs::path> drive = driveDir(letter);
+        const std::optional<fs::path> drive = names_.driveDir(letter);
         if (drive && fs::is_directory(*drive, ec)) look(*drive, false);
     }
     return out;
@@ -73,7 +73,7 @@ bool FileSystem::recoveryDue() const {
 }
 
 std::optional<fs::path> FileSystem::placeDir(const Journal& journal, char place) const {
-    if (place == 0) return dataDir_;
+    if (place == 0) return names_.dataDir();
     for (const JournalDrive& drive : journal.drives) {
         if (drive.letter == place) return fs::path(drive.folder);
     }
@@ -100,7 +100,7 @@ JournalState FileSystem::judge(const Journal& journal) const {
     }
     // A drive folder is trusted only while the drive is set to it, and there.
     for (const JournalDrive& drive : journal.drives) {
-        const std::optional<fs::path> now = driveDir(drive.letter);
+        const std::optional<fs::path> now = names_.driveDir(drive.letter);
         std::error_code ec;
         if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() ||
             !fs::is_directory(*now, ec))
@@ -113,7 +113,7 @@ JournalState FileSystem::journalState() const {
     bool found = false;
     std::string bytes;
     try {
-        bytes = readWholeFile(dataDir_ / kJournalName, found, kLargestJournal);
+        bytes = readWholeFile(names_.dataDir() / kJournalName, found, kLargestJournal);
     } catch (const Failure& failure) {
         if (failure.code == kNotRegularFile || failure.code == kFileTooLarge) return JournalState::NotRegular;
         throw;
@@ -132,8 +132,8 @@ void FileSystem::finishCommit(const Journal& journal) {
         disk_.remove(beside(path, ".old"));
     }
     syncDirs(journal);
-    disk_.remove(dataDir_ / kJournalName);
-    disk_.syncDir(dataDir_);
+    disk_.remove(names_.dataDir() / kJournalName);
+    disk_.syncDir(names_.dataDir());
 }
 
 void FileSystem::rollBack(const Journal& journal) {
@@ -159,8 +159,8 @@ void FileSystem::rollBack(const Journal& journal) {
         }
     }
     syncDirs(journal);
-    disk_.remove(dataDir_ / kJournalName);
-    disk_.syncDir(dataDir_);
+    disk_.remove(names_.dataDir() / kJournalName);
+    disk_.syncDir(names_.dataDir());
 }
 
 // What a commit stages as NAME.new is of no use without its journal.
@@ -179,7 +179,7 @@ void FileSystem::removeStaged() {
 
 Recovery FileSystem::recover() {
     if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
-    const fs::path journalPath = dataDir_ / kJournalName;
+    const fs::path journalPath = names_.dataDir() / kJournalName;
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;
     const std::string bytes = readWholeFile(journalPath, found, kLargestJournal);
@@ -204,7 +204,7 @@ Recovery FileSystem::recover() {
         } else if (found) {
             // Empty, or torn while it was written: nothing was touched yet.
             disk_.remove(journalPath);
-            disk_.syncDir(dataDir_);
+            disk_.syncDir(names_.dataDir());
         }
         removeStaged();
     } catch (const Failure&) {

@@ -81,11 +81,11 @@ Journal FileSystem::journalOf(const std::vector<PendingFile*>& files) {
         entry.existed = file->existed;
         entry.present = file->present;
         entry.name = file->path.filename().string();
-        if (dir != dataDir_) {
-            entry.place = dosNameOf(file->path).front();
+        if (dir != names_.dataDir()) {
+            entry.place = names_.dosNameOf(file->path).front();
             const bool listed = std::any_of(journal.drives.begin(), journal.drives.end(),
                                             [&](const JournalDrive& d) { return d.letter == entry.place; });
-            if (!listed) journal.drives.push_back({entry.place, driveDir(entry.place)->string()});
+            if (!listed) journal.drives.push_back({entry.place, names_.driveDir(entry.place)->string()});
         }
         if (file->replaced) {
             entry.kind = JournalEntry::Kind::Replaced;
@@ -104,7 +104,7 @@ Journal FileSystem::journalOf(const std::vector<PendingFile*>& files) {
 }
 
 void FileSystem::syncDirs(const Journal& journal) {
-    std::set<fs::path> dirs{dataDir_};
+    std::set<fs::path> dirs{names_.dataDir()};
     for (const JournalDrive& drive : journal.drives) dirs.insert(drive.folder);
     for (const fs::path& dir : dirs) disk_.syncDir(dir);
 }
@@ -127,8 +127,8 @@ void FileSystem::commit() {
     }
     // A failure names the data file it concerns: the one being written, or
     // for the journal the first file it protects.
-    std::string concerns = dosNameOf(files.front()->path);
-    const fs::path journalPath = dataDir_ / kJournalName;
+    std::string concerns = names_.dosNameOf(files.front()->path);
+    const fs::path journalPath = names_.dataDir() / kJournalName;
 
     Journal journal;
     std::string journalBytes;
@@ -155,7 +155,7 @@ void FileSystem::commit() {
     try {
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
-            concerns = dosNameOf(file->path);
+            concerns = names_.dosNameOf(file->path);
             const fs::path staged = beside(file->path, ".new");
             disk_.remove(staged);
             if (file->copyOf.empty()) {
@@ -166,19 +166,19 @@ void FileSystem::commit() {
         }
         for (PendingFile* file : files) {
             if (!file->replaced || !file->existed) continue;
-            concerns = dosNameOf(file->path);
+            concerns = names_.dosNameOf(file->path);
             disk_.rename(file->path, beside(file->path, ".old"));
         }
         // Every NAME.old is there before any NAME.new takes its place.
         syncDirs(journal);
         for (PendingFile* file : files) {
             if (!file->replaced || !file->present) continue;
-            concerns = dosNameOf(file->path);
+            concerns = names_.dosNameOf(file->path);
             disk_.rename(beside(file->path, ".new"), file->path);
         }
         for (PendingFile* file : files) {
             if (file->replaced) continue;
-            concerns = dosNameOf(file->path);
+            concerns = names_.dosNameOf(file->path);
             const FileDescriptor fd = disk_.openForWriting(file->path, false);
             for (const auto& [offset, bytes] : file->patches)
                 disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
@@ -186,7 +186,7 @@ void FileSystem::commit() {
         }
         syncDirs(journal);
         // The commit: a journal with its commit record is never rolled back.
-        concerns = dosNameOf(files.front()->path);
+        concerns = names_.dosNameOf(files.front()->path);
         const FileDescriptor journalFd = disk_.openForWriting(journalPath, false);
         disk_.writeAt(journalFd.get(), commitRecord(journalBytes), static_cast<off_t>(commitOffset(journalBytes)),
                       journalPath);
