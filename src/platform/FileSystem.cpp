@@ -1,15 +1,10 @@
 // Opening files by their DOS names.
 #include "platform/FileSystem.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstdlib>
-#include <string_view>
 #include <system_error>
 
 #include "platform/ErrorCodes.h"
@@ -20,16 +15,18 @@ namespace platform {
 namespace fs = std::filesystem;
 
 FileSystem::FileSystem(fs::path dataDir, Faults& faults)
-    : names_(std::move(dataDir)), faults_(faults), disk_(faults), lock_(LockFile::forChanges(names_.dataDir())) {}
-
-FileSystem::~FileSystem() = default;
+    : names_(std::move(dataDir)),
+      faults_(faults),
+      disk_(faults),
+      lock_(LockFile::forChanges(names_.dataDir())),
+      recovery_(names_, disk_),
+      unit_(names_, disk_, lock_, recovery_, onCommit) {}
 
 void FileSystem::setDrive(char letter, std::optional<fs::path> dir) { names_.setDrive(letter, std::move(dir)); }
 
 bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);
-    auto it = pending_.find(path);
-    if (it != pending_.end()) return it->second.present;
+    if (const PendingFile* pending = unit_.pending(path)) return pending->present;
     return lookAt(path).has_value();
 }
 
@@ -52,11 +49,11 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
     if (seen.fd < 0 && !(seen.pending && seen.pending->present)) {
         // A missing record file is made on opening: within a unit at its
         // commit, else at once.
-        if (inUnit_) {
+        if (inUnit()) {
             touch(path).present = true;
         } else {
             disk_.openForWriting(path, false);
-            forgetDescriptors();
+            unit_.forget();
         }
     } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
         if (errno == EACCES || errno == EPERM)
@@ -121,66 +118,6 @@ std::string FileSystem::contentOf(const std::string& dosName) {
     std::string bytes = readWholeFile(path, found);
     if (!found) fail(kFileNotFound, "reading " + dosName + ": no such file");
     return bytes;
-}
-
-
-FileSystem::View FileSystem::view(const fs::path& path) {
-    View out;
-    auto p = pending_.find(path);
-    if (p != pending_.end()) out.pending = &p->second;
-    auto d = descriptors_.find(path);
-    if (d != descriptors_.end()) {
-        out.fd = d->second.get();
-        return out;
-    }
-    FileDescriptor fd = openToRead(path);
-    out.fd = fd.get();
-    if (fd) descriptors_[path] = std::move(fd);
-    return out;
-}
-
-PendingFile& FileSystem::touch(const fs::path& path) {
-    auto it = pending_.find(path);
-    if (it != pending_.end()) return it->second;
-    PendingFile file;
-    file.path = path;
-    if (const std::optional<struct stat> st = lookAt(path)) {
-        file.existed = true;
-        file.present = true;
-        file.diskLength = static_cast<std::uint64_t>(st->st_size);
-        file.length = file.diskLength;
-    }
-    ++generation_;
-    return pending_.emplace(path, std::move(file)).first->second;
-}
-
-void FileSystem::inOwnUnit(const std::function<void()>& change) {
-    if (inUnit_) {
-        change();
-        return;
-    }
-    begin();
-    try {
-        change();
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-}
-
-void FileSystem::forgetDescriptors() {
-    descriptors_.clear();
-    names_.forget();
-    ++generation_;
-}
-
-bool FileSystem::tryLock(LockMode mode) {
-    if (mode == lock_.held()) return true;
-    if (!lock_.set(mode)) return false;
-    // What another run changed while the lock was not held must be read anew.
-    forgetDescriptors();
-    return true;
 }
 
 }  // namespace platform

@@ -1,16 +1,12 @@
 #pragma once
-// Files by their DOS name (platform/DosNames.h).
-//
-// Every change goes through a unit of work: between begin() and commit()
-// the changes stay in memory (reads see them), and commit() makes them all
-// durable together through the rollback journal (platform/Journal.h), or
-// none of them. A change made outside a unit is a unit of its own.
-#include <sys/types.h>
-
+// The data files as the store sees them: opened by their DOS name
+// (platform/DosNames.h), locked (platform/LockFile.h), and changed only
+// through a unit of work (platform/UnitOfWork.h) whose journal a stopped run
+// leaves for the next to recover (platform/JournalRecovery.h). A change made
+// outside a unit is a unit of its own.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,11 +15,11 @@
 #include "platform/Disk.h"
 #include "platform/DosNames.h"
 #include "platform/Faults.h"
-#include "platform/FileDescriptor.h"
-#include "platform/Journal.h"
+#include "platform/JournalRecovery.h"
 #include "platform/LockFile.h"
 #include "platform/PendingFile.h"
 #include "platform/ReadAhead.h"
+#include "platform/UnitOfWork.h"
 
 namespace platform {
 
@@ -31,29 +27,10 @@ class RecordFile;
 class TextInput;
 class TextOutput;
 
-enum class Recovery {
-    Clean,       // no journal was left, or only a finished one's tidy-up
-    RolledBack,  // an interrupted unit was rolled back
-    Failed,      // a journal is left that could not be rolled back: nothing may change
-    Foreign,     // a journal names files that are not the program's: it is not used, nothing may change
-};
-
-// What the journal in the data directory says.
-enum class JournalState {
-    None,        // there is none, or an empty one
-    Finished,    // a finished commit whose tidy-up was cut short
-    Torn,        // torn while it was written: no data file was touched yet
-    Hot,         // an interrupted unit, to be rolled back
-    Foreign,     // it names files the program does not keep, or bounds they cannot reach
-    DriveAway,   // it names a drive folder that is not where it was
-    NotRegular,  // TALVERO.JNL is a link, a directory, a device or a pipe, or far too large
-};
-
 class FileSystem {
 public:
     // Drives a and b are read from the environment.
     FileSystem(std::filesystem::path dataDir, Faults& faults);
-    ~FileSystem();
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
@@ -84,79 +61,43 @@ public:
     // is failure 53.
     void copyFile(const std::string& from, const std::string& to);
 
-    // The lock of the data directory (platform/LockFile.h), shared by every
-    // run on it, on any machine. False when another run holds a lock that
-    // conflicts; nothing waits here.
-    bool tryLock(LockMode mode);
+    // The lock of the data directory, shared by every run on it, on any
+    // machine. False when another run holds a lock that conflicts; nothing
+    // waits here.
+    bool tryLock(LockMode mode) { return unit_.setLock(mode); }
     LockMode lockHeld() const { return lock_.held(); }
 
-    // Units of work. They do not nest. A unit needs the exclusive lock: one
-    // begun without it takes it for itself (and fails with 121 when another
-    // run holds a lock), and gives it back at its end.
-    void begin();
-    // Throws Failure, with the DOS name of the file it concerns; the disk is
-    // as before then, and the unit still open to commit again or roll back.
-    void commit();
-    // Drops every change of the open unit.
-    void rollback();
-    bool inUnit() const { return inUnit_; }
-    // Rolls back the journal an interrupted run left behind; begin() does
-    // this too, and fails while it cannot. Only under the exclusive lock: a
-    // journal is hot only when no other run holds a lock.
-    Recovery recover();
-    // Whether an entry named TALVERO.JNL lies in the data directory.
-    bool journalLeft() const;
-    JournalState journalState() const;
-    // Whether recover() has anything to do: a journal, or a NAME.new that a
-    // commit stages beside a file, left by a stopped run.
-    bool recoveryDue() const;
-    // What a commit stages beside the program's own files (NAME.new,
-    // NAME.old), regular files only, here and on the drives.
-    std::vector<std::filesystem::path> leftovers() const;
+    // Units of work (platform/UnitOfWork.h).
+    void begin() { unit_.begin(); }
+    void commit() { unit_.commit(); }
+    void rollback() { unit_.rollback(); }
+    bool inUnit() const { return unit_.state() != UnitState::Closed; }
+    Recovery recover() { return unit_.recover(); }
+    bool journalLeft() const { return recovery_.journalLeft(); }
+    JournalState journalState() const { return recovery_.journalState(); }
+    bool recoveryDue() const { return recovery_.recoveryDue(); }
+    std::vector<std::filesystem::path> leftovers() const { return recovery_.leftovers(); }
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
 
-    // What a RecordFile reads through: the descriptor of the file as it is
-    // on disk (-1: not there) and the open unit's changes of it (null:
-    // none). Good while generation() stays the same.
-    struct View {
-        int fd = -1;
-        const PendingFile* pending = nullptr;
-    };
-    View view(const std::filesystem::path& path);
-    std::uint64_t generation() const { return generation_; }
-    // The open unit's changes of a file, made on first use. Only in a unit.
-    PendingFile& touch(const std::filesystem::path& path);
-    // Runs a change in the open unit, or as a unit of its own.
-    void inOwnUnit(const std::function<void()>& change);
+    using View = FileView;
+    View view(const std::filesystem::path& path) { return unit_.view(path); }
+    std::uint64_t generation() const { return unit_.generation(); }
+    PendingFile& touch(const std::filesystem::path& path) { return unit_.touch(path); }
+    void inOwnUnit(const std::function<void()>& change) { unit_.inOwnUnit(change); }
     Faults& faults() { return faults_; }
 
 private:
-    void forgetDescriptors();
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
-    void rollBack(const Journal& journal);
-    void finishCommit(const Journal& journal);
-    void syncDirs(const Journal& journal);
-    void removeStaged();
-    JournalState judge(const Journal& journal) const;
-    std::optional<std::filesystem::path> placeDir(const Journal& journal, char place) const;
-    std::filesystem::path pathOf(const Journal& journal, const JournalEntry& entry) const;
-    Journal journalOf(const std::vector<PendingFile*>& files);
 
     DosNames names_;
     Faults& faults_;
     Disk disk_;
-
-    bool inUnit_ = false;
-    bool unitTookLock_ = false;
     LockFile lock_;
-    std::map<std::filesystem::path, PendingFile> pending_;
-    // Open descriptors for reading, kept across opens of a channel; dropped
-    // whenever the disk may have changed under them.
-    std::map<std::filesystem::path, FileDescriptor> descriptors_;
-    std::uint64_t generation_ = 1;
+    JournalRecovery recovery_;
+    UnitOfWork unit_;
 };
 
 // An open record file. Record numbers start at 1.

@@ -1,11 +1,6 @@
-// The recovery of a journal that an interrupted run left behind: a journal
-// without a commit record is rolled back, one with it has its tidy-up
-// finished. A journal is trusted only for the program's own files
-// (platform/OwnFiles.h) in the data directory and in a drive folder that is
-// where the journal says, within what those files can hold; anything else
-// is left as it is.
+#include "platform/JournalRecovery.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,8 +8,6 @@
 #include <vector>
 
 #include "platform/ErrorCodes.h"
-#include "platform/FileSystem.h"
-#include "platform/Journal.h"
 #include "platform/OwnFiles.h"
 #include "platform/SafeOpen.h"
 
@@ -41,12 +34,12 @@ bool withinBounds(const JournalEntry& entry) {
 
 }  // namespace
 
-bool FileSystem::journalLeft() const {
+bool JournalRecovery::journalLeft() const {
     struct stat st {};
     return ::lstat((names_.dataDir() / kJournalName).c_str(), &st) == 0;
 }
 
-std::vector<fs::path> FileSystem::leftovers() const {
+std::vector<fs::path> JournalRecovery::leftovers() const {
     std::vector<fs::path> out;
     auto look = [&](const fs::path& dir, bool inDataDir) {
         for (const std::string& name : ownFiles(inDataDir)) {
@@ -66,13 +59,13 @@ std::vector<fs::path> FileSystem::leftovers() const {
     return out;
 }
 
-bool FileSystem::recoveryDue() const {
+bool JournalRecovery::recoveryDue() const {
     if (journalLeft()) return true;
     const std::vector<fs::path> left = leftovers();
     return std::any_of(left.begin(), left.end(), [](const fs::path& path) { return path.extension() == ".new"; });
 }
 
-std::optional<fs::path> FileSystem::placeDir(const Journal& journal, char place) const {
+std::optional<fs::path> JournalRecovery::placeDir(const Journal& journal, char place) const {
     if (place == 0) return names_.dataDir();
     for (const JournalDrive& drive : journal.drives) {
         if (drive.letter == place) return fs::path(drive.folder);
@@ -80,11 +73,11 @@ std::optional<fs::path> FileSystem::placeDir(const Journal& journal, char place)
     return std::nullopt;
 }
 
-fs::path FileSystem::pathOf(const Journal& journal, const JournalEntry& entry) const {
+fs::path JournalRecovery::pathOf(const Journal& journal, const JournalEntry& entry) const {
     return *placeDir(journal, entry.place) / entry.name;
 }
 
-JournalState FileSystem::judge(const Journal& journal) const {
+JournalState JournalRecovery::judge(const Journal& journal) const {
     std::set<char> letters;
     for (const JournalDrive& drive : journal.drives) {
         if ((drive.letter != 'A' && drive.letter != 'B') || !letters.insert(drive.letter).second ||
@@ -109,7 +102,7 @@ JournalState FileSystem::judge(const Journal& journal) const {
     return journal.committed ? JournalState::Finished : JournalState::Hot;
 }
 
-JournalState FileSystem::journalState() const {
+JournalState JournalRecovery::journalState() const {
     bool found = false;
     std::string bytes;
     try {
@@ -123,7 +116,13 @@ JournalState FileSystem::journalState() const {
     return journal ? judge(*journal) : JournalState::Torn;
 }
 
-void FileSystem::finishCommit(const Journal& journal) {
+void JournalRecovery::syncDirs(const Journal& journal) {
+    std::set<fs::path> dirs{names_.dataDir()};
+    for (const JournalDrive& drive : journal.drives) dirs.insert(drive.folder);
+    for (const fs::path& dir : dirs) disk_.syncDir(dir);
+}
+
+void JournalRecovery::finishCommit(const Journal& journal) {
     for (const JournalEntry& entry : journal.entries) {
         if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed) continue;
         const fs::path path = pathOf(journal, entry);
@@ -136,7 +135,7 @@ void FileSystem::finishCommit(const Journal& journal) {
     disk_.syncDir(names_.dataDir());
 }
 
-void FileSystem::rollBack(const Journal& journal) {
+void JournalRecovery::rollBack(const Journal& journal) {
     for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
         const JournalEntry& entry = *it;
         const fs::path path = pathOf(journal, entry);
@@ -164,7 +163,7 @@ void FileSystem::rollBack(const Journal& journal) {
 }
 
 // What a commit stages as NAME.new is of no use without its journal.
-void FileSystem::removeStaged() {
+void JournalRecovery::removeStaged() {
     bool removed = false;
     std::set<fs::path> dirs;
     for (const fs::path& path : leftovers()) {
@@ -177,8 +176,7 @@ void FileSystem::removeStaged() {
     }
 }
 
-Recovery FileSystem::recover() {
-    if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
+Recovery JournalRecovery::recover() {
     const fs::path journalPath = names_.dataDir() / kJournalName;
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;
@@ -187,15 +185,9 @@ Recovery FileSystem::recover() {
     try {
         const std::optional<Journal> journal = found ? decodeJournal(bytes) : std::nullopt;
         const JournalState state = journal ? judge(*journal) : JournalState::Torn;
-        if (state == JournalState::Foreign) {
-            forgetDescriptors();
-            return Recovery::Foreign;
-        }
+        if (state == JournalState::Foreign) return Recovery::Foreign;
         // Kept, with everything it protects, until the drive is back.
-        if (state == JournalState::DriveAway) {
-            forgetDescriptors();
-            return Recovery::Failed;
-        }
+        if (state == JournalState::DriveAway) return Recovery::Failed;
         if (state == JournalState::Hot) {
             rollBack(*journal);
             result = Recovery::RolledBack;
@@ -208,10 +200,8 @@ Recovery FileSystem::recover() {
         }
         removeStaged();
     } catch (const Failure&) {
-        forgetDescriptors();
         return Recovery::Failed;
     }
-    forgetDescriptors();
     return result;
 }
 

@@ -1,0 +1,191 @@
+// The commit of a unit of work, in the numbered steps of
+// platform/UnitOfWork.h; the recovery of a journal left behind is in
+// platform/JournalRecovery.cpp.
+#include <sys/types.h>
+
+#include <algorithm>
+
+#include "platform/ErrorCodes.h"
+#include "platform/Invariants.h"
+#include "platform/OwnFiles.h"
+#include "platform/Services.h"
+#include "platform/UnitOfWork.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes in [offset, offset + length) of a file that reach below `below`.
+std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below,
+                          const fs::path& path) {
+    if (offset >= below) return {};
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, below - offset)), '\0');
+    bytes.resize(readAt(fd, offset, bytes.data(), bytes.size(), path.string()));
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<PendingFile*> UnitOfWork::changedFiles() {
+    std::vector<PendingFile*> files;
+    for (auto& [path, file] : pending_) {
+        // A missing file that was only looked at, or made and removed again.
+        if (!file.existed && !file.present) continue;
+        // Unchanged.
+        if (file.existed && !file.replaced && file.patches.empty()) continue;
+        files.push_back(&file);
+    }
+    return files;
+}
+
+Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files) {
+    Journal journal;
+    for (PendingFile* file : files) {
+        const fs::path dir = file->path.parent_path();
+        JournalEntry entry;
+        entry.existed = file->existed;
+        entry.present = file->present;
+        entry.name = file->path.filename().string();
+        if (dir != names_.dataDir()) {
+            entry.place = names_.dosNameOf(file->path).front();
+            const bool listed = std::any_of(journal.drives.begin(), journal.drives.end(),
+                                            [&](const JournalDrive& d) { return d.letter == entry.place; });
+            if (!listed) journal.drives.push_back({entry.place, names_.driveDir(entry.place)->string()});
+        }
+        if (file->replaced) {
+            entry.kind = JournalEntry::Kind::Replaced;
+        } else {
+            entry.kind = JournalEntry::Kind::Patched;
+            entry.length = file->diskLength;
+            const FileView disk = view(file->path);
+            for (const auto& [offset, bytes] : file->patches) {
+                std::string before = originalBytes(disk.fd, offset, bytes.size(), file->diskLength, file->path);
+                if (!before.empty()) entry.originals.emplace_back(offset, std::move(before));
+            }
+        }
+        journal.entries.push_back(std::move(entry));
+    }
+    return journal;
+}
+
+void UnitOfWork::commit() {
+    if (state_ == UnitState::Closed) fail(kInternalError, "no unit of work is open");
+    assert(state_ == UnitState::Open);
+    Commit commit;
+    commit.files = changedFiles();
+    if (commit.files.empty()) {
+        rollback();
+        return;
+    }
+    commit.concerns = names_.dosNameOf(commit.files.front()->path);
+    writeJournal(commit);
+    try {
+        stageReplacements(commit);
+        writeChanges(commit);
+        writeCommitRecord(commit);
+    } catch (Failure& failure) {
+        try {
+            recovery_.rollBack(commit.journal);
+        } catch (const Failure&) {
+            // The journal stays hot; the next start, or the next unit, rolls it back.
+        }
+        state_ = UnitState::Open;
+        forget();
+        if (failure.dosName.empty()) failure.dosName = commit.concerns;
+        throw;
+    }
+    tidyUp(commit);
+    rollback();
+    if (onCommit_) onCommit_();
+}
+
+// 1. A failure here touched no data file: the journal goes, the unit stays open.
+void UnitOfWork::writeJournal(Commit& commit) {
+    try {
+        // Someone who removed the lock file while we held it has let
+        // another clerk lock a new one: write nothing unless ours is it.
+        if (!lock_.follow()) fail(kDataInUse, "the data files are in use");
+        commit.journal = journalOf(commit.files);
+        assert(commit.journal.entries.size() == commit.files.size());
+        commit.journalBytes = encodeJournal(commit.journal);
+        disk_.writeFile(journalPath(), commit.journalBytes, journalPath());
+        recovery_.syncDirs(commit.journal);
+    } catch (Failure& failure) {
+        try {
+            disk_.remove(journalPath());
+        } catch (const Failure&) {
+            // Torn or not, a journal written before any data file was touched
+            // is dropped at the next start.
+        }
+        forget();
+        if (failure.dosName.empty()) failure.dosName = commit.concerns;
+        throw;
+    }
+    advance(UnitState::Open, UnitState::JournalWritten);
+}
+
+// 2. Every NAME.old is there, flushed, before any NAME.new takes its place.
+void UnitOfWork::stageReplacements(Commit& commit) {
+    for (PendingFile* file : commit.files) {
+        if (!file->replaced || !file->present) continue;
+        commit.concerns = names_.dosNameOf(file->path);
+        const fs::path staged = beside(file->path, ".new");
+        disk_.remove(staged);
+        if (file->copyOf.empty()) {
+            disk_.writeFile(staged, file->content, file->path);
+        } else {
+            disk_.copyFile(file->copyOf, staged, file->path);
+        }
+    }
+    for (PendingFile* file : commit.files) {
+        if (!file->replaced || !file->existed) continue;
+        commit.concerns = names_.dosNameOf(file->path);
+        disk_.rename(file->path, beside(file->path, ".old"));
+    }
+    recovery_.syncDirs(commit.journal);
+    advance(UnitState::JournalWritten, UnitState::Staged);
+}
+
+// 3. The new files in place and the bytes written over the old, all flushed.
+void UnitOfWork::writeChanges(Commit& commit) {
+    for (PendingFile* file : commit.files) {
+        if (!file->replaced || !file->present) continue;
+        commit.concerns = names_.dosNameOf(file->path);
+        disk_.rename(beside(file->path, ".new"), file->path);
+    }
+    for (PendingFile* file : commit.files) {
+        if (file->replaced) continue;
+        commit.concerns = names_.dosNameOf(file->path);
+        const FileDescriptor fd = disk_.openForWriting(file->path, false);
+        for (const auto& [offset, bytes] : file->patches)
+            disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
+        disk_.sync(fd.get(), file->path);
+    }
+    recovery_.syncDirs(commit.journal);
+    advance(UnitState::Staged, UnitState::Written);
+}
+
+// 4. The commit: a journal with its commit record is never rolled back.
+void UnitOfWork::writeCommitRecord(Commit& commit) {
+    commit.concerns = names_.dosNameOf(commit.files.front()->path);
+    const FileDescriptor fd = disk_.openForWriting(journalPath(), false);
+    disk_.writeAt(fd.get(), commitRecord(commit.journalBytes), static_cast<off_t>(commitOffset(commit.journalBytes)),
+                  journalPath());
+    disk_.sync(fd.get(), journalPath());
+    advance(UnitState::Written, UnitState::Committed);
+}
+
+// 5. Only tidies up: a failure here changes nothing of the commit (the next
+// unit, or the next start, finishes it).
+void UnitOfWork::tidyUp(Commit& commit) {
+    assert(state_ == UnitState::Committed);
+    try {
+        commit.journal.committed = true;
+        recovery_.finishCommit(commit.journal);
+    } catch (const Failure&) {
+    }
+}
+
+}  // namespace platform

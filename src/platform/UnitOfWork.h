@@ -1,0 +1,128 @@
+#pragma once
+// The unit of work: between begin() and commit() the changes of the data
+// files stay in memory as pending files (reads see them), and commit() makes
+// them all durable together through the rollback journal
+// (platform/Journal.h), or none of them. Units do not nest. A unit needs the
+// exclusive lock: one begun without it takes it for itself (and fails with
+// 121 when another run holds a lock), and gives it back at its end.
+//
+// A commit goes through numbered steps, each flushed before the next one
+// depends on it (only what was flushed survives a power cut, and the names
+// of a directory change on the disk in any order until it is flushed); the
+// state after each step says what is on the disk, and a cut anywhere leaves
+// the old files or the new ones:
+//   1. the journal, made new: what each file was (its length and the bytes
+//      about to be written over, or that it will be replaced), flushed, and
+//      every directory the unit touches flushed;
+//   2. every replaced file written whole beside its target as NAME.new and
+//      flushed; each target renamed to NAME.old; the directories flushed;
+//   3. each NAME.new renamed over its target, the bytes written in place,
+//      each file flushed, then the directories;
+//   4. the commit record appended to the journal and flushed: the commit;
+//   5. the NAME.old files removed and the directories flushed, and only then
+//      the journal removed, so that no NAME.old outlives the journal that
+//      names it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Disk.h"
+#include "platform/DosNames.h"
+#include "platform/FileDescriptor.h"
+#include "platform/Journal.h"
+#include "platform/JournalRecovery.h"
+#include "platform/LockFile.h"
+#include "platform/PendingFile.h"
+
+namespace platform {
+
+// Where a unit stands; a commit moves it down this list, one step at a time.
+enum class UnitState {
+    Closed,          // no unit: nothing pending, reads go to the disk
+    Open,            // begun under the exclusive lock: changes in memory, the disk untouched
+    JournalWritten,  // step 1 done: the disk can be put back from the journal
+    Staged,          // step 2 done: every NAME.new flushed, every replaced target NAME.old
+    Written,         // step 3 done: every change on the disk and flushed, the journal still hot
+    Committed,       // step 4 done: the changes stand; only the tidy-up is left
+};
+
+// What a record file reads through: the descriptor of the file as it is on
+// disk (-1: not there) and the open unit's changes of it (null: none).
+struct FileView {
+    int fd = -1;
+    const PendingFile* pending = nullptr;
+};
+
+class UnitOfWork {
+public:
+    // `onCommit` is told after each commit that changed a file.
+    UnitOfWork(DosNames& names, Disk& disk, LockFile& lock, JournalRecovery& recovery,
+               const std::function<void()>& onCommit);
+
+    // Takes or gives back the lock (LockFile::set); what another run may
+    // have changed meanwhile is read anew.
+    bool setLock(LockMode mode);
+
+    void begin();
+    // Throws Failure, with the DOS name of the file it concerns; the disk is as before then, and the unit still open
+    // to commit again or roll back.
+    void commit();
+    // Drops every change of the open unit.
+    void rollback();
+    UnitState state() const { return state_; }
+    // Rolls back the journal an interrupted run left behind; begin() does
+    // this too, and fails while it cannot. Only under the exclusive lock: a
+    // journal is hot only when no other run holds a lock.
+    Recovery recover();
+
+    // Good while generation() stays the same.
+    FileView view(const std::filesystem::path& path);
+    std::uint64_t generation() const { return generation_; }
+    // The open unit's changes of a file, made on first use. Only in a unit.
+    PendingFile& touch(const std::filesystem::path& path);
+    // The open unit's changes of a file; null when it has none.
+    const PendingFile* pending(const std::filesystem::path& path) const;
+    // Runs a change in the open unit, or as a unit of its own.
+    void inOwnUnit(const std::function<void()>& change);
+    // Drops what was read of the disk: it may have changed under it.
+    void forget();
+
+private:
+    struct Commit {
+        std::vector<PendingFile*> files;
+        Journal journal;
+        std::string journalBytes;
+        // A failure names the data file it concerns: the one being written,
+        // or for the journal the first file it protects.
+        std::string concerns;
+    };
+    std::vector<PendingFile*> changedFiles();
+    Journal journalOf(const std::vector<PendingFile*>& files);
+    void writeJournal(Commit& commit);
+    void stageReplacements(Commit& commit);
+    void writeChanges(Commit& commit);
+    void writeCommitRecord(Commit& commit);
+    void tidyUp(Commit& commit);
+    // Moves on from step `from` to `to`.
+    void advance(UnitState from, UnitState to);
+    void checkInvariants() const;
+    std::filesystem::path journalPath() const { return names_.dataDir() / kJournalName; }
+
+    DosNames& names_;
+    Disk& disk_;
+    LockFile& lock_;
+    JournalRecovery& recovery_;
+    const std::function<void()>& onCommit_;
+    UnitState state_ = UnitState::Closed;
+    bool tookLock_ = false;
+    std::map<std::filesystem::path, PendingFile> pending_;
+    // Open descriptors for reading, kept across opens of a channel; dropped
+    // whenever the disk may have changed under them.
+    std::map<std::filesystem::path, FileDescriptor> descriptors_;
+    std::uint64_t generation_ = 1;
+};
+
+}  // namespace platform
