@@ -70,14 +70,14 @@ Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files) {
     return journal;
 }
 
-bool UnitOfWork::commit() {
+void UnitOfWork::commit() {
     if (state_ == UnitState::Closed) fail(kInternalError, "no unit of work is open");
     assert(state_ == UnitState::Open);
     Commit commit;
     commit.files = changedFiles();
     if (commit.files.empty()) {
         rollback();
-        return false;
+        return;
     }
     commit.concerns = names_.dosNameOf(commit.files.front()->path);
     writeJournal(commit);
@@ -98,7 +98,7 @@ bool UnitOfWork::commit() {
     }
     tidyUp(commit);
     rollback();
-    return true;
+    if (onCommit_) onCommit_();
 }
 
 // 1. A failure here touched no data file: the journal goes, the unit stays open.

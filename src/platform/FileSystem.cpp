@@ -20,7 +20,9 @@ FileSystem::FileSystem(fs::path dataDir, Faults& faults)
       disk_(faults),
       lock_(LockFile::forChanges(names_.dataDir())),
       recovery_(names_, disk_),
-      unit_(names_, disk_, lock_, recovery_) {}
+      unit_(names_, disk_, lock_, recovery_, onCommit) {}
+
+void FileSystem::setDrive(char letter, std::optional<fs::path> dir) { names_.setDrive(letter, std::move(dir)); }
 
 bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);
@@ -116,11 +118,6 @@ std::string FileSystem::contentOf(const std::string& dosName) {
     std::string bytes = readWholeFile(path, found);
     if (!found) fail(kFileNotFound, "reading " + dosName + ": no such file");
     return bytes;
-}
-
-
-void FileSystem::commit() {
-    if (unit_.commit() && onCommit) onCommit();
 }
 
 }  // namespace platform

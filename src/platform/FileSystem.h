@@ -36,7 +36,7 @@ public:
 
     const std::filesystem::path& dataDir() const { return names_.dataDir(); }
     // Points a drive letter ('a' or 'b', any case) at a directory; nullopt: unset.
-    void setDrive(char letter, std::optional<std::filesystem::path> dir) { names_.setDrive(letter, std::move(dir)); }
+    void setDrive(char letter, std::optional<std::filesystem::path> dir);
 
     // The path a DOS name stands for; throws Failure (bad name, no disk).
     std::filesystem::path resolve(const std::string& dosName) const { return names_.resolve(dosName); }
@@ -69,7 +69,7 @@ public:
 
     // Units of work (platform/UnitOfWork.h).
     void begin() { unit_.begin(); }
-    void commit();
+    void commit() { unit_.commit(); }
     void rollback() { unit_.rollback(); }
     bool inUnit() const { return unit_.state() != UnitState::Closed; }
     Recovery recover() { return unit_.recover(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ErrorCodes.h"
+#include "platform/Invariants.h"
 #include "platform/OwnFiles.h"
 #include "platform/SafeOpen.h"
 
@@ -123,6 +124,7 @@ void JournalRecovery::syncDirs(const Journal& journal) {
 }
 
 void JournalRecovery::finishCommit(const Journal& journal) {
+    assert(journal.committed);
     for (const JournalEntry& entry : journal.entries) {
         if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed) continue;
         const fs::path path = pathOf(journal, entry);
@@ -136,6 +138,8 @@ void JournalRecovery::finishCommit(const Journal& journal) {
 }
 
 void JournalRecovery::rollBack(const Journal& journal) {
+    // A journal with its commit record is never rolled back.
+    assert(!journal.committed);
     for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
         const JournalEntry& entry = *it;
         const fs::path path = pathOf(journal, entry);

@@ -11,8 +11,9 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-UnitOfWork::UnitOfWork(DosNames& names, Disk& disk, LockFile& lock, JournalRecovery& recovery)
-    : names_(names), disk_(disk), lock_(lock), recovery_(recovery) {}
+UnitOfWork::UnitOfWork(DosNames& names, Disk& disk, LockFile& lock, JournalRecovery& recovery,
+                       const std::function<void()>& onCommit)
+    : names_(names), disk_(disk), lock_(lock), recovery_(recovery), onCommit_(onCommit) {}
 
 bool UnitOfWork::setLock(LockMode mode) {
     if (mode == lock_.held()) return true;

@@ -58,17 +58,18 @@ struct FileView {
 
 class UnitOfWork {
 public:
-    UnitOfWork(DosNames& names, Disk& disk, LockFile& lock, JournalRecovery& recovery);
+    // `onCommit` is told after each commit that changed a file.
+    UnitOfWork(DosNames& names, Disk& disk, LockFile& lock, JournalRecovery& recovery,
+               const std::function<void()>& onCommit);
 
     // Takes or gives back the lock (LockFile::set); what another run may
     // have changed meanwhile is read anew.
     bool setLock(LockMode mode);
 
     void begin();
-    // True when it changed a file. Throws Failure, with the DOS name of the
-    // file it concerns; the disk is as before then, and the unit still open
+    // Throws Failure, with the DOS name of the file it concerns; the disk is as before then, and the unit still open
     // to commit again or roll back.
-    bool commit();
+    void commit();
     // Drops every change of the open unit.
     void rollback();
     UnitState state() const { return state_; }
@@ -114,6 +115,7 @@ private:
     Disk& disk_;
     LockFile& lock_;
     JournalRecovery& recovery_;
+    const std::function<void()>& onCommit_;
     UnitState state_ = UnitState::Closed;
     bool tookLock_ = false;
     std::map<std::filesystem::path, PendingFile> pending_;
