@@ -117,7 +117,7 @@ void UnitOfWork::forget() {
     ++generation_;
 }
 
-void UnitOfWork::advance(UnitState from, UnitState to) {
+void UnitOfWork::advance([[maybe_unused]] UnitState from, UnitState to) {
     assert(state_ == from);
     state_ = to;
     checkInvariants();
