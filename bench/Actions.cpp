@@ -63,9 +63,9 @@ void requestRareRoom(Run& run) {
 
 std::string foundRareRoom(Run& run) {
     const BookingScreen& f = run.app().bookingScreen;
-    return unless(f.txtRmNoBk.text() == padTo(run.marks().rareRoomNo, 10) &&
-                      f.txtComment.text() == "A room HAS been found",
-                  "found " + f.txtRmNoBk.text() + " / " + f.txtComment.text());
+    return unless(
+        f.txtRmNoBk.text() == padTo(run.marks().rareRoomNo, 10) && f.txtComment.text() == "A room HAS been found",
+        "found " + f.txtRmNoBk.text() + " / " + f.txtComment.text());
 }
 
 // The booking screen holding the key of the event near the end.
@@ -120,17 +120,27 @@ const Opening kOpenings[] = {
 
 std::vector<Action> screenOpenings() {
     std::vector<Action> out;
-    out.push_back({"open the booking screen", [](const Landmarks& m) { return grouped(m.usedRecords) + " bookings"; },
-                   false, {}, openBooking, [](Run& run) {
+    out.push_back({"open the booking screen",
+                   [](const Landmarks& m) { return grouped(m.usedRecords) + " bookings"; },
+                   false,
+                   {},
+                   openBooking,
+                   [](Run& run) {
                        const int names = run.app().bookingScreen.comListNamesBk.count();
                        return unless(names == run.marks().distinctNames, std::to_string(names) + " names listed");
                    }});
     out.push_back({"open the room set-up, a room near the end", rooms, false,
                    [](Run& run) { run.session().dialogs.inputAnswer = run.marks().rareRoomNo; },
                    [](Run& run) { run.session().pick("mnuStRoom"); },
-                   [](Run& run) { return unless(run.app().roomSetupScreen.txtSize.text() == padTo(run.marks().rareRoomSize, 20), "room not found"); }});
+                   [](Run& run) {
+                       return unless(run.app().roomSetupScreen.txtSize.text() == padTo(run.marks().rareRoomSize, 20),
+                                     "room not found");
+                   }});
     for (const Opening& o : kOpenings) {
-        out.push_back({std::string("open ") + o.screen, noFiles, false, {},
+        out.push_back({std::string("open ") + o.screen,
+                       noFiles,
+                       false,
+                       {},
                        [o](Run& run) { run.session().pick(o.item); },
                        [o](Run& run) { return unless(run.app().desktop.isFront(o.form(run.app())), "not shown"); }});
     }
@@ -160,8 +170,7 @@ std::vector<Action> bookingActions() {
                                          occurrences(run.app().shared.ReportText, run.marks().eventName) > 0,
                                      "no grid with the event");
                    }});
-    out.push_back({"SHOW EVENTS of one person",
-                   personBookings, false,
+    out.push_back({"SHOW EVENTS of one person", personBookings, false,
                    [](Run& run) {
                        openBooking(run);
                        run.app().bookingScreen.txtContactBk.setText(run.marks().personName);
@@ -169,15 +178,15 @@ std::vector<Action> bookingActions() {
                    },
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdShwEvRmBk); },
                    [](Run& run) {
-                       const std::string line = padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
+                       const std::string line =
+                           padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
                        const long listed = occurrences(run.app().shared.ReportText, line);
                        return unless(listed == run.marks().personBookings &&
                                          run.app().desktop.isFront(run.app().userEventsScreen) &&
                                          occurrences(run.app().userEventsScreen.txtDispEvents.text(), line) == listed,
                                      std::to_string(listed) + " bookings listed");
                    }});
-    out.push_back({"page down in that report",
-                   personBookings, false,
+    out.push_back({"page down in that report", personBookings, false,
                    [](Run& run) {
                        openBooking(run);
                        run.app().bookingScreen.txtContactBk.setText(run.marks().personName);
@@ -188,17 +197,17 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().press(ui::Key::PageDown); },
                    [](Run& run) {
                        const int top = run.app().userEventsScreen.txtDispEvents.scrollTop();
-                       return unless(top == run.app().userEventsScreen.txtDispEvents.height, "scrolled to line " + std::to_string(top));
+                       return unless(top == run.app().userEventsScreen.txtDispEvents.height,
+                                     "scrolled to line " + std::to_string(top));
                    }});
-    out.push_back({"DELETE EVENT, an event near the end",
-                   [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; }, true, enterEventKey,
-                   [](Run& run) { run.session().click(run.app().bookingScreen.cmdDelEv); },
-                   [](Run& run) {
-                       const std::string& said = run.app().bookingScreen.txtComment.text();
-                       return unless(said == "The event is deleted" &&
-                                         eventsInUse(run.stage.work) == run.marks().usedRecords - 1,
-                                     "said " + said);
-                   }});
+    out.push_back(
+        {"DELETE EVENT, an event near the end", [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; },
+         true, enterEventKey, [](Run& run) { run.session().click(run.app().bookingScreen.cmdDelEv); },
+         [](Run& run) {
+             const std::string& said = run.app().bookingScreen.txtComment.text();
+             return unless(said == "The event is deleted" && eventsInUse(run.stage.work) == run.marks().usedRecords - 1,
+                           "said " + said);
+         }});
     out.push_back({"SAVE with its safety copy", records, true,
                    [](Run& run) {
                        openBooking(run);
@@ -215,10 +224,10 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdSaveBk); },
                    [](Run& run) {
                        const std::string& said = run.app().bookingScreen.txtComment.text();
-                       return unless(said == "THE RESERVATION IS MADE." &&
-                                         fs::file_size(run.stage.work / "EVENT.TMP") ==
-                                             fs::file_size(run.stage.work / "EVENT.DAT"),
-                                     "said " + said);
+                       return unless(
+                           said == "THE RESERVATION IS MADE." && fs::file_size(run.stage.work / "EVENT.TMP") ==
+                                                                     fs::file_size(run.stage.work / "EVENT.DAT"),
+                           "said " + said);
                    }});
     return out;
 }
@@ -253,7 +262,11 @@ std::vector<Action> reportActions() {
                                          fs::file_size(run.stage.printed) > run.app().shared.ReportText.size(),
                                      "nothing printed");
                    }});
-    out.push_back({"statistics", records, false, {}, [](Run& run) { run.session().pick("mnuStats"); },
+    out.push_back({"statistics",
+                   records,
+                   false,
+                   {},
+                   [](Run& run) { run.session().pick("mnuStats"); },
                    [](Run& run) {
                        const std::string& events = run.app().statsScreen.eventRecords.text();
                        return unless(events == signedText(run.marks().records), "events counted: " + events);
@@ -264,13 +277,15 @@ std::vector<Action> reportActions() {
 std::vector<Action> longActions() {
     std::vector<Action> out;
     out.push_back({"exit with the purge",
-                   [](const Landmarks& m) { return grouped(m.pastEvents) + " past events"; }, true, {},
+                   [](const Landmarks& m) { return grouped(m.pastEvents) + " past events"; },
+                   true,
+                   {},
                    [](Run& run) { run.session().pick("mnuExit"); },
                    [](Run& run) {
                        const int left = eventsInUse(run.stage.work);
-                       return unless(run.app().desktop.quitRequested &&
-                                         left == run.marks().usedRecords - run.marks().pastEvents,
-                                     std::to_string(left) + " events left");
+                       return unless(
+                           run.app().desktop.quitRequested && left == run.marks().usedRecords - run.marks().pastEvents,
+                           std::to_string(left) + " events left");
                    }});
     out.push_back({"backup to drive a", records, false,
                    [](Run& run) {
@@ -280,7 +295,8 @@ std::vector<Action> longActions() {
                    },
                    [](Run& run) { run.session().click(run.app().backupScreen.cmdCopy); },
                    [](Run& run) {
-                       return unless(run.app().backupScreen.txtMsg.text() == "     Backup Completed", run.app().backupScreen.txtMsg.text());
+                       return unless(run.app().backupScreen.txtMsg.text() == "     Backup Completed",
+                                     run.app().backupScreen.txtMsg.text());
                    }});
     out.push_back({"restore from drive a", records, true,
                    [](Run& run) {
@@ -290,23 +306,24 @@ std::vector<Action> longActions() {
                    },
                    [](Run& run) { run.session().click(run.app().restoreScreen.cmdCopy); },
                    [](Run& run) {
-                       return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed", run.app().restoreScreen.txtMsg.text());
+                       return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed",
+                                     run.app().restoreScreen.txtMsg.text());
                    }});
-    out.push_back({"restHard from the safety copy", records, true,
-                   [](Run& run) {
-                       for (const char* name : dataFileNames()) {
-                           std::string copy = name;
-                           copy.replace(copy.size() - 3, 3, "TMP");
-                           fs::copy_file(run.stage.pristine / name, run.stage.work / copy,
-                                         fs::copy_options::overwrite_existing);
-                       }
-                   },
-                   [](Run& run) { run.session().pick("mnuRestHard"); },
-                   [](Run& run) {
-                       return unless(run.session().dialogs.shown.size() == 1 &&
-                                         fileBytes(run.stage.work / "EVENT.DAT") == fileBytes(run.stage.pristine / "EVENT.DAT"),
-                                     "not restored");
-                   }});
+    out.push_back(
+        {"restHard from the safety copy", records, true,
+         [](Run& run) {
+             for (const char* name : dataFileNames()) {
+                 std::string copy = name;
+                 copy.replace(copy.size() - 3, 3, "TMP");
+                 fs::copy_file(run.stage.pristine / name, run.stage.work / copy, fs::copy_options::overwrite_existing);
+             }
+         },
+         [](Run& run) { run.session().pick("mnuRestHard"); },
+         [](Run& run) {
+             return unless(run.session().dialogs.shown.size() == 1 &&
+                               fileBytes(run.stage.work / "EVENT.DAT") == fileBytes(run.stage.pristine / "EVENT.DAT"),
+                           "not restored");
+         }});
     return out;
 }
 
@@ -318,14 +335,21 @@ std::vector<Action> yardsticks() {
         std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(m.bytes) / (1024.0 * 1024.0));
         return std::string(text);
     };
-    out.push_back({"copy the five files, fsync each", megabytes, false,
-                   {}, [](Run& run) { copyWithFsync(run.stage.work, run.stage.scratch); },
+    out.push_back({"copy the five files, fsync each",
+                   megabytes,
+                   false,
+                   {},
+                   [](Run& run) { copyWithFsync(run.stage.work, run.stage.scratch); },
                    [](Run& run) {
-                       return unless(fs::file_size(run.stage.scratch / "EVENT.DAT") == fs::file_size(run.stage.work / "EVENT.DAT"),
+                       return unless(fs::file_size(run.stage.scratch / "EVENT.DAT") ==
+                                         fs::file_size(run.stage.work / "EVENT.DAT"),
                                      "copy differs");
                    }});
     auto counted = std::make_shared<long>(0);
-    out.push_back({"full scan, every record file", fourFiles, false, {},
+    out.push_back({"full scan, every record file",
+                   fourFiles,
+                   false,
+                   {},
                    [counted](Run& run) {
                        *counted = 0;
                        for (int channel : {kBookingIn, kEventIn, kScheduleIn, kRoomIn}) {
@@ -340,7 +364,10 @@ std::vector<Action> yardsticks() {
                        return unless(*counted == 4L * run.marks().records, std::to_string(*counted) + " records read");
                    }});
     auto sum = std::make_shared<unsigned>(0);
-    out.push_back({"bare pread loop, every record file", fourFiles, false, {},
+    out.push_back({"bare pread loop, every record file",
+                   fourFiles,
+                   false,
+                   {},
                    [sum](Run& run) { *sum = bareReadLoop(run.stage.work); },
                    [sum](Run&) { return unless(*sum != 0, "nothing read"); }});
     return out;

@@ -31,7 +31,6 @@ std::string twoDigits(int n) {
     return text;
 }
 
-
 // Day `offset` (from 0) counted from the first of a month, as YYYYMMDD.
 std::string dayAfter(int year, int month, int offset) {
     int day = 1 + offset;
@@ -119,8 +118,8 @@ public:
         for (const char* name : kProperties) properties += encodePropertyLine(name);
         properties += encodePropertyLine(kRare);
 
-        marks.bytes = static_cast<long>(rooms.size() + bookings.size() + events.size() + schedules.size() +
-                                        properties.size());
+        marks.bytes =
+            static_cast<long>(rooms.size() + bookings.size() + events.size() + schedules.size() + properties.size());
         put(dir / "ROOMDSCR.DAT", rooms);
         put(dir / "BOOKING.DAT", bookings);
         put(dir / "EVENT.DAT", events);

@@ -18,7 +18,7 @@ struct Shape {
 struct Landmarks {
     std::string today;  // the clock's date, mm-dd-yyyy
     int records = 0;
-    long bytes = 0;  // of the five files together
+    long bytes = 0;       // of the five files together
     int usedRecords = 0;  // in BOOKING.DAT, EVENT.DAT and ROOMSCHD.DAT; the rest is free
     int pastEvents = 0;
     int distinctNames = 0;  // entries of the booking screen's name list

@@ -23,7 +23,7 @@ struct Summary {
     int runs = 0;
     double medianMs = 0;
     double worstMs = 0;
-    double peakMb = 0;  // the highest of the runs
+    double peakMb = 0;    // the highest of the runs
     double growthMb = 0;  // the most a run's peak rose above its start
 };
 Summary summarize(const std::vector<Sample>& samples);

@@ -19,9 +19,7 @@ std::string AnsweringDialogs::input(const std::string& prompt) {
 
 Session::Session(const std::filesystem::path& dir, const std::string& today, const std::filesystem::path& drive,
                  const std::filesystem::path& printed)
-    : TestMachine(today, dir, printed),
-      app(services, desktop, dialogs),
-      loop(desktop, terminal) {
+    : TestMachine(today, dir, printed), app(services, desktop, dialogs), loop(desktop, terminal) {
     files.setDrive('a', drive);
     desktop.dispatch([this] { Mdir001_Load(app); });
     loop.redraw();

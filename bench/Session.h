@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialogs.h"
 #include "shell/App.h"
 #include "support/TestMachine.h"
-#include "platform/Dialogs.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
 

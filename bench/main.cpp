@@ -17,8 +17,8 @@
 
 #include "Actions.h"
 #include "DataSet.h"
-#include "check/Check.h"
 #include "Measure.h"
+#include "check/Check.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +33,10 @@ struct Options {
 };
 
 [[noreturn]] void usage() {
-    std::fputs("usage: talvero_bench [--runs N] [--budget SECONDS] [--records N] [--only TEXT]...\n"
-               "       talvero_bench --generate DIR [--records N]\n",
-               stderr);
+    std::fputs(
+        "usage: talvero_bench [--runs N] [--budget SECONDS] [--records N] [--only TEXT]...\n"
+        "       talvero_bench --generate DIR [--records N]\n",
+        stderr);
     std::exit(2);
 }
 
@@ -45,12 +46,18 @@ Options parse(int argc, char** argv) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) usage();
         const std::string value = argv[++i];
-        if (arg == "--runs") o.runs = std::max(1, std::stoi(value));
-        else if (arg == "--budget") o.budgetSeconds = std::stod(value);
-        else if (arg == "--records") o.records = std::stoi(value);
-        else if (arg == "--only") o.only.push_back(value);
-        else if (arg == "--generate") o.generateInto = value;
-        else usage();
+        if (arg == "--runs")
+            o.runs = std::max(1, std::stoi(value));
+        else if (arg == "--budget")
+            o.budgetSeconds = std::stod(value);
+        else if (arg == "--records")
+            o.records = std::stoi(value);
+        else if (arg == "--only")
+            o.only.push_back(value);
+        else if (arg == "--generate")
+            o.generateInto = value;
+        else
+            usage();
     }
     return o;
 }
@@ -135,11 +142,13 @@ int runBenchmark(const Options& o) {
 
     std::printf("Talvero benchmark: %d run(s) an action, at most %.0f s of runs an action and size.\n", o.runs,
                 o.budgetSeconds);
-    std::printf("Data sets of %s and %s records a file; growth is the full set's median over the smaller one's"
-                " (x4 data: x4 is linear).\n",
-                bench::grouped(stages[0].marks.records).c_str(), bench::grouped(stages[1].marks.records).c_str());
-    std::printf("The last record of BOOKING.DAT, EVENT.DAT and ROOMSCHD.DAT is free (so that a save finds room);"
-                " the past events the purge deletes are spread over all of EVENT.DAT.\n");
+    std::printf(
+        "Data sets of %s and %s records a file; growth is the full set's median over the smaller one's"
+        " (x4 data: x4 is linear).\n",
+        bench::grouped(stages[0].marks.records).c_str(), bench::grouped(stages[1].marks.records).c_str());
+    std::printf(
+        "The last record of BOOKING.DAT, EVENT.DAT and ROOMSCHD.DAT is free (so that a save finds room);"
+        " the past events the purge deletes are spread over all of EVENT.DAT.\n");
     std::printf("Largest data file (ROOMSCHD.DAT) at full size: %.1f MB.\n\n",
                 static_cast<double>(fs::file_size(stages[1].pristine / "ROOMSCHD.DAT")) / (1024.0 * 1024.0));
     std::printf("%-42s | %-34s | %4s | %10s | %10s | %7s | %6s | %6s | %s\n", "action", "data", "runs", "median ms",

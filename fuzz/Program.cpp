@@ -55,8 +55,7 @@ bool wholeLines(std::string_view bytes) {
 // same file started with; a property file the program wrote, whole lines.
 // A safety copy or a copy on a drive keeps what it copies: it may hold the
 // damage its data file started with.
-void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where,
-                 const Snapshot& dataAtStart) {
+void expectWhole(const Snapshot& before, const Snapshot& after, const std::string& where, const Snapshot& dataAtStart) {
     for (const auto& [name, bytes] : after) {
         const bool copy = !where.empty() || name.ends_with(".TMP");
         const Snapshot& origins = copy ? dataAtStart : before;
@@ -81,9 +80,8 @@ void expectBoundedGrowth(const Snapshot& before, const Snapshot& after, std::siz
         const auto is = after.find(file.name);
         if (is == after.end()) continue;
         const std::size_t start = was == before.end() ? 0 : was->second.size();
-        const std::size_t bound =
-            file.recordLength > 0 ? start + actions * static_cast<std::size_t>(file.recordLength)
-                                  : kPropertyLineLength * (start + actions);
+        const std::size_t bound = file.recordLength > 0 ? start + actions * static_cast<std::size_t>(file.recordLength)
+                                                        : kPropertyLineLength * (start + actions);
         if (is->second.size() > bound)
             fuzz::fail(std::string(file.name) + " grew from " + std::to_string(start) + " to " +
                        std::to_string(is->second.size()) + " bytes in " + std::to_string(actions) + " actions");

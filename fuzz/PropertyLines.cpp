@@ -71,7 +71,8 @@ void savedNamesReadBack(const std::string& bytes) {
     const std::vector<std::string> items = readItems(file);
     if (items.size() != names.size()) fuzz::fail("a saved property list reads back with another number of names");
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (items[i] != padTo(names[i], 20)) fuzz::fail("saved property " + std::to_string(i + 1) + " reads back changed");
+        if (items[i] != padTo(names[i], 20))
+            fuzz::fail("saved property " + std::to_string(i + 1) + " reads back changed");
     }
     if (copyOf(items) != file) fuzz::fail("a saved property list changes when copied");
 }

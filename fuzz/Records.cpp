@@ -1,11 +1,12 @@
 // The four record types: any bytes decode, encode back to themselves (cut
 // or filled with zero bytes to the record's length, as a short read
 // fills a record), and decode again to the same fields.
+#include "store/Records.h"
+
 #include <cstdint>
 #include <string>
 #include <tuple>
 
-#include "store/Records.h"
 #include "support/Check.h"
 
 namespace {
@@ -15,8 +16,8 @@ auto fields(const BookingRecord& r) {
 }
 
 auto fields(const EventRecord& r) {
-    return std::tie(r.PrevRec, r.NextRec, r.SchedRec, r.RoomNo, r.EventDate, r.StartAmPm, r.StartTime,
-                    r.EndTime, r.EventSeq, r.reserved);
+    return std::tie(r.PrevRec, r.NextRec, r.SchedRec, r.RoomNo, r.EventDate, r.StartAmPm, r.StartTime, r.EndTime,
+                    r.EventSeq, r.reserved);
 }
 
 auto fields(const RoomScheduleRecord& r) { return std::tie(r.RoomNo, r.SchedDate, r.SlotFlags, r.SlotData); }

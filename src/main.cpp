@@ -9,12 +9,12 @@
 #include <iostream>
 #include <memory>
 
-#include "shell/App.h"
 #include "cli/Run.h"
 #include "platform/Clock.h"
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
+#include "shell/App.h"
 #include "shell/Shell.h"
 #include "ui/Desktop.h"
 #include "ui/EventLoop.h"

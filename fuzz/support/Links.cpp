@@ -22,7 +22,8 @@ std::vector<Record> decodeAll(const Snapshot& files, const char* name, int lengt
     if (it == files.end()) return records;
     const std::string& bytes = it->second;
     const auto size = static_cast<std::size_t>(length);
-    for (std::size_t at = 0; at + size <= bytes.size(); at += size) records.push_back(Record::decode(bytes.substr(at, size)));
+    for (std::size_t at = 0; at + size <= bytes.size(); at += size)
+        records.push_back(Record::decode(bytes.substr(at, size)));
     return records;
 }
 
@@ -37,8 +38,8 @@ std::string cellOf(const RoomScheduleRecord& s, int slot) {
 
 struct Span {
     int first = 0;
-    int end = 0;         // one past the last slot held for certain
-    int possibleEnd = 0; // "12:00p" after a morning start ends at noon or at midnight
+    int end = 0;          // one past the last slot held for certain
+    int possibleEnd = 0;  // "12:00p" after a morning start ends at noon or at midnight
 };
 
 std::optional<Span> spanOf(const EventRecord& e) {

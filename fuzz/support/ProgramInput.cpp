@@ -9,9 +9,9 @@ namespace {
 using ui::Event;
 using ui::Key;
 
-constexpr std::array<Key, 12> kKeysFrom80 = {Key::BackTab, Key::Up,  Key::Down,     Key::Left,
-                                             Key::Right,   Key::Home, Key::End,     Key::PageUp,
-                                             Key::PageDown, Key::Delete, Key::F10, Key::Resize};
+constexpr std::array<Key, 12> kKeysFrom80 = {Key::BackTab,  Key::Up,     Key::Down, Key::Left,
+                                             Key::Right,    Key::Home,   Key::End,  Key::PageUp,
+                                             Key::PageDown, Key::Delete, Key::F10,  Key::Resize};
 
 std::vector<Event> parseEvents(std::string_view bytes) {
     std::vector<Event> events;

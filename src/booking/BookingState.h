@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
 #include "booking/BookingEntry.h"
 #include "rooms/RoomsState.h"
 

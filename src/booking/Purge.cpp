@@ -70,7 +70,7 @@ std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgres
                     told.add(delEventAt(ctx, scan));
                     progress();
                     status.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
-                                  std::to_string(scan) + ")");
+                                std::to_string(scan) + ")");
                     if (++inBatch == kPurgeBatch) {
                         batch->commit();
                         batch.reset();

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "booking/BookingState.h"
 #include "booking/Booking.h"
+#include "booking/BookingState.h"
 #include "rooms/RoomFiles.h"
 #include "store/Channels.h"
 #include "store/FixedText.h"

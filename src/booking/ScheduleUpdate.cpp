@@ -44,8 +44,7 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
 void deletedSpan(BookingContext& ctx, int& first, int& end) {
     const BookingState& b = ctx.booking;
     const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&ctx, &b] {
-        return numericValue(b.SlotCell[kNoonSlot]) == ctx.booking.CurBookingRec &&
-               !otherEventStartsAtNoon(ctx);
+        return numericValue(b.SlotCell[kNoonSlot]) == ctx.booking.CurBookingRec && !otherEventStartsAtNoon(ctx);
     });
     first = span ? span->first : 1;
     end = span ? span->end : kSlots + 1;

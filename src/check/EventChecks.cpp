@@ -18,22 +18,17 @@ namespace {
 using snapshot::DataFile;
 using snapshot::Kind;
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The event's date and times; its span when they are times of day.
 std::optional<SlotSpan> checkTimes(Context& c, int r) {
     const EventRecord& e = c.s.events[static_cast<std::size_t>(r - 1)];
     if (!snapshot::isDateText(e.EventDate.str())) {
-        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD",
-                  Kind::BadDate});
+        c.report({DataFile::Event, r, "date " + quoted(e.EventDate.str()) + " is not a date YYYYMMDD", Kind::BadDate});
     }
-    for (const auto& [name, time] :
-         {std::pair{"start", e.StartTime.str()}, std::pair{"end", e.EndTime.str()}}) {
+    for (const auto& [name, time] : {std::pair{"start", e.StartTime.str()}, std::pair{"end", e.EndTime.str()}}) {
         if (!snapshot::isTimeOfDay(time)) {
-            c.report(
-                {DataFile::Event, r, std::string(name) + " time " + quoted(time) + " is not a time of day",
+            c.report({DataFile::Event, r, std::string(name) + " time " + quoted(time) + " is not a time of day",
                       Kind::BadTime});
             return std::nullopt;
         }
@@ -48,17 +43,15 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
     const EventRecord& e = c.s.events[static_cast<std::size_t>(r - 1)];
     const int schedRec = e.SchedRec;
     if (schedRec < 1 || schedRec > static_cast<int>(c.s.schedules.size())) {
-        c.report({DataFile::Event, r,
-                  "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT",
+        c.report({DataFile::Event, r, "SchedRec " + std::to_string(schedRec) + " names no record of ROOMSCHD.DAT",
                   Kind::NoSchedule});
         return;
     }
     const RoomScheduleRecord& sched = c.s.schedules[static_cast<std::size_t>(schedRec - 1)];
     if (!(sched.RoomNo == e.RoomNo) || !(sched.SchedDate == e.EventDate)) {
         c.report({DataFile::Event, r,
-                  "SchedRec " + std::to_string(schedRec) + " is for room " +
-                      snapshot::trimmed(sched.RoomNo.str()) + " on " + quoted(sched.SchedDate.str()) +
-                      ", not for this event's room and date",
+                  "SchedRec " + std::to_string(schedRec) + " is for room " + snapshot::trimmed(sched.RoomNo.str()) +
+                      " on " + quoted(sched.SchedDate.str()) + ", not for this event's room and date",
                   Kind::WrongSchedule});
         return;
     }
@@ -68,16 +61,15 @@ void checkHeld(Context& c, int r, const std::optional<SlotSpan>& span) {
     bool allHeld = true;
     for (int slot = span->first; slot < span->end; ++slot) {
         const bool booked = sched.SlotFlags[static_cast<std::size_t>(slot - 1)] == kBookedFlag;
-        const bool held =
-            booked && (booking == 0 || numericValue(snapshot::slotCell(sched, slot)) == booking);
+        const bool held = booked && (booking == 0 || numericValue(snapshot::slotCell(sched, slot)) == booking);
         if (held) claimed[static_cast<std::size_t>(slot)] = true;
         allHeld = allHeld && held;
     }
     if (booking != 0 && !allHeld) {
         c.report({DataFile::Event, r,
-                  "ROOMSCHD.DAT record " + std::to_string(schedRec) +
-                      " does not hold all of its half hours " + snapshot::clockAt(span->first) + "-" +
-                      snapshot::clockAt(span->end) + " for booking " + std::to_string(booking),
+                  "ROOMSCHD.DAT record " + std::to_string(schedRec) + " does not hold all of its half hours " +
+                      snapshot::clockAt(span->first) + "-" + snapshot::clockAt(span->end) + " for booking " +
+                      std::to_string(booking),
                   Kind::NotHeld});
     }
 }
@@ -91,22 +83,19 @@ struct Placed {
 
 void reportOverlaps(Context& c, std::vector<Placed>& placed) {
     std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return std::tie(a.room, a.date, a.span.first, a.record) <
-               std::tie(b.room, b.date, b.span.first, b.record);
+        return std::tie(a.room, a.date, a.span.first, a.record) < std::tie(b.room, b.date, b.span.first, b.record);
     });
     // Within one room and date, an event overlaps the one that reaches
     // furthest among those that start before it.
     const Placed* furthest = nullptr;
     for (const Placed& p : placed) {
-        if (furthest && furthest->room == p.room && furthest->date == p.date &&
-            p.span.first < furthest->span.end) {
+        if (furthest && furthest->room == p.room && furthest->date == p.date && p.span.first < furthest->span.end) {
             c.report({DataFile::Event, p.record,
-                      "overlaps event " + std::to_string(furthest->record) + " in room " +
-                          snapshot::trimmed(p.room) + " on " + p.date,
+                      "overlaps event " + std::to_string(furthest->record) + " in room " + snapshot::trimmed(p.room) +
+                          " on " + p.date,
                       Kind::Overlap});
         }
-        if (!furthest || furthest->room != p.room || furthest->date != p.date ||
-            p.span.end > furthest->span.end) {
+        if (!furthest || furthest->room != p.room || furthest->date != p.date || p.span.end > furthest->span.end) {
             furthest = &p;
         }
     }
@@ -122,8 +111,7 @@ void checkEvents(Context& c) {
         if (e.isFree()) continue;
         const int r = static_cast<int>(i + 1);
         if (!c.catalogue.count(e.RoomNo.str())) {
-            c.report({DataFile::Event, r,
-                      "room " + snapshot::trimmed(e.RoomNo.str()) + " is not in the room catalogue",
+            c.report({DataFile::Event, r, "room " + snapshot::trimmed(e.RoomNo.str()) + " is not in the room catalogue",
                       Kind::NotInCatalogue});
         }
         const auto span = checkTimes(c, r);

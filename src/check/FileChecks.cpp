@@ -31,8 +31,8 @@ void checkMissing(Context& c) {
         int held;
     };
     const Need needs[] = {
-        {DataFile::Booking, DataFile::Event, events},     {DataFile::Event, DataFile::Booking, bookings},
-        {DataFile::Schedule, DataFile::Event, events},    {DataFile::Room, DataFile::Event, events},
+        {DataFile::Booking, DataFile::Event, events},    {DataFile::Event, DataFile::Booking, bookings},
+        {DataFile::Schedule, DataFile::Event, events},   {DataFile::Room, DataFile::Event, events},
         {DataFile::Room, DataFile::Schedule, schedules},
     };
     bool told[5] = {};
@@ -59,8 +59,7 @@ void checkMissing(Context& c) {
 void checkFiles(Context& c) {
     checkMissing(c);
     const DataFile files[] = {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room};
-    const std::size_t counts[] = {c.s.bookings.size(), c.s.events.size(), c.s.schedules.size(),
-                                  c.s.rooms.size()};
+    const std::size_t counts[] = {c.s.bookings.size(), c.s.events.size(), c.s.schedules.size(), c.s.rooms.size()};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::size_t tail = c.s.partialTail[i];
         if (tail == 0) continue;
@@ -74,8 +73,8 @@ void checkFiles(Context& c) {
     for (const std::string& name : c.s.leftovers) {
         // Reported under the data file it was a copy of.
         DataFile of = DataFile::Journal;
-        for (const DataFile file : {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room,
-                                    DataFile::Property}) {
+        for (const DataFile file :
+             {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room, DataFile::Property}) {
             const std::string data = snapshot::fileName(file);
             if (name.compare(0, data.find('.') + 1, data, 0, data.find('.') + 1) == 0) of = file;
         }

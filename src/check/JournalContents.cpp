@@ -26,8 +26,7 @@ std::string entryLine(const platform::JournalEntry& entry, const std::vector<std
     std::uint64_t bytes = 0;
     for (const auto& range : entry.originals) bytes += range.second.size();
     return "puts back " + name + " as " + count(entry.length, "byte", "bytes") + " long, with " +
-           count(bytes, "byte", "bytes") + " in " + count(entry.originals.size(), "place", "places") +
-           " as they were";
+           count(bytes, "byte", "bytes") + " in " + count(entry.originals.size(), "place", "places") + " as they were";
 }
 
 }  // namespace
@@ -39,8 +38,9 @@ std::vector<std::string> journalContents(const std::optional<std::string>& bytes
     case JournalState::None:
     case JournalState::Finished: return {};
     case JournalState::Torn:
-        return {"a journal is left that was cut short while it was written, before any data file was "
-                "changed; the next start removes it"};
+        return {
+            "a journal is left that was cut short while it was written, before any data file was "
+            "changed; the next start removes it"};
     case JournalState::Foreign:
         return {"the journal names files that are not this program's; it is not used, and nothing will be changed"};
     case JournalState::DriveAway:
@@ -50,8 +50,9 @@ std::vector<std::string> journalContents(const std::optional<std::string>& bytes
     }
     const auto journal = bytes ? platform::decodeJournal(*bytes) : std::nullopt;
     if (!journal) return {};
-    std::vector<std::string> lines{"a journal is left over from a change that did not finish; the next "
-                                   "start puts the files back as they were before it:"};
+    std::vector<std::string> lines{
+        "a journal is left over from a change that did not finish; the next "
+        "start puts the files back as they were before it:"};
     for (const platform::JournalEntry& entry : journal->entries) lines.push_back(entryLine(entry, leftovers));
     return lines;
 }

@@ -16,9 +16,7 @@ bool quotedForm(std::string_view line) {
     return line.substr(1, kNameWidth).find_first_of("\"\r") == std::string_view::npos;
 }
 
-bool onlyLineEnds(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool onlyLineEnds(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 }  // namespace
 

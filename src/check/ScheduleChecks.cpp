@@ -26,8 +26,7 @@ void reportRuns(Context& c, int record, const std::array<std::string, kSlots + 1
         while (end <= kSlots && problem[static_cast<std::size_t>(end)] == text) ++end;
         if (!text.empty()) {
             c.report({DataFile::Schedule, record,
-                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text,
-                      kind});
+                      "half hours " + snapshot::clockAt(slot) + "-" + snapshot::clockAt(end) + ": " + text, kind});
         }
         slot = end;
     }
@@ -65,9 +64,8 @@ void checkSchedules(Context& c) {
         const int r = static_cast<int>(i + 1);
         const std::string room = sched.RoomNo.str();
         if (!c.catalogue.count(room)) {
-            c.report(
-                {DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue",
-                 Kind::NotInCatalogue});
+            c.report({DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue",
+                      Kind::NotInCatalogue});
         }
         const auto [at, added] = firstRecord.emplace(std::pair{room, sched.SchedDate.str()}, r);
         if (!added) {

@@ -13,18 +13,12 @@ namespace {
 enum LongOnly : int { kFrom = 256, kTo, kRoom, kName, kAll, kRaw, kFeeds };
 
 const option kOptions[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {"data-dir", required_argument, nullptr, 'd'},
-    {"format", required_argument, nullptr, 'f'},
-    {"from", required_argument, nullptr, kFrom},
-    {"to", required_argument, nullptr, kTo},
-    {"room", required_argument, nullptr, kRoom},
-    {"name", required_argument, nullptr, kName},
-    {"all", no_argument, nullptr, kAll},
-    {"raw", no_argument, nullptr, kRaw},
-    {"feeds", required_argument, nullptr, kFeeds},
-    {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},           {"version", no_argument, nullptr, 'V'},
+    {"data-dir", required_argument, nullptr, 'd'}, {"format", required_argument, nullptr, 'f'},
+    {"from", required_argument, nullptr, kFrom},   {"to", required_argument, nullptr, kTo},
+    {"room", required_argument, nullptr, kRoom},   {"name", required_argument, nullptr, kName},
+    {"all", no_argument, nullptr, kAll},           {"raw", no_argument, nullptr, kRaw},
+    {"feeds", required_argument, nullptr, kFeeds}, {nullptr, 0, nullptr, 0},
 };
 
 // The options of each part of the command line. In `optstring`, '+' stops
@@ -35,9 +29,7 @@ struct Part {
     const char* optstring;
     unsigned longOnly;
 };
-constexpr unsigned bit(LongOnly opt) {
-    return 1u << (opt - kFrom);
-}
+constexpr unsigned bit(LongOnly opt) { return 1u << (opt - kFrom); }
 constexpr Part kTop{"+:hVd:", 0};
 constexpr Part kInit{"+:hd:", 0};
 constexpr Part kCheck{"+:hd:", bit(kAll)};
@@ -63,8 +55,7 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
     while ((opt = getopt_long(argc, argv, part.optstring, kOptions, &longIndex)) != -1) {
         // A refused or incomplete option is the last argument read.
         const std::string last = argv[optind - 1];
-        if (opt == '?')
-            return "unknown option '" + (optopt != 0 ? std::string("-") + char(optopt) : last) + "'";
+        if (opt == '?') return "unknown option '" + (optopt != 0 ? std::string("-") + char(optopt) : last) + "'";
         if (opt == ':') return "option '" + last + "' needs a value";
         if (!allowedIn(part, opt)) {
             const std::string name =

@@ -43,7 +43,7 @@ int runInit(const std::filesystem::path& dataDir, std::ostream& out, std::ostrea
     }
     out << "talvero: made an empty property list, PROPARAY.DAT, in " << dataDir.string()
         << (state == DataSetState::New ? "; the other data files are made as the screens need them\n"
-                                        : "; it was missing\n");
+                                       : "; it was missing\n");
     return 0;
 }
 

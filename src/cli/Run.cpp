@@ -6,9 +6,9 @@
 
 #include "check/Check.h"
 #include "cli/Init.h"
-#include "platform/Version.h"
 #include "export/Export.h"
 #include "platform/FileSystem.h"
+#include "platform/Version.h"
 
 namespace cli {
 
@@ -18,8 +18,7 @@ DataDir dataDirectory(const Command& command) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) return {std::filesystem::absolute(dir), ""};
     const bool exists = std::filesystem::exists(dir, ec);
-    return {dir,
-            "data directory '" + dir.string() + "' " + (exists ? "is not a directory" : "does not exist")};
+    return {dir, "data directory '" + dir.string() + "' " + (exists ? "is not a directory" : "does not exist")};
 }
 
 std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path& dataDir, std::ostream& out,

@@ -34,7 +34,6 @@ enum Status : int { kExported = 0, kEventsLeftOut = 1, kFailed = 2 };
 // Writes the matching events to `out` (or the feeds); each event left out
 // is named on `err`. A change that did not finish is undone in memory
 // first, and said on `err`.
-int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out,
-              std::ostream& err);
+int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
 
 }  // namespace exporter

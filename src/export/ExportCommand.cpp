@@ -25,8 +25,7 @@ std::vector<std::string> catalogue(const snapshot::Snapshot& s) {
 
 }  // namespace
 
-int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out,
-              std::ostream& err) {
+int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (options.feeds && !std::filesystem::is_directory(*options.feeds, ec)) {
         err << "talvero: the feed directory " << options.feeds->string() << " does not exist\n";
@@ -46,8 +45,7 @@ int runExport(const Options& options, const std::filesystem::path& dataDir, std:
     const snapshot::Snapshot s = snapshot::decode(*bytes);
     bool leftOut = false;
     const auto entries = selectEvents(s, options.filter, [&](int record, const std::string& why) {
-        err << "talvero: EVENT.DAT record " << record << " is left out: " << why
-            << " (talvero check tells more)\n";
+        err << "talvero: EVENT.DAT record " << record << " is left out: " << why << " (talvero check tells more)\n";
         leftOut = true;
     });
     if (options.feeds) {

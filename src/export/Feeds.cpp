@@ -85,8 +85,7 @@ std::string feedName(const std::string& text) {
     return out;
 }
 
-void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
-                const fs::path& dir) {
+void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms, const fs::path& dir) {
     std::map<std::string, std::vector<Entry>> byRoom;
     std::map<std::string, std::vector<Entry>> byPerson;
     for (const std::string& room : rooms) byRoom[room];

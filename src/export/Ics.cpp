@@ -1,13 +1,13 @@
 #include "export/Ics.h"
 
-#include <libical/ical.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
-#include "platform/Version.h"
+#include <libical/ical.h>
+
 #include "export/LocalTime.h"
+#include "platform/Version.h"
 
 namespace exporter {
 
@@ -34,9 +34,7 @@ std::uint64_t fingerprint(const std::string& text) {
     return h;
 }
 
-std::string person(const Entry& e) {
-    return "Booked for: " + e.lastName + " " + e.initials + "\nPhone: " + e.phone;
-}
+std::string person(const Entry& e) { return "Booked for: " + e.lastName + " " + e.initials + "\nPhone: " + e.phone; }
 
 // A property may not be empty: an event without notes is titled by whom
 // it is for.
@@ -53,9 +51,8 @@ struct ComponentFree {
 std::string uidOf(const Entry& e) {
     const LocalTime start = slotTime(e.date, e.span.first);
     char text[96];
-    std::snprintf(text, sizeof text, "%sT%02d%02d-%d-%016llx@talvero", e.date.c_str(), start.hour,
-                  start.minute, e.record,
-                  static_cast<unsigned long long>(fingerprint(e.room + '\n' + e.lastName)));
+    std::snprintf(text, sizeof text, "%sT%02d%02d-%d-%016llx@talvero", e.date.c_str(), start.hour, start.minute,
+                  e.record, static_cast<unsigned long long>(fingerprint(e.room + '\n' + e.lastName)));
     return text;
 }
 

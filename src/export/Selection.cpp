@@ -13,9 +13,7 @@ namespace exporter {
 
 namespace {
 
-std::string text(std::string_view field) {
-    return platform::cp437ToUtf8(snapshot::trimmed(field));
-}
+std::string text(std::string_view field) { return platform::cp437ToUtf8(snapshot::trimmed(field)); }
 
 bool sameKey(const std::optional<std::string>& wanted, const std::string& value) {
     return !wanted || upperCase(*wanted) == upperCase(value);
@@ -60,8 +58,7 @@ std::vector<Entry> selectEvents(const snapshot::Snapshot& s, const Filter& filte
         out.push_back(std::move(entry));
     }
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.date, a.span.first, a.room, a.record) <
-               std::tie(b.date, b.span.first, b.room, b.record);
+        return std::tie(a.date, a.span.first, a.room, a.record) < std::tie(b.date, b.span.first, b.room, b.record);
     });
     return out;
 }

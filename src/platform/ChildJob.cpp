@@ -74,9 +74,7 @@ std::string whyNot(const std::string& name, int status, const std::string& said)
     return name + " did not take all of the text";
 }
 
-std::string seconds(std::chrono::milliseconds limit) {
-    return std::to_string((limit.count() + 999) / 1000) + " s";
-}
+std::string seconds(std::chrono::milliseconds limit) { return std::to_string((limit.count() + 999) / 1000) + " s"; }
 
 }  // namespace
 
@@ -97,7 +95,8 @@ ChildOutcome finishChild(ChildJob job, const std::string& name, const std::strin
         pollfd fds[2] = {{input.get(), POLLOUT, 0}, {messages.get(), POLLIN, 0}};
         if (::poll(fds, 2, kPollMs) < 0 && errno != EINTR) break;
         if (input && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = ::send(input.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t n =
+                ::send(input.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) sent += static_cast<std::size_t>(n);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) refused = true;
             // All sent, or the child will take no more: end of its input.

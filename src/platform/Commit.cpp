@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The bytes in [offset, offset + length) of a file that reach below `below`.
-std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below,
-                          const fs::path& path) {
+std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below, const fs::path& path) {
     if (offset >= below) return {};
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, below - offset)), '\0');
     bytes.resize(readAt(fd, offset, bytes.data(), bytes.size(), path.string()));

@@ -37,8 +37,7 @@ public:
 
     // A whole new file made (it must not exist yet, and takes what
     // `replacing` has, as create), written and flushed.
-    void writeFile(const std::filesystem::path& path, const std::string& bytes,
-                   const std::filesystem::path& replacing);
+    void writeFile(const std::filesystem::path& path, const std::string& bytes, const std::filesystem::path& replacing);
     // A whole new file made as a copy of another, and flushed; the
     // bytes go from file to file without passing through the program.
     void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,

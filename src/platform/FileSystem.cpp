@@ -41,8 +41,7 @@ void FileSystem::remove(const std::string& dosName) {
     });
 }
 
-std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, int recordLength,
-                                                    bool forWriting) {
+std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, int recordLength, bool forWriting) {
     faults_.check(dosName, Operation::Open);
     const fs::path path = resolve(dosName);
     const View seen = view(path);

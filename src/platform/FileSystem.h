@@ -48,8 +48,7 @@ public:
 
     // A random-access file of fixed-length records. A missing one is made
     // empty. `forWriting`: a file that cannot be written fails here.
-    std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength,
-                                            bool forWriting);
+    std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength, bool forWriting);
     // A text file to read; a missing file is failure 53.
     std::unique_ptr<TextInput> openInput(const std::string& dosName);
     // A text file to write, emptied (or made) on opening.

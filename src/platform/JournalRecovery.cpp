@@ -96,8 +96,7 @@ JournalState JournalRecovery::judge(const Journal& journal) const {
     for (const JournalDrive& drive : journal.drives) {
         const std::optional<fs::path> now = names_.driveDir(drive.letter);
         std::error_code ec;
-        if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() ||
-            !fs::is_directory(*now, ec))
+        if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() || !fs::is_directory(*now, ec))
             return JournalState::DriveAway;
     }
     return journal.committed ? JournalState::Finished : JournalState::Hot;

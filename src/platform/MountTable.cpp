@@ -12,8 +12,8 @@ namespace {
 // not named here is a local disk (one machine), or a network file system
 // that carries its locks to the server (ceph, gfs2, ocfs2, ...).
 struct LockRule {
-    std::string_view type;  // ending in '.': every subtype ("fuse.sshfs")
-    bool reaches;           // as mounted with none of the options below
+    std::string_view type;                   // ending in '.': every subtype ("fuse.sshfs")
+    bool reaches;                            // as mounted with none of the options below
     std::array<std::string_view, 3> unless;  // options that turn it round
 };
 
@@ -57,7 +57,8 @@ std::string unescape(std::string_view field) {
 
 // A type is shown to the clerk: nothing in it may steer the terminal.
 std::string printable(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
     return text;
 }
 

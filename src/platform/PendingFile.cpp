@@ -57,7 +57,8 @@ bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
     // first, then every change that overlaps.
     std::fill(bytes.begin(), bytes.end(), '\0');
     if (offset < diskLength) {
-        const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), diskLength - offset));
+        const std::size_t fromDisk =
+            static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), diskLength - offset));
         readAt(fd, offset, bytes.data(), fromDisk, path.string());
     }
     for (const auto& [at, patch] : patches) {

@@ -30,11 +30,10 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
     const FileSystem::View& file = current();
     const PendingFile* pending = file.pending;
     // What the open unit changed comes from it; the rest from the disk.
-    const bool changed = pending != nullptr && (pending->replaced || !pending->present ||
-                                                offset + bytes.size() > pending->diskLength ||
-                                                pending->patches.count(offset) != 0);
-    const bool whole = changed ? pending->read(file.fd, offset, bytes)
-                               : ahead_.read(file.fd, offset, bytes, name_);
+    const bool changed =
+        pending != nullptr && (pending->replaced || !pending->present || offset + bytes.size() > pending->diskLength ||
+                               pending->patches.count(offset) != 0);
+    const bool whole = changed ? pending->read(file.fd, offset, bytes) : ahead_.read(file.fd, offset, bytes, name_);
     // Past the end, or the partial tail of a damaged file.
     if (!whole) std::fill(bytes.begin(), bytes.end(), '\0');
     return whole;

@@ -1,12 +1,11 @@
 // Text files read item by item and written line by line.
-#include "platform/FileSystem.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
 #include "platform/Services.h"
 
 namespace platform {

@@ -6,9 +6,9 @@
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
-#include "store/Scan.h"
 #include "store/FixedText.h"
 #include "store/Locked.h"
+#include "store/Scan.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr const char* kListChanged =
 // file other than the one opened here is replaced only once the clerk has
 // agreed to replace that very list: asked with the lock given back, then
 // read again.
-bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved,
-              std::optional<std::vector<std::string>>& agreed, bool& declined, PropertySave& result) {
+bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved, std::optional<std::vector<std::string>>& agreed,
+              bool& declined, PropertySave& result) {
     if (declined) return false;
     const std::vector<std::string> now = readPropertyNames(ctx);
     closeAll(ctx);

@@ -1,9 +1,10 @@
 // The room catalogue: every room in the order of its number, on screen and
 // on paper.
+#include "rooms/RoomReport.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "rooms/RoomReport.h"
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
 #include "store/Locked.h"
@@ -58,8 +59,7 @@ void buildRoomCatalogue(RoomsContext& ctx) {
 }
 
 std::string roomCatalogueHeading(const std::string& spelledToday) {
-    std::string heading = std::string(17, ' ') + "R O O M   D E S C R I P T I O N   R E P O R T" +
-                          kCrLf + kCrLf;
+    std::string heading = std::string(17, ' ') + "R O O M   D E S C R I P T I O N   R E P O R T" + kCrLf + kCrLf;
     heading += std::string(30, ' ') + spelledToday + kCrLf;
     heading += std::string(kCrLf) + kCrLf + kCrLf;
     heading += "   ROOM         SIZE                 PROPERTIES                             ";

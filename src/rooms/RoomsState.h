@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "time/TimeState.h"
 
 struct RoomsState {

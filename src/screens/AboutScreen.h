@@ -15,4 +15,3 @@ public:
     ui::Label Label4{"Label4", 6, 11, 1, 33, "Call the office systems desk."};
     ui::Label Label5{"Label5", 9, 7, 1, 45, "Thank you for keeping our rooms well booked."};
 };
-

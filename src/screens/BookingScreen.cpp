@@ -13,8 +13,8 @@
 #include "screens/UserEventsScreen.h"
 #include "store/Channels.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -62,34 +62,31 @@ void showFoundRoom(BookingScreen& f, const RoomDescriptionRecord& room) {
 
 BookingScreen::BookingScreen() : ui::Form("Mkbkng", "EVENT BOOKING") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblDateBk,     &txtDateBk,      &lblContactBk,   &txtContactBk,   &lblInitsBk,
-             &txtInitsBk,    &lblPhoneNoBk,   &txtPhoneNoBk,   &lblNotesBk,     &txtNotesBk,
-             &lblRmSizeBk,   &txtRmSizeBk,    &lblRmNoBk,      &txtRmNoBk,      &lblListNamesBk,
-             &comListNamesBk, &txtComment,    &lblListPropBk,  &comListPropBk,  &lblListTimeBk,
-             &comListTimeBk, &lblListDurBk,   &comListDurBk,   &lblListEtimeBk, &comListEtimeBk,
-             &cmdCalBk,      &lblPropsReq1,   &lblPropsReq2,   &lstPropsReq,    &lblPropsFound1,
-             &lblPropsFound2, &lstPropsFound, &cmdSelProp,     &cmdDelProp,     &cmdFindBk,
-             &cmdFndNxtBk,   &cmdSaveBk,      &cmdViewRmBk,    &cmdShwEvRmBk,   &cmdClearBk,
-             &cmdDelEv}) {
+             &lblDateBk,      &txtDateBk,     &lblContactBk,   &txtContactBk,   &lblInitsBk,   &txtInitsBk,
+             &lblPhoneNoBk,   &txtPhoneNoBk,  &lblNotesBk,     &txtNotesBk,     &lblRmSizeBk,  &txtRmSizeBk,
+             &lblRmNoBk,      &txtRmNoBk,     &lblListNamesBk, &comListNamesBk, &txtComment,   &lblListPropBk,
+             &comListPropBk,  &lblListTimeBk, &comListTimeBk,  &lblListDurBk,   &comListDurBk, &lblListEtimeBk,
+             &comListEtimeBk, &cmdCalBk,      &lblPropsReq1,   &lblPropsReq2,   &lstPropsReq,  &lblPropsFound1,
+             &lblPropsFound2, &lstPropsFound, &cmdSelProp,     &cmdDelProp,     &cmdFindBk,    &cmdFndNxtBk,
+             &cmdSaveBk,      &cmdViewRmBk,   &cmdShwEvRmBk,   &cmdClearBk,     &cmdDelEv}) {
         add(*c);
     }
     txtComment.readOnly = true;
-    setTabOrder({&txtDateBk,   &txtContactBk, &txtInitsBk,    &txtPhoneNoBk,   &txtNotesBk,
-                 &txtRmSizeBk, &txtRmNoBk,    &comListPropBk, &comListTimeBk,  &comListDurBk,
-                 &comListEtimeBk, &cmdCalBk,  &lstPropsReq,   &lstPropsFound,  &cmdSelProp,
-                 &cmdDelProp,  &cmdFindBk,    &cmdFndNxtBk,   &cmdSaveBk,      &cmdViewRmBk,
-                 &cmdShwEvRmBk, &cmdClearBk,  &cmdDelEv,      &txtComment,     &comListNamesBk});
+    setTabOrder({&txtDateBk,      &txtContactBk, &txtInitsBk,    &txtPhoneNoBk,  &txtNotesBk,
+                 &txtRmSizeBk,    &txtRmNoBk,    &comListPropBk, &comListTimeBk, &comListDurBk,
+                 &comListEtimeBk, &cmdCalBk,     &lstPropsReq,   &lstPropsFound, &cmdSelProp,
+                 &cmdDelProp,     &cmdFindBk,    &cmdFndNxtBk,   &cmdSaveBk,     &cmdViewRmBk,
+                 &cmdShwEvRmBk,   &cmdClearBk,   &cmdDelEv,      &txtComment,    &comListNamesBk});
     // No default button: Enter in a field should never save or search by
     // surprise; a focused button is still pressed by Enter.
     setFocus(txtContactBk);
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-
 BookingEntry BookingScreen::entry() const {
-    BookingEntry e{txtDateBk.text(),   txtContactBk.text(), txtInitsBk.text(), txtPhoneNoBk.text(),
-                   txtNotesBk.text(),  txtRmSizeBk.text(),  txtRmNoBk.text(),  comListTimeBk.text,
-                   {}};
+    BookingEntry e{txtDateBk.text(),    txtContactBk.text(), txtInitsBk.text(),
+                   txtPhoneNoBk.text(), txtNotesBk.text(),   txtRmSizeBk.text(),
+                   txtRmNoBk.text(),    comListTimeBk.text,  {}};
     for (int i = 0; i < lstPropsReq.count(); ++i) e.requiredProps.push_back(lstPropsReq.item(i));
     return e;
 }
@@ -261,8 +258,8 @@ void cmdClearBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     ctx.shared.ErrorProcName = "cmdClearBk_Click";
     if (!ctx.dialogs.message("Click OK to clear the screen", "WARNING", true)) return;
-    for (ui::TextBox* box : {&f.txtDateBk, &f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk,
-                             &f.txtRmNoBk, &f.txtRmSizeBk, &f.txtComment})
+    for (ui::TextBox* box : {&f.txtDateBk, &f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmNoBk,
+                             &f.txtRmSizeBk, &f.txtComment})
         box->setText("");
     f.lstPropsReq.clear();
     f.lstPropsFound.clear();

@@ -88,8 +88,7 @@ CalendarScreen::CalendarScreen() : ui::Form("Calend2", "CALENDAR") {
     add(cmdExit);
     txtMsgCal.readOnly = true;
     // The day grid first, so the arrows and Enter pick a day at once.
-    setTabOrder({&dayGrid, &cmdNextMth, &cmdPrevMth, &cmdThisMth, &cmdNextYr, &cmdPrevYr,
-                 &cmdExit, &txtMsgCal});
+    setTabOrder({&dayGrid, &cmdNextMth, &cmdPrevMth, &cmdThisMth, &cmdNextYr, &cmdPrevYr, &cmdExit, &txtMsgCal});
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 

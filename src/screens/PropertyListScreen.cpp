@@ -16,7 +16,9 @@
 
 namespace {
 
-void showCount(ScreenContext& ctx) { ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count()); }
+void showCount(ScreenContext& ctx) {
+    ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count());
+}
 
 // A property given to a room stays on the list.
 void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
@@ -26,9 +28,8 @@ void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
 }  // namespace
 
 PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &newProperty, &Label1, &Label2, &properties, &lblProp, &cmdAdd, &cmdRemove, &Label3, &cmdSave,
-             &lblSaved}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&newProperty, &Label1, &Label2, &properties, &lblProp,
+                                                              &cmdAdd, &cmdRemove, &Label3, &cmdSave, &lblSaved}) {
         add(*c);
     }
     // Enter in the entry box adds the typed name.

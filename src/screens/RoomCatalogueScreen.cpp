@@ -6,8 +6,7 @@
 #include "time/Dates.h"
 
 RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properties") {
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
         add(*c);
     }
     txtData.readOnly = true;

@@ -2,8 +2,8 @@
 
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/OpenFiles.h"
 #include "store/Print.h"
 #include "store/Text.h"
@@ -11,9 +11,9 @@
 #include "views/Views.h"
 
 RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Label1, &txtRmNoViewRm, &Label2, &txtDateViewRm, &Label3, &comListPropViewRm,
-             &Label4, &Label5, &txtEventsViewRm, &cmdCalVwRm, &cmdPrtVwRmVw}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &txtRmNoViewRm, &Label2, &txtDateViewRm, &Label3,
+                                                              &comListPropViewRm, &Label4, &Label5, &txtEventsViewRm,
+                                                              &cmdCalVwRm, &cmdPrtVwRmVw}) {
         add(*c);
     }
     // Filled from the files; what is typed over them is never read.
@@ -85,8 +85,8 @@ void prtRoom(ScreenContext& ctx) {
     // The room and date of the grid on the screen: a later lookup that found
     // no bookings has left the schedule buffer, but not the screen, behind.
     const RoomEventsScreen& v = ctx.roomEventsScreen;
-    printText(ctx, roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(),
-                              ctx.shared.ReportText));
+    printText(ctx,
+              roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.shared.ReportText));
     ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 

@@ -12,8 +12,8 @@
 #include "store/Channels.h"
 #include "store/DataSet.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/FixedText.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -50,9 +50,8 @@ bool unsavedEdits(ScreenContext& ctx) {
 
 RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &avListBox, &txtRoomNo, &Label1, &selListBox, &Label2, &cmdAddprop, &cmdRmvProp,
-             &cmdSave, &Label3, &cmdNext, &cmdDelRm, &txtSize, &Label4, &Label5, &txtMsgRm,
-             &cmdPrtRooms}) {
+             &avListBox, &txtRoomNo, &Label1, &selListBox, &Label2, &cmdAddprop, &cmdRmvProp, &cmdSave, &Label3,
+             &cmdNext, &cmdDelRm, &txtSize, &Label4, &Label5, &txtMsgRm, &cmdPrtRooms}) {
         add(*c);
     }
     txtMsgRm.readOnly = true;
@@ -97,9 +96,8 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
             showSize(f.txtSize, room.RoomSize.str());
             rooms.SavedRoomSize = room.RoomSize.str();
             // The size goes last: a save drops it again, as it reads as a number.
-            for (const FixedText<20>* field :
-                 {&room.Property1, &room.Property2, &room.Property3, &room.Property4, &room.Property5,
-                  &room.RoomSize}) {
+            for (const FixedText<20>* field : {&room.Property1, &room.Property2, &room.Property3, &room.Property4,
+                                               &room.Property5, &room.RoomSize}) {
                 if (!field->isBlank()) f.selListBox.add(field->str());
             }
             f.txtMsgRm.setText("");
@@ -115,8 +113,7 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
 namespace rmnor001 {
 
 void cmdNext_Click(ScreenContext& ctx) {
-    if (unsavedEdits(ctx) &&
-        ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
+    if (unsavedEdits(ctx) && ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
         saveScrn(ctx);
     }
     ctx.shared.ErrorProcName = "cmdNext_Click";
@@ -158,8 +155,7 @@ void saveScrn(ScreenContext& ctx) {
         return;
     }
     if (roomNo != rooms.EnteredRoomNo) {
-        ctx.dialogs.message("Room No. may not be changed. Delete old room and save new room", "",
-                            false);
+        ctx.dialogs.message("Room No. may not be changed. Delete old room and save new room", "", false);
         f.txtRoomNo.setText(rooms.EnteredRoomNo);
         rooms.RoomScreenChanged = false;
         return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "booking/BookingState.h"
 #include "screens/AboutScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/CalendarScreen.h"
@@ -16,7 +17,6 @@
 #include "screens/RoomSurveyScreen.h"
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
-#include "booking/BookingState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 

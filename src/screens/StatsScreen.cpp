@@ -31,12 +31,12 @@ std::array<FileRow, 5> rows() {
 }  // namespace
 
 StatsScreen::StatsScreen() : ui::Form("Stats", "") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
+                                                              &Label7, &Label8, &Label9}) {
         add(*c);
     }
-    const auto figures = {&propertyLines,   &roomRecords, &bookingRecords, &eventRecords,
-                          &scheduleRecords, &propertyBytes, &roomBytes,    &bookingBytes,
+    const auto figures = {&propertyLines,   &roomRecords,   &bookingRecords, &eventRecords,
+                          &scheduleRecords, &propertyBytes, &roomBytes,      &bookingBytes,
                           &eventBytes,      &scheduleBytes, &totalBytes};
     for (ui::TextBox* box : figures) {
         if (box == &totalBytes) add(Label10);

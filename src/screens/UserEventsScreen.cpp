@@ -1,8 +1,8 @@
 #include "screens/UserEventsScreen.h"
 
 #include "screens/ScreenContext.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"

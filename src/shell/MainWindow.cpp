@@ -8,7 +8,8 @@
 void bindMainWindow(App& app) {
     app.desktop.caption = "TALVERO";
     app.desktop.menu = {
-        ui::MenuTitle{"OPTIONS", "mnuOptions",
+        ui::MenuTitle{"OPTIONS",
+                      "mnuOptions",
                       {
                           {"editProperties", "mnuEtProps", [&app] { mnuEtProps_Click(app); }},
                           ui::MenuItem::line(),
@@ -27,7 +28,8 @@ void bindMainWindow(App& app) {
                           {"Exit", "mnuExit", [&app] { mnuExit_Click(app); }},
                       },
                       {}},
-        ui::MenuTitle{"MISC", "mnuMisc",
+        ui::MenuTitle{"MISC",
+                      "mnuMisc",
                       {
                           {"About", "mnuAbout", [&app] { mnuAbout_Click(app); }},
                           ui::MenuItem::line(),
@@ -42,8 +44,8 @@ void bindMainWindow(App& app) {
     // Leaving the about screen needs no check: it holds nothing to save.
     app.aboutScreen.menu[0].action = [&app] { showOpening(app); };
     for (ui::Form* screen : std::initializer_list<ui::Form*>{
-             &app.bookingScreen, &app.propertyListScreen, &app.roomSetupScreen, &app.backupScreen,
-             &app.restoreScreen, &app.statsScreen, &app.calendarScreen}) {
+             &app.bookingScreen, &app.propertyListScreen, &app.roomSetupScreen, &app.backupScreen, &app.restoreScreen,
+             &app.statsScreen, &app.calendarScreen}) {
         screen->menu[0].action = [&app] { swtchDoc(app); };
     }
     bindCalendarHandOver(app);

@@ -4,8 +4,7 @@
 #include "shell/Shell.h"
 
 OpeningScreen::OpeningScreen() : ui::Form("Form1c", "") {
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&Label12, &Label1, &Label5, &Label10, &Label14}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label12, &Label1, &Label5, &Label10, &Label14}) {
         Frame1.add(*c);
     }
     add(Frame1);

@@ -39,8 +39,7 @@ SwitchResult swtchDoc(App& app) {
     askSavePropertyList(app);
     askSaveRoomScreen(app);
     if (app.shared.BookingInProgress) {
-        if (app.dialogs.message("Booking in progress?  Click OK button to return to screen",
-                                "WARNING", true)) {
+        if (app.dialogs.message("Booking in progress?  Click OK button to return to screen", "WARNING", true)) {
             app.desktop.show(app.bookingScreen);
             return SwitchResult::Stay;
         }

@@ -6,9 +6,7 @@ namespace snapshot {
 
 namespace {
 
-std::string num(int n) {
-    return std::to_string(n);
-}
+std::string num(int n) { return std::to_string(n); }
 
 // Follows one booking's chain. EventCount is compared only with a chain
 // that ends at a NextRec of 0: a broken one has been reported already.
@@ -23,8 +21,7 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     int k = 0;
     do {
         if (r < 1 || r > eventCount) {
-            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT",
-                    Kind::BrokenLink});
+            report({linkFile, linkRecord, linkName + " " + num(r) + " names no record of EVENT.DAT", Kind::BrokenLink});
             return;
         }
         const EventRecord& e = s.events[static_cast<std::size_t>(r - 1)];
@@ -34,8 +31,7 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
             return;
         }
         if (owner != 0) {
-            report(
-                {DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner),
+            report({DataFile::Booking, b, "its chain runs into event " + num(r) + " of booking " + num(owner),
                     Kind::ChainsJoin});
             return;
         }
@@ -47,12 +43,11 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
         chains.owner[static_cast<std::size_t>(r)] = b;
         chains.eventsOf[static_cast<std::size_t>(b)].push_back(r);
         if (e.PrevRec != expectedPrev) {
-            report(
-                {DataFile::Event, r,
-                 "PrevRec " + num(e.PrevRec) + ", but it " +
-                     (k == 1 ? "is the first event of booking " + num(b)
-                             : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain"),
-                 Kind::PrevRec});
+            report({DataFile::Event, r,
+                    "PrevRec " + num(e.PrevRec) + ", but it " +
+                        (k == 1 ? "is the first event of booking " + num(b)
+                                : "follows event " + num(expectedPrev) + " in booking " + num(b) + "'s chain"),
+                    Kind::PrevRec});
         }
         if (e.EventSeq != k) {
             report({DataFile::Event, r,
@@ -69,8 +64,7 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     const int count = s.bookings[static_cast<std::size_t>(b - 1)].EventCount;
     if (count != k) {
         report({DataFile::Booking, b,
-                "EventCount " + num(count) + ", but its chain holds " + num(k) +
-                    (k == 1 ? " event" : " events"),
+                "EventCount " + num(count) + ", but its chain holds " + num(k) + (k == 1 ? " event" : " events"),
                 Kind::EventCount});
     }
 }
@@ -86,8 +80,7 @@ Chains walkChains(const Snapshot& s, const Report& report) {
     }
     for (std::size_t r = 1; r <= s.events.size(); ++r) {
         if (!s.events[r - 1].isFree() && chains.owner[r] == 0) {
-            report({DataFile::Event, static_cast<int>(r), "in use, but no booking's chain holds it",
-                    Kind::Unchained});
+            report({DataFile::Event, static_cast<int>(r), "in use, but no booking's chain holds it", Kind::Unchained});
         }
     }
     return chains;

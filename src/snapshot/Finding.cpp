@@ -2,9 +2,7 @@
 
 namespace snapshot {
 
-bool aboutWholeFile(Kind kind) {
-    return kind <= Kind::LeftBeside;
-}
+bool aboutWholeFile(Kind kind) { return kind <= Kind::LeftBeside; }
 
 std::string describe(const Finding& finding) {
     std::string where = fileName(finding.file);

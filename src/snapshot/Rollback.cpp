@@ -12,7 +12,7 @@ namespace {
 std::optional<std::string>* dataFileOf(FileBytes& bytes, const platform::JournalEntry& entry) {
     if (entry.place != 0) return nullptr;
     const std::pair<DataFile, std::optional<std::string>*> files[] = {
-        {DataFile::Booking, &bytes.booking}, {DataFile::Event, &bytes.event},
+        {DataFile::Booking, &bytes.booking},   {DataFile::Event, &bytes.event},
         {DataFile::Schedule, &bytes.schedule}, {DataFile::Room, &bytes.room},
         {DataFile::Property, &bytes.property},
     };

@@ -4,8 +4,8 @@
 
 #include "platform/Disk.h"
 #include "platform/Faults.h"
-#include "platform/Journal.h"
 #include "platform/FileSystem.h"
+#include "platform/Journal.h"
 #include "store/DataFiles.h"
 
 namespace snapshot {
@@ -50,11 +50,10 @@ Snapshot decode(const FileBytes& bytes) {
     Snapshot s;
     s.bookings = records<BookingRecord>(bytes.booking.value_or(""), kBookingRecordLength, s.partialTail[0]);
     s.events = records<EventRecord>(bytes.event.value_or(""), kEventRecordLength, s.partialTail[1]);
-    s.schedules =
-        records<RoomScheduleRecord>(bytes.schedule.value_or(""), kScheduleRecordLength, s.partialTail[2]);
+    s.schedules = records<RoomScheduleRecord>(bytes.schedule.value_or(""), kScheduleRecordLength, s.partialTail[2]);
     s.rooms = records<RoomDescriptionRecord>(bytes.room.value_or(""), kRoomRecordLength, s.partialTail[3]);
-    s.present = {bytes.booking.has_value(), bytes.event.has_value(), bytes.schedule.has_value(),
-                 bytes.room.has_value(), bytes.property.has_value()};
+    s.present = {bytes.booking.has_value(), bytes.event.has_value(), bytes.schedule.has_value(), bytes.room.has_value(),
+                 bytes.property.has_value()};
     s.propertyText = bytes.property.value_or("");
     s.journal = bytes.journal;
     s.leftovers = bytes.leftovers;
@@ -92,14 +91,11 @@ FileBytes readFiles(const std::filesystem::path& dataDir) {
             bytes.leftovers.push_back(path.filename().string());
         }
     } catch (const platform::Failure& f) {
-        throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") +
-                        f.what());
+        throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") + f.what());
     }
     return bytes;
 }
 
-Snapshot readSnapshot(const std::filesystem::path& dataDir) {
-    return decode(readFiles(dataDir));
-}
+Snapshot readSnapshot(const std::filesystem::path& dataDir) { return decode(readFiles(dataDir)); }
 
 }  // namespace snapshot

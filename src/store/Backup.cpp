@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -24,8 +24,7 @@ CopyEnd onDrive(const std::string& drive, const DataFile& file) {
 // point a copy anywhere else. Anything else is a bad file name (52),
 // reported by the error handler before a file is touched; false then.
 bool driveAccepted(Context& ctx, const std::string& drive, Direction direction) {
-    const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' ||
-                                              drive[0] == 'b' || drive[0] == 'B');
+    const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' || drive[0] == 'b' || drive[0] == 'B');
     if (letter) return true;
     ctx.store.IoOperationCode = kCopyOrder.front()->driveIoCode();
     ctx.store.IoDirection = direction;

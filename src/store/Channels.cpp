@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
+#include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"
@@ -26,7 +26,8 @@ OpenChannels::Slot& slot(Context& ctx, int channel) {
 // The open slot of a channel; an unopened channel is a bad file number.
 OpenChannels::Slot& openSlot(Context& ctx, int channel) {
     OpenChannels::Slot& s = slot(ctx, channel);
-    if (!s.open()) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel) + " not open");
+    if (!s.open())
+        platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel) + " not open");
     return s;
 }
 
@@ -94,7 +95,9 @@ void readRoom(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kRoomIn, re
 
 void writeBooking(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kBookingOut, recordNo, ctx.store.booking); }
 void writeEvent(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kEventOut, recordNo, ctx.store.event); }
-void writeSchedule(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kScheduleOut, recordNo, ctx.store.schedule); }
+void writeSchedule(Context& ctx, std::int16_t recordNo) {
+    writeRecord(ctx, kScheduleOut, recordNo, ctx.store.schedule);
+}
 void writeRoom(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kRoomOut, recordNo, ctx.store.room); }
 
 void readProperty(Context& ctx, std::string& name) {
@@ -120,11 +123,15 @@ bool endOfFile(Context& ctx, int channel) {
     // A skipped test counts as the end, so no scan loops on.
     bool atEnd = true;
     errHandler(ctx, [&] {
-        if (!validChannel(channel)) platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
+        if (!validChannel(channel))
+            platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
         OpenChannels::Slot& s = openSlot(ctx, channel);
-        if (s.records) atEnd = s.pastEnd;
-        else if (s.input) atEnd = s.input->atEnd();
-        else platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
+        if (s.records)
+            atEnd = s.pastEnd;
+        else if (s.input)
+            atEnd = s.input->atEnd();
+        else
+            platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
     });
     return atEnd;
 }
@@ -142,7 +149,8 @@ std::int16_t ioCodeOfFile(const std::string& dosName) {
 namespace {
 
 template <typename Record, Record StoreState::*buffer>
-RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(Context&, std::int16_t), void (*write)(Context&, std::int16_t)) {
+RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(Context&, std::int16_t),
+                        void (*write)(Context&, std::int16_t)) {
     return {ioCode, read, write, [](const Context& a) { return (a.store.*buffer).isFree(); },
             [](Context& a) { a.store.*buffer = Record{}; }};
 }

@@ -12,11 +12,16 @@ struct Context;
 
 // Channel numbers: odd reads, even writes, per file.
 enum Channel : int {
-    kBookingIn = 1, kBookingOut = 2,
-    kEventIn = 3, kEventOut = 4,
-    kScheduleIn = 5, kScheduleOut = 6,
-    kRoomIn = 7, kRoomOut = 8,
-    kPropertyIn = 9, kPropertyOut = 10,
+    kBookingIn = 1,
+    kBookingOut = 2,
+    kEventIn = 3,
+    kEventOut = 4,
+    kScheduleIn = 5,
+    kScheduleOut = 6,
+    kRoomIn = 7,
+    kRoomOut = 8,
+    kPropertyIn = 9,
+    kPropertyOut = 10,
 };
 
 // Closes every file, then opens the data file of the channel (1-10) in the

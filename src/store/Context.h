@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "platform/Dialogs.h"
-#include "store/LockChecks.h"
 #include "platform/Services.h"
+#include "store/LockChecks.h"
 #include "store/SharedState.h"
 #include "store/StoreState.h"
 
@@ -23,7 +23,9 @@ struct Context {
     // A restorer of the run state of the layers above the store, taken when
     // a transaction begins and run when its action is abandoned; the
     // screens' context says what it puts back.
-    virtual std::function<void()> keepRunState() { return [] {}; }
+    virtual std::function<void()> keepRunState() {
+        return [] {};
+    }
 
     platform::Services& sys;
     // The boxes, checked in the test build to wait for nobody under the lock.

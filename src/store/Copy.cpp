@@ -1,9 +1,9 @@
 #include "store/Copy.h"
 
-#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
 #include "store/Transaction.h"

@@ -7,20 +7,31 @@
 
 // IoOperationCode values: which file an operation touches.
 enum IoCode : std::int16_t {
-    kIoBooking = 1, kIoEvent = 2, kIoSchedule = 3, kIoRoom = 4, kIoProperty = 5,
-    kIoBookingTmp = 6, kIoEventTmp = 7, kIoScheduleTmp = 8, kIoRoomTmp = 9, kIoPropertyTmp = 10,
-    kIoBookingDrive = 11, kIoEventDrive = 12, kIoScheduleDrive = 13, kIoRoomDrive = 14,
+    kIoBooking = 1,
+    kIoEvent = 2,
+    kIoSchedule = 3,
+    kIoRoom = 4,
+    kIoProperty = 5,
+    kIoBookingTmp = 6,
+    kIoEventTmp = 7,
+    kIoScheduleTmp = 8,
+    kIoRoomTmp = 9,
+    kIoPropertyTmp = 10,
+    kIoBookingDrive = 11,
+    kIoEventDrive = 12,
+    kIoScheduleDrive = 13,
+    kIoRoomDrive = 14,
     kIoPropertyDrive = 15,
 };
 
 struct DataFile {
-    const char* name;      // in the data directory, and on a drive
-    const char* copyName;  // its safety copy beside it
-    int readChannel;       // the write channel is the one after it
-    std::int16_t ioCode;   // IoOperationCode of the file; its copy's is 5 more, a drive's 10 more
-    int recordLength;      // 0: property lines
-    int countedBytes;      // bytes the statistics count per record or line
-    const char* backupText;   // progress text of the backup and of the restore
+    const char* name;        // in the data directory, and on a drive
+    const char* copyName;    // its safety copy beside it
+    int readChannel;         // the write channel is the one after it
+    std::int16_t ioCode;     // IoOperationCode of the file; its copy's is 5 more, a drive's 10 more
+    int recordLength;        // 0: property lines
+    int countedBytes;        // bytes the statistics count per record or line
+    const char* backupText;  // progress text of the backup and of the restore
     const char* restoreText;
 
     std::int16_t copyIoCode() const { return static_cast<std::int16_t>(ioCode + 5); }

@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "store/Context.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorCodes.h"
 #include "platform/Journal.h"
+#include "store/Context.h"
 #include "store/Errors.h"
 #include "store/Locked.h"
-#include "platform/Dialogs.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "store/Context.h"
-#include "platform/FileSystem.h"
 #include "platform/ErrorCodes.h"
+#include "platform/FileSystem.h"
+#include "store/Context.h"
 #include "store/DataFiles.h"
-#include "store/OpenFiles.h"
 #include "store/Numbers.h"
+#include "store/OpenFiles.h"
 
 namespace {
 
@@ -57,14 +57,15 @@ Message messageFor(Context& ctx, int code) {
     case kDeviceIoError: ioErrMessage(ctx); return {ctx.shared.MessageText};
     case kDiskFull: return {"Disk full"};
     case kBadRecordNumber: return {"Bad record number.  Halt the application and call technical support."};
-    case kBadFileName:
-        return {readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond};
+    case kBadFileName: return {readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond};
     case kUnrecoveredJournal:
-        return {"The data files could not be put back as they were before an interrupted action.  "
-                "Nothing more will be changed.  Contact Technical Support."};
+        return {
+            "The data files could not be put back as they were before an interrupted action.  "
+            "Nothing more will be changed.  Contact Technical Support."};
     case kForeignJournal:
-        return {ctx.store.FailedFile + " names files that are not this program's, and it has not been used.  "
-                                       "Nothing more will be changed.  Contact Technical Support."};
+        return {ctx.store.FailedFile +
+                " names files that are not this program's, and it has not been used.  "
+                "Nothing more will be changed.  Contact Technical Support."};
     case kNotRegularFile:
         return {ctx.store.FailedFile + " is not a regular file, and it has not been used.  Contact Technical Support."};
     case kFileTooLarge:
@@ -157,8 +158,8 @@ void ioErrMessage(Context& ctx) {
     } else {
         where = std::string(code >= kIoBookingTmp ? file.copyName : file.name) + " - hard drive.";
     }
-    ctx.shared.MessageText =
-        std::string("I/O error ") + (reading ? "reading " : "writing ") + where + "  Record error and contact technical support.";
+    ctx.shared.MessageText = std::string("I/O error ") + (reading ? "reading " : "writing ") + where +
+                             "  Record error and contact technical support.";
 }
 
 void warnBox(Context& ctx, const std::string& text) {

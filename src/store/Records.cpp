@@ -62,33 +62,57 @@ private:
 
 std::string BookingRecord::encode() const {
     return Writer(kBookingRecordLength)
-        .text(LastName).text(Initials).text(Notes).text(DateMade).text(PhoneNo)
-        .int16(FirstEventRec).int16(EventCount)
+        .text(LastName)
+        .text(Initials)
+        .text(Notes)
+        .text(DateMade)
+        .text(PhoneNo)
+        .int16(FirstEventRec)
+        .int16(EventCount)
         .done();
 }
 
 BookingRecord BookingRecord::decode(const std::string& bytes) {
     BookingRecord r;
     Reader(bytes, kBookingRecordLength)
-        .text(r.LastName).text(r.Initials).text(r.Notes).text(r.DateMade).text(r.PhoneNo)
-        .int16(r.FirstEventRec).int16(r.EventCount);
+        .text(r.LastName)
+        .text(r.Initials)
+        .text(r.Notes)
+        .text(r.DateMade)
+        .text(r.PhoneNo)
+        .int16(r.FirstEventRec)
+        .int16(r.EventCount);
     return r;
 }
 
 std::string EventRecord::encode() const {
     return Writer(kEventRecordLength)
-        .int16(PrevRec).int16(NextRec).int16(SchedRec)
-        .text(RoomNo).text(EventDate).text(StartAmPm).text(StartTime).text(EndTime)
-        .int16(EventSeq).raw(reserved.data(), reserved.size())
+        .int16(PrevRec)
+        .int16(NextRec)
+        .int16(SchedRec)
+        .text(RoomNo)
+        .text(EventDate)
+        .text(StartAmPm)
+        .text(StartTime)
+        .text(EndTime)
+        .int16(EventSeq)
+        .raw(reserved.data(), reserved.size())
         .done();
 }
 
 EventRecord EventRecord::decode(const std::string& bytes) {
     EventRecord r;
     Reader(bytes, kEventRecordLength)
-        .int16(r.PrevRec).int16(r.NextRec).int16(r.SchedRec)
-        .text(r.RoomNo).text(r.EventDate).text(r.StartAmPm).text(r.StartTime).text(r.EndTime)
-        .int16(r.EventSeq).raw(r.reserved.data(), r.reserved.size());
+        .int16(r.PrevRec)
+        .int16(r.NextRec)
+        .int16(r.SchedRec)
+        .text(r.RoomNo)
+        .text(r.EventDate)
+        .text(r.StartAmPm)
+        .text(r.StartTime)
+        .text(r.EndTime)
+        .int16(r.EventSeq)
+        .raw(r.reserved.data(), r.reserved.size());
     return r;
 }
 
@@ -119,16 +143,26 @@ const FixedText<20>& RoomDescriptionRecord::property(int i) const {
 
 std::string RoomDescriptionRecord::encode() const {
     return Writer(kRoomRecordLength)
-        .text(RoomNo).text(RoomSize)
-        .text(Property1).text(Property2).text(Property3).text(Property4).text(Property5)
+        .text(RoomNo)
+        .text(RoomSize)
+        .text(Property1)
+        .text(Property2)
+        .text(Property3)
+        .text(Property4)
+        .text(Property5)
         .done();
 }
 
 RoomDescriptionRecord RoomDescriptionRecord::decode(const std::string& bytes) {
     RoomDescriptionRecord r;
     Reader(bytes, kRoomRecordLength)
-        .text(r.RoomNo).text(r.RoomSize)
-        .text(r.Property1).text(r.Property2).text(r.Property3).text(r.Property4).text(r.Property5);
+        .text(r.RoomNo)
+        .text(r.RoomSize)
+        .text(r.Property1)
+        .text(r.Property2)
+        .text(r.Property3)
+        .text(r.Property4)
+        .text(r.Property5);
     return r;
 }
 

@@ -1,12 +1,12 @@
 #include "store/SafetyCopy.h"
 
-#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
+#include "store/Context.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
-#include "store/Locked.h"
 #include "store/Errors.h"
+#include "store/Locked.h"
 #include "store/Transaction.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "store/Context.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 

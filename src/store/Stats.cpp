@@ -39,8 +39,8 @@ std::int32_t recordCount(Context& ctx, const DataFile& file) {
 
 FileFigures countFile(Context& ctx, const DataFile& file) {
     FileFigures figures;
-    figures.records = file.records() ? recordCount(ctx, file)
-                                     : static_cast<std::int32_t>(readPropertyNames(ctx).size());
+    figures.records =
+        file.records() ? recordCount(ctx, file) : static_cast<std::int32_t>(readPropertyNames(ctx).size());
     figures.bytes = file.countedBytes * figures.records;
     return figures;
 }

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "store/Context.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Errors.h"
 
 // What later actions read of the run state: the buffers, the working
@@ -38,8 +38,8 @@ Transaction::Transaction(Context& ctx)
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     ctx.store.FirstWritten = 0;
-    saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule,
-                                                 ctx.store.room, ctx.shared, ctx.keepRunState()});
+    saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule, ctx.store.room,
+                                                 ctx.shared, ctx.keepRunState()});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }

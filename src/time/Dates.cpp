@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames{
-    "January", "February", "March",     "April",   "MAY",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "MAY",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 // Parts of the system date, cut safely should the clock give a short text.
 std::string first(const std::string& text, std::size_t n) { return text.substr(0, n); }

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "time/TimeState.h"
 #include "store/Numbers.h"
+#include "time/TimeState.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ std::string slotLetter(int k) { return k > 22 ? "p" : "a"; }
 
 int leadingNumber(std::string_view text) { return wholeValue(text.substr(0, 2)); }
 
-bool halfPast(std::string_view time) {
-    return time.size() >= 3 && time.substr(time.size() - 3, 2) == "30";
-}
+bool halfPast(std::string_view time) { return time.size() >= 3 && time.substr(time.size() - 3, 2) == "30"; }
 
 }  // namespace
 
@@ -77,8 +75,7 @@ TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::
     return warning;
 }
 
-TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
-                     int& last) {
+TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first, int& last) {
     const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
     const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
     first = slotOf(start);
@@ -88,8 +85,7 @@ TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::stri
     return "Time is out of bounds";
 }
 
-TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
-                     int& last) {
+TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first, int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);

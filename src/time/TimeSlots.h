@@ -39,10 +39,8 @@ TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std
 // Its three steps. chkTimes takes the first two characters of each text.
 TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
                      const std::string& durationHour);
-TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first,
-                     int& last);
-TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first,
-                     int& last);
+TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first, int& last);
+TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first, int& last);
 
 // StartTime and EndTime of `event`, from the request of the last time check.
 void setEvTimes(TimeState& time, EventRecord& event);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
 #include "store/Context.h"
 
 // What a save asks of each half hour: nothing, the slot booked, or the

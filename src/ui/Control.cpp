@@ -1,8 +1,7 @@
 // The control base and the plain controls: label, button and frame.
-#include "ui/Controls.h"
-
 #include <algorithm>
 
+#include "ui/Controls.h"
 #include "ui/Render.h"
 
 namespace ui {
@@ -24,14 +23,12 @@ void Control::scrollBy(int) {}
 
 // ---- Label
 
-Label::Label(std::string name, int row, int col, int height, int width, std::string caption,
-             Colors colors)
+Label::Label(std::string name, int row, int col, int height, int width, std::string caption, Colors colors)
     : Control(std::move(name), row, col, height, width, colors), caption(std::move(caption)) {}
 
 void Label::draw(Canvas& canvas, int top, int left, bool) const {
     canvas.fill(top, left, height, width, ' ', colors);
-    const auto shown = height > 1 ? wrapLines(caption, width)
-                                  : std::vector<TextBox::Line>{{0, caption.size()}};
+    const auto shown = height > 1 ? wrapLines(caption, width) : std::vector<TextBox::Line>{{0, caption.size()}};
     for (int i = 0; i < height && i < static_cast<int>(shown.size()); ++i) {
         const auto& line = shown[static_cast<std::size_t>(i)];
         canvas.put(top + i, left,
@@ -42,8 +39,7 @@ void Label::draw(Canvas& canvas, int top, int left, bool) const {
 
 // ---- Button
 
-Button::Button(std::string name, int row, int col, int height, int width, std::string caption,
-               Colors colors)
+Button::Button(std::string name, int row, int col, int height, int width, std::string caption, Colors colors)
     : Control(std::move(name), row, col, height, width, colors), caption(std::move(caption)) {}
 
 void Button::draw(Canvas& canvas, int top, int left, bool focused) const {
@@ -72,8 +68,7 @@ void Button::handleClick(int, int) {
 
 // ---- Frame
 
-Frame::Frame(std::string name, int row, int col, int height, int width, Colors colors,
-             std::string caption)
+Frame::Frame(std::string name, int row, int col, int height, int width, Colors colors, std::string caption)
     : Control(std::move(name), row, col, height, width, colors), caption(std::move(caption)) {}
 
 void Frame::add(Control& child) {

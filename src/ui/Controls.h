@@ -17,7 +17,7 @@ class Frame;
 // Default colours of each kind of control (background, text).
 constexpr Colors kFormColors{3, 0};
 constexpr Colors kLabelColors{3, 0};
-constexpr Colors kFieldColors{15, 0};   // text, list and combo boxes
+constexpr Colors kFieldColors{15, 0};  // text, list and combo boxes
 constexpr Colors kButtonColors{7, 0};
 
 // The focus and selection highlight: the control's own colours swapped, so
@@ -64,8 +64,7 @@ constexpr int kWheelLines = 3;
 
 class Label : public Control {
 public:
-    Label(std::string name, int row, int col, int height, int width, std::string caption,
-          Colors colors = kLabelColors);
+    Label(std::string name, int row, int col, int height, int width, std::string caption, Colors colors = kLabelColors);
     std::string caption;
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
 };
@@ -75,8 +74,8 @@ public:
 // in view.
 class TextBox : public Control {
 public:
-    TextBox(std::string name, int row, int col, int height, int width,
-            Colors colors = kFieldColors, bool multiLine = false);
+    TextBox(std::string name, int row, int col, int height, int width, Colors colors = kFieldColors,
+            bool multiLine = false);
     bool multiLine;
     bool readOnly = false;  // message lines and report boxes: focus and scroll, no typing
     // Multi-line boxes: wrap long lines at the width, or keep each line whole
@@ -139,8 +138,8 @@ public:
 
 class Frame : public Control {
 public:
-    Frame(std::string name, int row, int col, int height, int width,
-          Colors colors = kLabelColors, std::string caption = "");
+    Frame(std::string name, int row, int col, int height, int width, Colors colors = kLabelColors,
+          std::string caption = "");
     std::string caption;
     std::vector<Control*> children;
     void add(Control& child);  // draw order
@@ -202,8 +201,7 @@ private:
 // selected entry, or a click in the open list) sets the text and fires onClick.
 class ComboBox : public Control, public ItemList {
 public:
-    ComboBox(std::string name, int row, int col, int width, bool sorted = false,
-             Colors colors = kFieldColors);
+    ComboBox(std::string name, int row, int col, int width, bool sorted = false, Colors colors = kFieldColors);
     std::string text;
     bool open = false;  // the drop-down is showing
     // Picks entry `index`: text := entry, selection := index, the drop-down

@@ -6,7 +6,7 @@ namespace ui {
 
 enum class Key {
     None,
-    Char,       // a printable character, in `ch` (code page 437 byte)
+    Char,  // a printable character, in `ch` (code page 437 byte)
     Enter,
     Escape,
     Tab,
@@ -22,11 +22,11 @@ enum class Key {
     Backspace,
     Delete,
     F10,
-    Click,      // mouse button pressed at (row, col) of the screen
-    WheelUp,    // mouse wheel turned with the pointer at (row, col)
+    Click,    // mouse button pressed at (row, col) of the screen
+    WheelUp,  // mouse wheel turned with the pointer at (row, col)
     WheelDown,
     Resize,
-    Quit,       // the terminal asked us to end (signal, hang-up)
+    Quit,  // the terminal asked us to end (signal, hang-up)
 };
 
 struct Event {

@@ -104,17 +104,14 @@ void EventLoop::handleWheel(const Event& event) {
         if (combo->onDropDown(event.row - r, event.col - c, r)) combo->scrollDropDown(lines);
         return;
     }
-    if (Control* control = form->controlAt(event.row - kClientTop, event.col - kClientLeft))
-        control->scrollBy(lines);
+    if (Control* control = form->controlAt(event.row - kClientTop, event.col - kClientLeft)) control->scrollBy(lines);
 }
 
 void EventLoop::handleFormKey(Form& form, const Event& event) {
     if (ComboBox* combo = form.openCombo()) {
-        const bool listKey = event.key == Key::Up || event.key == Key::Down ||
-                             event.key == Key::PageUp || event.key == Key::PageDown ||
-                             event.key == Key::Home || event.key == Key::End ||
-                             event.key == Key::Enter || event.key == Key::Escape ||
-                             event.key == Key::Char;
+        const bool listKey = event.key == Key::Up || event.key == Key::Down || event.key == Key::PageUp ||
+                             event.key == Key::PageDown || event.key == Key::Home || event.key == Key::End ||
+                             event.key == Key::Enter || event.key == Key::Escape || event.key == Key::Char;
         if (listKey) {
             desktop_.dispatch([&] { combo->handleKey(event); });
             return;
@@ -128,8 +125,7 @@ void EventLoop::handleFormKey(Form& form, const Event& event) {
     case Key::BackTab: form.focusPrevious(); return;
     case Key::Enter: {
         auto* combo = dynamic_cast<ComboBox*>(focus);
-        const bool own = dynamic_cast<Button*>(focus) != nullptr ||
-                         dynamic_cast<LabelArray*>(focus) != nullptr ||
+        const bool own = dynamic_cast<Button*>(focus) != nullptr || dynamic_cast<LabelArray*>(focus) != nullptr ||
                          (combo != nullptr && combo->selectedIndex() >= 0);
         if (own) {
             desktop_.dispatch([&] { focus->handleKey(event); });

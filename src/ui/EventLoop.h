@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Desktop.h"
 #include "platform/Dialogs.h"
+#include "ui/Desktop.h"
 #include "ui/Terminal.h"
 
 namespace ui {

@@ -1,9 +1,8 @@
-#include "ui/Controls.h"
-
 #include <algorithm>
 #include <string>
 
 #include "ui/ControlHelpers.h"
+#include "ui/Controls.h"
 
 namespace ui {
 
@@ -15,8 +14,7 @@ LabelArray::~LabelArray() {
 }
 
 Label& LabelArray::addCell(int r, int c, int h, int w, std::string caption) {
-    auto* cell = new Label(name + "(" + std::to_string(cells.size()) + ")", r, c, h, w,
-                           std::move(caption), colors);
+    auto* cell = new Label(name + "(" + std::to_string(cells.size()) + ")", r, c, h, w, std::move(caption), colors);
     cells.push_back(cell);
     height = std::max(height, r + h);
     width = std::max(width, c + w);
@@ -55,8 +53,7 @@ void LabelArray::draw(Canvas& canvas, int top, int left, bool focused) const {
 int LabelArray::cellAt(int r, int c) const {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Label& cell = *cells[i];
-        if (cell.visible && r >= cell.row && r < cell.row + cell.height && c >= cell.col &&
-            c < cell.col + cell.width)
+        if (cell.visible && r >= cell.row && r < cell.row + cell.height && c >= cell.col && c < cell.col + cell.width)
             return static_cast<int>(i);
     }
     return -1;

@@ -1,9 +1,8 @@
 // The list controls: the entries they share, the list box and the combo box.
-#include "ui/Controls.h"
-
 #include <algorithm>
 
 #include "ui/ControlHelpers.h"
+#include "ui/Controls.h"
 
 namespace ui {
 
@@ -80,9 +79,7 @@ int ItemList::keyTarget(const Event& event, int page) const {
             const int i = (sel + step) % n;
             const std::string& entry = items_[static_cast<std::size_t>(i)];
             const std::size_t first = entry.find_first_not_of(' ');
-            if (first != std::string::npos &&
-                fold(static_cast<std::uint8_t>(entry[first])) == fold(event.ch))
-                return i;
+            if (first != std::string::npos && fold(static_cast<std::uint8_t>(entry[first])) == fold(event.ch)) return i;
         }
         return -1;
     }
@@ -93,8 +90,7 @@ int ItemList::keyTarget(const Event& event, int page) const {
 
 // ---- ListBox
 
-ListBox::ListBox(std::string name, int row, int col, int height, int width, bool sorted,
-                 Colors colors)
+ListBox::ListBox(std::string name, int row, int col, int height, int width, bool sorted, Colors colors)
     : Control(std::move(name), row, col, height, width, colors), ItemList(sorted) {}
 
 int ListBox::topIndex() const { return followSelection(selectedIndex(), height, count(), top_, followed_); }

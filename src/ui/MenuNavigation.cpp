@@ -1,7 +1,6 @@
 // The open menu: moving along the titles and items with the keys and the
 // mouse, and running the item picked.
 #include "ui/EventLoop.h"
-
 #include "ui/Render.h"
 
 namespace ui {

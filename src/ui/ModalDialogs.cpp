@@ -1,10 +1,9 @@
-#include "ui/EventLoop.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/EventLoop.h"
 #include "ui/Render.h"
 
 namespace ui {
@@ -69,8 +68,8 @@ void drawButtons(Canvas& canvas, int row, const std::vector<BoxButton>& buttons,
 }
 
 bool isChar(const Event& e, char lower) {
-    return e.key == Key::Char && (e.ch == static_cast<std::uint8_t>(lower) ||
-                                  e.ch == static_cast<std::uint8_t>(lower - 'a' + 'A'));
+    return e.key == Key::Char &&
+           (e.ch == static_cast<std::uint8_t>(lower) || e.ch == static_cast<std::uint8_t>(lower - 'a' + 'A'));
 }
 
 int widest(const std::vector<std::string>& lines, int atLeast) {

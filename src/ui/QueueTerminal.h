@@ -7,8 +7,8 @@
 // queued before the next check are the ones typed so far: discarding the
 // input drops them.
 #include <deque>
-#include <string>
 #include <functional>
+#include <string>
 #include <variant>
 
 #include "ui/Terminal.h"

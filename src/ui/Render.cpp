@@ -43,8 +43,7 @@ MenuBox menuBox(const Desktop& desktop, int title) {
     const MenuTitle& t = *bar.at(static_cast<std::size_t>(title));
     int widest = 0;
     for (const MenuItem& item : t.items) widest = std::max(widest, static_cast<int>(item.caption.size()));
-    MenuBox box{1, spans[static_cast<std::size_t>(title)].col - 1, static_cast<int>(t.items.size()) + 2,
-                widest + 4};
+    MenuBox box{1, spans[static_cast<std::size_t>(title)].col - 1, static_cast<int>(t.items.size()) + 2, widest + 4};
     box.left = std::clamp(box.left, 0, std::max(0, kScreenCols - box.width));
     return box;
 }
@@ -62,9 +61,8 @@ void render(const Desktop& desktop, Canvas& canvas, const MenuState* openMenu) {
         canvas.put(0, spans[i].col, " " + bar[i]->caption + " ", lit ? kMenuHighlight : kMenuColors);
         if (lit) canvas.mark(0, spans[i].col, 1, spans[i].width, Look::Focus);
     }
-    std::string caption = desktop.front() != nullptr && !desktop.front()->caption.empty()
-                              ? desktop.front()->caption
-                              : desktop.caption;
+    std::string caption =
+        desktop.front() != nullptr && !desktop.front()->caption.empty() ? desktop.front()->caption : desktop.caption;
     const int end = spans.empty() ? 0 : spans.back().col + spans.back().width;
     const int room = kScreenCols - end - 2;
     if (room > 0 && !caption.empty()) {

@@ -1,9 +1,8 @@
-#include "ui/Controls.h"
-
 #include <algorithm>
 #include <limits>
 
 #include "ui/ControlHelpers.h"
+#include "ui/Controls.h"
 
 namespace ui {
 
@@ -38,8 +37,7 @@ std::vector<TextBox::Line> wrapLines(const std::string& text, int width) {
     return out;
 }
 
-TextBox::TextBox(std::string name, int row, int col, int height, int width, Colors colors,
-                 bool multiLine)
+TextBox::TextBox(std::string name, int row, int col, int height, int width, Colors colors, bool multiLine)
     : Control(std::move(name), row, col, height, width, colors), multiLine(multiLine) {}
 
 void TextBox::setText(std::string text) {
@@ -69,8 +67,7 @@ int TextBox::cursorLine(const std::vector<Line>& shown) const {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const bool lastOfPiece = i + 1 == shown.size() || shown[i + 1].start > shown[i].start + shown[i].length;
         const std::size_t end = shown[i].start + shown[i].length;
-        if (cursor_ >= shown[i].start && (cursor_ < end || (cursor_ == end && lastOfPiece)))
-            return static_cast<int>(i);
+        if (cursor_ >= shown[i].start && (cursor_ < end || (cursor_ == end && lastOfPiece))) return static_cast<int>(i);
     }
     return static_cast<int>(shown.size()) - 1;
 }
@@ -102,8 +99,7 @@ void TextBox::draw(Canvas& canvas, int top, int left, bool focused) const {
         const std::size_t n = static_cast<std::size_t>(scrollTop_ + i);
         if (n >= shown.size()) break;
         canvas.put(top + i, left,
-                   fitted(text_.substr(shown[n].start, shown[n].length),
-                          static_cast<std::size_t>(scrollLeft_), width),
+                   fitted(text_.substr(shown[n].start, shown[n].length), static_cast<std::size_t>(scrollLeft_), width),
                    colors);
     }
     if (focused && !readOnly) {
@@ -132,8 +128,14 @@ bool TextBox::handleKey(const Event& event) {
         default: break;
         }
         if (readOnly) {
-            if (event.key == Key::Home) { setScrollTop(0); return true; }
-            if (event.key == Key::End) { setScrollTop(count); return true; }
+            if (event.key == Key::Home) {
+                setScrollTop(0);
+                return true;
+            }
+            if (event.key == Key::End) {
+                setScrollTop(count);
+                return true;
+            }
             if (!wrap && event.key == Key::Left) {
                 scrollLeft_ = std::max(0, scrollLeft_ - 1);
                 return true;

@@ -23,14 +23,11 @@ constexpr int kGridLines = 46;  // 01:00 to the half hour before midnight
 // of the day ends at midnight.
 std::string gridClock(int i) { return std::string(TimeTable[static_cast<std::size_t>(std::min(i, kSlots - 1))]); }
 
-std::string freeLine(int i) {
-    return " " + gridClock(i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf;
-}
+std::string freeLine(int i) { return " " + gridClock(i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf; }
 
 std::string eventLine(const BookingRecord& b, int start, int end) {
     return " " + gridClock(start) + "-" + gridClock(end) + " | " +
-           inReport(b.LastName.str() + " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " +
-                    b.Notes.str()) +
+           inReport(b.LastName.str() + " | " + b.Initials.str() + " | " + b.PhoneNo.str() + " | " + b.Notes.str()) +
            " | " + kCrLf;
 }
 

@@ -41,8 +41,8 @@ std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
     std::optional<std::string> lastGrid = surveyPage(ctx, v);
     if (v.SurveyFound) return lastGrid;
     if (v.SurveyPage == 1) {
-        v.SurveyText = kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') +
-                       "There are no bookings for this date";
+        v.SurveyText =
+            kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
     } else {
         v.SurveyIndex = 0;
     }
@@ -112,8 +112,8 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
 std::string surveyReport(const ViewsState& v, const std::string& spelledToday) {
     std::string heading;
     if (v.SurveyPage == 1) {
-        heading = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf +
-                  std::string(30, ' ') + spelledToday + kCrLf + kCrLf + kCrLf + kCrLf;
+        heading = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf + std::string(30, ' ') +
+                  spelledToday + kCrLf + kCrLf + kCrLf + kCrLf;
     }
     return heading + v.SurveyText + kCrLf;
 }

@@ -20,8 +20,8 @@ const std::string kHeading = "          ** DATE **       ** ROOM NO **        **
 const std::string kClosing = std::string(20, ' ') + std::string(30, '_') + std::string(23, ' ');
 
 std::string bookingLine(const BookingRecord& b) {
-    return inReport(b.Initials.str() + " " + b.LastName.str() + " " + b.PhoneNo.str() + " " + b.Notes.str() +
-                    " " + b.DateMade.str()) +
+    return inReport(b.Initials.str() + " " + b.LastName.str() + " " + b.PhoneNo.str() + " " + b.Notes.str() + " " +
+                    b.DateMade.str()) +
            kCrLf;
 }
 
@@ -99,8 +99,7 @@ std::string procEvnts(Context& ctx, const BookingRecord& booking) {
             events.push_back({r, numericValue(e.EventDate.str())});
             r = e.NextRec;
         }
-        std::stable_sort(events.begin(), events.end(),
-                         [](const Noted& x, const Noted& y) { return x.date < y.date; });
+        std::stable_sort(events.begin(), events.end(), [](const Noted& x, const Noted& y) { return x.date < y.date; });
         for (const Noted& e : events) block += eventLine(ctx, readEventRecord(ctx, e.recordNo));
     } else if (first > 0) {
         block += eventLine(ctx, readEventRecord(ctx, first));
@@ -110,6 +109,6 @@ std::string procEvnts(Context& ctx, const BookingRecord& booking) {
 }
 
 std::string eventReportHeading(const std::string& today) {
-    return std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf + std::string(29, ' ') + today +
-           kCrLf + kCrLf + kCrLf + kCrLf + kCrLf;
+    return std::string(22, ' ') + "E V E N T   R E P O R T" + kCrLf + kCrLf + std::string(29, ' ') + today + kCrLf +
+           kCrLf + kCrLf + kCrLf + kCrLf;
 }

@@ -8,8 +8,7 @@ namespace {
 using drive::DriveTest;
 using drive::kFiles;
 
-const std::string kNoCopy =
-    "You are attempting to restore from non-existant files or you are improperly set up.";
+const std::string kNoCopy = "You are attempting to restore from non-existant files or you are improperly set up.";
 const std::string kBadName = "Bad file name.  Check your files... correct floppy?...Do a restore?";
 
 struct DriveCase {
@@ -45,8 +44,8 @@ TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyCase, BackupRoundTrip,
-                         ::testing::Values(DriveCase{"a", 'a'}, DriveCase{"A", 'a'},
-                                           DriveCase{"b", 'b'}, DriveCase{"B", 'b'}),
+                         ::testing::Values(DriveCase{"a", 'a'}, DriveCase{"A", 'a'}, DriveCase{"b", 'b'},
+                                           DriveCase{"B", 'b'}),
                          [](const ::testing::TestParamInfo<DriveCase>& info) {
                              return std::string("Drive") + info.param.text;
                          });
@@ -245,12 +244,11 @@ TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {
         std::string message;
         std::string title;
     };
-    for (const Failing& f :
-         {Failing{71, "Disk not in drive.", "ERROR"},
-          Failing{57,
-                  "I/O error writing ROOMSCHD.DAT - floppy drive.  Record error and contact "
-                  "technical support.",
-                  "WARNING"}}) {
+    for (const Failing& f : {Failing{71, "Disk not in drive.", "ERROR"},
+                             Failing{57,
+                                     "I/O error writing ROOMSCHD.DAT - floppy drive.  Record error and contact "
+                                     "technical support.",
+                                     "WARNING"}}) {
         SCOPED_TRACE(f.code);
         std::map<std::string, std::string> older;
         for (const std::string& name : kFiles) older[name] = "older " + name;

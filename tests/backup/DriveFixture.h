@@ -1,7 +1,5 @@
 #pragma once
 // A test app with two drive directories and a set of five data files.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -10,23 +8,24 @@
 #include <map>
 #include <string>
 
-#include "shell/App.h"
+#include <gtest/gtest.h>
+
 #include "backup/Fixture.h"
-#include "support/TestApp.h"
 #include "platform/Dialogs.h"
+#include "shell/App.h"
+#include "support/TestApp.h"
 
 namespace drive {
 
-inline const std::array<std::string, 5> kFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT",
-                                               "ROOMDSCR.DAT", "PROPARAY.DAT"};
+inline const std::array<std::string, 5> kFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT",
+                                               "PROPARAY.DAT"};
 
 inline std::string bytesIn(const std::filesystem::path& dir, const std::string& name) {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline void writeIn(const std::filesystem::path& dir, const std::string& name,
-                    const std::string& bytes) {
+inline void writeIn(const std::filesystem::path& dir, const std::string& name, const std::string& bytes) {
     std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
@@ -37,14 +36,12 @@ inline std::map<std::string, std::string> dataSet() {
     return {
         {"EVENT.DAT", join({event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), freeEvent(),
                             event({2, 0, 2, "B-2", "19950621", "01:30p", "03:00p", 1})})},
-        {"BOOKING.DAT", join({booking({"SMITH", "JB", 1, 1, "caf\x82 order"}),
-                              booking({"JONES", "AK", 3, 1})})},
+        {"BOOKING.DAT", join({booking({"SMITH", "JB", 1, 1, "caf\x82 order"}), booking({"JONES", "AK", 3, 1})})},
         {"ROOMSCHD.DAT", join({schedule("101", "19950620", {{"09:00a", "10:00a", 1}}),
                                schedule("B-2", "19950621", {{"01:30p", "03:00p", 2}})})},
-        {"ROOMDSCR.DAT", join({room("101", "12", {"Projector"}), room("", ""),
-                               room("B-2", "40", {"Projector", "Whiteboard"})})},
-        {"PROPARAY.DAT", propertyLine("Projector") + propertyLine("Whiteboard") +
-                             propertyLine("Coffee machine")},
+        {"ROOMDSCR.DAT",
+         join({room("101", "12", {"Projector"}), room("", ""), room("B-2", "40", {"Projector", "Whiteboard"})})},
+        {"PROPARAY.DAT", propertyLine("Projector") + propertyLine("Whiteboard") + propertyLine("Coffee machine")},
     };
 }
 
@@ -82,8 +79,7 @@ struct DriveTest : ::testing::Test {
     void expectHardDrive(const std::map<std::string, std::string>& files) const {
         for (const auto& [name, bytes] : files) EXPECT_EQ(t.fileBytes(name), bytes) << name;
     }
-    void expectDisk(const std::filesystem::path& disk,
-                    const std::map<std::string, std::string>& files) const {
+    void expectDisk(const std::filesystem::path& disk, const std::map<std::string, std::string>& files) const {
         for (const auto& [name, bytes] : files) {
             EXPECT_TRUE(std::filesystem::exists(disk / name)) << name;
             EXPECT_EQ(bytesIn(disk, name), bytes) << name;

@@ -37,8 +37,8 @@ struct Booking {
 
 // 63 bytes.
 inline std::string booking(const Booking& b) {
-    return pad(b.name, 15) + pad(b.inits, 4) + pad(b.notes, 24) + pad(b.dateMade, 8) +
-           pad(b.phone, 8) + le16(b.firstEvent) + le16(b.eventCount);
+    return pad(b.name, 15) + pad(b.inits, 4) + pad(b.notes, 24) + pad(b.dateMade, 8) + pad(b.phone, 8) +
+           le16(b.firstEvent) + le16(b.eventCount);
 }
 inline std::string freeBooking() { return std::string(59, ' ') + le16(0) + le16(0); }
 
@@ -55,9 +55,8 @@ struct Event {
 
 // 43 bytes; the reserved tail is zero.
 inline std::string event(const Event& e) {
-    return le16(e.prev) + le16(e.next) + le16(e.sched) + pad(e.room, 10) + pad(e.date, 8) +
-           e.start.substr(5, 1) + pad(e.start, 6) + pad(e.end, 6) + le16(e.seq) +
-           std::string(4, '\0');
+    return le16(e.prev) + le16(e.next) + le16(e.sched) + pad(e.room, 10) + pad(e.date, 8) + e.start.substr(5, 1) +
+           pad(e.start, 6) + pad(e.end, 6) + le16(e.seq) + std::string(4, '\0');
 }
 inline std::string freeEvent() {
     return le16(0) + le16(0) + le16(0) + std::string(31, ' ') + le16(0) + std::string(4, '\0');
@@ -78,8 +77,7 @@ struct Held {
 };
 
 // 354 bytes: the slots from start up to end held by the booking.
-inline std::string schedule(const std::string& room, const std::string& date,
-                            std::initializer_list<Held> held) {
+inline std::string schedule(const std::string& room, const std::string& date, std::initializer_list<Held> held) {
     std::string flags(48, ' ');
     std::vector<std::string> data(48, " 99999");
     for (const Held& h : held) {
@@ -110,8 +108,6 @@ inline std::string room(const std::string& no, const std::string& size,
 }
 
 // One PROPARAY.DAT line.
-inline std::string propertyLine(const std::string& name) {
-    return "\"" + pad(name, 20) + "\"\r\n";
-}
+inline std::string propertyLine(const std::string& name) { return "\"" + pad(name, 20) + "\"\r\n"; }
 
 }  // namespace fixture

@@ -1,10 +1,10 @@
 // What the screen says while a copy is written to the disk: the five files
 // of a backup, a restore or restHard are written together at the commit,
 // so the screen says that, not the text of a file read earlier.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "backup/DriveFixture.h"
 #include "shell/MainMenu.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "backup/Fixture.h"
 #include "shell/Shell.h"
@@ -16,19 +16,20 @@ struct PurgeTest : ::testing::Test {
     TestApp t{"06-14-1995"};
     App& app = t.app;
 
-    void purge() { t.act([&] { purgeEvnts(app); }); }
+    void purge() {
+        t.act([&] { purgeEvnts(app); });
+    }
 };
 
 TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
-    t.writeFile("BOOKING.DAT", join({booking({"SMITH", "JB", 1, 1}), booking({"JONES", "AK", 2, 1}),
-                                     booking({"BROWN", "C", 3, 1})}));
+    t.writeFile("BOOKING.DAT",
+                join({booking({"SMITH", "JB", 1, 1}), booking({"JONES", "AK", 2, 1}), booking({"BROWN", "C", 3, 1})}));
     t.writeFile("EVENT.DAT", join({event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}),
                                    event({2, 0, 2, "102", "19941231", "01:00p", "02:30p", 1}),
                                    event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
     const std::string today = schedule("101", "19950614", {{"09:00a", "10:00a", 3}});
     t.writeFile("ROOMSCHD.DAT", join({schedule("101", "19950613", {{"09:00a", "10:00a", 1}}),
-                                      schedule("102", "19941231", {{"01:00p", "02:30p", 2}}),
-                                      today}));
+                                      schedule("102", "19941231", {{"01:00p", "02:30p", 2}}), today}));
     // What the screen shows while the purge runs.
     std::vector<std::string> drawn;
     t.desktop.presenter = [&] { drawn.push_back(app.openingScreen.openText.text() + " | " + t.desktop.status); };
@@ -37,11 +38,9 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
     EXPECT_EQ(drawn.front(), "Purging.  Please wait... | Past events purged: 1  (event record 1)");
     EXPECT_EQ(t.desktop.status, "");
     EXPECT_TRUE(t.dialogs.shown().empty());
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT"),
-              join({freeBooking(), freeBooking(), booking({"BROWN", "C", 3, 1})}));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT"), join({freeBooking(), freeBooking(), booking({"BROWN", "C", 3, 1})}));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"),
-              join({freeEvent(), freeEvent(),
-                    event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
+              join({freeEvent(), freeEvent(), event({3, 0, 3, "101", "19950614", "09:00a", "10:00a", 1})}));
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(app.openingScreen.openText.text(), "Purging.  Please wait...");
@@ -71,8 +70,7 @@ TEST_F(PurgeTest, BookingWithAPastAndAFutureEventKeepsTheFutureOne) {
     t.writeFile("EVENT.DAT", join({event({2, 2, 1, "101", "19950610", "09:00a", "10:00a", 1}),
                                    event({1, 0, 2, "101", "19950620", "02:00p", "03:00p", 2})}));
     const std::string future = schedule("101", "19950620", {{"02:00p", "03:00p", 2}});
-    t.writeFile("ROOMSCHD.DAT",
-                join({schedule("101", "19950610", {{"09:00a", "10:00a", 2}}), future}));
+    t.writeFile("ROOMSCHD.DAT", join({schedule("101", "19950610", {{"09:00a", "10:00a", 2}}), future}));
     purge();
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), join({freeBooking(), booking({"SMITH", "JB", 2, 1})}));
@@ -89,8 +87,7 @@ TEST_F(PurgeTest, ABookingWithABrokenChainIsLeftAloneAndTheRestArePurged) {
     t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 2, 1}));
     t.writeFile("EVENT.DAT", join({orphan, event({1, 0, 2, "102", "19950613", "09:00a", "10:00a", 1})}));
     const std::string orphanSlots = schedule("101", "19950601", {{"09:00a", "10:00a", 7}});
-    t.writeFile("ROOMSCHD.DAT",
-                join({orphanSlots, schedule("102", "19950613", {{"09:00a", "10:00a", 1}})}));
+    t.writeFile("ROOMSCHD.DAT", join({orphanSlots, schedule("102", "19950613", {{"09:00a", "10:00a", 1}})}));
     purge();
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), freeBooking());
@@ -143,9 +140,8 @@ TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
     t.writeFile("EVENT.DAT", event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}));
     t.writeFile("ROOMSCHD.DAT", schedule("101", "19950613", {{"09:00a", "10:00a", 1}}));
     t.faults.failFile("BOOKING.DAT", 57);
-    t.dialogs.expect(
-        "I/O error reading BOOKING.DAT - hard drive.  Record error and contact technical support.",
-        "WARNING", true);
+    t.dialogs.expect("I/O error reading BOOKING.DAT - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
     purge();
     t.faults.clear();
     EXPECT_TRUE(t.dialogs.done());

@@ -56,12 +56,18 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
     EXPECT_EQ(app.restoreScreen.cmdCopy.caption, "Restore");
 
     expectDrawn(t, app.statsScreen,
-                {{2, 32, " Statistics", kTitle},   {5, 11, "File Name", kForm},
-                 {5, 31, "No. of Records", kForm}, {5, 56, "File Size", kForm},
-                 {8, 7, " PROPARAY.DAT", kForm},   {10, 7, " ROOMDSCR.DAT", kForm},
-                 {12, 7, " BOOKING.DAT", kForm},   {14, 7, " EVENT.DAT", kForm},
-                 {16, 7, " ROOMSCHD.DAT", kForm},  {19, 41, "Total Bytes", kForm},
-                 {16, 32, "Text5", kForm},         {16, 57, "Text10", kForm},
+                {{2, 32, " Statistics", kTitle},
+                 {5, 11, "File Name", kForm},
+                 {5, 31, "No. of Records", kForm},
+                 {5, 56, "File Size", kForm},
+                 {8, 7, " PROPARAY.DAT", kForm},
+                 {10, 7, " ROOMDSCR.DAT", kForm},
+                 {12, 7, " BOOKING.DAT", kForm},
+                 {14, 7, " EVENT.DAT", kForm},
+                 {16, 7, " ROOMSCHD.DAT", kForm},
+                 {19, 41, "Total Bytes", kForm},
+                 {16, 32, "Text5", kForm},
+                 {16, 57, "Text10", kForm},
                  {19, 57, "Text11", kForm}});
 
     // Buttons are three rows high with the caption inside.
@@ -70,8 +76,8 @@ TEST(BackupScreens, ControlsAreDrawnWhereAndHowTheyBelong) {
         int row, col, width;
         std::string caption;
     };
-    for (const ButtonAt& b : {ButtonAt{app.backupScreen, 12, 31, 12, "Backup"},
-                              ButtonAt{app.restoreScreen, 15, 30, 13, "Restore"}}) {
+    for (const ButtonAt& b :
+         {ButtonAt{app.backupScreen, 12, 31, 12, "Backup"}, ButtonAt{app.restoreScreen, 15, 30, 13, "Restore"}}) {
         t.desktop.show(b.form);
         ui::Canvas canvas;
         ui::render(t.desktop, canvas);

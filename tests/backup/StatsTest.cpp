@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "backup/Fixture.h"
 #include "store/Backup.h"
@@ -17,11 +17,13 @@ struct StatsTest : ::testing::Test {
     // propertyLines ... totalBytes.
     std::array<std::string, 11> boxes() const {
         const StatsScreen& s = app.statsScreen;
-        return {s.propertyLines.text(), s.roomRecords.text(), s.bookingRecords.text(), s.eventRecords.text(),
-                s.scheduleRecords.text(), s.propertyBytes.text(), s.roomBytes.text(), s.bookingBytes.text(),
-                s.eventBytes.text(), s.scheduleBytes.text(), s.totalBytes.text()};
+        return {s.propertyLines.text(),   s.roomRecords.text(),   s.bookingRecords.text(), s.eventRecords.text(),
+                s.scheduleRecords.text(), s.propertyBytes.text(), s.roomBytes.text(),      s.bookingBytes.text(),
+                s.eventBytes.text(),      s.scheduleBytes.text(), s.totalBytes.text()};
     }
-    void show() { t.act([&] { showStats(app); }); }
+    void show() {
+        t.act([&] { showStats(app); });
+    }
 };
 
 std::string times(const std::string& record, int n) {
@@ -42,17 +44,15 @@ TEST_F(StatsTest, EmptyFilesCountNothingAndMissingRecordFilesAreMadeEmpty) {
 }
 
 TEST_F(StatsTest, CountsFreeRecordsAndAddsTheSizesBeyondSixteenBits) {
-    t.writeFile("PROPARAY.DAT",
-                propertyLine("Projector") + propertyLine("Whiteboard") + propertyLine("Sink"));
+    t.writeFile("PROPARAY.DAT", propertyLine("Projector") + propertyLine("Whiteboard") + propertyLine("Sink"));
     t.writeFile("ROOMDSCR.DAT", room("101", "12") + room("", ""));
-    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 1, 1}) + freeBooking() +
-                                   booking({"JONES", "AK", 2, 1}) + freeBooking() +
-                                   booking({"BROWN", "C", 3, 1}));
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", 1, 1}) + freeBooking() + booking({"JONES", "AK", 2, 1}) +
+                                   freeBooking() + booking({"BROWN", "C", 3, 1}));
     t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 4));
     t.writeFile("ROOMSCHD.DAT", times(schedule("101", "19950620", {}), 100));
     show();
-    EXPECT_EQ(boxes(), (std::array<std::string, 11>{" 3", " 2", " 5", " 4", " 100", " 72", " 260",
-                                                    " 315", " 172", " 35400", " 36219"}));
+    EXPECT_EQ(boxes(), (std::array<std::string, 11>{" 3", " 2", " 5", " 4", " 100", " 72", " 260", " 315", " 172",
+                                                    " 35400", " 36219"}));
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -73,8 +73,7 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     for (int i = 0; i < 11; ++i) designed[static_cast<std::size_t>(i)] = "Text" + std::to_string(i + 1);
     EXPECT_EQ(boxes(), designed);
 
-    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?",
-                     "WARNING", true);
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
     show();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(boxes(), designed);
@@ -87,8 +86,7 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     EXPECT_EQ(filled[2], " 1");
     std::filesystem::remove(t.dir.path() / "PROPARAY.DAT");
     t.writeFile("BOOKING.DAT", "");
-    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?",
-                     "WARNING", true);
+    t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
     show();
     EXPECT_EQ(boxes(), filled);
 }

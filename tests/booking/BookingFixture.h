@@ -1,14 +1,14 @@
 #pragma once
 // The booking tests: the shared record fixtures and a driver that works
 // the EVENT BOOKING screen the way a clerk does.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
+#include <gtest/gtest.h>
+
 #include "booking/Booking.h"
+#include "shell/App.h"
 #include "store/Channels.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
@@ -27,9 +27,7 @@ using fixture::schedule;
 using fixture::span;
 
 // The rooms most tests book: 101 seats 10 with a projector, 102 seats 20.
-inline std::string standardRooms() {
-    return room("101", "10", {"Projector"}) + room("102", "20", {"Whiteboard"});
-}
+inline std::string standardRooms() { return room("101", "10", {"Projector"}) + room("102", "20", {"Whiteboard"}); }
 
 struct Request {
     std::string name = "SMITH";
@@ -53,7 +51,8 @@ struct Screen {
     App& app = t.app;
     BookingScreen& f = t.app.bookingScreen;
 
-    void open(const std::string& rooms = standardRooms(), const std::string& propertyFile = propFile({"Projector", "Whiteboard"})) {
+    void open(const std::string& rooms = standardRooms(),
+              const std::string& propertyFile = propFile({"Projector", "Whiteboard"})) {
         t.writeFile("ROOMDSCR.DAT", rooms);
         t.writeFile("PROPARAY.DAT", propertyFile);
         t.act([&] { setBkScr(app); });
@@ -171,7 +170,9 @@ inline FullBooking fullBooking() {
     out.bookings = booking("SMITH", "JB", "", "19950614", "555-1234", 1, 995);
     const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int y = 1995, m = 6, d = 20;
-    auto twoDigits = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+    auto twoDigits = [](int n) {
+        return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+    };
     for (int k = 1; k <= 996; ++k) {
         out.dates.push_back(std::to_string(y) + twoDigits(m) + twoDigits(d));
         const int monthDays = days[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
@@ -181,8 +182,8 @@ inline FullBooking fullBooking() {
         }
     }
     for (int k = 1; k <= 995; ++k) {
-        out.events += event(k == 1 ? 1 : k - 1, k == 995 ? 0 : k + 1, k, "101", out.dates[static_cast<std::size_t>(k - 1)],
-                            "09:00a", "10:00a", k);
+        out.events += event(k == 1 ? 1 : k - 1, k == 995 ? 0 : k + 1, k, "101",
+                            out.dates[static_cast<std::size_t>(k - 1)], "09:00a", "10:00a", k);
         out.schedules += schedule("101", out.dates[static_cast<std::size_t>(k - 1)], span(17, 18, 1));
     }
     return out;

@@ -1,10 +1,10 @@
 // Two clerks on one data directory, each with a run of the program of its
 // own: the data lock keeps them apart, and what one decided from an earlier
 // read is checked again under the lock before it writes.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 #include "platform/Journal.h"
@@ -168,13 +168,15 @@ TEST(ClerkWaiting, TheBoxIsGoneWhileItWaitsAgainAndKeysTypedMeanwhileAreDropped)
 
     bool boxSeen = false;
     bool waitedAgain = false;
-    terminal.check([&](const ui::Canvas& shown) { boxSeen = screenText(shown).find("DATA IN USE") != std::string::npos; });
+    terminal.check(
+        [&](const ui::Canvas& shown) { boxSeen = screenText(shown).find("DATA IN USE") != std::string::npos; });
     terminal.key(ui::Key::Enter);  // Retry
     terminal.onPresent = [&](const ui::Canvas& shown) {
         if (!boxSeen || waitedAgain) return;
         waitedAgain = true;
         EXPECT_EQ(screenText(shown).find("DATA IN USE"), std::string::npos);
-        EXPECT_NE(screenText(shown).find("The data files are in use by another clerk.  Please wait..."), std::string::npos);
+        EXPECT_NE(screenText(shown).find("The data files are in use by another clerk.  Please wait..."),
+                  std::string::npos);
         // Typed while it waits; then the other clerk is done.
         terminal.key(ui::Key::Enter).key(ui::Key::Enter);
         a.t.files.tryLock(platform::LockMode::None);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 
@@ -172,13 +172,14 @@ TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
     bookOk(Request{});  // 101, 09:00a-10:00a
     Request b;
     b.seats = "15";
-    bookOk(b);  // 102
+    bookOk(b);                           // 102
     bookOk(lasting("11:00a", "01:00"));  // 101 again, same booking
-    ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
+    ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354),
+              schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
 
     deleteEvent("101", "19950620", "SMITH", "JB", "11:00a");
-    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(17, 18, 1)) +
-                                               schedule("102", "19950620", span(17, 18, 1)));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"),
+              schedule("101", "19950620", span(17, 18, 1)) + schedule("102", "19950620", span(17, 18, 1)));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
                                             event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2) + freeEvent());
 
@@ -233,7 +234,7 @@ TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
     bookOk(morning);
     Request other = morning;
     other.seats = "15";
-    bookOk(other);  // 102
+    bookOk(other);                       // 102
     bookOk(lasting("12:00p", "02:00"));  // 101 again
     ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(19, 26, 1)));
     deleteEvent("101", "19950620", "SMITH", "JB", "10:00a");
@@ -295,9 +296,9 @@ TEST_F(Deletion, TheOwnerOfASoundChainIsReadIntoTheBuffer) {
     jones.start = "01:00p";
     jones.end = "02:00p";
     bookOk(jones);
-    for (const auto& [eventNo, bookingNo, name] :
-         {std::tuple<std::int16_t, int, const char*>{1, 1, "SMITH          "}, {2, 1, "SMITH          "},
-          {3, 2, "JONES          "}}) {
+    for (const auto& [eventNo, bookingNo, name] : {std::tuple<std::int16_t, int, const char*>{1, 1, "SMITH          "},
+                                                   {2, 1, "SMITH          "},
+                                                   {3, 2, "JONES          "}}) {
         SCOPED_TRACE(eventNo);
         std::int16_t owner = -1;
         t.act([&] { owner = soundOwner(app, eventNo); });

@@ -8,7 +8,6 @@
 // was reported made (and not deleted since) is in the files.
 // TALVERO_LOAD_CLERKS and TALVERO_LOAD_STEPS make it bigger
 // (scripts/clerks.sh runs it for minutes).
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 #include "store/Records.h"
@@ -53,7 +54,9 @@ struct Made {
     auto operator<=>(const Made&) const = default;
 };
 
-void PrintTo(const Made& m, std::ostream* os) { *os << m.name << ' ' << m.room << ' ' << m.date << ' ' << m.start << '-' << m.end; }
+void PrintTo(const Made& m, std::ostream* os) {
+    *os << m.name << ' ' << m.room << ' ' << m.date << ' ' << m.start << '-' << m.end;
+}
 
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -83,7 +86,8 @@ std::vector<Record> records(const fs::path& file, std::size_t length) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<Record> out;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length) out.push_back(Record::decode(bytes.substr(at, length)));
+    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+        out.push_back(Record::decode(bytes.substr(at, length)));
     return out;
 }
 

@@ -1,11 +1,11 @@
 // A clerk who leaves a box open keeps nobody else waiting: every box, input
 // box and question comes with the data lock given back, so that another
 // clerk on the same directory can take it while the box is up.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 #include "platform/FileSystem.h"

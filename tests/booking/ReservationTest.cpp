@@ -19,8 +19,8 @@ TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCop
     r.notes = "Budget review";
     bookOk(r);
 
-    const std::string bookingBytes = std::string("SMITH          JB  Budget review           19950614555-1234") +
-                                     std::string("\x01\x00\x01\x00", 4);
+    const std::string bookingBytes =
+        std::string("SMITH          JB  Budget review           19950614555-1234") + std::string("\x01\x00\x01\x00", 4);
     const std::string eventBytes = std::string("\x01\x00\x00\x00\x01\x00", 6) + "101       19950620a09:00a10:00a" +
                                    std::string("\x01\x00\x00\x00\x00\x00", 6);
     std::string flags(48, ' ');
@@ -87,8 +87,8 @@ TEST_F(Reservation, OneNameOnTwoDatesExtendsOneBooking) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 2));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
                                             event(1, 0, 2, "101", "19950621", "01:00p", "02:30p", 2));
-    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(17, 18, 1)) +
-                                               schedule("101", "19950621", span(25, 27, 1)));
+    EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"),
+              schedule("101", "19950620", span(17, 18, 1)) + schedule("101", "19950621", span(25, 27, 1)));
     EXPECT_EQ(f.comListNamesBk.count(), 1);
     EXPECT_EQ(t.fileBytes("EVENT.TMP"), t.fileBytes("EVENT.DAT"));
 }
@@ -157,16 +157,22 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
     const Case cases[] = {
         {"yesterday", [&] { f.txtDateBk.setText("19950613"); }, "This date has passed."},
         {"no date", [&] { f.txtDateBk.setText(""); }, "This date has passed."},
-        {"30 February", [&] { f.txtDateBk.setText("20270230"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
-        {"letters", [&] { f.txtDateBk.setText("2027ab01"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
-        {"month 13", [&] { f.txtDateBk.setText("19951301"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
-        {"too long", [&] { f.txtDateBk.setText("199506201"); }, "The date is not a real calendar date.  Enter it as YYYYMMDD."},
+        {"30 February", [&] { f.txtDateBk.setText("20270230"); },
+         "The date is not a real calendar date.  Enter it as YYYYMMDD."},
+        {"letters", [&] { f.txtDateBk.setText("2027ab01"); },
+         "The date is not a real calendar date.  Enter it as YYYYMMDD."},
+        {"month 13", [&] { f.txtDateBk.setText("19951301"); },
+         "The date is not a real calendar date.  Enter it as YYYYMMDD."},
+        {"too long", [&] { f.txtDateBk.setText("199506201"); },
+         "The date is not a real calendar date.  Enter it as YYYYMMDD."},
         {"properties", [&] { requireProperty("Projector"); }, "Properties have changed. Click on FIND before SAVE"},
-        {"more seats", [&] { f.txtRmSizeBk.setText("10.6"); }, "Required seating has increased.  Click on FIND before SAVE"},
+        {"more seats", [&] { f.txtRmSizeBk.setText("10.6"); },
+         "Required seating has increased.  Click on FIND before SAVE"},
         {"no start", [&] { f.comListTimeBk.text = ""; }, "Start time is required"},
         {"end and duration", [&] { pick(f.comListDurBk, "01:00"); }, "Select End Time OR Duration"},
         {"end before start", [&] { pick(f.comListEtimeBk, "08:30a"); }, "Time conflict"},
-        {"other room", [&] { f.txtRmNoBk.setText("102"); }, "Room No. has been changed or is invalid.  Click on FIND before SAVE"},
+        {"other room", [&] { f.txtRmNoBk.setText("102"); },
+         "Room No. has been changed or is invalid.  Click on FIND before SAVE"},
         {"no name", [&] { f.txtContactBk.setText(""); }, "Enter all personal details"},
         {"blank initials", [&] { f.txtInitsBk.setText("   "); }, "Enter all personal details"},
         {"no phone", [&] { f.txtPhoneNoBk.setText(""); }, "Enter all personal details"},
@@ -197,7 +203,6 @@ TEST_F(Reservation, TodayAndFewerSeatsPassTheChecks) {
     f.txtRmSizeBk.setText("4");
     click(f.cmdSaveBk);
     EXPECT_EQ(f.txtComment.text(), "THE RESERVATION IS MADE.");
-
 }
 
 TEST_F(Reservation, WithoutASearchThereIsNoRoomToSave) {
@@ -282,8 +287,7 @@ TEST_F(Reservation, ARecordNumberFrom32000OnWarnsButTheReservationIsMade) {
     t.dialogs.expect("The system is reaching capacity.  Contact Technical Support.", "WARNING", true);
     bookOk(Request{});
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(31999u * 63),
-              booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(31999u * 63), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(32000, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
 }
 
@@ -293,8 +297,7 @@ TEST_F(Reservation, AFullDiskAtTheSafetyCopySaysTheReservationIsMade) {
     bookOk(Request{});
     const std::string copy = t.fileBytes("EVENT.TMP");
     t.faults.failFile("EVENT.TMP", 61);
-    t.dialogs.expect("Disk full  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.", "WARNING",
-                     true);
+    t.dialogs.expect("Disk full  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.", "WARNING", true);
     Request next;
     next.date = "19950621";
     bookOk(next);

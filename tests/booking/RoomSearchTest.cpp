@@ -39,11 +39,11 @@ TEST_F(RoomSearch, FindsTheFirstRoomInFileOrderWithSeatsAndProperties) {
         std::string expected;
     };
     const Case cases[] = {
-        {"10", {}, "102       "},                     // no properties: first with 10 seats or more
+        {"10", {}, "102       "},  // no properties: first with 10 seats or more
         {"1", {"Whiteboard"}, "102       "},
         {"1", {"Projector", "Projector"}, "101       "},  // chosen twice, one room property serves
-        {"12.5", {}, "102       "},                    // 12
-        {"13.5", {}, "103       "},                    // 14
+        {"12.5", {}, "102       "},                       // 12
+        {"13.5", {}, "103       "},                       // 14
         {"1", {"Phone", "Flipchart", "Video", "Whiteboard", "Projector"}, "103       "},
         {"1", {"Video               and more"}, "103       "},  // compared on its first 20 characters
         {"1", {"projector"}, "A room has NOT been found"},      // case counts

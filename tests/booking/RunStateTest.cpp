@@ -1,8 +1,8 @@
 // A save abandoned by a failure takes back what it changed of the run state
 // as well as of the files: the next save behaves as if it had never begun.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 #include "support/Links.h"
@@ -48,9 +48,8 @@ TEST_F(RunState, AFailedSaveForAnotherPersonLeavesNoTraceInTheNextOne) {
     bookWithTheEventWriteFailing(on("JONES", "19950621"));
     EXPECT_EQ(allFiles(), before);
     bookOk(on("JONES", "19950622"));
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(0, 126),
-              booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) +
-                  booking("JONES", "JB", "", "19950614", "555-1234", 2, 1));
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(0, 126), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) +
+                                                             booking("JONES", "JB", "", "19950614", "555-1234", 2, 1));
     EXPECT_TRUE(linksWhole(t.dir.path()));
 }
 

@@ -21,11 +21,12 @@ TEST_F(BookingScreenTest, LabelsAndFieldsSitWhereTheScreenPutsThem) {
         const char* text;
     };
     const Text texts[] = {
-        {0, 2, "Date YYYYMMDD"}, {1, 2, "Last Name"},   {2, 2, "Initials"},      {3, 2, "Phone#"},
-        {4, 2, "Notes"},         {5, 2, "Required Seating"}, {6, 2, "Room #"},   {7, 2, "User Names"},
-        {1, 49, " Room Properties"}, {4, 50, "Start Time"}, {5, 50, "Duration"}, {6, 50, "End Time"},
-        {10, 22, "Required"},    {11, 21, "Properties"}, {10, 42, "Current"},    {11, 41, "Room Props"},
-        {0, 19, "19950614"},
+        {0, 2, "Date YYYYMMDD"}, {1, 2, "Last Name"},    {2, 2, "Initials"},
+        {3, 2, "Phone#"},        {4, 2, "Notes"},        {5, 2, "Required Seating"},
+        {6, 2, "Room #"},        {7, 2, "User Names"},   {1, 49, " Room Properties"},
+        {4, 50, "Start Time"},   {5, 50, "Duration"},    {6, 50, "End Time"},
+        {10, 22, "Required"},    {11, 21, "Properties"}, {10, 42, "Current"},
+        {11, 41, "Room Props"},  {0, 19, "19950614"},
     };
     for (const Text& x : texts) {
         SCOPED_TRACE(x.text);
@@ -39,11 +40,11 @@ TEST_F(BookingScreenTest, LabelsAndFieldsSitWhereTheScreenPutsThem) {
     std::vector<std::string> order;
     for (const ui::Control* control : f.tabOrder()) order.push_back(control->name);
     EXPECT_EQ(order, (std::vector<std::string>{
-                         "txtDateBk", "txtContactBk", "txtInitsBk", "txtPhoneNoBk", "txtNotesBk",
-                         "txtRmSizeBk", "txtRmNoBk", "comListPropBk", "comListTimeBk", "comListDurBk",
-                         "comListEtimeBk", "cmdCalBk", "lstPropsReq", "lstPropsFound", "cmdSelProp",
-                         "cmdDelProp", "cmdFindBk", "cmdFndNxtBk", "cmdSaveBk", "cmdViewRmBk",
-                         "cmdShwEvRmBk", "cmdClearBk", "cmdDelEv", "txtComment", "comListNamesBk"}));
+                         "txtDateBk",      "txtContactBk", "txtInitsBk",    "txtPhoneNoBk",  "txtNotesBk",
+                         "txtRmSizeBk",    "txtRmNoBk",    "comListPropBk", "comListTimeBk", "comListDurBk",
+                         "comListEtimeBk", "cmdCalBk",     "lstPropsReq",   "lstPropsFound", "cmdSelProp",
+                         "cmdDelProp",     "cmdFindBk",    "cmdFndNxtBk",   "cmdSaveBk",     "cmdViewRmBk",
+                         "cmdShwEvRmBk",   "cmdClearBk",   "cmdDelEv",      "txtComment",    "comListNamesBk"}));
     EXPECT_EQ(f.defaultButton, nullptr);
 }
 
@@ -89,16 +90,19 @@ TEST_F(BookingScreenTest, TheNameListIsInByteOrderWithEachNameOnce) {
     // initials, a free booking, and a last name with a byte above 127 (a
     // code page 437 letter), which sorts after the plain letters.
     t.writeFile("BOOKING.DAT", booking("WILSON", "A", "", "19950601", "1", 1, 1) +
-                                   booking("\x8e" "BERG", "K", "", "19950601", "1", 2, 1) +
+                                   booking("\x8e"
+                                           "BERG",
+                                           "K", "", "19950601", "1", 2, 1) +
                                    booking("ADAMS", "Z", "", "19950601", "1", 3, 1) + freeBooking() +
                                    booking("ADAMS", "B", "", "19950601", "1", 4, 1) +
                                    booking("WILSON", "A", "", "19950601", "1", 5, 1) +
                                    booking("ADAMS", "Z", "", "19950601", "1", 6, 2) + freeBooking() +
                                    booking("ADAMSON", "B", "", "19950601", "1", 8, 1));
     open();
-    EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{
-                                           "ADAMS           B   ", "ADAMS           Z   ", "ADAMSON         B   ",
-                                           "WILSON          A   ", "\x8e" "BERG           K   "}));
+    EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"ADAMS           B   ", "ADAMS           Z   ",
+                                                                 "ADAMSON         B   ", "WILSON          A   ",
+                                                                 "\x8e"
+                                                                 "BERG           K   "}));
     EXPECT_EQ(f.comListNamesBk.selectedIndex(), -1);
 
     // Built anew each time, never added to.

@@ -2,8 +2,6 @@
 // few people, rooms, dates and times, deletions of events that exist and of
 // events that do not, and room searches. After every action the record
 // files must still hang together.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -12,6 +10,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BookingFixture.h"
 
@@ -80,9 +80,9 @@ Files readFiles(const TestApp& t) {
         out.bookings[static_cast<int>(r)] = {b.substr(o, 15), b.substr(o + 15, 4), int16At(b, o + 59),
                                              int16At(b, o + 61), b.substr(o, 63)};
     for (std::size_t o = 0, r = 1; o + 43 <= e.size(); o += 43, ++r)
-        out.events[static_cast<int>(r)] = {int16At(e, o),         int16At(e, o + 2),    int16At(e, o + 4),
-                                           int16At(e, o + 37),    e.substr(o + 6, 10),  e.substr(o + 16, 8),
-                                           e.substr(o + 25, 6),   e.substr(o + 31, 6),  e.substr(o, 43)};
+        out.events[static_cast<int>(r)] = {int16At(e, o),       int16At(e, o + 2),   int16At(e, o + 4),
+                                           int16At(e, o + 37),  e.substr(o + 6, 10), e.substr(o + 16, 8),
+                                           e.substr(o + 25, 6), e.substr(o + 31, 6), e.substr(o, 43)};
     for (std::size_t o = 0, r = 1; o + 354 <= s.size(); o += 354, ++r)
         out.schedules[static_cast<int>(r)] = {s.substr(o, 10), s.substr(o + 10, 8), s.substr(o + 18, 48),
                                               s.substr(o + 66, 288)};
@@ -130,7 +130,7 @@ std::string durationText(int slots) {
 }
 
 struct Person {
-    std::string typed;     // as the clerk types it
+    std::string typed;  // as the clerk types it
     std::string inits;
     std::string lastName;  // as stored, 15 characters
 };
@@ -147,8 +147,7 @@ struct Sequence : bk::BookingScreenTest {
                                         {"jones", "a", pad("JONES", 15)},
                                         {"Brown", "KL", pad("BROWN", 15)},
                                         {"LEE", "M", pad("LEE", 15)}};
-    const std::vector<std::string> dates = {"19950614", "19950615", "19950620", "19950701", "19950702",
-                                            "19951231"};
+    const std::vector<std::string> dates = {"19950614", "19950615", "19950620", "19950701", "19950702", "19951231"};
     // Record 4 is a deleted room.
     const std::vector<Room> rooms = {{"101", 10, {"Projector"}},
                                      {"102", 20, {"Whiteboard"}},
@@ -252,7 +251,8 @@ struct Sequence : bk::BookingScreenTest {
             bool taken = false;
             for (const auto& [no, s] : before.schedules) {
                 if (s.roomNo != f.txtRmNoBk.text() || s.date != r.date) continue;
-                for (int k = span.first; k <= span.last; ++k) taken = taken || s.flags[static_cast<std::size_t>(k - 1)] == 'X';
+                for (int k = span.first; k <= span.last; ++k)
+                    taken = taken || s.flags[static_cast<std::size_t>(k - 1)] == 'X';
             }
             EXPECT_TRUE(taken);
             return;

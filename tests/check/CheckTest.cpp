@@ -1,7 +1,5 @@
 // talvero check over small damaged data sets: each damage gives the lines
 // a support person needs, and sound data gives none.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "check/Check.h"
 #include "platform/Journal.h"
@@ -28,16 +28,14 @@ DataSet soundData() {
     d.bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2)};
     d.events = {event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1),
                 event(1, 0, 2, "102", "19950621", "02:00p", "03:30p", 2)};
-    d.schedules = {schedule("101", "19950620", span(17, 18, 1)),
-                   schedule("102", "19950621", span(27, 29, 1))};
+    d.schedules = {schedule("101", "19950620", span(17, 18, 1)), schedule("102", "19950621", span(27, 29, 1))};
     d.properties = propFile({"Projector", "Whiteboard"});
     return d;
 }
 
 std::vector<std::string> problems(const DataSet& d) {
     std::vector<std::string> lines;
-    for (const auto& f : check::findProblems(snapshot::decode(d.bytes())))
-        lines.push_back(snapshot::describe(f));
+    for (const auto& f : check::findProblems(snapshot::decode(d.bytes()))) lines.push_back(snapshot::describe(f));
     return lines;
 }
 
@@ -172,8 +170,8 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
         {"property lines out of form",
          [](DataSet& d) {
              d.properties = propLine("Projector") + "Screen\r\n" + "\"Short\"\r\n" +
-                            propLine("Whiteboard").substr(0, 22) + "\n" + "\r\n" + propLine("Flipchart") +
-                            "\x1a" + "junk after the end mark";
+                            propLine("Whiteboard").substr(0, 22) + "\n" + "\r\n" + propLine("Flipchart") + "\x1a" +
+                            "junk after the end mark";
          },
          {"PROPARAY.DAT line 2: not a name of 20 characters between quotation marks, ended by CR LF",
           "PROPARAY.DAT line 3: not a name of 20 characters between quotation marks, ended by CR LF",
@@ -266,7 +264,9 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          },
          {}},
         {"copies a commit stages beside the files, left",
-         [](DataSet& d) { d.leftovers = {"EVENT.DAT.old", "ROOMSCHD.TMP.new"}; },
+         [](DataSet& d) {
+             d.leftovers = {"EVENT.DAT.old", "ROOMSCHD.TMP.new"};
+         },
          {"EVENT.DAT: EVENT.DAT.old is left beside it by a change that did not finish",
           "ROOMSCHD.DAT: ROOMSCHD.TMP.new is left beside it by a change that did not finish"}},
     };
@@ -300,8 +300,8 @@ TEST(Check, SurvivesNoise) {
         return out;
     };
     for (int round = 0; round < 200; ++round) {
-        const snapshot::FileBytes bytes{noise(6, 63),  noise(6, 43), noise(3, 354), noise(3, 130),
-                                        noise(3, 24), noise(1, 40), {}};
+        const snapshot::FileBytes bytes{
+            noise(6, 63), noise(6, 43), noise(3, 354), noise(3, 130), noise(3, 24), noise(1, 40), {}};
         EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
     }
 }
@@ -329,8 +329,8 @@ TEST(Check, ReadsFilesOfEveryRecordNumber) {
             }
         }
     }
-    EXPECT_EQ(problems(d), std::vector<std::string>{
-                               "EVENT.DAT record 32767: EventSeq 2, but it is event 1 of booking 32767"});
+    EXPECT_EQ(problems(d),
+              std::vector<std::string>{"EVENT.DAT record 32767: EventSeq 2, but it is event 1 of booking 32767"});
 }
 
 class CheckCommand : public ::testing::Test {
@@ -404,17 +404,17 @@ TEST_F(CheckCommand, CausesComeFirstAndLongRunsAreCut) {
         expected += "BOOKING.DAT record " + std::to_string(n) + ": FirstEventRec " + std::to_string(n) +
                     " names no record of EVENT.DAT\n";
     }
-    expected += "... and 35 more like this\n"
-                "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them\n"
-                "ROOMSCHD.DAT record 2: half hours 14:00-15:30: booked for booking 1, but no event holds them\n"
-                "44 problems found.\n";
+    expected +=
+        "... and 35 more like this\n"
+        "ROOMSCHD.DAT record 1: half hours 09:00-10:00: booked for booking 1, but no event holds them\n"
+        "ROOMSCHD.DAT record 2: half hours 14:00-15:30: booked for booking 1, but no event holds them\n"
+        "44 problems found.\n";
     EXPECT_EQ(out.str(), expected);
 
     out.str("");
     EXPECT_EQ(run(true), check::kProblemsFound);
     const std::string every = out.str();
-    EXPECT_NE(every.find("BOOKING.DAT record 40: FirstEventRec 40 names no record of EVENT.DAT\n"),
-              std::string::npos);
+    EXPECT_NE(every.find("BOOKING.DAT record 40: FirstEventRec 40 names no record of EVENT.DAT\n"), std::string::npos);
     EXPECT_EQ(every.find("more like this"), std::string::npos);
     EXPECT_EQ(std::count(every.begin(), every.end(), '\n'), 45);
 }

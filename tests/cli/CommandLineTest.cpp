@@ -1,10 +1,10 @@
 // The command line: what each form asks for, and the one-line refusals.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli/CommandLine.h"
 #include "cli/Run.h"
@@ -34,10 +34,7 @@ std::string summary(const cli::Parsed& p) {
         if (o.raw) out += " raw";
         if (o.feeds) out += " feeds=" + o.feeds->string();
         const std::pair<const char*, const std::optional<std::string>*> filters[] = {
-            {"from", &o.filter.from},
-            {"to", &o.filter.to},
-            {"room", &o.filter.room},
-            {"name", &o.filter.name}};
+            {"from", &o.filter.from}, {"to", &o.filter.to}, {"room", &o.filter.room}, {"name", &o.filter.name}};
         for (const auto& [name, value] : filters) {
             if (*value) out += std::string(" ") + name + "=" + **value;
         }
@@ -65,8 +62,8 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"-d", "a", "check"}, "check dir=a"},
         {{"check", "--data-dir", "b"}, "check dir=b"},
         {{"export", "--format", "ics"}, "export ics"},
-        {{"export", "-f", "csv", "--from", "19950601", "--to", "19950630", "--room", "101", "--name", "smith",
-          "-d", "x"},
+        {{"export", "-f", "csv", "--from", "19950601", "--to", "19950630", "--room", "101", "--name", "smith", "-d",
+          "x"},
          "export dir=x csv from=19950601 to=19950630 room=101 name=smith"},
         {{"export", "--format=csv", "--name=o'brien"}, "export csv name=o'brien"},
         {{"check", "--all"}, "check all"},
@@ -88,8 +85,7 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"--from", "19950601"}, "error: option '--from' does not belong here"},
         {{"export"}, "error: export needs --format csv or ics"},
         {{"export", "--format", "xml"}, "error: --format is csv or ics, not 'xml'"},
-        {{"export", "-f", "csv", "--from", "1995-06-01"},
-         "error: --from wants a date YYYYMMDD, not '1995-06-01'"},
+        {{"export", "-f", "csv", "--from", "1995-06-01"}, "error: --from wants a date YYYYMMDD, not '1995-06-01'"},
         {{"export", "-f", "csv", "--to", "19950230"}, "error: --to wants a date YYYYMMDD, not '19950230'"},
         {{"export", "-f", "csv", "--room"}, "error: option '--room' needs a value"},
     };
@@ -111,8 +107,7 @@ TEST(CommandLine, RefusalsAndAMissingDirectoryAreStatusTwoWithOneLineAndTheHint)
         {{"--bogus"}, "talvero: unknown option '--bogus'\nTry 'talvero --help' for more information.\n"},
         {{"-d", (dir.path() / "missing").string()},
          "talvero: data directory '" + (dir.path() / "missing").string() + "' does not exist\n"},
-        {{"check", "-d", file.string()},
-         "talvero: data directory '" + file.string() + "' is not a directory\n"},
+        {{"check", "-d", file.string()}, "talvero: data directory '" + file.string() + "' is not a directory\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream out;

@@ -1,16 +1,16 @@
 // talvero export: the events as CSV and as iCalendar, checked against the
 // literal text, and the filters.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Version.h"
+#include <gtest/gtest.h>
+
 #include "export/Csv.h"
 #include "export/Export.h"
 #include "export/Ics.h"
 #include "export/Selection.h"
+#include "platform/Version.h"
 #include "support/DataSet.h"
 #include "support/TestApp.h"
 
@@ -35,10 +35,9 @@ DataSet week() {
 
 std::vector<exporter::Entry> select(const DataSet& d, const exporter::Filter& filter = {},
                                     std::vector<int>* skipped = nullptr) {
-    return exporter::selectEvents(snapshot::decode(d.bytes()), filter,
-                                  [skipped](int record, const std::string&) {
-                                      if (skipped) skipped->push_back(record);
-                                  });
+    return exporter::selectEvents(snapshot::decode(d.bytes()), filter, [skipped](int record, const std::string&) {
+        if (skipped) skipped->push_back(record);
+    });
 }
 
 std::vector<int> records(const std::vector<exporter::Entry>& entries) {
@@ -53,10 +52,14 @@ TEST(Export, CsvHasAHeaderAndOneQuotedRowPerEventInDateOrder) {
     EXPECT_EQ(exporter::toCsv(entries, false),
               "date,start,end,room,last name,initials,phone,notes,id\r\n"
               "1995-06-20,1995-06-20 09:00,1995-06-20 10:00,102,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
-              "caf\xc3\xa9\"," + exporter::uidOf(entries[0]) + "\r\n"
-              "1995-06-21,1995-06-21 14:00,1995-06-21 15:30,101,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
-              "caf\xc3\xa9\"," + exporter::uidOf(entries[1]) + "\r\n"
-              "1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,JONES,AK,5559876,," +
+              "caf\xc3\xa9\"," +
+                  exporter::uidOf(entries[0]) +
+                  "\r\n"
+                  "1995-06-21,1995-06-21 14:00,1995-06-21 15:30,101,SMITH,JB,5551234,\"Board, \"\"Q2\"\" "
+                  "caf\xc3\xa9\"," +
+                  exporter::uidOf(entries[1]) +
+                  "\r\n"
+                  "1995-06-30,1995-06-30 23:00,1995-07-01 00:00,101,JONES,AK,5559876,," +
                   exporter::uidOf(entries[2]) + "\r\n");
 }
 
@@ -70,8 +73,7 @@ TEST(Export, CsvCellsAreNeverFormulas) {
         const char* raw;
     };
     const Case cases[] = {
-        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"",
-         "\"=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"", "\"=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
         {"+1 555", "'+1 555", "+1 555"},
         {"-2+3", "'-2+3", "-2+3"},
         {"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
@@ -193,9 +195,8 @@ TEST(Export, EndsAtMidnightRollOverMonthAndYear) {
     const auto entries = select(d, {"19951231", {}, {}, {}});
     ASSERT_EQ(entries.size(), 1u);
     const std::string csv = exporter::toCsv(entries, false);
-    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
-              "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,," +
-                  exporter::uidOf(entries[0]) + "\r\n");
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "1995-12-31,1995-12-31 09:30,1996-01-01 00:00,101,JONES,AK,5559876,," +
+                                                    exporter::uidOf(entries[0]) + "\r\n");
 }
 
 TEST(Export, BrokenEventsAndEventsOfNoBookingAreLeftOut) {

@@ -1,14 +1,14 @@
 // talvero export --feeds: a calendar per room, per person and of all events
 // in one directory, each read back by libical; rewritten only when changed;
 // and the export of files that a change left half done.
-#include <gtest/gtest.h>
-#include <libical/ical.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
 
 #include "export/Export.h"
 #include "export/Feeds.h"
@@ -89,8 +89,9 @@ TEST_F(Feeds, ACalendarPerRoomPersonAndAllThatLibicalReads) {
     EXPECT_EQ(err.str(), "");
     // Only letters and digits of a typed text reach a file name.
     const std::map<std::string, int> expected = {
-        {"all.ics", 3},         {"room-101.ics", 2},       {"room-102.ics", 1},
-        {"room-A_2F_2E_2E.ics", 0}, {"person-SMITH.ics", 2}, {"person-O_27NEIL_2FB_C3_A9.ics", 1},
+        {"all.ics", 3},          {"room-101.ics", 2},
+        {"room-102.ics", 1},     {"room-A_2F_2E_2E.ics", 0},
+        {"person-SMITH.ics", 2}, {"person-O_27NEIL_2FB_C3_A9.ics", 1},
     };
     EXPECT_EQ(eventsByFeed(), expected);
 }
@@ -140,15 +141,14 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
     during.events[1] = freeEvent();
     during.schedules[1] = freeSchedule();
     using Entry = platform::JournalEntry;
-    during.journal = platform::encodeJournal({{},
-                                              {
-                                                  {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 3 * 43,
-                                                   {{43, before.events[1]}}},
-                                                  {Entry::Kind::Patched, true, true, 0, "ROOMSCHD.DAT", 3 * 354,
-                                                   {{354, before.schedules[1]}}},
-                                                  {Entry::Kind::Patched, false, true, 0, "EVENT.TMP", 0, {}},
-                                              },
-                                              false});
+    during.journal = platform::encodeJournal(
+        {{},
+         {
+             {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 3 * 43, {{43, before.events[1]}}},
+             {Entry::Kind::Patched, true, true, 0, "ROOMSCHD.DAT", 3 * 354, {{354, before.schedules[1]}}},
+             {Entry::Kind::Patched, false, true, 0, "EVENT.TMP", 0, {}},
+         },
+         false});
     during.writeTo(dir.path());
     const std::string eventsOnDisk = contents(dir.path() / "EVENT.DAT");
 
@@ -157,8 +157,7 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(exporter::runExport(options, dir.path(), out, err), exporter::kExported);
-    EXPECT_NE(out.str().find("1995-06-20,1995-06-20 09:00,1995-06-20 10:00,102,SMITH"), std::string::npos)
-        << out.str();
+    EXPECT_NE(out.str().find("1995-06-20,1995-06-20 09:00,1995-06-20 10:00,102,SMITH"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(),
               "talvero: TALVERO.JNL holds a change that did not finish; the export shows the files as they "
               "were before it (nothing is written: the next start of the screens puts them back)\n");

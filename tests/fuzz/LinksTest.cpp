@@ -1,9 +1,9 @@
 // The link check of the whole-program fuzz target: linked files pass, and
 // each kind of broken link is named.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/Links.h"
 #include "support/RecordFixtures.h"
@@ -47,7 +47,8 @@ TEST(Links, EachBrokenLinkIsNamed) {
         const char* named;
     };
     const Case cases[] = {
-        {"a count past the chain", [](Files& f) { f.bookings[0] = booking("JONES", "AK", "", "19950601", "555", 1, 3); },
+        {"a count past the chain",
+         [](Files& f) { f.bookings[0] = booking("JONES", "AK", "", "19950601", "555", 1, 3); },
          "event 3 of booking 1 (record 0) is no event in use"},
         {"a negative count", [](Files& f) { f.bookings[0] = booking("JONES", "AK", "", "19950601", "555", 1, -1); },
          "booking 1 counts -1 events"},
@@ -55,12 +56,14 @@ TEST(Links, EachBrokenLinkIsNamed) {
          "event 2 of booking 1 (record 3) has PrevRec 4, not 1"},
         {"an EventSeq", [](Files& f) { f.events[2] = event(1, 0, 2, "102", "19950621", "01:30p", "03:00p", 3); },
          "event 2 of booking 1 (record 3) has EventSeq 3"},
-        {"a NextRec after the last", [](Files& f) { f.events[2] = event(1, 4, 2, "102", "19950621", "01:30p", "03:00p", 2); },
+        {"a NextRec after the last",
+         [](Files& f) { f.events[2] = event(1, 4, 2, "102", "19950621", "01:30p", "03:00p", 2); },
          "event 2 of booking 1 (record 3) is the last but has NextRec 4"},
         {"two chains through one event",
          [](Files& f) { f.bookings[1] = booking("BROWN", "C", "", "19950601", "555", 1, 1); },
          "event 1 of booking 2 (record 1) is on the chain of booking 1 too"},
-        {"an event on no chain", [](Files& f) { f.events[1] = event(0, 9, 3, "103", "19950622", "09:00a", "10:00a", 1); },
+        {"an event on no chain",
+         [](Files& f) { f.events[1] = event(0, 9, 3, "103", "19950622", "09:00a", "10:00a", 1); },
          "event 2 is on no booking's chain"},
         {"a SchedRec to a free record",
          [](Files& f) { f.events[0] = event(1, 3, 3, "101", "19950620", "10:00a", "11:00a", 1); },
@@ -77,8 +80,7 @@ TEST(Links, EachBrokenLinkIsNamed) {
         {"a slot booked for no event",
          [](Files& f) { f.schedules[0] = schedule("101", "19950620", span(19, 21, 1, span(27, 28, 2))); },
          "slot 21 of schedule record 1 is booked for no event"},
-        {"a free slot with a booking number",
-         [](Files& f) { f.schedules[1].replace(18 + 48 + 6 * 9, 6, " 1    "); },
+        {"a free slot with a booking number", [](Files& f) { f.schedules[1].replace(18 + 48 + 6 * 9, 6, " 1    "); },
          "free slot 10 of schedule record 2 is not blank with the free marker"},
         {"a free slot with another flag", [](Files& f) { f.schedules[1][18 + 9] = 'x'; },
          "free slot 10 of schedule record 2 is not blank with the free marker"},

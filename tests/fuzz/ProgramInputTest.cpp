@@ -1,8 +1,8 @@
 // How a whole-program fuzz input splits into data files and user input.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/ProgramInput.h"
 

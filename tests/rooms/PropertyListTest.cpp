@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "screens/PropertyListScreen.h"
 #include "support/RecordFixtures.h"
@@ -42,9 +42,8 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {"2nd floor", true}, {"3 phones", true},  {"1.5 m", true},      {"2.5", true},
-        {"-1 spare", true},  {"Projector", false}, {"0", false},         {".4 m screen", false},
-        {"0.5 m", false},    {" 0 phones", false},
+        {"2nd floor", true},  {"3 phones", true}, {"1.5 m", true},        {"2.5", true},    {"-1 spare", true},
+        {"Projector", false}, {"0", false},       {".4 m screen", false}, {"0.5 m", false}, {" 0 phones", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +119,8 @@ TEST_F(PropertyScreen, ListIsSortedKeepsDuplicatesAndCutsLongNamesOnSave) {
     add("Phone");
     add("Conference telephone");  // 20 characters
     add("Audio visual equipment kit");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Audio visual equipment kit", "Conference telephone",
-                                                   "Phone", "Phone", "Screen"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Audio visual equipment kit", "Conference telephone", "Phone",
+                                                   "Phone", "Screen"}));
     t.act(f.cmdSave.onClick);
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"),
               "\"Audio visual equipme\"\r\n"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/RoomSetupScreen.h"
@@ -25,10 +25,9 @@ const std::string kHeading =
 
 TEST(RoomReport, ListsRoomsByNumberValueInTheirLineShapes) {
     TestApp t;
-    t.writeFile("ROOMDSCR.DAT",
-                room("10", "1234567", {"Phone", "Screen"}) +
-                    room("9", "8", {"Phone", "Screen", "Coffee"}) + fixture::freeRoom() +
-                    room("B2", "30", {"A", "B", "C", "D", "E"}) + room("1A", "4"));
+    t.writeFile("ROOMDSCR.DAT", room("10", "1234567", {"Phone", "Screen"}) +
+                                    room("9", "8", {"Phone", "Screen", "Coffee"}) + fixture::freeRoom() +
+                                    room("B2", "30", {"A", "B", "C", "D", "E"}) + room("1A", "4"));
     t.act([&] { listRooms(t.app); });
 
     const std::string expected =
@@ -55,7 +54,8 @@ TEST(RoomReport, PrintsTheHeadingThenTheList) {
     t.act(t.app.roomCatalogueScreen.cmdPrt.onClick);
     EXPECT_EQ(t.printed(), kHeading + "\r\n" +
                                "| # 1         | 10   |Phone               |                    \r\n"
-                               "\r\n\r\n" + "\r\n");
+                               "\r\n\r\n" +
+                               "\r\n");
 }
 
 TEST(RoomReport, TheFootOfTheScreenSaysSoWhileTheListGoesToThePrinter) {

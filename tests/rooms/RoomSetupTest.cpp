@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "screens/RoomSetupScreen.h"
 #include "support/RecordFixtures.h"
@@ -19,8 +19,7 @@ std::string booked(const std::string& roomNo, const std::string& date) {
     return fixture::schedule(roomNo, date, fixture::span(13, 14, 1));
 }
 
-const std::vector<std::string> kProps = {"Phone", "Projector", "Screen", "Whiteboard",
-                                         "Flipchart", "Coffee"};
+const std::vector<std::string> kProps = {"Phone", "Projector", "Screen", "Whiteboard", "Flipchart", "Coffee"};
 
 struct RoomScreen : ::testing::Test {
     TestApp t;
@@ -131,8 +130,8 @@ TEST_F(RoomScreen, LoadedRoomSavedUnchangedKeepsItsRecord) {
     EXPECT_TRUE(rooms.RoomFound);
     EXPECT_EQ(rooms.RoomRecNo, 2);
     EXPECT_EQ(f.focus(), &f.cmdNext);
-    EXPECT_EQ(selected(), (std::vector<std::string>{pad("Phone", 20), pad("Projector", 20),
-                                                    pad("Screen", 20), pad("25", 20)}));
+    EXPECT_EQ(selected(),
+              (std::vector<std::string>{pad("Phone", 20), pad("Projector", 20), pad("Screen", 20), pad("25", 20)}));
     EXPECT_EQ(f.txtSize.text(), pad("25", 20));
     EXPECT_EQ(rooms.SavedRoomSize, pad("25", 20));
     EXPECT_EQ(rooms.OldRoomSize, pad("25", 20));
@@ -150,7 +149,7 @@ TEST_F(RoomScreen, LoadedRoomIsShownInItsBoxes) {
     const int top = ui::kClientTop;
     EXPECT_EQ(canvas.text(top + 2, 5, 2), "R1");
     EXPECT_EQ(canvas.text(top + 2, 25, 9), "Phone    ");  // first available property
-    EXPECT_EQ(canvas.text(top + 3, 53, 2), "25");       // size listed after the properties
+    EXPECT_EQ(canvas.text(top + 3, 53, 2), "25");         // size listed after the properties
     // The 20-character size shows from its start in the 9-cell box.
     EXPECT_EQ(canvas.text(top + 8, 7, 9), "25       ");
 }
@@ -230,8 +229,7 @@ TEST_F(RoomScreen, SaveRefusalsLeaveTheFileAlone) {
 TEST_F(RoomScreen, BookedRoomMayGrowButNotShrink) {
     const std::string stored = room("R1", "25", {"Phone"});
     t.writeFile("ROOMDSCR.DAT", stored);
-    t.writeFile("ROOMSCHD.DAT", booked("R7", "19950101") + booked("R1", "19950620") +
-                                    booked("R1", "19950601"));
+    t.writeFile("ROOMSCHD.DAT", booked("R7", "19950101") + booked("R1", "19950620") + booked("R1", "19950601"));
     next("R1");
     f.txtSize.setText("20");
     t.dialogs.expect("Can't decrease size.  This room is booked for 19950620", "", true);
@@ -414,8 +412,7 @@ TEST_F(RoomScreen, NewRoomIsRefusedWhenTheFileHasNoRecordNumberLeft) {
     next("NEW");
     EXPECT_FALSE(rooms.RoomFound);
     f.txtSize.setText("5");
-    t.dialogs.expect("The room file is full.  Delete a room before adding a new one.", "WARNING",
-                     true);
+    t.dialogs.expect("The room file is full.  Delete a room before adding a new one.", "WARNING", true);
     save();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_TRUE(roomFile() == full);

@@ -1,11 +1,11 @@
 // A data directory as a newcomer finds it: empty, or a set that lost its
 // property list.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
@@ -74,9 +74,10 @@ TEST_F(FirstStart, ASetWithoutItsPropertyListIsToldWhatToDoAndNothingIsMade) {
     t.writeFile("BOOKING.DAT", std::string(63, 'x'));
     for (const Road& road : kRoads) {
         SCOPED_TRACE(road.name);
-        t.dialogs.expect("PROPARAY.DAT, the property list, is missing from this directory.  Restore it from a "
-                         "backup (OPTIONS, restFloppy), or create it empty with the command: talvero init",
-                         "WARNING", true, Buttons::Ok);
+        t.dialogs.expect(
+            "PROPARAY.DAT, the property list, is missing from this directory.  Restore it from a "
+            "backup (OPTIONS, restFloppy), or create it empty with the command: talvero init",
+            "WARNING", true, Buttons::Ok);
         t.act([&] { road.go(app); });
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));

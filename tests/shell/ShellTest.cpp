@@ -9,10 +9,9 @@
 
 namespace {
 
-const std::string kReminder =
-    "                     A reminder to back-up your data files." + std::string(38, ' ') +
-    "The Cancel button allows a backup." + std::string(39, ' ') +
-    "Do NOT backup if errors are suspected.";
+const std::string kReminder = "                     A reminder to back-up your data files." + std::string(38, ' ') +
+                              "The Cancel button allows a backup." + std::string(39, ' ') +
+                              "Do NOT backup if errors are suspected.";
 
 struct ShellTest : ::testing::Test {
     TestApp t;
@@ -34,12 +33,12 @@ TEST_F(ShellTest, EveryScreensExitLeadsHomeOrBack) {
         ui::Form* to;
     };
     const Way ways[] = {
-        {&app.bookingScreen, &app.openingScreen},      {&app.propertyListScreen, &app.openingScreen},
-        {&app.roomSetupScreen, &app.openingScreen},    {&app.calendarScreen, &app.openingScreen},
-        {&app.aboutScreen, &app.openingScreen},        {&app.backupScreen, &app.openingScreen},
-        {&app.restoreScreen, &app.openingScreen},      {&app.statsScreen, &app.openingScreen},
+        {&app.bookingScreen, &app.openingScreen},         {&app.propertyListScreen, &app.openingScreen},
+        {&app.roomSetupScreen, &app.openingScreen},       {&app.calendarScreen, &app.openingScreen},
+        {&app.aboutScreen, &app.openingScreen},           {&app.backupScreen, &app.openingScreen},
+        {&app.restoreScreen, &app.openingScreen},         {&app.statsScreen, &app.openingScreen},
         {&app.roomCatalogueScreen, &app.roomSetupScreen}, {&app.roomEventsScreen, &app.bookingScreen},
-        {&app.userEventsScreen, &app.bookingScreen},   {&app.roomSurveyScreen, &app.bookingScreen},
+        {&app.userEventsScreen, &app.bookingScreen},      {&app.roomSurveyScreen, &app.bookingScreen},
     };
     app.screens.BookingScreenOpened = true;  // the survey's EXIT sets nothing up
     for (const Way& way : ways) {
@@ -85,9 +84,9 @@ TEST_F(ShellTest, MainMenuHasItsTitlesItemsAndSeparatorsInOrder) {
     EXPECT_EQ(t.desktop.menu[1].caption, "MISC");
     std::vector<std::string> options;
     for (const auto& item : t.desktop.menu[0].items) options.push_back(item.caption);
-    EXPECT_EQ(options, (std::vector<std::string>{"editProperties", "", "setUpRooms", "", "makeBooking",
-                                                 "", "prtRoomSurvey", "", "Backup", "", "restHard", "",
-                                                 "restFloppy", "", "Exit"}));
+    EXPECT_EQ(options,
+              (std::vector<std::string>{"editProperties", "", "setUpRooms", "", "makeBooking", "", "prtRoomSurvey", "",
+                                        "Backup", "", "restHard", "", "restFloppy", "", "Exit"}));
     std::vector<std::string> misc;
     for (const auto& item : t.desktop.menu[1].items) misc.push_back(item.caption);
     EXPECT_EQ(misc, (std::vector<std::string>{"About", "", "Stats"}));
@@ -219,8 +218,8 @@ TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
 TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
     t.faults.failFileAfter("EVENT.DAT", 57, 1);  // the open succeeds, the first read fails
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
-        .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
-                "WARNING", true, Buttons::Ok);
+        .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.", "WARNING",
+                true, Buttons::Ok);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));

@@ -1,9 +1,9 @@
 // Every screen, menu, drop-down and box leaves the 25th row to the status
 // line, so that a terminal of 80 x 24 shows all of them.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "shell/App.h"
 #include "support/TestApp.h"
@@ -25,9 +25,9 @@ void expectFootFree(const ui::Desktop& desktop, const ui::Canvas& canvas, const 
 }
 
 std::vector<ui::Form*> everyScreen(App& app) {
-    return {&app.openingScreen,       &app.aboutScreen,        &app.propertyListScreen, &app.roomSetupScreen,
-            &app.roomCatalogueScreen, &app.bookingScreen,      &app.calendarScreen,     &app.roomEventsScreen,
-            &app.userEventsScreen,    &app.roomSurveyScreen,   &app.backupScreen,       &app.restoreScreen,
+    return {&app.openingScreen,       &app.aboutScreen,      &app.propertyListScreen, &app.roomSetupScreen,
+            &app.roomCatalogueScreen, &app.bookingScreen,    &app.calendarScreen,     &app.roomEventsScreen,
+            &app.userEventsScreen,    &app.roomSurveyScreen, &app.backupScreen,       &app.restoreScreen,
             &app.statsScreen};
 }
 
@@ -85,8 +85,10 @@ TEST(WorkRows, BoxesOfAnyLengthEndAboveTheFootRow) {
                 EXPECT_EQ(c.at(kFootRow, col), (ui::Cell{' ', form.background})) << kind << " " << col;
         });
         term.key(ui::Key::Escape);
-        if (kind == 0) dialogs.message(text, "T", true);
-        else dialogs.input(text);
+        if (kind == 0)
+            dialogs.message(text, "T", true);
+        else
+            dialogs.input(text);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Bytes.h"
 #include "store/Channels.h"
-#include "store/Scan.h"
 #include "store/Locked.h"
+#include "store/Scan.h"
 #include "store/Transaction.h"
 #include "support/TestApp.h"
 
@@ -51,7 +51,7 @@ TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
 
 TEST_F(Channels, EachFileItsCode) {
     const std::pair<const char*, int> cases[] = {
-        {"BOOKING.DAT", 1},      {"PROPARAY.DAT", 5},     {"EVENT.TMP", 7},     {"PROPARAY.TMP", 10},
+        {"BOOKING.DAT", 1},       {"PROPARAY.DAT", 5},     {"EVENT.TMP", 7},     {"PROPARAY.TMP", 10},
         {"A:\\ROOMDSCR.DAT", 14}, {"B:\\BOOKING.DAT", 11}, {"A:\\EVENT.TMP", 0}, {"TALVERO.JNL", 0},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(ioCodeOfFile(name), code) << name;
@@ -182,8 +182,7 @@ TEST_F(Channels, PropertyChannelsReadAndWriteQuotedLines) {
     writeProperty(app, "Projector" + sp(11));
     writeProperty(app, "Flip chart" + sp(10));
     closeAll(app);
-    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"),
-              "\"Projector" + sp(11) + "\"\r\n\"Flip chart" + sp(10) + "\"\r\n");
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Projector" + sp(11) + "\"\r\n\"Flip chart" + sp(10) + "\"\r\n");
 
     openFile(app, kPropertyIn);
     std::vector<std::string> names;
@@ -231,9 +230,10 @@ TEST_F(Channels, ReadingPastTheLastPropertyLineIsInputPastEnd) {
     t.writeFile("PROPARAY.DAT", "");
     openFile(app, kPropertyIn);
     app.store.IoOperationCode = kIoProperty;
-    t.dialogs.expect("Error  62.   Your last command did not complete.  Return to screen through the "
-                     "OPTIONS menu and repeat the process.",
-                     "WARNING", true);
+    t.dialogs.expect(
+        "Error  62.   Your last command did not complete.  Return to screen through the "
+        "OPTIONS menu and repeat the process.",
+        "WARNING", true);
     std::string name;
     EXPECT_THROW(readProperty(app, name), platform::AbandonAction);
 }

@@ -1,10 +1,10 @@
 // A disk that refuses the commit fails it at its first change, the journal,
 // which stands for every file of the action: the message names the file the
 // action writes first, not the first of the files in name order.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "store/WritingActions.h"
 

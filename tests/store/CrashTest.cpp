@@ -5,7 +5,6 @@
 // one of its transactions; a new run on the same directory then finds the
 // files exactly so, nothing left beside them, every link whole, and the
 // next reservation is made.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "backup/DriveFixture.h"
 #include "booking/Booking.h"
@@ -107,8 +108,8 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
         std::string told;
         const std::string shown = exported(data.path(), &told);
         EXPECT_NE(std::find(exports.begin(), exports.end(), shown), exports.end())
-            << "the export shows neither the files before the action nor after one of its transactions ("
-            << told << ")";
+            << "the export shows neither the files before the action nor after one of its transactions (" << told
+            << ")";
 
         Rig next(a.today, data.path(), disk.path());
         next.t.act([&] { Mdir001_Load(next.app); });

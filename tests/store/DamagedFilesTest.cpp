@@ -1,22 +1,22 @@
 // Data files full of noise, of odd lengths, with links that point anywhere:
 // every screen that reads them must report or skip what it cannot use, and
 // never crash or hang.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "booking/Booking.h"
+#include "screens/CalendarScreen.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/RoomSetupScreen.h"
+#include "shell/CalendarHandOver.h"
 #include "shell/Shell.h"
 #include "store/Backup.h"
 #include "support/AnsweringDialogs.h"
 #include "support/TestApp.h"
-#include "screens/CalendarScreen.h"
-#include "shell/CalendarHandOver.h"
 #include "views/Views.h"
 
 namespace {
@@ -34,7 +34,10 @@ std::string noise(std::mt19937& rng, int records, int length) {
     while (static_cast<int>(out.size()) < total) {
         switch (pick(rng)) {
         case 0: out += static_cast<char>(byte(rng)); break;
-        case 1: out += static_cast<char>(link(rng)); out += '\0'; break;  // a 16-bit link
+        case 1:
+            out += static_cast<char>(link(rng));
+            out += '\0';
+            break;  // a 16-bit link
         default: out += alphabet[static_cast<std::size_t>(letter(rng))]; break;
         }
     }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/MountTable.h"
 
@@ -91,15 +91,16 @@ TEST(MountTable, TheMountThatHoldsTheDirectory) {
 }
 
 TEST(MountTable, LinesOutOfFormArePassedOver) {
-    const std::string damaged = "\n"
-                                "garbage\n"
-                                "45 28 0:50 / /srv/share rw shared:7 nfs server:/export rw,nolock\n"  // no "-"
-                                "45 28 0x:50 / /srv/share rw - nfs server:/export rw,nolock\n"
-                                "45 28 0:50 / srv/share rw - nfs server:/export rw,nolock\n"
-                                "45 28 0:50 / /srv/share rw - nfs server:/export\n"
-                                "45 28 0:50 / /srv/share rw - nfs server:/export rw nolock\n"
-                                "45 28 0:50 / /srv/share rw -  server:/export rw\n"
-                                "45 28 0:50";
+    const std::string damaged =
+        "\n"
+        "garbage\n"
+        "45 28 0:50 / /srv/share rw shared:7 nfs server:/export rw,nolock\n"  // no "-"
+        "45 28 0x:50 / /srv/share rw - nfs server:/export rw,nolock\n"
+        "45 28 0:50 / srv/share rw - nfs server:/export rw,nolock\n"
+        "45 28 0:50 / /srv/share rw - nfs server:/export\n"
+        "45 28 0:50 / /srv/share rw - nfs server:/export rw nolock\n"
+        "45 28 0:50 / /srv/share rw -  server:/export rw\n"
+        "45 28 0:50";
     EXPECT_EQ(typeAt(damaged, {0, 50}, "/srv/share"), "none");
     EXPECT_EQ(typeAt(kRoot + damaged, {0, 50}, "/srv/share"), "ext4");
     EXPECT_EQ(typeAt("", {0, 50}, "/srv/share"), "none");

@@ -39,7 +39,8 @@ std::optional<std::string> inDirWithoutRoot(const fs::path& dir,
     close(pipeEnds[1]);
     std::string report;
     char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -47,4 +48,3 @@ std::optional<std::string> inDirWithoutRoot(const fs::path& dir,
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + report;
     return report;
 }
-

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -12,6 +10,8 @@
 #include <iterator>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Clock.h"
 #include "platform/ErrorCodes.h"
@@ -59,10 +59,22 @@ TEST_F(Platform, DriveNamesMapToTheirDirectories) {
         const char* name;
         int code;
     } cases[] = {
-        {"c:\\EVENT.DAT", 52},  {":\\EVENT.DAT", 52},    {"ab:\\EVENT.DAT", 52}, {" a:\\EVENT.DAT", 52},
-        {"a:", 64},             {"a:\\..\\x", 64},      {"a/../x", 64},         {"a:\\sub\\X.DAT", 64},
-        {"..", 64},             {"", 64},               {"NINECHARS.DAT", 64},  {"X.ABCD", 64},
-        {"A B.DAT", 64},        {"X*.DAT", 64},         {"X.D.T", 64},          {"\xc3\xa9.DAT", 64},
+        {"c:\\EVENT.DAT", 52},
+        {":\\EVENT.DAT", 52},
+        {"ab:\\EVENT.DAT", 52},
+        {" a:\\EVENT.DAT", 52},
+        {"a:", 64},
+        {"a:\\..\\x", 64},
+        {"a/../x", 64},
+        {"a:\\sub\\X.DAT", 64},
+        {"..", 64},
+        {"", 64},
+        {"NINECHARS.DAT", 64},
+        {"X.ABCD", 64},
+        {"A B.DAT", 64},
+        {"X*.DAT", 64},
+        {"X.D.T", 64},
+        {"\xc3\xa9.DAT", 64},
         {"/etc/passwd", 64},
     };
     for (const auto& c : cases) EXPECT_EQ(failureCode([&] { files.resolve(c.name); }), c.code) << c.name;
@@ -160,10 +172,14 @@ TEST_F(Platform, TheSeamTellsEachOperationItsKind) {
     files.openInput("PROPARAY.DAT")->readItem();
     files.remove("EVENT.DAT");
     using Op = platform::Operation;
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Op>>{
-                        {"EVENT.DAT", Op::Open}, {"EVENT.DAT", Op::Write}, {"EVENT.DAT", Op::Read},
-                        {"PROPARAY.DAT", Op::Open}, {"PROPARAY.DAT", Op::Write}, {"PROPARAY.DAT", Op::Open},
-                        {"PROPARAY.DAT", Op::Read}, {"EVENT.DAT", Op::Remove}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Op>>{{"EVENT.DAT", Op::Open},
+                                                             {"EVENT.DAT", Op::Write},
+                                                             {"EVENT.DAT", Op::Read},
+                                                             {"PROPARAY.DAT", Op::Open},
+                                                             {"PROPARAY.DAT", Op::Write},
+                                                             {"PROPARAY.DAT", Op::Open},
+                                                             {"PROPARAY.DAT", Op::Read},
+                                                             {"EVENT.DAT", Op::Remove}}));
 }
 
 // A disk that fills up part-way through a commit, at any of its changes, a
@@ -219,7 +235,7 @@ TEST_F(Platform, ErrnoTable) {
         int err;
         int code;
     } cases[] = {
-        {ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61}, {EIO, 57}, {EROFS, 57}, {ENOMEM, 7},
+        {ENOENT, 53}, {ENOSPC, 61},       {EDQUOT, 61}, {EIO, 57},   {EROFS, 57}, {ENOMEM, 7},
         {EACCES, 70}, {ENAMETOOLONG, 64}, {EMFILE, 67}, {ENXIO, 71}, {EBADF, 57},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::codeForErrno(c.err), c.code) << c.err;
@@ -344,7 +360,9 @@ TEST_F(Platform, FilePrinterAppendsUtf8) {
     printer.print("2\n\r3\r\n\r\n");
     std::ifstream in(out, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\xe2\x97\x99\xe2\x99\xaa" "3\r\n\r\n");
+    EXPECT_EQ(text,
+              "Caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\r\n2\xe2\x97\x99\xe2\x99\xaa"
+              "3\r\n\r\n");
 
     platform::FilePrinter nowhere(data.path() / "no" / "dir", faults);
     EXPECT_EQ(failureCode([&] { nowhere.print("x"); }), 25);
@@ -404,7 +422,8 @@ TEST_F(LpPrinter, AnLpThatHangsIsEndedAtTheLimitOrWhenStopped) {
         return pid > 0 && ::kill(pid, 0) != 0;
     };
     int waits = 0;
-    platform::LpPrinter limited(faults, [&] { return ++waits > 0; }, std::chrono::milliseconds(300));
+    platform::LpPrinter limited(
+        faults, [&] { return ++waits > 0; }, std::chrono::milliseconds(300));
     EXPECT_EQ(printerDetail(limited, "x\r\n"), "lp did not finish within 1 s");
     EXPECT_GT(waits, 0);
     EXPECT_TRUE(lpGone());

@@ -188,7 +188,8 @@ std::vector<std::map<int, std::string>> Model::contentStates(const Bounds& bound
                     for (std::size_t b = 0; b < blocks.size(); ++b) count *= 3;
                     for (std::size_t m = 0; m < count; ++m) {
                         std::vector<Landing> mix;
-                        for (std::size_t b = 0, v = m; b < blocks.size(); ++b, v /= 3) mix.push_back(static_cast<Landing>(v % 3));
+                        for (std::size_t b = 0, v = m; b < blocks.size(); ++b, v /= 3)
+                            mix.push_back(static_cast<Landing>(v % 3));
                         mixes.push_back(mix);
                     }
                 } else {

@@ -9,12 +9,12 @@
 //
 // TALVERO_POWERCUT=long widens the bounds and cuts every recovery (the sweep
 // of scripts/powercut.sh); each test prints how many states it tried.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "shell/Shell.h"
 #include "store/PowerCut.h"
@@ -93,8 +93,8 @@ protected:
         bool between = false;
         for (const Files& state : states_) between |= sameFiles(state, now);
         EXPECT_TRUE(between) << "not as before the action, nor as after one of its transactions: "
-                             << sameFiles(states_.front(), now).message() << "; after it: "
-                             << sameFiles(states_.back(), now).message();
+                             << sameFiles(states_.front(), now).message()
+                             << "; after it: " << sameFiles(states_.back(), now).message();
         EXPECT_TRUE(linksWhole(data));
         return between && !next.abandoned;
     }

@@ -5,8 +5,8 @@
 
 namespace {
 
-const std::string kBookingBytes = "SMITH" + sp(10) + "JB" + sp(2) + "Board meeting" + sp(11) +
-                                  "19950614" + "555-1234" + le(0x05, 0x00) + le(0x2C, 0x01);
+const std::string kBookingBytes = "SMITH" + sp(10) + "JB" + sp(2) + "Board meeting" + sp(11) + "19950614" + "555-1234" +
+                                  le(0x05, 0x00) + le(0x2C, 0x01);
 
 TEST(Records, BookingRecordLayout) {
     BookingRecord r;
@@ -34,8 +34,8 @@ TEST(Records, LongTextIsCutToItsWidth) {
 }
 
 TEST(Records, EventRecordLayoutKeepsReservedBytes) {
-    const std::string bytes = le(0x07, 0x00) + le(0xFE, 0xFF) + le(0x01, 0x80) + "101" + sp(7) +
-                              "19950614" + "p" + "01:30p" + "03:00p" + le(0x02, 0x00) + "\x01\x02\x03\x04";
+    const std::string bytes = le(0x07, 0x00) + le(0xFE, 0xFF) + le(0x01, 0x80) + "101" + sp(7) + "19950614" + "p" +
+                              "01:30p" + "03:00p" + le(0x02, 0x00) + "\x01\x02\x03\x04";
     ASSERT_EQ(bytes.size(), 43u);
     EventRecord r = EventRecord::decode(bytes);
     EXPECT_EQ(r.PrevRec, 7);
@@ -79,8 +79,8 @@ TEST(Records, RoomDescriptionRecordLayout) {
     r.Property2 = "";
     r.Property4 = "";
     r.Property5 = "";
-    const std::string expected = "101" + sp(7) + "12" + sp(18) + "Projector" + sp(11) + sp(20) +
-                                 "Whiteboard" + sp(10) + sp(40);
+    const std::string expected =
+        "101" + sp(7) + "12" + sp(18) + "Projector" + sp(11) + sp(20) + "Whiteboard" + sp(10) + sp(40);
     ASSERT_EQ(expected.size(), 130u);
     EXPECT_EQ(r.encode(), expected);
     EXPECT_EQ(RoomDescriptionRecord::decode(expected).property(3).str(), "Whiteboard" + sp(10));

@@ -7,8 +7,6 @@
 // and its safety copy are two): nothing half-done is left, nothing else
 // moved. A missing disk (71) at any operation, answered OK, retries it: the
 // action then ends as the undisturbed run did.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "booking/Reservation.h"
 #include "store/WritingActions.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "Bytes.h"
 #include "store/Copy.h"
@@ -11,10 +11,8 @@
 namespace {
 
 const std::string kConfirm =
-    "You are restoring all data files from temporary backup on the hard drive." + sp(28) +
-    "Click OK to continue.";
-const std::string kMissingCopy =
-    "You are attempting to restore from non-existant files or you are improperly set up.";
+    "You are restoring all data files from temporary backup on the hard drive." + sp(28) + "Click OK to continue.";
+const std::string kMissingCopy = "You are attempting to restore from non-existant files or you are improperly set up.";
 const char* const kNames[] = {"BOOKING", "EVENT", "ROOMSCHD", "ROOMDSCR", "PROPARAY"};
 
 // Five small data files, each with bytes of its own.
@@ -22,11 +20,11 @@ std::map<std::string, std::string> dataFiles() {
     return {
         {"BOOKING.DAT", field("SMITH", 15) + "JB  " + sp(24) + "19950614" + "555-1234" + le(1, 0) + le(1, 0) +
                             field("JONES", 15) + sp(44) + le(2, 0) + le(0xFF, 0x7F)},
-        {"EVENT.DAT", le(1, 0) + le(0, 0) + le(1, 0) + field("101", 10) + "19950614" + "a" + "09:00a" +
-                          "10:00a" + le(1, 0) + "\x01\x02\x03\x04"},
+        {"EVENT.DAT", le(1, 0) + le(0, 0) + le(1, 0) + field("101", 10) + "19950614" + "a" + "09:00a" + "10:00a" +
+                          le(1, 0) + "\x01\x02\x03\x04"},
         {"ROOMSCHD.DAT", field("101", 10) + "19950614" + std::string(48, 'X') + std::string(288, '9')},
-        {"ROOMDSCR.DAT", field("101", 10) + field("12", 20) + field("Projector", 20) + sp(80) +
-                             field("102", 10) + field("8", 20) + sp(100)},
+        {"ROOMDSCR.DAT", field("101", 10) + field("12", 20) + field("Projector", 20) + sp(80) + field("102", 10) +
+                             field("8", 20) + sp(100)},
         {"PROPARAY.DAT", "\"Projector" + sp(11) + "\"\r\n\"Whiteboard" + sp(10) + "\"\r\n"},
     };
 }
@@ -149,8 +147,10 @@ TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
         t.faults.failFileAfter(c.file, 57, c.skip);
         t.dialogs.expect(c.text + "  Record error and contact technical support.", "WARNING", true);
         t.act([&] {
-            if (c.restore) restFromTmp(app);
-            else copyToTmp(app);
+            if (c.restore)
+                restFromTmp(app);
+            else
+                copyToTmp(app);
         });
         EXPECT_TRUE(t.dialogs.done());
         t.faults.clear();
@@ -177,9 +177,11 @@ TEST_F(SafetyCopy, RestoreStoppedPartWayChangesNothing) {
 TEST_F(SafetyCopy, DamagedFilesAreCopiedAndRestoredByteForByte) {
     const std::string room = field("101", 10) + field("12", 20) + sp(100);
     const std::string events(32768u * 43 + 20, 'x');
-    const std::map<std::string, std::string> damaged{
-        {"ROOMDSCR.DAT", room + "101   "}, {"EVENT.DAT", events}, {"BOOKING.DAT", ""}, {"ROOMSCHD.DAT", ""},
-        {"PROPARAY.DAT", "\"Pro\"jector           \"\r\n\"Tail"}};
+    const std::map<std::string, std::string> damaged{{"ROOMDSCR.DAT", room + "101   "},
+                                                     {"EVENT.DAT", events},
+                                                     {"BOOKING.DAT", ""},
+                                                     {"ROOMSCHD.DAT", ""},
+                                                     {"PROPARAY.DAT", "\"Pro\"jector           \"\r\n\"Tail"}};
     write(damaged);
     copyToTmp(app);
     for (const auto& [name, bytes] : damaged) {

@@ -3,8 +3,6 @@
 // devices, huge files, junk named like a commit's leftovers, a lock file
 // removed) never makes the program read, write or remove anything but its
 // own regular files, and never hangs it.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -17,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "check/Check.h"
 #include "platform/ErrorCodes.h"
@@ -107,28 +107,34 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
     } cases[] = {
         {"an absolute name", {{}, {patched(target, 0)}, false}},
         {"a name that climbs out", {{}, {patched(up, 0)}, false}},
-        {"a name that did not exist", {{}, {[] {
-                                             JournalEntry e = patched("NOTES.TXT", 0);
-                                             e.existed = false;
-                                             return e;
-                                         }()},
-                                        false}},
+        {"a name that did not exist",
+         {{},
+          {[] {
+              JournalEntry e = patched("NOTES.TXT", 0);
+              e.existed = false;
+              return e;
+          }()},
+          false}},
         {"a replaced file not of the program", {{}, {replaced("BUDGET.XLS", true)}, false}},
         {"a huge length", {{}, {patched("EVENT.DAT", std::uint64_t{1} << 40)}, false}},
         {"a huge offset", {{}, {patched("EVENT.DAT", 43, std::uint64_t{1} << 40)}, false}},
         {"a NUL in a name", {{}, {patched(std::string("EVENT.DAT\0x", 11), 43)}, false}},
-        {"a drive file in the data directory's set", {{{'A', home.path().string()}}, {[] {
-                                                          JournalEntry e = replaced("EVENT.TMP", true);
-                                                          e.place = 'A';
-                                                          return e;
-                                                      }()},
-                                                     false}},
-        {"a drive letter it does not list", {{}, {[] {
-                                                JournalEntry e = replaced("EVENT.DAT", true);
-                                                e.place = 'B';
-                                                return e;
-                                            }()},
-                                           false}},
+        {"a drive file in the data directory's set",
+         {{{'A', home.path().string()}},
+          {[] {
+              JournalEntry e = replaced("EVENT.TMP", true);
+              e.place = 'A';
+              return e;
+          }()},
+          false}},
+        {"a drive letter it does not list",
+         {{},
+          {[] {
+              JournalEntry e = replaced("EVENT.DAT", true);
+              e.place = 'B';
+              return e;
+          }()},
+          false}},
     };
     writeBytes(home.path() / "NOTES.TXT", "notes");
     for (const Case& c : cases) {
@@ -174,7 +180,11 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
         std::function<bool(const fs::path&)> make;  // false: cannot be made here
     };
     const Kind kinds[] = {
-        {"a link to the clerk's file", [&](const fs::path& p) { fs::create_symlink(secret, p); return true; }},
+        {"a link to the clerk's file",
+         [&](const fs::path& p) {
+             fs::create_symlink(secret, p);
+             return true;
+         }},
         {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
         {"a directory", [](const fs::path& p) { return fs::create_directory(p); }},
         {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
@@ -199,9 +209,12 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
         std::function<void()> use;
         int checkStatus;
     } names[] = {
-        {"EVENT.DAT", readEvents, check::kUnreadable},  {"BOOKING.DAT", writeBooking, check::kUnreadable},
-        {"EVENT.TMP", copyEvents, 0},                   {"EVENT.TMP.new", copyEvents, 0},
-        {"TALVERO.LCK", lock, 0},                       {"TALVERO.JNL", recover, check::kProblemsFound},
+        {"EVENT.DAT", readEvents, check::kUnreadable},
+        {"BOOKING.DAT", writeBooking, check::kUnreadable},
+        {"EVENT.TMP", copyEvents, 0},
+        {"EVENT.TMP.new", copyEvents, 0},
+        {"TALVERO.LCK", lock, 0},
+        {"TALVERO.JNL", recover, check::kProblemsFound},
     };
     for (const Kind& kind : kinds) {
         for (const Name& name : names) {

@@ -49,8 +49,7 @@ Files Rig::files() const {
 namespace {
 
 // The five data files.
-const std::vector<std::string> kCopyOrder{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT",
-                                          "PROPARAY.DAT"};
+const std::vector<std::string> kCopyOrder{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT", "PROPARAY.DAT"};
 
 int recordLength(const std::string& name) {
     const std::string base = Rig::plain(name).substr(0, Rig::plain(name).find('.'));
@@ -212,7 +211,8 @@ std::vector<Action> actions() {
                  EXPECT_EQ(r.app.bookingScreen.txtComment.text(), "The event is deleted");
              }
          }},
-        {"RoomSave", data(),
+        {"RoomSave",
+         data(),
          [](Rig& r) {
              r.dialogs.typed = {"201"};
              r.t.act([&] { mnuStRoom_Click(r.app); });
@@ -221,15 +221,18 @@ std::vector<Action> actions() {
              f.avListBox.setSelectedIndex(0);
              r.t.act([&] { cmdAddprop_Click(r.app); });
          },
-         [](Rig& r) { r.t.act(r.app.roomSetupScreen.cmdSave.onClick); }, {"ROOMDSCR.DAT"},
+         [](Rig& r) { r.t.act(r.app.roomSetupScreen.cmdSave.onClick); },
+         {"ROOMDSCR.DAT"},
          [](Rig& r, bool done) { EXPECT_EQ(r.app.roomSetupScreen.txtMsgRm.text() == "ROOM SAVED", done); }},
-        {"PropertyListSave", data(),
+        {"PropertyListSave",
+         data(),
          [](Rig& r) {
              r.t.act([&] { mnuEtProps_Click(r.app); });
              r.app.propertyListScreen.newProperty.setText("Catering");
              r.t.act([&] { cmdAdd_Click(r.app); });
          },
-         [](Rig& r) { r.t.act(r.app.propertyListScreen.cmdSave.onClick); }, {"PROPARAY.DAT"},
+         [](Rig& r) { r.t.act(r.app.propertyListScreen.cmdSave.onClick); },
+         {"PROPARAY.DAT"},
          [](Rig& r, bool done) { EXPECT_EQ(r.app.propertyListScreen.lblSaved.caption == "LIST SAVED", done); }},
         {"BackupOverOlderCopies", with(data(), "a:", ".DAT"),
          [](Rig& r) {
@@ -248,8 +251,8 @@ std::vector<Action> actions() {
          },
          [](Rig& r) { r.t.act(r.app.restoreScreen.cmdCopy.onClick); }, dataFiles(""),
          [](Rig& r, bool done) { EXPECT_EQ(r.app.restoreScreen.txtMsg.text() == "     Restore Completed", done); }},
-        {"RestHard", with(data(), "", ".TMP"), [](Rig&) {},
-         [](Rig& r) { r.t.act([&] { mnuRestHard_Click(r.app); }); }, dataFiles("")},
+        {"RestHard", with(data(), "", ".TMP"), [](Rig&) {}, [](Rig& r) { r.t.act([&] { mnuRestHard_Click(r.app); }); },
+         dataFiles("")},
         {"ExitPurgingPastEvents", data(), [](Rig&) {}, [](Rig& r) { r.t.act([&] { mnuExit_Click(r.app); }); },
          kBookingFiles,
          [](Rig& r, bool done) {

@@ -2,8 +2,6 @@
 // The user actions that write data, each with the files it starts from and
 // the screen as the user has it, for the tests that disturb them: a failure
 // at each file operation, a crash at each change on disk.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +10,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/AnsweringDialogs.h"
 #include "support/TestApp.h"
@@ -61,7 +61,7 @@ std::string bytesOr(const Files& files, const std::string& name);
 
 struct Action {
     std::string name;
-    Files files;                       // at the start, data directory and drive a
+    Files files;                        // at the start, data directory and drive a
     std::function<void(Rig&)> prepare;  // the screen as the user has it before acting
     std::function<void(Rig&)> act;      // the action itself
     std::set<std::string> touches;      // the files it may change

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedDialogs.h"
 #include "platform/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 class AnsweringDialogs : public platform::Dialogs {
 public:

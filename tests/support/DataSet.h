@@ -20,7 +20,7 @@ struct DataSet {
     std::vector<std::string> events;
     std::vector<std::string> schedules;
     std::string properties;
-    std::string eventTail;  // bytes after the last whole event record
+    std::string eventTail;               // bytes after the last whole event record
     std::optional<std::string> journal;  // the bytes of TALVERO.JNL
     // What the next start makes of it, when not what its bytes say by
     // themselves (a journal naming foreign files, ...).
@@ -34,9 +34,14 @@ struct DataSet {
             return content;
         };
         using snapshot::DataFile;
-        return {file(DataFile::Booking, join(bookings)), file(DataFile::Event, join(events) + eventTail),
-                file(DataFile::Schedule, join(schedules)), file(DataFile::Room, join(rooms)),
-                file(DataFile::Property, properties), journal, leftovers, journalState.value_or(stateOfJournal())};
+        return {file(DataFile::Booking, join(bookings)),
+                file(DataFile::Event, join(events) + eventTail),
+                file(DataFile::Schedule, join(schedules)),
+                file(DataFile::Room, join(rooms)),
+                file(DataFile::Property, properties),
+                journal,
+                leftovers,
+                journalState.value_or(stateOfJournal())};
     }
 
     // As the bytes have it, every name trusted.

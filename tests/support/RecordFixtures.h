@@ -48,8 +48,7 @@ inline std::string freeRoom() { return std::string(130, ' '); }
 // BOOKING.DAT record (63 bytes).
 inline std::string booking(const std::string& name, const std::string& inits, const std::string& notes,
                            const std::string& made, const std::string& phone, int first, int count) {
-    return pad(name, 15) + pad(inits, 4) + pad(notes, 24) + pad(made, 8) + pad(phone, 8) + le16(first) +
-           le16(count);
+    return pad(name, 15) + pad(inits, 4) + pad(notes, 24) + pad(made, 8) + pad(phone, 8) + le16(first) + le16(count);
 }
 inline std::string freeBooking() { return std::string(59, ' ') + le16(0) + le16(0); }
 
@@ -57,8 +56,8 @@ inline std::string freeBooking() { return std::string(59, ' ') + le16(0) + le16(
 // four reserved bytes are zero.
 inline std::string event(int prev, int next, int sched, const std::string& roomNo, const std::string& date,
                          const std::string& start, const std::string& end, int seq) {
-    return le16(prev) + le16(next) + le16(sched) + pad(roomNo, 10) + pad(date, 8) + start.substr(5, 1) +
-           pad(start, 6) + pad(end, 6) + le16(seq) + std::string(4, '\0');
+    return le16(prev) + le16(next) + le16(sched) + pad(roomNo, 10) + pad(date, 8) + start.substr(5, 1) + pad(start, 6) +
+           pad(end, 6) + le16(seq) + std::string(4, '\0');
 }
 inline std::string freeEvent() {
     return le16(0) + le16(0) + le16(0) + std::string(31, ' ') + le16(0) + std::string(4, '\0');

@@ -7,8 +7,8 @@ ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, bool pressOk) 
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, const std::string& title,
-                                         bool pressOk, Buttons buttons) {
+ScriptedDialogs& ScriptedDialogs::expect(const std::string& text, const std::string& title, bool pressOk,
+                                         Buttons buttons) {
     script_.push_back({"message", text, title, true, pressOk, "", buttons});
     return *this;
 }
@@ -31,8 +31,7 @@ bool ScriptedDialogs::retry(const std::string& text, const std::string& title) {
     return box("retry", text, title, true);
 }
 
-bool ScriptedDialogs::box(const std::string& kind, const std::string& text, const std::string& title,
-                          bool okCancel) {
+bool ScriptedDialogs::box(const std::string& kind, const std::string& text, const std::string& title, bool okCancel) {
     shown_.push_back({kind, text, title, okCancel});
     if (onShow) onShow();
     if (script_.empty()) {

@@ -10,8 +10,8 @@
 #include "platform/Dialogs.h"
 
 struct ShownBox {
-    std::string kind;   // "message", "retry" or "input"
-    std::string text;   // message text or input prompt
+    std::string kind;  // "message", "retry" or "input"
+    std::string text;  // message text or input prompt
     std::string title;
     bool okCancel = false;
 };

@@ -33,9 +33,7 @@ std::string TestMachine::fileBytes(const std::string& name) const {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool TestMachine::exists(const std::string& name) const {
-    return std::filesystem::exists(dir.path() / name);
-}
+bool TestMachine::exists(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
 
 void TestMachine::writeFile(const std::string& name, const std::string& bytes) const {
     std::ofstream out(dir.path() / name, std::ios::binary | std::ios::trunc);

@@ -1,12 +1,12 @@
 #include <functional>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "support/TestApp.h"
+#include <gtest/gtest.h>
+
 #include "screens/CalendarScreen.h"
 #include "shell/CalendarHandOver.h"
+#include "support/TestApp.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
 #include "ui/Render.h"
@@ -60,7 +60,9 @@ int cellOf(TestApp& t, int d) {
 }
 
 struct Opened : TestApp {
-    Opened() : TestApp("06-14-1995") { act([this] { showCalendar(app); }); }
+    Opened() : TestApp("06-14-1995") {
+        act([this] { showCalendar(app); });
+    }
     void click(const std::function<void(App&)>& handler) {
         act([this, handler] { handler(app); });
     }
@@ -118,27 +120,41 @@ struct DrawnMonth {
 
 TEST(CalendarScreen, DrawsMonthsOnTheirWeekdays) {
     const DrawnMonth cases[] = {
-        {5, 1994, "MAY       1994",
-         {" 1  2  3  4  5  6  7 ", " 8  9  10 11 12 13 14", " 15 16 17 18 19 20 21",
-          " 22 23 24 25 26 27 28", " 29 30 31            ", "                     "}},
-        {6, 1995, "June      1995",
-         {"             1  2  3 ", " 4  5  6  7  8  9  10", " 11 12 13 14 15 16 17",
-          " 18 19 20 21 22 23 24", " 25 26 27 28 29 30   ", "                     "}},
-        {2, 1996, "February  1996",
-         {"             1  2  3 ", " 4  5  6  7  8  9  10", " 11 12 13 14 15 16 17",
-          " 18 19 20 21 22 23 24", " 25 26 27 28 29      ", "                     "}},
-        {3, 1996, "March     1996",
-         {"                1  2 ", " 3  4  5  6  7  8  9 ", " 10 11 12 13 14 15 16",
-          " 17 18 19 20 21 22 23", " 24 25 26 27 28 29 30", " 31                  "}},
-        {2, 2000, "February  2000",
-         {"       1  2  3  4  5 ", " 6  7  8  9  10 11 12", " 13 14 15 16 17 18 19",
-          " 20 21 22 23 24 25 26", " 27 28 29            ", "                     "}},
-        {2, 2100, "February  2100",
-         {"    1  2  3  4  5  6 ", " 7  8  9  10 11 12 13", " 14 15 16 17 18 19 20",
-          " 21 22 23 24 25 26 27", " 28                  ", "                     "}},
-        {12, 1993, "December  1993",
-         {"          1  2  3  4 ", " 5  6  7  8  9  10 11", " 12 13 14 15 16 17 18",
-          " 19 20 21 22 23 24 25", " 26 27 28 29 30 31   ", "                     "}},
+        {5,
+         1994,
+         "MAY       1994",
+         {" 1  2  3  4  5  6  7 ", " 8  9  10 11 12 13 14", " 15 16 17 18 19 20 21", " 22 23 24 25 26 27 28",
+          " 29 30 31            ", "                     "}},
+        {6,
+         1995,
+         "June      1995",
+         {"             1  2  3 ", " 4  5  6  7  8  9  10", " 11 12 13 14 15 16 17", " 18 19 20 21 22 23 24",
+          " 25 26 27 28 29 30   ", "                     "}},
+        {2,
+         1996,
+         "February  1996",
+         {"             1  2  3 ", " 4  5  6  7  8  9  10", " 11 12 13 14 15 16 17", " 18 19 20 21 22 23 24",
+          " 25 26 27 28 29      ", "                     "}},
+        {3,
+         1996,
+         "March     1996",
+         {"                1  2 ", " 3  4  5  6  7  8  9 ", " 10 11 12 13 14 15 16", " 17 18 19 20 21 22 23",
+          " 24 25 26 27 28 29 30", " 31                  "}},
+        {2,
+         2000,
+         "February  2000",
+         {"       1  2  3  4  5 ", " 6  7  8  9  10 11 12", " 13 14 15 16 17 18 19", " 20 21 22 23 24 25 26",
+          " 27 28 29            ", "                     "}},
+        {2,
+         2100,
+         "February  2100",
+         {"    1  2  3  4  5  6 ", " 7  8  9  10 11 12 13", " 14 15 16 17 18 19 20", " 21 22 23 24 25 26 27",
+          " 28                  ", "                     "}},
+        {12,
+         1993,
+         "December  1993",
+         {"          1  2  3  4 ", " 5  6  7  8  9  10 11", " 12 13 14 15 16 17 18", " 19 20 21 22 23 24 25",
+          " 26 27 28 29 30 31   ", "                     "}},
     };
     Opened t;
     for (const DrawnMonth& m : cases) {
@@ -165,12 +181,9 @@ struct Move {
 
 TEST(CalendarNavigation, ReadsTheShownMonthBackAndMoves) {
     const Move cases[] = {
-        {1, 1996, calend2::cmdPrevMth_Click, "December  1995"},
-        {12, 1995, calend2::cmdNextMth_Click, "January   1996"},
-        {2, 1996, calend2::cmdNextYr_Click, "February  1997"},
-        {2, 1996, calend2::cmdPrevYr_Click, "February  1995"},
-        {6, 1995, calend2::cmdNextMth_Click, "July      1995"},
-        {5, 1995, calend2::cmdPrevMth_Click, "April     1995"},
+        {1, 1996, calend2::cmdPrevMth_Click, "December  1995"}, {12, 1995, calend2::cmdNextMth_Click, "January   1996"},
+        {2, 1996, calend2::cmdNextYr_Click, "February  1997"},  {2, 1996, calend2::cmdPrevYr_Click, "February  1995"},
+        {6, 1995, calend2::cmdNextMth_Click, "July      1995"}, {5, 1995, calend2::cmdPrevMth_Click, "April     1995"},
         {1, 1994, calend2::cmdPrevMth_Click, "December  1993"},
     };
     for (const Move& m : cases) {
@@ -248,8 +261,8 @@ TEST(CalendarHighlight, NavigationLeavesNoCellHighlighted) {
     Opened t;
     t.pick(cellOf(t, 3));
     t.act([&] { showCalendar(t.app); });
-    for (auto* button : {calend2::cmdPrevMth_Click, calend2::cmdNextMth_Click,
-                         calend2::cmdNextYr_Click, calend2::cmdPrevYr_Click}) {
+    for (auto* button :
+         {calend2::cmdPrevMth_Click, calend2::cmdNextMth_Click, calend2::cmdNextYr_Click, calend2::cmdPrevYr_Click}) {
         t.click(button);
         EXPECT_TRUE(highlighted(t).empty());
     }

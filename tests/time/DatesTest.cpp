@@ -30,9 +30,8 @@ TEST(Dates, MonthNamesBothWays) {
     EXPECT_EQ(monthName(0), "");
     EXPECT_EQ(monthName(13), "");
 
-    const std::pair<const char*, int> cases[] = {
-        {"MAY", 5}, {"January", 1}, {"September", 9}, {"December", 12},
-        {"May", 7}, {"january", 7}, {"", 7},          {"MAY ", 7}};
+    const std::pair<const char*, int> cases[] = {{"MAY", 5}, {"January", 1}, {"September", 9}, {"December", 12},
+                                                 {"May", 7}, {"january", 7}, {"", 7},          {"MAY ", 7}};
     for (const auto& [name, expected] : cases) {
         int month = 7;
         monthNumber(name, month);
@@ -41,9 +40,8 @@ TEST(Dates, MonthNamesBothWays) {
 }
 
 TEST(Dates, LeapYearsHaveTheCenturyException) {
-    const std::pair<int, bool> cases[] = {{1994, false}, {1996, true}, {1900, false},
-                                          {2000, true},  {2024, true}, {2100, false},
-                                          {2400, true},  {1601, false}};
+    const std::pair<int, bool> cases[] = {{1994, false}, {1996, true},  {1900, false}, {2000, true},
+                                          {2024, true},  {2100, false}, {2400, true},  {1601, false}};
     for (const auto& [year, leap] : cases) EXPECT_EQ(leapYear(year), leap) << year;
 }
 
@@ -56,18 +54,12 @@ struct MonthCase {
 
 TEST(Dates, WeekdayOfTheFirstAndLengthOfMonths) {
     const MonthCase cases[] = {
-        {5, 1994, 0, 31},   // the counting reference, a Sunday
-        {6, 1995, 4, 30},   // Thursday
-        {2, 1996, 4, 29},
-        {3, 1996, 5, 31},   // Friday
-        {2, 1997, 6, 28},
-        {2, 2000, 2, 29},
-        {2, 2100, 1, 28},
-        {3, 2100, 1, 31},   // Monday
-        {4, 1994, 5, 30},   // the month before the reference
-        {12, 1993, 3, 31},
-        {1, 1990, 1, 31},
-        {2, 1900, 4, 28},
+        {5, 1994, 0, 31},                                                         // the counting reference, a Sunday
+        {6, 1995, 4, 30},                                                         // Thursday
+        {2, 1996, 4, 29},  {3, 1996, 5, 31},                                      // Friday
+        {2, 1997, 6, 28},  {2, 2000, 2, 29}, {2, 2100, 1, 28}, {3, 2100, 1, 31},  // Monday
+        {4, 1994, 5, 30},                                                         // the month before the reference
+        {12, 1993, 3, 31}, {1, 1990, 1, 31}, {2, 1900, 4, 28},
     };
     for (const MonthCase& c : cases) {
         EXPECT_EQ(firstWeekday(c.month, c.year), c.weekday) << c.month << "/" << c.year;
@@ -97,8 +89,7 @@ TEST(Dates, WeekdaysAgreeWithCountingDaysFromMay1994) {
 
 TEST(Dates, MonthDaysTable) {
     const int expected[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(MonthDays[static_cast<std::size_t>(m)], expected[m - 1]) << m;
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(MonthDays[static_cast<std::size_t>(m)], expected[m - 1]) << m;
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST(Cp437, Utf8TextBecomesBytesOfTheSet) {
     EXPECT_EQ(platform::utf8ToCp437("\xE2\x94\x82 \xF0\x9F\x98\x80"), "\xB3 ?");
     // Broken UTF-8 and control characters.
     EXPECT_EQ(platform::utf8ToCp437("a\xC3"), "a?");
-    EXPECT_EQ(platform::utf8ToCp437("\xFF" "b\xE2\x94"), "?b??");
+    EXPECT_EQ(platform::utf8ToCp437("\xFF"
+                                    "b\xE2\x94"),
+              "?b??");
     EXPECT_EQ(platform::utf8ToCp437("t\tx\x07"), "t?x?");
 }
 

@@ -7,9 +7,9 @@ using ui::Key;
 
 namespace {
 
-const std::string kReminder = std::string(21, ' ') + "A reminder to back-up your data files." +
-                              std::string(38, ' ') + "The Cancel button allows a backup." +
-                              std::string(39, ' ') + "Do NOT backup if errors are suspected.";
+const std::string kReminder = std::string(21, ' ') + "A reminder to back-up your data files." + std::string(38, ' ') +
+                              "The Cancel button allows a backup." + std::string(39, ' ') +
+                              "Do NOT backup if errors are suspected.";
 
 }  // namespace
 
@@ -17,14 +17,14 @@ TEST(Dialogs, BlankRunsPutEachSentenceOnALineOfItsOwn) {
     UiFixture t;
     t.term.check([](const ui::Canvas& c) {
         // 76 columns of text in a box as wide as the screen, centred.
-        EXPECT_EQ(c.text(9, 0, 80), "\xDA" + std::string(32, '\xC4') + " CONFIRM EXIT " +
-                                        std::string(32, '\xC4') + "\xBF");
-        EXPECT_EQ(c.text(10, 2, 76), std::string(21, ' ') + "A reminder to back-up your data files." +
-                                         std::string(17, ' '));
-        EXPECT_EQ(c.text(11, 2, 76), std::string(21, ' ') + "The Cancel button allows a backup." +
-                                         std::string(21, ' '));
-        EXPECT_EQ(c.text(12, 2, 76), std::string(18, ' ') + "Do NOT backup if errors are suspected." +
-                                         std::string(20, ' '));
+        EXPECT_EQ(c.text(9, 0, 80),
+                  "\xDA" + std::string(32, '\xC4') + " CONFIRM EXIT " + std::string(32, '\xC4') + "\xBF");
+        EXPECT_EQ(c.text(10, 2, 76),
+                  std::string(21, ' ') + "A reminder to back-up your data files." + std::string(17, ' '));
+        EXPECT_EQ(c.text(11, 2, 76),
+                  std::string(21, ' ') + "The Cancel button allows a backup." + std::string(21, ' '));
+        EXPECT_EQ(c.text(12, 2, 76),
+                  std::string(18, ' ') + "Do NOT backup if errors are suspected." + std::string(20, ' '));
         EXPECT_NE(c.text(14, 0, 80).find("[ OK ]   [ Cancel ]"), std::string::npos);
         // The desktop stays visible around the box.
         EXPECT_EQ(c.text(0, 0, 10), "  OPTIONS ");
@@ -37,8 +37,8 @@ TEST(Dialogs, WordsWrapAtTheWidthAndLineBreaksHold) {
     // A single blank right at the width goes; otherwise the break comes
     // after the last blank that fits.
     // Only CR LF ends a line; a lone CR or LF is a character.
-    const std::string words = "alpha " + std::string(70, 'b') + " gamma delta\r\n" + "alpha " +
-                              std::string(72, 'b') + " end\r\nnext\rto\nthis\n\r";
+    const std::string words = "alpha " + std::string(70, 'b') + " gamma delta\r\n" + "alpha " + std::string(72, 'b') +
+                              " end\r\nnext\rto\nthis\n\r";
     std::vector<std::string> lines;
     for (const auto& l : ui::wrapLines(words, 76)) lines.push_back(words.substr(l.start, l.length));
     EXPECT_EQ(lines, (std::vector<std::string>{"alpha " + std::string(70, 'b'), "gamma delta", "alpha ",

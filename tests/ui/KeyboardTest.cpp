@@ -14,8 +14,8 @@ TEST(Keyboard, TabAndShiftTabFollowTabOrderSkippingHiddenControls) {
         t.loop.handle(ui::Event::of(Key::Tab));
         seen.push_back(t.focusName());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"lstItems", "cmdFramed", "comPick", "cmdOk", "cmdTall",
-                                              "txtReport", "labDay", "txtName", "lstItems"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"lstItems", "cmdFramed", "comPick", "cmdOk", "cmdTall", "txtReport",
+                                              "labDay", "txtName", "lstItems"}));
     t.loop.handle(ui::Event::of(Key::BackTab));
     t.loop.handle(ui::Event::of(Key::BackTab));
     EXPECT_EQ(t.focusName(), "labDay");
@@ -101,7 +101,7 @@ TEST(Keyboard, UpDownMoveTheListSelection) {
 
 TEST(Keyboard, ComboUpDownSetTheTextAndEnterPicks) {
     UiFixture t;
-    t.f.setFocus(t.f.comPick);  // apple fig pear
+    t.f.setFocus(t.f.comPick);                 // apple fig pear
     t.loop.handle(ui::Event::of(Key::Enter));  // nothing selected: the default button
     t.loop.handle(ui::Event::of(Key::Down));
     t.loop.handle(ui::Event::of(Key::Down));
@@ -135,9 +135,8 @@ TEST(Keyboard, SpaceOpensTheComboDropDownWhichTakesArrowsAndEnter) {
 
 TEST(Keyboard, PageKeysHomeEndAndAFirstLetterMoveThroughLongLists) {
     ui::ComboBox combo{"comTime", 0, 0, 10};
-    const char* const times[] = {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a",
-                                 "10:00a", "10:30a", "11:00a", "11:30a", "12:00p", "12:30p",
-                                 "01:00p", "01:30p", "02:00p"};
+    const char* const times[] = {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a", "10:00a", "10:30a",
+                                 "11:00a", "11:30a", "12:00p", "12:30p", "01:00p", "01:30p", "02:00p"};
     for (const char* s : times) combo.add(s);
     struct Step {
         ui::Event key;
@@ -145,10 +144,10 @@ TEST(Keyboard, PageKeysHomeEndAndAFirstLetterMoveThroughLongLists) {
     };
     const Step steps[] = {
         {ui::Event::of(Key::PageDown), "10:30a"},  // a drop-down's worth of rows on
-        {ui::Event::of(Key::PageDown), "02:00p"},  {ui::Event::of(Key::PageDown), "02:00p"},
-        {ui::Event::of(Key::PageUp), "10:00a"},    {ui::Event::of(Key::Home), "07:00a"},
-        {ui::Event::of(Key::End), "02:00p"},       {ui::Event::character('1'), "10:00a"},
-        {ui::Event::character('1'), "10:30a"},     {ui::Event::character('x'), "10:30a"},
+        {ui::Event::of(Key::PageDown), "02:00p"}, {ui::Event::of(Key::PageDown), "02:00p"},
+        {ui::Event::of(Key::PageUp), "10:00a"},   {ui::Event::of(Key::Home), "07:00a"},
+        {ui::Event::of(Key::End), "02:00p"},      {ui::Event::character('1'), "10:00a"},
+        {ui::Event::character('1'), "10:30a"},    {ui::Event::character('x'), "10:30a"},
         {ui::Event::character('0'), "01:00p"},
     };
     for (const Step& s : steps) {
@@ -190,9 +189,8 @@ TEST(Keyboard, ArrowsMoveAmongLabelArrayCellsAndEnterClicks) {
         int current;
     };
     // Left and Right run on across the end of a row; Up and Down keep the column.
-    const Step steps[] = {{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 3},
-                          {Key::Left, 2},  {Key::Down, 5},  {Key::Down, 5},  {Key::Right, 5},
-                          {Key::Left, 4},  {Key::Up, 1}};
+    const Step steps[] = {{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 3}, {Key::Left, 2},
+                          {Key::Down, 5}, {Key::Down, 5},  {Key::Right, 5}, {Key::Left, 4},  {Key::Up, 1}};
     for (const Step& s : steps) {
         t.loop.handle(ui::Event::of(s.key));
         EXPECT_EQ(t.f.labDay.current, s.current);

@@ -1,9 +1,9 @@
 // A long action has the screen drawn while it runs.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "UiFixture.h"
 

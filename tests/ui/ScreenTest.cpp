@@ -23,7 +23,10 @@ TEST(Screen, ControlsDrawAtTheirPlacesInTheClientArea) {
     EXPECT_EQ(c.at(1, 12).colors, ui::kFieldColors);
     EXPECT_EQ(c.at(2, 12).colors, ui::kFormColors);  // the hidden box is not drawn
     // A frame with its caption; its button sits relative to the frame.
-    EXPECT_EQ(c.text(4, 40, 20), "\xDA\xC4" "Box" "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(c.text(4, 40, 20),
+              "\xDA\xC4"
+              "Box"
+              "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
     EXPECT_EQ(c.text(6, 43, 10), "  FRAMED  ");
     // A button three rows high has its caption on the middle row.
     EXPECT_EQ(c.text(13, 2, 10), "          ");
@@ -87,13 +90,13 @@ TEST(Mouse, ClickOnTitleOpensItAndOnItemPicks) {
 TEST(Mouse, ClicksOnButtonsCellsListsAndTextBoxes) {
     UiFixture t;
     t.f.lstItems.onClick = [&] { t.log.push_back("list " + t.f.lstItems.item(t.f.lstItems.selectedIndex())); };
-    t.term.click(14, 5);   // TALL, its lower rows count too
-    t.term.click(6, 45);   // the framed button
-    t.term.click(19, 9);   // day cell 5
-    t.term.click(19, 4);   // between cells: nothing
-    t.term.click(5, 3);    // second list entry
-    t.term.click(8, 3);    // below the entries: nothing
-    t.term.click(1, 14);   // text box, cursor after "ab"
+    t.term.click(14, 5);  // TALL, its lower rows count too
+    t.term.click(6, 45);  // the framed button
+    t.term.click(19, 9);  // day cell 5
+    t.term.click(19, 4);  // between cells: nothing
+    t.term.click(5, 3);   // second list entry
+    t.term.click(8, 3);   // below the entries: nothing
+    t.term.click(1, 14);  // text box, cursor after "ab"
     t.f.txtName.setText("abcd");
     t.play();
     EXPECT_EQ(t.log, (std::vector<std::string>{"tall", "framed", "day 5", "list one"}));
@@ -237,7 +240,9 @@ TEST(Screen, LooksTellFieldsButtonsAndTheFocusApart) {
         for (int i = 0; i < width; ++i) out.push_back(c.at(row, col + i).look);
         return out;
     };
-    const auto all = [](ui::Look look, int width) { return std::vector<ui::Look>(static_cast<std::size_t>(width), look); };
+    const auto all = [](ui::Look look, int width) {
+        return std::vector<ui::Look>(static_cast<std::size_t>(width), look);
+    };
     const auto focusCells = [](const ui::Canvas& c) {
         int n = 0;
         for (int r = 0; r < ui::kScreenRows; ++r)

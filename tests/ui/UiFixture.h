@@ -29,7 +29,8 @@ struct UiFixture {
         auto note = [this](std::string what) { return [this, what] { log.push_back(what); }; };
         desktop.caption = "MAIN";
         desktop.menu = {
-            ui::MenuTitle{"OPTIONS", "mnuOptions",
+            ui::MenuTitle{"OPTIONS",
+                          "mnuOptions",
                           {ui::MenuItem{"alpha", "mnuAlpha", note("alpha")}, ui::MenuItem::line(),
                            ui::MenuItem{"beta", "mnuBeta", note("beta")}, ui::MenuItem::line(),
                            ui::MenuItem{"gamma", "mnuGamma", note("gamma")}},

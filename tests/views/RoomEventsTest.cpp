@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ViewFixtures.h"
 #include "platform/ErrorCodes.h"
-#include "support/TestApp.h"
 #include "screens/CalendarScreen.h"
 #include "shell/CalendarHandOver.h"
+#include "support/TestApp.h"
 #include "views/Views.h"
 
 namespace {
@@ -21,8 +21,7 @@ struct RoomEvents : ::testing::Test {
     void writeDay(const std::vector<std::string>& bookings, const std::vector<std::string>& schedules) {
         t.writeFile("BOOKING.DAT", join(bookings));
         t.writeFile("ROOMSCHD.DAT", join(schedules));
-        t.writeFile("ROOMDSCR.DAT", join({room("R102", "10"),
-                                           room("R101", "25", {"Projector", "Whiteboard"})}));
+        t.writeFile("ROOMDSCR.DAT", join({room("R102", "10"), room("R101", "25", {"Projector", "Whiteboard"})}));
     }
     void view(const std::string& roomNo, const std::string& date) {
         t.app.bookingScreen.txtRmNoBk.setText(roomNo);
@@ -55,26 +54,36 @@ TEST_F(RoomEvents, GridOfADay) {
     const std::vector<Case> cases = {
         {"nine to half past ten", {booking(kSmith)}, {{17, 19, 1}}, kSmithNineToTenThirty},
         {"eleven to one in the afternoon", {booking(kSmith)}, {{21, 24, 1}}, kSmithElevenToOne},
-        {"two adjacent bookings", {booking(kSmith), booking(jones)}, {{17, 18, 1}, {19, 20, 2}},
+        {"two adjacent bookings",
+         {booking(kSmith), booking(jones)},
+         {{17, 18, 1}, {19, 20, 2}},
          kSep + " 01:00       | am  \r\n" + kSep + smithLine("09:00", "10:00") + kSep +
-             " 10:00-11:00 | JONES           | AK   | 555-9876 | Board                    | \r\n" +
-             kSep + " 11:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep},
+             " 10:00-11:00 | JONES           | AK   | 555-9876 | Board                    | \r\n" + kSep +
+             " 11:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep},
         {"one in the afternoon is slot 25", {booking(kSmith)}, {{25, 26, 1}}, kSmithOneToTwoPm},
-        {"blank notes", {booking(blankNotes)}, {{13, 14, 1}},
+        {"blank notes",
+         {booking(blankNotes)},
+         {{13, 14, 1}},
          kSep + " 01:00       | am  \r\n" + kSep +
-             " 07:00-08:00 | SMITH           | JB   | 555-1234 |                          | \r\n" +
-             kSep + " 08:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep},
-        {"until midnight", {booking(kSmith)}, {{45, 46, 1}},
-         kSep + " 01:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep +
-             smithLine("11:00", "12:00") + kSep},
+             " 07:00-08:00 | SMITH           | JB   | 555-1234 |                          | \r\n" + kSep +
+             " 08:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep},
+        {"until midnight",
+         {booking(kSmith)},
+         {{45, 46, 1}},
+         kSep + " 01:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep + smithLine("11:00", "12:00") +
+             kSep},
         // Both lines end at 08:00 and start with SMITH: still two events.
-        {"ends twelve hours apart", {booking(kSmith), booking(smithK)}, {{13, 14, 1}, {15, 38, 2}},
+        {"ends twelve hours apart",
+         {booking(kSmith), booking(smithK)},
+         {{13, 14, 1}, {15, 38, 2}},
          kSep + " 01:00       | am  \r\n" + kSep + smithLine("07:00", "08:00") + kSep +
-             " 08:00-08:00 | SMITH           | K    | 555-0000 | All day                  | \r\n" +
-             kSep + " 08:00       | pm  \r\n" + kSep},
-        {"two events of one booking in a row", {booking(kSmith)}, {{17, 18, 1}, {19, 22, 1}},
-         kSep + " 01:00       | am  \r\n" + kSep + smithLine("09:00", "12:00") + kSep +
-             " 12:00       | pm  \r\n" + kSep},
+             " 08:00-08:00 | SMITH           | K    | 555-0000 | All day                  | \r\n" + kSep +
+             " 08:00       | pm  \r\n" + kSep},
+        {"two events of one booking in a row",
+         {booking(kSmith)},
+         {{17, 18, 1}, {19, 22, 1}},
+         kSep + " 01:00       | am  \r\n" + kSep + smithLine("09:00", "12:00") + kSep + " 12:00       | pm  \r\n" +
+             kSep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,11 +101,10 @@ TEST_F(RoomEvents, GridOfADay) {
 }
 
 TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
-    writeDay({booking(kSmith)}, {schedule("R101", "19950613", {{13, 14, 1}}),
-                                 schedule("R102", "19950614", {{13, 14, 1}}),
-                                 schedule("R101", "19950614", {{17, 19, 1}})});
-    const std::string before = t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") +
-                               t.fileBytes("ROOMDSCR.DAT");
+    writeDay({booking(kSmith)},
+             {schedule("R101", "19950613", {{13, 14, 1}}), schedule("R102", "19950614", {{13, 14, 1}}),
+              schedule("R101", "19950614", {{17, 19, 1}})});
+    const std::string before = t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT");
     view("r101", "19950614");
 
     EXPECT_TRUE(t.desktop.isFront(f));
@@ -104,17 +112,15 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     EXPECT_EQ(f.txtDateViewRm.text(), "19950614");
     EXPECT_EQ(f.txtEventsViewRm.text(), kSmithNineToTenThirty);
     EXPECT_EQ(f.focus(), &f.txtEventsViewRm);
-    const std::vector<std::string> props = {pad("25", 20), pad("Projector", 20),
-                                            pad("Whiteboard", 20), pad("", 20), pad("", 20),
-                                            pad("", 20)};
+    const std::vector<std::string> props = {pad("25", 20), pad("Projector", 20), pad("Whiteboard", 20),
+                                            pad("", 20),   pad("", 20),          pad("", 20)};
     ASSERT_EQ(f.comListPropViewRm.count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.comListPropViewRm.item(i), props[static_cast<std::size_t>(i)]);
     EXPECT_EQ(f.comListPropViewRm.text, props[0]);  // the size shows in the closed box
     EXPECT_EQ(t.app.booking.CurSchedRec, 3);
     EXPECT_TRUE(t.app.calendar.RoomEventsCalendar);
     EXPECT_EQ(t.app.shared.ErrorProcName, "ViewRm.bas");
-    EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"),
-              before);
+    EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"), before);
 }
 
 TEST_F(RoomEvents, RefusalsAndMisses) {
@@ -157,9 +163,8 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
 TEST_F(RoomEvents, ReadFailureOfABookingIsReportedAsBookingFile) {
     writeDay({booking(kSmith)}, {schedule("R101", "19950614", {{17, 19, 1}})});
     t.faults.failFileAfter("BOOKING.DAT", platform::kDeviceIoError, 1);
-    t.dialogs.expect(
-        "I/O error reading BOOKING.DAT - hard drive.  Record error and contact technical support.",
-        "WARNING", true);
+    t.dialogs.expect("I/O error reading BOOKING.DAT - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
     view("R101", "19950614");
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_FALSE(t.desktop.isFront(f));
@@ -170,18 +175,19 @@ TEST_F(RoomEvents, PrintsTheShownRecordUnderTodaysDate) {
     t.clock.date = "06-20-1995";
     view("R101", "19950614");
     t.act(f.cmdPrtVwRmVw.onClick);
-    EXPECT_EQ(t.printed(), "                          R O O M   R E P O R T\r\n\r\n"
-                           "                                 19950620\r\n\r\n\r\n"
-                           "  Room No.:  R101      \r\n"
-                           "  Date:      19950614\r\n\r\n\r\n"
-                           " FROM - TO\r\n" +
-                               kSmithNineToTenThirty);
+    EXPECT_EQ(t.printed(),
+              "                          R O O M   R E P O R T\r\n\r\n"
+              "                                 19950620\r\n\r\n\r\n"
+              "  Room No.:  R101      \r\n"
+              "  Date:      19950614\r\n\r\n\r\n"
+              " FROM - TO\r\n" +
+                  kSmithNineToTenThirty);
     EXPECT_EQ(t.app.shared.ErrorProcName, "prtRoom.bas");
 }
 
 TEST_F(RoomEvents, CalendarPicksAnotherDayOfTheSameRoom) {
-    writeDay({booking(kSmith)}, {schedule("R101", "19950614", {{17, 19, 1}}),
-                                 schedule("R101", "19950613", {{21, 24, 1}})});
+    writeDay({booking(kSmith)},
+             {schedule("R101", "19950614", {{17, 19, 1}}), schedule("R101", "19950613", {{21, 24, 1}})});
     view("R101", "19950614");
 
     t.act(f.cmdCalVwRm.onClick);

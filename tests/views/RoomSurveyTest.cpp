@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ViewFixtures.h"
-#include "support/TestApp.h"
 #include "screens/CalendarScreen.h"
 #include "shell/CalendarHandOver.h"
+#include "support/TestApp.h"
 #include "views/Views.h"
 
 namespace {
@@ -16,8 +16,7 @@ using namespace views_fixture;
 const std::string kEnd = "               ***************  END OF REPORT  *************";
 const std::string kMore = "               **************  Click for more  *************";
 const std::string kRoomLine = "\r\n            Room Number:  ";
-const std::string kNoBookings =
-    "\r\n\r\n\r\n\r\n\r\n                  There are no bookings for this date";
+const std::string kNoBookings = "\r\n\r\n\r\n\r\n\r\n                  There are no bookings for this date";
 
 // The block of one room on the survey of 14 June 1995.
 std::string roomBlock(const std::string& roomNo, const std::string& grid) {
@@ -45,17 +44,13 @@ struct RoomSurvey : ::testing::Test {
     // with a record of that date but no slot flag, room 1 on 15 June.
     void writeDay() {
         t.writeFile("BOOKING.DAT", booking(kSmith));
-        t.writeFile("ROOMSCHD.DAT", join({schedule("12", "19950614", {{17, 19, 1}}),
-                                          schedule("3", "19950614", {{21, 24, 1}}),
-                                          schedule("5", "19950614", {}),
-                                          schedule("B", "19950614", {{25, 26, 1}}),
-                                          schedule("1", "19950615", {{17, 19, 1}}),
-                                          schedule("A", "19950614", {{17, 19, 1}})}));
+        t.writeFile("ROOMSCHD.DAT",
+                    join({schedule("12", "19950614", {{17, 19, 1}}), schedule("3", "19950614", {{21, 24, 1}}),
+                          schedule("5", "19950614", {}), schedule("B", "19950614", {{25, 26, 1}}),
+                          schedule("1", "19950615", {{17, 19, 1}}), schedule("A", "19950614", {{17, 19, 1}})}));
     }
-    const std::string dayPage = roomBlock("B", kSmithOneToTwoPm) +
-                                roomBlock("A", kSmithNineToTenThirty) +
-                                roomBlock("3", kSmithElevenToOne) +
-                                roomBlock("12", kSmithNineToTenThirty) + kEnd;
+    const std::string dayPage = roomBlock("B", kSmithOneToTwoPm) + roomBlock("A", kSmithNineToTenThirty) +
+                                roomBlock("3", kSmithElevenToOne) + roomBlock("12", kSmithNineToTenThirty) + kEnd;
 };
 
 TEST_F(RoomSurvey, ListsTheBookedRoomsOfTheDayByNumber) {
@@ -100,8 +95,7 @@ TEST_F(RoomSurvey, LongSurveysArePagedAfterTwentyFiveThousandCharacters) {
         SCOPED_TRACE(c.rooms);
         TestApp fresh;
         std::vector<std::string> records;
-        for (int n = c.rooms; n >= 1; --n)
-            records.push_back(schedule(std::to_string(n), "19950614", {{17, 19, 1}}));
+        for (int n = c.rooms; n >= 1; --n) records.push_back(schedule(std::to_string(n), "19950614", {{17, 19, 1}}));
         fresh.writeFile("BOOKING.DAT", booking(kSmith));
         fresh.writeFile("ROOMSCHD.DAT", join(records));
         fresh.act([&] { surveyFromCalendar(fresh.app, "19950614"); });

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ViewFixtures.h"
 #include "support/TestApp.h"
@@ -15,8 +15,7 @@ namespace {
 
 using namespace views_fixture;
 
-const std::string kHeading =
-    "          ** DATE **       ** ROOM NO **        ** TIMES **        \r\n";
+const std::string kHeading = "          ** DATE **       ** ROOM NO **        ** TIMES **        \r\n";
 const std::string kClose =
     " \r\n                    ______________________________                       \r\n\r\n\r\n\r\n";
 
@@ -34,30 +33,34 @@ struct UserEvents : ::testing::Test {
     // made 1 March with events of 10, 5 and 5 June made in that order.
     // SMITH J and JONES JB are other people.
     void writePeople() {
-        t.writeFile("BOOKING.DAT",
-                    join({booking({"SMITH", "JB", "Sales", "19950312", "555-1234", 1, 1}),
-                          booking({"SMITH", "J", "Other", "19950101", "555-2222", 2, 1}),
-                          booking({"SMITH", "JB", "Training", "19950301", "555-1234", 3, 3}),
-                          booking({"JONES", "JB", "Board", "19950101", "555-3333", 6, 1})}));
-        t.writeFile("EVENT.DAT",
-                    join({event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}),
-                          event({2, 0, 2, "R102", "19950620", "01:00p", "02:00p", 1}),
-                          event({3, 4, 3, "R101", "19950610", "08:00a", "09:00a", 1}),
-                          event({3, 5, 4, "R102", "19950605", "10:00a", "11:00a", 2}),
-                          event({4, 0, 5, "R103", "19950605", "07:00a", " 9:30a", 3}),
-                          event({4, 0, 6, "R104", "19950606", "07:00a", "08:00a", 1})}));
+        t.writeFile("BOOKING.DAT", join({booking({"SMITH", "JB", "Sales", "19950312", "555-1234", 1, 1}),
+                                         booking({"SMITH", "J", "Other", "19950101", "555-2222", 2, 1}),
+                                         booking({"SMITH", "JB", "Training", "19950301", "555-1234", 3, 3}),
+                                         booking({"JONES", "JB", "Board", "19950101", "555-3333", 6, 1})}));
+        t.writeFile("EVENT.DAT", join({event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}),
+                                       event({2, 0, 2, "R102", "19950620", "01:00p", "02:00p", 1}),
+                                       event({3, 4, 3, "R101", "19950610", "08:00a", "09:00a", 1}),
+                                       event({3, 5, 4, "R102", "19950605", "10:00a", "11:00a", 2}),
+                                       event({4, 0, 5, "R103", "19950605", "07:00a", " 9:30a", 3}),
+                                       event({4, 0, 6, "R104", "19950606", "07:00a", "08:00a", 1})}));
     }
 };
 
 const std::string kSmithEvents =
     "JB   SMITH           555-1234 Training                 19950301\r\n"
-    " \r\n" + kHeading + " \r\n"
+    " \r\n" +
+    kHeading +
+    " \r\n"
     "           19950605           R102            10:00a - 11:00a\r\n"
     "           19950605           R103            07:00a - 09:30a\r\n"
-    "           19950610           R101            08:00a - 09:00a\r\n" + kClose +
+    "           19950610           R101            08:00a - 09:00a\r\n" +
+    kClose +
     "JB   SMITH           555-1234 Sales                    19950312\r\n"
-    " \r\n" + kHeading + " \r\n"
-    "           19950620           R101            09:00a - 10:30a\r\n" + kClose;
+    " \r\n" +
+    kHeading +
+    " \r\n"
+    "           19950620           R101            09:00a - 10:30a\r\n" +
+    kClose;
 
 TEST_F(UserEvents, LineLayouts) {
     EXPECT_EQ(kHeading.size(), 67u + 2);
@@ -88,8 +91,11 @@ TEST_F(UserEvents, NameAndInitialsMustMatchExactly) {
     show("SMITH", "J");
     EXPECT_EQ(t.app.shared.ReportText,
               "J    SMITH           555-2222 Other                    19950101\r\n"
-              " \r\n" + kHeading + " \r\n"
-              "           19950620           R102            01:00p - 02:00p\r\n" + kClose);
+              " \r\n" +
+                  kHeading +
+                  " \r\n"
+                  "           19950620           R102            01:00p - 02:00p\r\n" +
+                  kClose);
 }
 
 TEST_F(UserEvents, Refusals) {
@@ -150,11 +156,9 @@ TEST_F(UserEvents, ListsEveryBookingAndEventBeyondFifty) {
         }
     }
     ASSERT_EQ(made.size(), 61u);
-    for (std::size_t i = 0; i < made.size(); ++i)
-        EXPECT_EQ(made[i], std::to_string(2000 + i) + "0101");
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], std::to_string(2000 + i) + "0101");
     ASSERT_EQ(lastDates.size(), 60u);
-    for (std::size_t i = 0; i < lastDates.size(); ++i)
-        EXPECT_EQ(lastDates[i], std::to_string(2000 + i) + "0101");
+    for (std::size_t i = 0; i < lastDates.size(); ++i) EXPECT_EQ(lastDates[i], std::to_string(2000 + i) + "0101");
 }
 
 TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
@@ -180,8 +184,8 @@ TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
     for (const auto& [date, records] : byDate) {
         for (int r : records) {
             // Initials, name, empty phone and notes, each with its blank.
-            expected += "JB   SMITH" + std::string(10 + 1 + 8 + 1 + 24 + 1, ' ') + date + "\r\n \r\n" +
-                        kHeading + " \r\n           19960101           " + pad("R" + std::to_string(r), 10) +
+            expected += "JB   SMITH" + std::string(10 + 1 + 8 + 1 + 24 + 1, ' ') + date + "\r\n \r\n" + kHeading +
+                        " \r\n           19960101           " + pad("R" + std::to_string(r), 10) +
                         "      09:00a - 10:00a\r\n" + kClose;
         }
     }
@@ -199,7 +203,10 @@ TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
     EXPECT_EQ(t.app.shared.ReportText.substr(0, line.size()), line);
     EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
     t.act(f.cmdPrintVw.onClick);
-    const std::string symbols = "\xe2\x97\x99\xe2\x99\xaa" "A\xe2\x97\x99" "B\xe2\x99\xaa";  // LF CR A LF B CR
+    const std::string symbols =
+        "\xe2\x97\x99\xe2\x99\xaa"
+        "A\xe2\x97\x99"
+        "B\xe2\x99\xaa";  // LF CR A LF B CR
     const std::string printedLine = "555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n";
     EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
 }
@@ -209,9 +216,10 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
     t.clock.date = "06-20-1995";
     show("SMITH", "JB");
     t.act(f.cmdPrintVw.onClick);
-    EXPECT_EQ(t.printed(), "                      E V E N T   R E P O R T\r\n\r\n"
-                           "                             19950620\r\n\r\n\r\n\r\n\r\n" +
-                               kSmithEvents);
+    EXPECT_EQ(t.printed(),
+              "                      E V E N T   R E P O R T\r\n\r\n"
+              "                             19950620\r\n\r\n\r\n\r\n\r\n" +
+                  kSmithEvents);
     EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
 }
 

@@ -59,25 +59,21 @@ inline std::string schedule(const std::string& room, const std::string& date, co
 }
 
 // The separator line of a time grid, with its line end.
-inline const std::string kSep =
-    "-------------|----------------------------------------------------------------\r\n";
+inline const std::string kSep = "-------------|----------------------------------------------------------------\r\n";
 
 // The line of one event of SMITH JB (kSmith), from start to end.
 inline std::string smithLine(const std::string& from, const std::string& to) {
-    return " " + from + "-" + to +
-           " | SMITH           | JB   | 555-1234 | Quarterly review         | \r\n";
+    return " " + from + "-" + to + " | SMITH           | JB   | 555-1234 | Quarterly review         | \r\n";
 }
 
 // Grids of a day with one event of SMITH JB.
-inline const std::string kSmithNineToTenThirty =
-    kSep + " 01:00       | am  \r\n" + kSep + smithLine("09:00", "10:30") + kSep +
-    " 10:30       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep;
+inline const std::string kSmithNineToTenThirty = kSep + " 01:00       | am  \r\n" + kSep + smithLine("09:00", "10:30") +
+                                                 kSep + " 10:30       | am  \r\n" + kSep + " 12:00       | pm  \r\n" +
+                                                 kSep;
 inline const std::string kSmithElevenToOne =
-    kSep + " 01:00       | am  \r\n" + kSep + smithLine("11:00", "01:00") + kSep +
-    " 01:00       | pm  \r\n" + kSep;
-inline const std::string kSmithOneToTwoPm =
-    kSep + " 01:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep +
-    smithLine("01:00", "02:00") + kSep + " 02:00       | pm  \r\n" + kSep;
+    kSep + " 01:00       | am  \r\n" + kSep + smithLine("11:00", "01:00") + kSep + " 01:00       | pm  \r\n" + kSep;
+inline const std::string kSmithOneToTwoPm = kSep + " 01:00       | am  \r\n" + kSep + " 12:00       | pm  \r\n" + kSep +
+                                            smithLine("01:00", "02:00") + kSep + " 02:00       | pm  \r\n" + kSep;
 
 inline const Booking kSmith{"SMITH", "JB", "Quarterly review", "19950601", "555-1234", 1, 1};
 

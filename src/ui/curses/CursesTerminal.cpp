@@ -88,9 +88,8 @@ void installSignals() {
 // Keys that terminals send in more than one way.
 void defineKeys() {
     const std::pair<const char*, int> extra[] = {
-        {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[H", KEY_HOME}, {"\033[F", KEY_END},
-        {"\033OH", KEY_HOME},  {"\033OF", KEY_END},  {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
-        {"\033[3~", KEY_DC},   {"\033[Z", KEY_BTAB},
+        {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END},  {"\033[H", KEY_HOME}, {"\033[F", KEY_END}, {"\033OH", KEY_HOME},
+        {"\033OF", KEY_END},   {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END}, {"\033[3~", KEY_DC}, {"\033[Z", KEY_BTAB},
     };
     for (const auto& [seq, key] : extra) define_key(seq, key);
 }
@@ -112,8 +111,7 @@ std::string terminalType() {
     const std::string term = env != nullptr ? env : "";
     if (term.empty()) throw TerminalRefused("TERM is not set, so the type of this terminal is unknown");
     const TerminalChoice choice = chooseTerminal(term);
-    if (choice.chosen.empty())
-        throw TerminalRefused("this system has no description of the terminal TERM=" + term);
+    if (choice.chosen.empty()) throw TerminalRefused("this system has no description of the terminal TERM=" + term);
     if (!choice.canAddress)
         throw TerminalRefused("the terminal TERM=" + term + " cannot move its cursor, which the screens need");
     if (choice.chosen != term)
@@ -285,8 +283,7 @@ Event CursesTerminal::next() {
         default: break;
         }
         if (ch < 0x20) continue;
-        if (const auto byte = platform::cp437FromCodePoint(static_cast<char32_t>(ch)))
-            return Event::character(*byte);
+        if (const auto byte = platform::cp437FromCodePoint(static_cast<char32_t>(ch))) return Event::character(*byte);
         beep();  // a character the PC character set does not have
     }
 }
