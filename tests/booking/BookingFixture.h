@@ -29,16 +29,17 @@ using fixture::span;
 // The rooms most tests book: 101 seats 10 with a projector, 102 seats 20.
 inline std::string standardRooms() { return room("101", "10", {"Projector"}) + room("102", "20", {"Whiteboard"}); }
 
+// Every field has an initializer so designated initializers may leave any out.
 struct Request {
     std::string name = "SMITH";
     std::string inits = "JB";
     std::string phone = "555-1234";
-    std::string notes;
+    std::string notes{};
     std::string seats = "8";
     std::string date = "19950620";
     std::string start = "09:00a";
     std::string end = "10:00a";
-    std::string duration;
+    std::string duration{};
 };
 
 // The booking screen over a fresh data directory (today 14 June 1995), or

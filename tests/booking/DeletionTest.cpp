@@ -15,19 +15,11 @@ using bk::Request;
 using bk::schedule;
 using bk::span;
 
-Request on(const std::string& date) {
-    Request r;
-    r.date = date;
-    return r;
-}
+Request on(const std::string& date) { return Request{.date = date}; }
 
 // SMITH JB on 20 June from `start` for `duration`.
 Request lasting(const std::string& start, const std::string& duration) {
-    Request r;
-    r.start = start;
-    r.end = "";
-    r.duration = duration;
-    return r;
+    return Request{.start = start, .end = "", .duration = duration};
 }
 
 const char* const kThreeDays[] = {"19950620", "19950621", "19950622"};
@@ -81,12 +73,7 @@ TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
 
 TEST_F(Deletion, TheOnlyEventTakesItsBookingAndNameWithIt) {
     bookOk(Request{});
-    Request jones;
-    jones.name = "JONES";
-    jones.inits = "A";
-    jones.start = "11:00a";
-    jones.end = "12:00p";
-    bookOk(jones);
+    bookOk(Request{.name = "JONES", .inits = "A", .start = "11:00a", .end = "12:00p"});
     app.shared.BackupDue = false;
 
     deleteEvent("101", "19950620", "JONES", "A", "11:00a");
@@ -105,11 +92,7 @@ TEST_F(Deletion, TheOnlyEventTakesItsBookingAndNameWithIt) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), freeSchedule());
     EXPECT_EQ(f.comListNamesBk.count(), 0);
 
-    Request brown;
-    brown.name = "BROWN";
-    brown.seats = "15";
-    brown.date = "19950701";
-    bookOk(brown);
+    bookOk(Request{.name = "BROWN", .seats = "15", .date = "19950701"});
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("BROWN", "JB", "", "19950614", "555-1234", 1, 1) + freeBooking());
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "102", "19950701", "09:00a", "10:00a", 1) + freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("102", "19950701", span(17, 18, 1)));
@@ -169,10 +152,8 @@ TEST_F(Deletion, TheKeyIsUpperCasedAndTheNextSaveStartsANewBooking) {
 }
 
 TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
-    bookOk(Request{});  // 101, 09:00a-10:00a
-    Request b;
-    b.seats = "15";
-    bookOk(b);                           // 102
+    bookOk(Request{});                   // 101, 09:00a-10:00a
+    bookOk(Request{.seats = "15"});      // 102
     bookOk(lasting("11:00a", "01:00"));  // 101 again, same booking
     ASSERT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354),
               schedule("101", "19950620", span(21, 22, 1, span(17, 18, 1))));
@@ -184,10 +165,7 @@ TEST_F(Deletion, TwoSpansOfOneBookingInOneRoomAreFreedOneAtATime) {
                                             event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2) + freeEvent());
 
     // The remaining span in 101 is still booked: another booking cannot take it.
-    Request jones;
-    jones.name = "JONES";
-    jones.start = "09:30a";
-    book(jones);
+    book(Request{.name = "JONES", .start = "09:30a"});
     EXPECT_EQ(f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
 
     deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
@@ -211,10 +189,7 @@ TEST_F(Deletion, AnEventToMidnightFreesItsSlotsToTheLast) {
         s.bookOk(lasting(c.start, c.duration));
         ASSERT_EQ(s.t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", c.start, "12:00p", 1));
         ASSERT_EQ(s.t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(c.first, 46, 1)));
-        Request early;
-        early.start = "07:00a";
-        early.end = "08:00a";
-        early.seats = "15";
+        const Request early{.seats = "15", .start = "07:00a", .end = "08:00a"};
         s.bookOk(early);  // 102, so the booking also holds another room
         Request again = early;
         again.seats = "8";
@@ -228,9 +203,7 @@ TEST_F(Deletion, AnEventToMidnightFreesItsSlotsToTheLast) {
 // From the end-time list 12:00p is noon: the booking's span from noon on
 // in the same room stays.
 TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
-    Request morning;
-    morning.start = "10:00a";
-    morning.end = "12:00p";
+    const Request morning{.start = "10:00a", .end = "12:00p"};
     bookOk(morning);
     Request other = morning;
     other.seats = "15";
@@ -291,11 +264,7 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
 TEST_F(Deletion, TheOwnerOfASoundChainIsReadIntoTheBuffer) {
     bookOk(Request{});
     bookOk(on("19950621"));
-    Request jones;
-    jones.name = "JONES";
-    jones.start = "01:00p";
-    jones.end = "02:00p";
-    bookOk(jones);
+    bookOk(Request{.name = "JONES", .start = "01:00p", .end = "02:00p"});
     for (const auto& [eventNo, bookingNo, name] : {std::tuple<std::int16_t, int, const char*>{1, 1, "SMITH          "},
                                                    {2, 1, "SMITH          "},
                                                    {3, 2, "JONES          "}}) {

@@ -15,9 +15,7 @@ struct Reservation : bk::BookingScreenTest {
 };
 
 TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCopy) {
-    Request r;
-    r.notes = "Budget review";
-    bookOk(r);
+    bookOk(Request{.notes = "Budget review"});
 
     const std::string bookingBytes =
         std::string("SMITH          JB  Budget review           19950614555-1234") + std::string("\x01\x00\x01\x00", 4);
@@ -48,18 +46,11 @@ TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCop
 
 TEST_F(Reservation, AnEndSlotIsFreeButAnOverlapIsRefusedWithNothingWritten) {
     bookOk(Request{});
-    Request jones;
-    jones.name = "JONES";
-    jones.start = "10:00a";
-    jones.end = "11:00a";
-    bookOk(jones);
+    bookOk(Request{.name = "JONES", .start = "10:00a", .end = "11:00a"});
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(19, 20, 2, span(17, 18, 1))));
 
     const auto before = allFiles();
-    Request brown;
-    brown.name = "BROWN";
-    brown.start = "09:30a";
-    brown.end = "10:30a";
+    Request brown{.name = "BROWN", .start = "09:30a", .end = "10:30a"};
     book(brown);
     EXPECT_EQ(f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
     EXPECT_EQ(allFiles(), before);
@@ -77,12 +68,7 @@ TEST_F(Reservation, AnEndSlotIsFreeButAnOverlapIsRefusedWithNothingWritten) {
 
 TEST_F(Reservation, OneNameOnTwoDatesExtendsOneBooking) {
     bookOk(Request{});
-    Request second;
-    second.date = "19950621";
-    second.start = "01:00p";
-    second.end = "";
-    second.duration = "01:30";
-    bookOk(second);
+    bookOk(Request{.date = "19950621", .start = "01:00p", .end = "", .duration = "01:30"});
 
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 2));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
@@ -95,12 +81,7 @@ TEST_F(Reservation, OneNameOnTwoDatesExtendsOneBooking) {
 
 TEST_F(Reservation, TheSameRoomAndDateAgainStartsANewBooking) {
     bookOk(Request{});
-    Request again;
-    again.start = "02:00p";
-    again.end = "03:00p";
-    again.inits = "K";
-    again.phone = "555-9999";
-    bookOk(again);
+    bookOk(Request{.inits = "K", .phone = "555-9999", .start = "02:00p", .end = "03:00p"});
 
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) +
                                               booking("SMITH", "K", "", "19950614", "555-9999", 2, 1));
@@ -112,13 +93,8 @@ TEST_F(Reservation, TheSameRoomAndDateAgainStartsANewBooking) {
 
 TEST_F(Reservation, RoomARoomBRoomAGivesOneBookingWithTwoSpansInA) {
     bookOk(Request{});
-    Request b;
-    b.seats = "15";  // only 102 seats 15
-    bookOk(b);
-    Request a;
-    a.start = "11:00a";
-    a.end = "12:00p";
-    bookOk(a);
+    bookOk(Request{.seats = "15"});  // only 102 seats 15
+    bookOk(Request{.start = "11:00a", .end = "12:00p"});
 
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 3));
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
@@ -140,10 +116,7 @@ TEST_F(Reservation, TheRoomNumberMayBeRetypedInLowerCase) {
 
     // The room as the search put it there is the same room: a save for it
     // on the same date starts a new booking.
-    Request later;
-    later.start = "11:00a";
-    later.end = "12:00p";
-    bookOk(later);
+    bookOk(Request{.start = "11:00a", .end = "12:00p"});
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1) +
                                               booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
 }
@@ -179,9 +152,7 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Request r;
-        r.seats = "10";
-        fill(r);
+        fill(Request{.seats = "10"});
         click(f.cmdFindBk);
         ASSERT_EQ(f.txtComment.text(), "A room HAS been found");
         c.change();
@@ -195,10 +166,7 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
 }
 
 TEST_F(Reservation, TodayAndFewerSeatsPassTheChecks) {
-    Request r;
-    r.date = "19950614";
-    r.seats = "10";
-    fill(r);
+    fill(Request{.seats = "10", .date = "19950614"});
     click(f.cmdFindBk);
     f.txtRmSizeBk.setText("4");
     click(f.cmdSaveBk);
@@ -206,9 +174,7 @@ TEST_F(Reservation, TodayAndFewerSeatsPassTheChecks) {
 }
 
 TEST_F(Reservation, WithoutASearchThereIsNoRoomToSave) {
-    Request r;
-    r.seats = "";
-    fill(r);
+    fill(Request{.seats = ""});
     t.dialogs.expect("Room No. is required.  Click on FIND", "WARNING", true);
     click(f.cmdSaveBk);
     EXPECT_TRUE(t.dialogs.done());
@@ -225,8 +191,7 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     full.madeInThisRun(app);
     BookingState& b = app.booking;
 
-    Request r;
-    r.date = dates[995];
+    const Request r{.date = dates[995]};
     t.dialogs.expect("The application is limited to 1000 events per booking.", "WARNING", true)
         .expect("You are deleting an event", "CONFIRM DELETE", true);
     book(r);
@@ -298,9 +263,7 @@ TEST_F(Reservation, AFullDiskAtTheSafetyCopySaysTheReservationIsMade) {
     const std::string copy = t.fileBytes("EVENT.TMP");
     t.faults.failFile("EVENT.TMP", 61);
     t.dialogs.expect("Disk full  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.", "WARNING", true);
-    Request next;
-    next.date = "19950621";
-    bookOk(next);
+    bookOk(Request{.date = "19950621"});
     t.faults.clear();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_TRUE(t.desktop.isFront(f));
