@@ -45,9 +45,10 @@ struct JournalEntry {
     bool existed = false;
     bool present = true;
     char place = 0;  // 0: the data directory, 'A' or 'B': that drive
-    std::string name;
+    // Every field has an initializer so designated initializers may leave any out.
+    std::string name{};
     std::uint64_t length = 0;
-    std::vector<std::pair<std::uint64_t, std::string>> originals;
+    std::vector<std::pair<std::uint64_t, std::string>> originals{};
 };
 
 struct JournalDrive {

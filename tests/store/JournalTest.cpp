@@ -24,17 +24,13 @@ std::string u32(std::uint32_t v) {
 }
 
 platform::Journal twoEntries() {
-    JournalEntry patched;
-    patched.kind = JournalEntry::Kind::Patched;
-    patched.existed = true;
-    patched.name = "EVENT.DAT";
-    patched.length = 43;
-    patched.originals = {{0, "ab"}};
-    JournalEntry replaced;
-    replaced.kind = JournalEntry::Kind::Replaced;
-    replaced.existed = false;
-    replaced.place = 'A';
-    replaced.name = "EVENT.DAT";
+    const JournalEntry patched{.kind = JournalEntry::Kind::Patched,
+                               .existed = true,
+                               .name = "EVENT.DAT",
+                               .length = 43,
+                               .originals = {{0, "ab"}}};
+    const JournalEntry replaced{
+        .kind = JournalEntry::Kind::Replaced, .existed = false, .place = 'A', .name = "EVENT.DAT"};
     return {{{'A', "/x"}}, {patched, replaced}, false};
 }
 
@@ -117,15 +113,9 @@ struct Recovery : ::testing::Test {
     // before), appended record 2, and replaced PROPARAY.DAT (the old one
     // waiting as PROPARAY.DAT.old).
     std::string hotJournal() {
-        JournalEntry events;
-        events.existed = true;
-        events.name = "EVENT.DAT";
-        events.length = 43;
-        events.originals = {{0, std::string(43, 'o')}};
-        JournalEntry properties;
-        properties.kind = JournalEntry::Kind::Replaced;
-        properties.existed = true;
-        properties.name = "PROPARAY.DAT";
+        const JournalEntry events{
+            .existed = true, .name = "EVENT.DAT", .length = 43, .originals = {{0, std::string(43, 'o')}}};
+        const JournalEntry properties{.kind = JournalEntry::Kind::Replaced, .existed = true, .name = "PROPARAY.DAT"};
         return platform::encodeJournal({{}, {events, properties}, false});
     }
 };
@@ -198,11 +188,8 @@ TEST_F(Recovery, AJournalOfADriveThatIsNotWhereItWasIsKept) {
         std::ofstream(dir / "BOOKING.DAT", std::ios::binary) << "new copy";
         std::ofstream(dir / "BOOKING.DAT.old", std::ios::binary) << copy;
     }
-    JournalEntry booking;
-    booking.kind = JournalEntry::Kind::Replaced;
-    booking.existed = true;
-    booking.place = 'A';
-    booking.name = "BOOKING.DAT";
+    const JournalEntry booking{
+        .kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'A', .name = "BOOKING.DAT"};
     t.writeFile("TALVERO.JNL", platform::encodeJournal({{{'A', was.path().string()}}, {booking}, false}));
     t.files.setDrive('a', now.path());
     const std::string kStuck =
@@ -233,10 +220,7 @@ TEST_F(Recovery, AJournalOfADriveThatIsNotWhereItWasIsKept) {
 // it names goes, and check has nothing to report meanwhile; nor for an
 // empty journal.
 TEST_F(Recovery, AFinishedJournalIsTidiedNotRolledBack) {
-    JournalEntry properties;
-    properties.kind = JournalEntry::Kind::Replaced;
-    properties.existed = true;
-    properties.name = "PROPARAY.DAT";
+    const JournalEntry properties{.kind = JournalEntry::Kind::Replaced, .existed = true, .name = "PROPARAY.DAT"};
     const std::string journal = platform::encodeJournal({{}, {properties}, false});
     t.writeFile("TALVERO.JNL", journal + std::string(platform::commitOffset(journal) - journal.size(), '\0') +
                                    platform::commitRecord(journal));
