@@ -23,14 +23,14 @@ using namespace fixture;
 // Rooms 101 and 102; SMITH's booking 1 holds 101 on 20 June from 09:00 to
 // 10:00 (slots 17-18) and 102 on 21 June from 14:00 to 15:30 (slots 27-29).
 DataSet soundData() {
-    DataSet d;
-    d.rooms = {room("101", "20"), room("102", "10")};
-    d.bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2)};
-    d.events = {event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1),
-                event(1, 0, 2, "102", "19950621", "02:00p", "03:30p", 2)};
-    d.schedules = {schedule("101", "19950620", span(17, 18, 1)), schedule("102", "19950621", span(27, 29, 1))};
-    d.properties = propFile({"Projector", "Whiteboard"});
-    return d;
+    return DataSet{
+        .rooms = {room("101", "20"), room("102", "10")},
+        .bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2)},
+        .events = {event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1),
+                   event(1, 0, 2, "102", "19950621", "02:00p", "03:30p", 2)},
+        .schedules = {schedule("101", "19950620", span(17, 18, 1)), schedule("102", "19950621", span(27, 29, 1))},
+        .properties = propFile({"Projector", "Whiteboard"}),
+    };
 }
 
 std::vector<std::string> problems(const DataSet& d) {

@@ -21,16 +21,16 @@ using namespace fixture;
 // SMITH's booking 1: room 101 on 21 June 14:00-15:30 and room 102 on
 // 20 June 09:00-10:00. JONES's booking 2: room 101 on 30 June to midnight.
 DataSet week() {
-    DataSet d;
-    d.rooms = {room("101", "20"), room("102", "10")};
-    d.bookings = {booking("SMITH", "JB", "Board, \"Q2\" caf\x82", "19950601", "5551234", 1, 2),
-                  booking("JONES", "AK", "", "19950601", "5559876", 3, 1)};
-    d.events = {event(1, 2, 1, "101", "19950621", "02:00p", "03:30p", 1),
-                event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2),
-                event(2, 0, 3, "101", "19950630", "11:00p", "12:00p", 1)};
-    d.schedules = {schedule("101", "19950621", span(27, 29, 1)), schedule("102", "19950620", span(17, 18, 1)),
-                   schedule("101", "19950630", span(45, 46, 2))};
-    return d;
+    return DataSet{
+        .rooms = {room("101", "20"), room("102", "10")},
+        .bookings = {booking("SMITH", "JB", "Board, \"Q2\" caf\x82", "19950601", "5551234", 1, 2),
+                     booking("JONES", "AK", "", "19950601", "5559876", 3, 1)},
+        .events = {event(1, 2, 1, "101", "19950621", "02:00p", "03:30p", 1),
+                   event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2),
+                   event(2, 0, 3, "101", "19950630", "11:00p", "12:00p", 1)},
+        .schedules = {schedule("101", "19950621", span(27, 29, 1)), schedule("102", "19950620", span(17, 18, 1)),
+                      schedule("101", "19950630", span(45, 46, 2))},
+    };
 }
 
 std::vector<exporter::Entry> select(const DataSet& d, const exporter::Filter& filter = {},

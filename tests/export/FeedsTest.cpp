@@ -24,16 +24,16 @@ namespace fs = std::filesystem;
 // Rooms 101, 102 and an empty "A/..": SMITH in 101 and 102, a clerk-typed
 // name with a slash and an accent in 101.
 DataSet rooms() {
-    DataSet d;
-    d.rooms = {room("101", "20"), room("102", "10"), room("A/..", "4")};
-    d.bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2),
-                  booking("O'NEIL/B\x82", "AK", "", "19950601", "5559876", 3, 1)};
-    d.events = {event(1, 2, 1, "101", "19950621", "02:00p", "03:30p", 1),
-                event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2),
-                event(2, 0, 3, "101", "19950630", "11:00p", "12:00p", 1)};
-    d.schedules = {schedule("101", "19950621", span(27, 29, 1)), schedule("102", "19950620", span(17, 18, 1)),
-                   schedule("101", "19950630", span(45, 46, 2))};
-    return d;
+    return DataSet{
+        .rooms = {room("101", "20"), room("102", "10"), room("A/..", "4")},
+        .bookings = {booking("SMITH", "JB", "Board", "19950601", "5551234", 1, 2),
+                     booking("O'NEIL/B\x82", "AK", "", "19950601", "5559876", 3, 1)},
+        .events = {event(1, 2, 1, "101", "19950621", "02:00p", "03:30p", 1),
+                   event(1, 0, 2, "102", "19950620", "09:00a", "10:00a", 2),
+                   event(2, 0, 3, "101", "19950630", "11:00p", "12:00p", 1)},
+        .schedules = {schedule("101", "19950621", span(27, 29, 1)), schedule("102", "19950620", span(17, 18, 1)),
+                      schedule("101", "19950630", span(45, 46, 2))},
+    };
 }
 
 std::string contents(const fs::path& path) {

@@ -14,19 +14,20 @@
 
 namespace fixture {
 
+// Every field has an initializer so designated initializers may leave any out.
 struct DataSet {
-    std::vector<std::string> rooms;
-    std::vector<std::string> bookings;
-    std::vector<std::string> events;
-    std::vector<std::string> schedules;
-    std::string properties;
-    std::string eventTail;               // bytes after the last whole event record
-    std::optional<std::string> journal;  // the bytes of TALVERO.JNL
+    std::vector<std::string> rooms{};
+    std::vector<std::string> bookings{};
+    std::vector<std::string> events{};
+    std::vector<std::string> schedules{};
+    std::string properties{};
+    std::string eventTail{};               // bytes after the last whole event record
+    std::optional<std::string> journal{};  // the bytes of TALVERO.JNL
     // What the next start makes of it, when not what its bytes say by
     // themselves (a journal naming foreign files, ...).
-    std::optional<platform::JournalState> journalState;
-    std::vector<std::string> leftovers;
-    std::vector<snapshot::DataFile> missing;  // files that are not there
+    std::optional<platform::JournalState> journalState{};
+    std::vector<std::string> leftovers{};
+    std::vector<snapshot::DataFile> missing{};  // files that are not there
 
     snapshot::FileBytes bytes() const {
         auto file = [this](snapshot::DataFile f, std::string content) -> std::optional<std::string> {
