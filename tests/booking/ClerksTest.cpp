@@ -99,9 +99,7 @@ TEST_F(Clerks, ASaveExtendsNoBookingThatAnotherClerkDeleted) {
     b.t.act([&] { cmdDelEv_Click(b.app); });
     ASSERT_EQ(b.app.bookingScreen.txtComment.text(), "The event is deleted");
 
-    Request next;
-    next.date = "19950621";
-    a.bookOk(next);
+    a.bookOk(Request{.date = "19950621"});
     EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 1));
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
 }
@@ -115,16 +113,11 @@ TEST_F(Clerks, ASaveExtendsNoOtherPersonsBookingInTheRecordItMade) {
     b.f.txtRmNoBk.setText("101");
     b.t.act([&] { cmdDelEv_Click(b.app); });
     ASSERT_EQ(b.f.txtComment.text(), "The event is deleted");
-    Request kl;
-    kl.inits = "KL";
-    kl.date = "19950622";
-    fillB(kl);
+    fillB(Request{.inits = "KL", .date = "19950622"});
     b.t.act([&] { cmdSaveBk_Click(b.app); });
     ASSERT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
 
-    Request next;
-    next.date = "19950621";
-    a.bookOk(next);
+    a.bookOk(Request{.date = "19950621"});
     EXPECT_EQ(a.t.fileBytes("BOOKING.DAT"), booking("SMITH", "KL", "", "19950614", "555-1234", 1, 1) +
                                                 booking("SMITH", "JB", "", "19950614", "555-1234", 2, 1));
     EXPECT_TRUE(linksWhole(a.t.dir.path()));
@@ -255,10 +248,7 @@ TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
 // a program starting then leaves it; once the lock is free, the next action
 // rolls it back.
 TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
-    platform::JournalEntry events;
-    events.existed = true;
-    events.name = "EVENT.DAT";
-    events.length = 0;
+    const platform::JournalEntry events{.existed = true, .name = "EVENT.DAT", .length = 0};
     a.t.writeFile("EVENT.DAT", std::string(43, 'n'));
     a.t.writeFile("TALVERO.JNL", platform::encodeJournal({{}, {events}, false}));
     ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));

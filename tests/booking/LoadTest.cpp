@@ -150,14 +150,12 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
             const std::size_t to = from + 1 + random() % std::min<std::size_t>(3, kTimes.size() - 1 - from);
             m.start = kTimes[from];
             m.end = kTimes[to];
-            Request r;
-            r.name = m.name;
-            r.inits = inits;
-            r.seats = std::to_string(1 + random() % 15);
-            r.date = m.date;
-            r.start = m.start;
-            r.end = m.end;
-            s.fill(r);
+            s.fill(Request{.name = m.name,
+                           .inits = inits,
+                           .seats = std::to_string(1 + random() % 15),
+                           .date = m.date,
+                           .start = m.start,
+                           .end = m.end});
             s.click(f.cmdFindBk);
             if (f.txtComment.text() != "A room HAS been found") continue;
             if (random() % 2 == 0) t.act([&] { cmdFndNxtBk_Click(app); });
