@@ -127,9 +127,7 @@ TEST_F(OpenBoxes, TheEventLimitAndItsTakeBack) {
     const FullBooking full = fullBooking();
     full.write(a.t);
     full.madeInThisRun(a.app);
-    Request r;
-    r.date = full.dates[995];
-    a.book(r);
+    a.book(Request{.date = full.dates[995]});
     expectShown("The application is limited to 1000 events per booking.");
     expectShown("You are deleting an event");
     EXPECT_EQ(a.f.txtComment.text(), "The booking is not made.");
@@ -159,9 +157,7 @@ TEST_F(OpenBoxes, UserEventsRefusals) {
 }
 
 TEST_F(OpenBoxes, RoomSizeIsRequired) {
-    Request r;
-    r.seats = "";
-    findRoom(r);
+    findRoom(Request{.seats = ""});
     expectShown("Room size is required");
 }
 

@@ -79,20 +79,11 @@ struct Share : ::testing::Test {
 };
 
 JournalEntry patched(const std::string& name, std::uint64_t length, std::uint64_t offset = 0) {
-    JournalEntry entry;
-    entry.existed = true;
-    entry.name = name;
-    entry.length = length;
-    entry.originals = {{offset, "planted"}};
-    return entry;
+    return JournalEntry{.existed = true, .name = name, .length = length, .originals = {{offset, "planted"}}};
 }
 
 JournalEntry replaced(const std::string& name, bool existed) {
-    JournalEntry entry;
-    entry.kind = JournalEntry::Kind::Replaced;
-    entry.existed = existed;
-    entry.name = name;
-    return entry;
+    return JournalEntry{.kind = JournalEntry::Kind::Replaced, .existed = existed, .name = name};
 }
 
 // Journals with good checksums that name what is not the program's, or
