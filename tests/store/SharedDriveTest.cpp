@@ -100,11 +100,7 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
         {"a name that climbs out", {{}, {patched(up, 0)}, false}},
         {"a name that did not exist",
          {{},
-          {[] {
-              JournalEntry e = patched("NOTES.TXT", 0);
-              e.existed = false;
-              return e;
-          }()},
+          {JournalEntry{.existed = false, .name = "NOTES.TXT", .length = 0, .originals = {{0, "planted"}}}},
           false}},
         {"a replaced file not of the program", {{}, {replaced("BUDGET.XLS", true)}, false}},
         {"a huge length", {{}, {patched("EVENT.DAT", std::uint64_t{1} << 40)}, false}},
@@ -112,19 +108,11 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
         {"a NUL in a name", {{}, {patched(std::string("EVENT.DAT\0x", 11), 43)}, false}},
         {"a drive file in the data directory's set",
          {{{'A', home.path().string()}},
-          {[] {
-              JournalEntry e = replaced("EVENT.TMP", true);
-              e.place = 'A';
-              return e;
-          }()},
+          {JournalEntry{.kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'A', .name = "EVENT.TMP"}},
           false}},
         {"a drive letter it does not list",
          {{},
-          {[] {
-              JournalEntry e = replaced("EVENT.DAT", true);
-              e.place = 'B';
-              return e;
-          }()},
+          {JournalEntry{.kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'B', .name = "EVENT.DAT"}},
           false}},
     };
     writeBytes(home.path() / "NOTES.TXT", "notes");
