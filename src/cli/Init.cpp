@@ -1,9 +1,7 @@
 #include "cli/Init.h"
 
-#include <chrono>
-#include <thread>
-
 #include "cli/CommandLine.h"
+#include "cli/LockWait.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "store/DataSet.h"
@@ -24,22 +22,24 @@ int runInit(const std::filesystem::path& dataDir, std::ostream& out, std::ostrea
         out << "talvero: " << dataDir.string() << " holds the property list already; nothing changed\n";
         return 0;
     }
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    while (true) {
+    // A clerk at work holds the lock: wait for the unit to begin, then make it.
+    const auto made = [&] {
         try {
             files.begin();
             createPropertyList(files);
             files.commit();
-            break;
+            return true;
         } catch (const platform::Failure& failure) {
             if (files.inUnit()) files.rollback();
-            if (failure.code == platform::kDataInUse && std::chrono::steady_clock::now() < giveUp) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                continue;
-            }
-            err << "talvero: cannot make PROPARAY.DAT in " << dataDir.string() << ": " << failure.what() << '\n';
-            return kUsageError;
+            if (failure.code == platform::kDataInUse) return false;
+            throw;
         }
+    };
+    try {
+        if (!waitForTheLock(made)) platform::fail(platform::kDataInUse, "the data files are in use by another clerk");
+    } catch (const platform::Failure& failure) {
+        err << "talvero: cannot make PROPARAY.DAT in " << dataDir.string() << ": " << failure.what() << '\n';
+        return kUsageError;
     }
     out << "talvero: made an empty property list, PROPARAY.DAT, in " << dataDir.string()
         << (state == DataSetState::New ? "; the other data files are made as the screens need them\n"

@@ -1,11 +1,10 @@
 #include "cli/Run.h"
 
-#include <chrono>
 #include <system_error>
-#include <thread>
 
 #include "check/Check.h"
 #include "cli/Init.h"
+#include "cli/LockWait.h"
 #include "export/Export.h"
 #include "platform/FileSystem.h"
 #include "platform/Version.h"
@@ -44,14 +43,10 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     // Never half of a clerk's action: read under the shared lock, waiting a
     // while for a clerk who is saving.
     platform::ReaderLock lock(dir.path);
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     try {
-        while (!lock.tryLock()) {
-            if (std::chrono::steady_clock::now() >= giveUp) {
-                err << "talvero: the data files are in use by another clerk; try again later\n";
-                return kUsageError;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!waitForTheLock([&] { return lock.tryLock(); })) {
+            err << "talvero: the data files are in use by another clerk; try again later\n";
+            return kUsageError;
         }
     } catch (const platform::Failure& failure) {
         // A lock file that is not one: nothing is read without the lock.

@@ -1,9 +1,11 @@
 #include "store/DataSet.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/SafeOpen.h"
 #include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
@@ -26,10 +28,9 @@ DataSetState dataSetState(const platform::FileSystem& files) {
     // A record file is made empty by the first look at it (the purge of an
     // exit, say): only one with records in it is data that lost its list.
     const bool anyData = std::any_of(kDataFiles.begin(), kDataFiles.end(), [&](const DataFile& f) {
-        if (!files.exists(f.name)) return false;
-        std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(files.resolve(f.name), ec);
-        return ec || size > 0;
+        // Looked at without following a link; anything but a regular file fails.
+        const std::optional<struct stat> entry = platform::lookAt(files.resolve(f.name));
+        return entry && entry->st_size > 0;
     });
     return anyData ? DataSetState::NoPropertyList : DataSetState::New;
 }
