@@ -6,7 +6,9 @@
 #include "booking/BookingOutcome.h"
 #include "store/Records.h"
 
-struct BookingContext;
+struct BookingState;
+struct Context;
+struct TimeState;
 struct BookingEntry;
 
 // A walk along an event chain gives up after this many steps: chains are
@@ -23,33 +25,34 @@ struct RoomFound {
     bool matched = false;
     RoomDescriptionRecord room;  // the room matched
 };
-RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry);
+RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
 // FIND and FIND NEXT under the shared lock: the search, and when FIND NEXT
 // finds nothing after the room found last, the search again from the first.
-RoomFound findRoom(BookingContext& ctx, const BookingEntry& entry);
+RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
 // Whether the room FIND found is still in the catalogue with the seats and
 // properties the screen asks for (another clerk may have changed it since).
-bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry);
+bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry);
 
 // SAVE: the entry checked, then the reservation made (makeRes), in one
 // locked part. `takeBack`: the answer to "You are deleting an event" once
 // the outcome of the save before asked for it (confirmTakeBack).
-BookingOutcome saveBooking(BookingContext& ctx, const BookingEntry& entry, std::optional<bool> takeBack = std::nullopt);
+BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry,
+                           std::optional<bool> takeBack = std::nullopt);
 // The safety copy of the files once a save has made its reservation, with
 // the lock of the save given back: a copy that fails is told as such, and
 // the reservation stands.
-void copyReservation(BookingContext& ctx);
-void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
-void makeBookingRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
-void newBookingRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
-void makeEventRec(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out);
-void freeSchdRec(BookingContext& ctx);
-void setEventBookingPntr(BookingContext& ctx);
+void copyReservation(Context& ctx);
+void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+void freeSchdRec(Context& ctx, BookingState& b);
+void setEventBookingPntr(Context& ctx, BookingState& b);
 // Frees the deleted event's slots in schedule record CurSchedRec.
-void updSchd(BookingContext& ctx);
+void updSchd(Context& ctx, BookingState& b);
 // The booking screen's message once a deletion is in the files (none while
 // SilentDelete is on).
-void showDeletion(BookingContext& ctx, BookingOutcome& out);
+void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 
 // Event deletion. delEvent takes its key from the booking screen, or from
 // the shared key fields while SilentDelete is on, and is one transaction.
@@ -57,17 +60,17 @@ void showDeletion(BookingContext& ctx, BookingOutcome& out);
 // the screen, or at the take-back of a save over the limit); the purge's
 // silent deletion asks nothing.
 constexpr const char* kConfirmDeleteText = "You are deleting an event";
-BookingOutcome delEvent(BookingContext& ctx, const BookingEntry& typed, bool confirmed);
+BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).
-BookingOutcome delEventAt(BookingContext& ctx, std::int16_t recordNo);
-void getEvnt(BookingContext& ctx);
-void getBkng(BookingContext& ctx, BookingOutcome& out);
-void deleteEv(BookingContext& ctx, BookingOutcome& out);
-void clrEvent(BookingContext& ctx);
-void clrBkng(BookingContext& ctx);
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo);
+void getEvnt(Context& ctx, BookingState& b);
+void getBkng(Context& ctx, BookingState& b, BookingOutcome& out);
+void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out);
+void clrEvent(Context& ctx, BookingState& b);
+void clrBkng(Context& ctx, BookingState& b);
 // The record of the booking that owns the event at `eventRec`, now in the
 // booking buffer, when its whole chain holds together; 0 (nothing said)
 // when the chain is broken anywhere.
-std::int16_t soundOwner(BookingContext& ctx, std::int16_t eventRec);
+std::int16_t soundOwner(Context& ctx, std::int16_t eventRec);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "booking/BookingEntry.h"
-#include "rooms/RoomsState.h"
+#include "store/Records.h"
 
 struct BookingState {
     // Working record numbers of the booking procedures.
@@ -74,10 +74,4 @@ struct BookingState {
     std::string DelEndTime;
     // Set when a delEvent ran to its end.
     bool EventDeleted = false;
-};
-
-// What the room search, reservation making and event deletion work with.
-struct BookingContext : RoomsContext {
-    using RoomsContext::RoomsContext;
-    BookingState booking;
 };

@@ -5,6 +5,7 @@
 #include "booking/BookingOutcome.h"
 #include "booking/BookingState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -13,17 +14,17 @@
 namespace {
 
 // The deletion of the event getEvnt or delEventAt found.
-void deleteFound(BookingContext& ctx, BookingOutcome& out);
+void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
 
-void chainBroken(BookingContext& ctx, BookingOutcome& out) { warn(ctx, out, kChainBroken); }
+void chainBroken(Context& ctx, BookingOutcome& out) { warn(ctx, out, kChainBroken); }
 
 // From event r back along PrevRec to the event with EventSeq 1; r is then
 // the owning booking's record number. Tells the fatal message and returns
 // false when the chain is broken or too long.
-bool walkBack(BookingContext& ctx, std::int16_t& r, BookingOutcome& out) {
+bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
         readRecordAt(ctx, kEventIn, r);
         r = ctx.store.event.PrevRec;
@@ -36,13 +37,13 @@ bool walkBack(BookingContext& ctx, std::int16_t& r, BookingOutcome& out) {
     return false;
 }
 
-bool ownedByKey(const BookingContext& ctx) {
+bool ownedByKey(const Context& ctx) {
     return ctx.store.booking.LastName == ctx.shared.KeyName && ctx.store.booking.Initials == ctx.shared.KeyInits;
 }
 
 // Event `next` takes the deleted event's place after `prev`; every event
 // behind it moves up one.
-void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev, BookingOutcome& out) {
+void closeGap(Context& ctx, std::int16_t next, std::int16_t prev, BookingOutcome& out) {
     EventRecord& event = ctx.store.event;
     readRecordAt(ctx, kEventIn, next);
     --event.EventSeq;
@@ -62,9 +63,8 @@ void closeGap(BookingContext& ctx, std::int16_t next, std::int16_t prev, Booking
 
 }  // namespace
 
-BookingOutcome delEvent(BookingContext& ctx, const BookingEntry& e, bool confirmed) {
+BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bool confirmed) {
     BookingOutcome out;
-    BookingState& b = ctx.booking;
     SharedState& s = ctx.shared;
     b.EventDeleted = false;
     if (!b.SilentDelete) {
@@ -86,37 +86,35 @@ BookingOutcome delEvent(BookingContext& ctx, const BookingEntry& e, bool confirm
         const OutcomeOfTry attempt(ctx, out);
         Transaction deletion(ctx);
         b.EventFound = false;
-        getEvnt(ctx);
+        getEvnt(ctx, b);
         if (!b.EventFound) {
             warn(ctx, out, "Event not found.");
             return;
         }
-        deleteFound(ctx, out);
+        deleteFound(ctx, b, out);
         deletion.commit();
-        if (b.EventDeleted) showDeletion(ctx, out);
+        if (b.EventDeleted) showDeletion(ctx, b, out);
     });
     return out;
 }
 
-BookingOutcome delEventAt(BookingContext& ctx, std::int16_t recordNo) {
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) {
     BookingOutcome out;
-    BookingState& b = ctx.booking;
     b.EventDeleted = false;
     Transaction deletion(ctx);
     readRecordAt(ctx, kEventIn, recordNo);
     const EventRecord& event = ctx.store.event;
-    ctx.booking.CurEventRec = recordNo;
+    b.CurEventRec = recordNo;
     b.EventFound = true;
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
     b.DelSeqNo = event.EventSeq;
-    deleteFound(ctx, out);
+    deleteFound(ctx, b, out);
     deletion.commit();
     return out;
 }
 
-void getEvnt(BookingContext& ctx) {
-    BookingState& b = ctx.booking;
+void getEvnt(Context& ctx, BookingState& b) {
     const EventRecord& event = ctx.store.event;
     // Free records have blank keys, which a complete key never equals.
     scanRecords(ctx, kEventIn, [&](int r) {
@@ -125,7 +123,7 @@ void getEvnt(BookingContext& ctx) {
             ctx.shared.ErrorProcName = "getEvnt.bas";
             return true;
         }
-        ctx.booking.CurEventRec = static_cast<std::int16_t>(r);
+        b.CurEventRec = static_cast<std::int16_t>(r);
         b.EventFound = true;
         b.DelPrevLink = event.PrevRec;
         b.DelNextLink = event.NextRec;
@@ -134,8 +132,7 @@ void getEvnt(BookingContext& ctx) {
     });
 }
 
-void getBkng(BookingContext& ctx, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
     BookingRecord& booking = ctx.store.booking;
     ctx.shared.ErrorProcName = "getBkng.bas";
     b.ChainBroken = false;
@@ -151,7 +148,7 @@ void getBkng(BookingContext& ctx, BookingOutcome& out) {
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
         writeRecordAt(ctx, kBookingOut, r);
-        ctx.booking.CurBookingRec = r;
+        b.CurBookingRec = r;
         return;
     }
     if (!walkBack(ctx, r, out)) {
@@ -162,11 +159,10 @@ void getBkng(BookingContext& ctx, BookingOutcome& out) {
     if (!ownedByKey(ctx)) return;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
     writeRecordAt(ctx, kBookingOut, r);
-    ctx.booking.CurBookingRec = r;
+    b.CurBookingRec = r;
 }
 
-void deleteEv(BookingContext& ctx, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     ctx.shared.ErrorProcName = "deleteEv.bas";
     const std::int16_t prev = b.DelPrevLink;
     const std::int16_t next = b.DelNextLink;
@@ -180,49 +176,47 @@ void deleteEv(BookingContext& ctx, BookingOutcome& out) {
         // getBkng has already moved on to next.
         if (next != 0) closeGap(ctx, next, prev, out);
     }
-    clrEvent(ctx);
+    clrEvent(ctx, b);
     b.LastContact = "";
 }
 
-void clrEvent(BookingContext& ctx) {
-    BookingState& b = ctx.booking;
+void clrEvent(Context& ctx, BookingState& b) {
     EventRecord& event = ctx.store.event;
     ctx.shared.ErrorProcName = "clrEvent.bas";
-    readRecordAt(ctx, kEventIn, ctx.booking.CurEventRec);
-    ctx.booking.CurSchedRec = event.SchedRec;
+    readRecordAt(ctx, kEventIn, b.CurEventRec);
+    b.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
     if (event.EventSeq == 1) b.LastContact = "";
     event.clear();
-    writeRecordAt(ctx, kEventOut, ctx.booking.CurEventRec);
+    writeRecordAt(ctx, kEventOut, b.CurEventRec);
 }
 
-void clrBkng(BookingContext& ctx) {
+void clrBkng(Context& ctx, BookingState& b) {
     BookingRecord& booking = ctx.store.booking;
     ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
-    writeRecordAt(ctx, kBookingOut, ctx.booking.CurBookingRec);
+    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
 }
 
 namespace {
 
-void deleteFound(BookingContext& ctx, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
     SharedState& s = ctx.shared;
-    getBkng(ctx, out);
+    getBkng(ctx, b, out);
     if (b.ChainBroken) return;
     if (!ownedByKey(ctx)) {
         warn(ctx, out, "A booking for this name has not been found.");
         return;
     }
     if (ctx.store.booking.EventCount < 1) {
-        clrBkng(ctx);
+        clrBkng(ctx, b);
         b.BookingCleared = true;
     } else {
         b.BookingCleared = false;
     }
-    deleteEv(ctx, out);
-    updSchd(ctx);
+    deleteEv(ctx, b, out);
+    updSchd(ctx, b);
     // Every deletion changes the files, not only one that frees a booking.
     s.BackupDue = true;
     b.EventDeleted = true;

@@ -5,10 +5,11 @@
 #include "booking/BookingState.h"
 #include "booking/UserName.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Scan.h"
 
-std::vector<std::string> bookedNames(BookingContext& ctx) {
+std::vector<std::string> bookedNames(Context& ctx) {
     std::vector<std::string> entries;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         entries.clear();

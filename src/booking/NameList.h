@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-struct BookingContext;
+struct BookingState;
+struct Context;
 
 // Every booked name (userNameEntry) once, sorted; read under the shared lock.
-std::vector<std::string> bookedNames(BookingContext& ctx);
+std::vector<std::string> bookedNames(Context& ctx);

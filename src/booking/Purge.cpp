@@ -9,6 +9,7 @@
 #include "booking/BookingState.h"
 #include "platform/Dialogs.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
@@ -33,10 +34,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgress& progress) {
+std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress) {
     BookingOutcome told;
     ctx.shared.ErrorProcName = "purgeEvnts.bas";
-    SilentDeleteOn silent(ctx.booking.SilentDelete);
+    SilentDeleteOn silent(b.SilentDelete);
 
     std::string year, month, day;
     formatDate(ctx, year, month, day);
@@ -67,7 +68,7 @@ std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgres
                     ctx.shared.KeyName = ctx.store.booking.LastName;
                     ctx.shared.KeyInits = ctx.store.booking.Initials;
                     if (!batch) batch.emplace(ctx);
-                    told.add(delEventAt(ctx, scan));
+                    told.add(delEventAt(ctx, b, scan));
                     progress();
                     status.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
                                 std::to_string(scan) + ")");

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-struct BookingContext;
+struct BookingState;
+struct Context;
 
 // Told before the status line shows each deletion.
 using PurgeProgress = std::function<void()>;
@@ -12,4 +13,4 @@ using PurgeProgress = std::function<void()>;
 // Deletes every event dated before today whose booking chain holds
 // together, in one locked part, committed in batches. Returns the warnings
 // for the screen to show.
-std::vector<std::string> purgePastEvents(BookingContext& ctx, const PurgeProgress& progress);
+std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress);

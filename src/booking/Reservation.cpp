@@ -10,6 +10,7 @@
 #include "booking/UserName.h"
 #include "platform/ErrorCodes.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 #include "store/Scan.h"
@@ -17,6 +18,7 @@
 #include "store/Transaction.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
+#include "time/TimeState.h"
 
 namespace {
 
@@ -25,15 +27,15 @@ constexpr int kEventLimit = 995;
 // the files are looked after before saves are refused at 32,767.
 constexpr int kCapacityWarningRec = 32000;
 
-void noteNewRecord(BookingContext& ctx, int recordNo) {
-    if (recordNo > ctx.booking.HighestNewRec) ctx.booking.HighestNewRec = recordNo;
+void noteNewRecord(BookingState& b, int recordNo) {
+    if (recordNo > b.HighestNewRec) b.HighestNewRec = recordNo;
 }
 
 }  // namespace
 
 std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
-std::int16_t recordNumber(BookingContext& ctx, int recordNo) {
+std::int16_t recordNumber(Context& ctx, int recordNo) {
     if (recordNo > kMaxRecordNo) {
         errHandler(ctx, [&] {
             platform::fail(platform::Problem::BadRecordNumber, "no record number left: " + std::to_string(recordNo));
@@ -42,14 +44,12 @@ std::int16_t recordNumber(BookingContext& ctx, int recordNo) {
     return static_cast<std::int16_t>(recordNo);
 }
 
-bool newBookingDue(BookingContext& ctx, const BookingEntry& e) {
-    const BookingState& b = ctx.booking;
+bool newBookingDue(const BookingState& b, const BookingEntry& e) {
     if (e.contact != b.LastContact) return true;
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out) {
     RoomScheduleRecord& s = ctx.store.schedule;
     ctx.shared.MessageText = "";
     out.message = "";
@@ -58,31 +58,31 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
     Transaction reservation(ctx);
-    makeBookingRec(ctx, entry, out);
+    makeBookingRec(ctx, b, time, entry, out);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (ctx.time.ReqSlot[i] != SlotRequest::Booked) continue;
+            if (time.ReqSlot[i] != SlotRequest::Booked) continue;
             b.SlotFlag[i] = kBookedFlag;
             b.SlotCell[i] = b.NewSlotCell;
         }
-        joinSlots(ctx);
+        joinSlots(ctx, b);
     } else {
-        freeSchdRec(ctx);
-        noteNewRecord(ctx, ctx.booking.CurSchedRec);
+        freeSchdRec(ctx, b);
+        noteNewRecord(b, b.CurSchedRec);
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = ctx.time.ReqSlot[i] == SlotRequest::Booked;
+            const bool booked = time.ReqSlot[i] == SlotRequest::Booked;
             b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
-        joinSlots(ctx);
+        joinSlots(ctx, b);
     }
-    writeRecordAt(ctx, kScheduleOut, ctx.booking.CurSchedRec);
+    writeRecordAt(ctx, kScheduleOut, b.CurSchedRec);
 
-    setEventBookingPntr(ctx);
+    setEventBookingPntr(ctx, b);
     // Shown on the first run of the save only, when a take-back runs it again.
     if (b.HighestNewRec >= kCapacityWarningRec && !b.TakeBackAnswer) warn(ctx, out, kCapacityText);
 
@@ -92,11 +92,11 @@ void makeRes(BookingContext& ctx, const BookingEntry& entry, BookingOutcome& out
         // undone, files and run state; the save then runs again with the answer.
         if (!b.TakeBackAnswer) throw TakeBackToConfirm{};
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        out.add(delEvent(ctx, entry, *b.TakeBackAnswer));
+        out.add(delEvent(ctx, b, entry, *b.TakeBackAnswer));
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
-        ctx.booking.SilentDelete = false;
+        b.SilentDelete = false;
     }
     reservation.commit();
 
@@ -113,8 +113,7 @@ namespace {
 // Whether the booking this run made last is still there to extend, its
 // chain whole: another clerk may have deleted it, or events of it, since.
 // Its count and last event are taken from the file.
-bool madeBookingStands(BookingContext& ctx) {
-    BookingState& b = ctx.booking;
+bool madeBookingStands(Context& ctx, BookingState& b) {
     if (b.MadeBookingRec < 1) return false;
     readRecordAt(ctx, kBookingIn, b.MadeBookingRec);
     const BookingRecord& booking = ctx.store.booking;
@@ -141,15 +140,14 @@ bool madeBookingStands(BookingContext& ctx) {
 
 }  // namespace
 
-void makeBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
-    if (newBookingDue(ctx, e) || !madeBookingStands(ctx)) {
-        newBookingRec(ctx, e, out);
+void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
+    if (newBookingDue(b, e) || !madeBookingStands(ctx, b)) {
+        newBookingRec(ctx, b, time, e, out);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
-        ctx.booking.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(ctx, e, out);
+        b.CurBookingRec = b.MadeBookingRec;
+        makeEventRec(ctx, b, time, e, out);
     }
     ctx.shared.ErrorProcName = "makeBookingRec.bas";
     b.LastDate = e.date;
@@ -157,14 +155,13 @@ void makeBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& 
     ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
     BookingRecord& booking = ctx.store.booking;
     std::int16_t& recordNo = ctx.store.RecordNo;
     ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(ctx, e, out);
+    makeEventRec(ctx, b, time, e, out);
 
     recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
 
@@ -177,25 +174,24 @@ void newBookingRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& o
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
     writeRecordAt(ctx, kBookingOut, recordNo);
-    noteNewRecord(ctx, recordNo);
+    noteNewRecord(b, recordNo);
 
-    ctx.booking.CurBookingRec = recordNo;
+    b.CurBookingRec = recordNo;
     b.MadeBookingRec = recordNo;
     b.MadeBooking = booking;
     closeAll(ctx);
 }
 
-void makeEventRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
     EventRecord& event = ctx.store.event;
-    std::int16_t& eventNo = ctx.booking.CurEventRec;
+    std::int16_t& eventNo = b.CurEventRec;
     eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
 
     const std::string& start = e.startTime;
     event.RoomNo = b.EventRoomNo;
     event.EventDate = b.BkDate;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
-    setEvTimes(ctx.time, event);
+    setEvTimes(time, event);
 
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
@@ -204,19 +200,18 @@ void makeEventRec(BookingContext& ctx, const BookingEntry& e, BookingOutcome& ou
         b.TooManyEvents = true;
     }
     writeRecordAt(ctx, kEventOut, eventNo);
-    noteNewRecord(ctx, eventNo);
+    noteNewRecord(b, eventNo);
 
     b.NewEventRec = eventNo;
     ctx.shared.ErrorProcName = "makeEventRec.bas";
 }
 
-void freeSchdRec(BookingContext& ctx) {
+void freeSchdRec(Context& ctx, BookingState& b) {
     ctx.shared.ErrorProcName = "freeSchdRec.bas";
-    ctx.booking.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
+    b.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
 }
 
-void setEventBookingPntr(BookingContext& ctx) {
-    BookingState& b = ctx.booking;
+void setEventBookingPntr(Context& ctx, BookingState& b) {
     EventRecord& event = ctx.store.event;
     ctx.shared.ErrorProcName = "setEventBookingPntr.bas";
     const bool first = event.EventSeq == 1;
@@ -224,7 +219,7 @@ void setEventBookingPntr(BookingContext& ctx) {
 
     readRecordAt(ctx, kEventIn, b.NewEventRec);
     event.PrevRec = back;
-    event.SchedRec = ctx.booking.CurSchedRec;
+    event.SchedRec = b.CurSchedRec;
     writeRecordAt(ctx, kEventOut, b.NewEventRec);
     b.LastEventRec = b.NewEventRec;
 
@@ -234,7 +229,7 @@ void setEventBookingPntr(BookingContext& ctx) {
         writeRecordAt(ctx, kEventOut, back);
     }
 
-    readRecordAt(ctx, kBookingIn, ctx.booking.CurBookingRec);
+    readRecordAt(ctx, kBookingIn, b.CurBookingRec);
     ctx.store.booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, ctx.booking.CurBookingRec);
+    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
 }

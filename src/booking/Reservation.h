@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-struct BookingContext;
+struct BookingState;
+struct Context;
 struct BookingEntry;
 
 // Ends the locked part of a save that went over the event limit: the save
@@ -21,8 +22,8 @@ std::string roomKey(const std::string& text);
 // The number of a record to be written, as a scan returned it. Beyond what
 // a 16-bit number holds it is a bad record number: reported, and the save
 // abandoned, rather than written over the last record.
-std::int16_t recordNumber(BookingContext& ctx, int recordNo);
+std::int16_t recordNumber(Context& ctx, int recordNo);
 
 // The save extends the current booking only for the same last name on
 // another date or in another room.
-bool newBookingDue(BookingContext& ctx, const BookingEntry& e);
+bool newBookingDue(const BookingState& b, const BookingEntry& e);

@@ -9,6 +9,7 @@
 #include "booking/BookingState.h"
 #include "rooms/RoomFiles.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/FixedText.h"
 #include "store/Locked.h"
 #include "store/Numbers.h"
@@ -51,8 +52,7 @@ std::int16_t seatsOf(const RoomDescriptionRecord& room) {
 
 }  // namespace
 
-RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry) {
-    BookingState& b = ctx.booking;
+RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
     const double wanted = wholeNumber(entry.seats);
@@ -87,21 +87,21 @@ RoomFound searchRoom(BookingContext& ctx, const BookingEntry& entry) {
     return found;
 }
 
-RoomFound findRoom(BookingContext& ctx, const BookingEntry& entry) {
+RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     RoomFound found;
     underLock(ctx, DataLock::Mode::Shared, [&] {
-        found = searchRoom(ctx, entry);
-        if (found.refusal == nullptr && !found.matched && ctx.booking.FindNextMode) {
+        found = searchRoom(ctx, b, entry);
+        if (found.refusal == nullptr && !found.matched && b.FindNextMode) {
             // Nothing after the room last found: start over from the first room.
-            ctx.booking.FindNextMode = false;
-            found = searchRoom(ctx, entry);
+            b.FindNextMode = false;
+            found = searchRoom(ctx, b, entry);
         }
     });
     return found;
 }
 
-bool foundRoomStillFits(BookingContext& ctx, const BookingEntry& entry) {
-    const std::string roomNo = padTo(ctx.booking.FoundRoomNo, 10);
+bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry) {
+    const std::string roomNo = padTo(b.FoundRoomNo, 10);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     const double wanted = wholeNumber(entry.seats);
     const RoomDescriptionRecord& room = ctx.store.room;

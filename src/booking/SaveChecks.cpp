@@ -9,17 +9,19 @@
 #include "booking/Reservation.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Errors.h"
 #include "store/Locked.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
+#include "time/TimeState.h"
 
 namespace {
 
 // Whether a file still has a record that a 16-bit number reaches: room to
 // append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(BookingContext& ctx, int readChannel) {
+bool hasRoom(Context& ctx, int readChannel) {
     readRecordAt(ctx, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
     if (endOfFile(ctx, readChannel)) return true;
     return firstFreeRecord(ctx, readChannel) <= kMaxRecordNo;
@@ -27,10 +29,10 @@ bool hasRoom(BookingContext& ctx, int readChannel) {
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
-bool capacityAllows(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
+bool capacityAllows(Context& ctx, BookingState& b, const BookingEntry& e, BookingOutcome& out) {
     bool room = hasRoom(ctx, kEventIn);
-    if (room && newBookingDue(ctx, e)) room = hasRoom(ctx, kBookingIn);
-    if (room && !ctx.booking.SchedFound) room = hasRoom(ctx, kScheduleIn);
+    if (room && newBookingDue(b, e)) room = hasRoom(ctx, kBookingIn);
+    if (room && !b.SchedFound) room = hasRoom(ctx, kScheduleIn);
     closeAll(ctx);
     if (!room) warn(ctx, out, kCapacityText);
     return room;
@@ -38,15 +40,14 @@ bool capacityAllows(BookingContext& ctx, const BookingEntry& e, BookingOutcome& 
 
 // The part of SAVE under the lock: the room and its schedule read anew, then
 // the reservation made.
-void lockedSave(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out) {
-    BookingState& b = ctx.booking;
+void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
     b.SchRoomNo = roomKey(e.roomNo);
     b.SchDate = e.date;
     if (isBlank(b.SchRoomNo)) {
         warn(ctx, out, "Room No. is required.  Click on FIND");
         return;
     }
-    if (!foundRoomStillFits(ctx, e)) {
+    if (!foundRoomStillFits(ctx, b, e)) {
         warn(ctx, out, "The room has been changed or deleted since it was found.  Click on FIND before SAVE");
         return;
     }
@@ -59,13 +60,13 @@ void lockedSave(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out)
     });
     b.SchedFound = !stop.pastEnd;
     // Without one, makeRes places a new record (freeSchdRec).
-    ctx.booking.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+    b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(ctx);
+        splitSlots(ctx, b);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
-            const SlotRequest req = ctx.time.ReqSlot[i];
+            const SlotRequest req = time.ReqSlot[i];
             if (req == SlotRequest::End) break;
             if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
                 ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
@@ -74,8 +75,8 @@ void lockedSave(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out)
             }
         }
     }
-    if (!capacityAllows(ctx, e, out)) return;
-    makeRes(ctx, e, out);
+    if (!capacityAllows(ctx, b, e, out)) return;
+    makeRes(ctx, b, time, e, out);
     out.made = true;
 }
 
@@ -85,7 +86,7 @@ void lockedSave(BookingContext& ctx, const BookingEntry& e, BookingOutcome& out)
 // after the lock of the save is given back (so that a retry of the copy
 // never books again). A copy that fails is told for what it is, and the
 // save still ends as made.
-void copyReservation(BookingContext& ctx) {
+void copyReservation(Context& ctx) {
     FailureNote note(ctx, kCopyNotMade);
     try {
         copyToTmp(ctx);
@@ -94,9 +95,9 @@ void copyReservation(BookingContext& ctx) {
     }
 }
 
-BookingOutcome saveBooking(BookingContext& ctx, const BookingEntry& e, std::optional<bool> takeBack) {
+BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e,
+                           std::optional<bool> takeBack) {
     BookingOutcome out;
-    BookingState& b = ctx.booking;
     ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
     if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
@@ -122,7 +123,7 @@ BookingOutcome saveBooking(BookingContext& ctx, const BookingEntry& e, std::opti
         underLock(ctx, DataLock::Mode::Exclusive, [&] {
             const OutcomeOfTry attempt(ctx, out);
             out.message = "";
-            lockedSave(ctx, e, out);
+            lockedSave(ctx, b, time, e, out);
         });
     } catch (const TakeBackToConfirm&) {
         out.confirmTakeBack = true;

@@ -4,9 +4,10 @@
 // number, 6 characters), both indexed 1-48.
 #include "store/Records.h"
 
-struct BookingContext;
+struct BookingState;
+struct Context;
 
 // SlotFlags and SlotData of the schedule buffer into SlotFlag and SlotCell.
-void splitSlots(BookingContext& ctx);
+void splitSlots(Context& ctx, BookingState& b);
 // SlotFlag and SlotCell back into the schedule buffer.
-void joinSlots(BookingContext& ctx);
+void joinSlots(Context& ctx, BookingState& b);

@@ -7,6 +7,7 @@
 #include "booking/BookingState.h"
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Numbers.h"
 #include "time/EventSpan.h"
 
@@ -16,8 +17,8 @@ constexpr const char* kNoon = "12:00p";
 
 // Whether another event of the booking that lost an event starts at noon
 // in the same schedule record.
-bool otherEventStartsAtNoon(BookingContext& ctx) {
-    const std::int16_t bookingNo = ctx.booking.CurBookingRec;
+bool otherEventStartsAtNoon(Context& ctx, BookingState& b) {
+    const std::int16_t bookingNo = b.CurBookingRec;
     if (bookingNo < 1) return false;
     readRecordAt(ctx, kBookingIn, bookingNo);
     if (endOfFile(ctx, kBookingIn)) return false;
@@ -30,7 +31,7 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
         readEvent(ctx, r);
         if (endOfFile(ctx, kEventIn)) break;
         const EventRecord& e = ctx.store.event;
-        if (e.SchedRec == ctx.booking.CurSchedRec && e.StartTime == kNoon) return true;
+        if (e.SchedRec == b.CurSchedRec && e.StartTime == kNoon) return true;
         r = e.NextRec;
     }
     return false;
@@ -41,10 +42,9 @@ bool otherEventStartsAtNoon(BookingContext& ctx) {
 // After a morning start, a "12:00p" end is midnight when the booking holds
 // the slot from noon and none of its other events here starts at noon (no
 // two events share a slot).
-void deletedSpan(BookingContext& ctx, int& first, int& end) {
-    const BookingState& b = ctx.booking;
+void deletedSpan(Context& ctx, BookingState& b, int& first, int& end) {
     const auto span = eventSpan(b.DelStartTime, b.DelEndTime, [&ctx, &b] {
-        return numericValue(b.SlotCell[kNoonSlot]) == ctx.booking.CurBookingRec && !otherEventStartsAtNoon(ctx);
+        return numericValue(b.SlotCell[kNoonSlot]) == b.CurBookingRec && !otherEventStartsAtNoon(ctx, b);
     });
     first = span ? span->first : 1;
     end = span ? span->end : kSlots + 1;
@@ -52,24 +52,23 @@ void deletedSpan(BookingContext& ctx, int& first, int& end) {
 
 }  // namespace
 
-void updSchd(BookingContext& ctx) {
-    BookingState& b = ctx.booking;
+void updSchd(Context& ctx, BookingState& b) {
     RoomScheduleRecord& s = ctx.store.schedule;
-    const std::int16_t sched = ctx.booking.CurSchedRec;
+    const std::int16_t sched = b.CurSchedRec;
     // A damaged event may name no schedule record; there is nothing to free.
     if (sched >= 1) {
         readRecordAt(ctx, kScheduleIn, sched);
         if (!endOfFile(ctx, kScheduleIn)) {
-            splitSlots(ctx);
+            splitSlots(ctx, b);
             // Slot data name bookings, not events: a booking with two spans
             // in this room on this date keeps the other span's slots.
             int first = 0;
             int end = 0;
-            deletedSpan(ctx, first, end);
+            deletedSpan(ctx, b, first, end);
             bool allFree = true;
             for (int i = 1; i <= kSlots; ++i) {
                 std::string& cell = b.SlotCell[i];
-                if (i >= first && i < end && numericValue(cell) == ctx.booking.CurBookingRec) {
+                if (i >= first && i < end && numericValue(cell) == b.CurBookingRec) {
                     cell = kFreeSlotData;
                     b.SlotFlag[i] = kFreeFlag;
                 }
@@ -79,15 +78,15 @@ void updSchd(BookingContext& ctx) {
                 s.SchedDate = "";
                 s.RoomNo = "";
             }
-            joinSlots(ctx);
+            joinSlots(ctx, b);
             writeRecordAt(ctx, kScheduleOut, sched);
         }
     }
     ctx.shared.ErrorProcName = "updSchd.bas";
 }
 
-void showDeletion(BookingContext& ctx, BookingOutcome& out) {
-    if (ctx.booking.SilentDelete) return;
-    ctx.shared.MessageText = ctx.booking.TooManyEvents ? "The booking is not made." : "The event is deleted";
+void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {
+    if (b.SilentDelete) return;
+    ctx.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
     out.message = ctx.shared.MessageText;
 }

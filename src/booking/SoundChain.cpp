@@ -3,12 +3,13 @@
 #include "booking/Booking.h"
 #include "booking/BookingState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 
 namespace {
 
 // The booking record an event's chain leads back to; 0 when the way back
 // breaks off or goes round.
-std::int16_t bookingBehind(BookingContext& ctx, std::int16_t eventRec) {
+std::int16_t bookingBehind(Context& ctx, std::int16_t eventRec) {
     const EventRecord& event = ctx.store.event;
     std::int16_t r = eventRec;
     for (int steps = 0; r >= 1 && steps < kChainLimit; ++steps) {
@@ -22,7 +23,7 @@ std::int16_t bookingBehind(BookingContext& ctx, std::int16_t eventRec) {
 
 // Whether the booking's events are 1 to EventCount in order, each linked
 // back to the one before, the last ending the chain.
-bool chainForward(BookingContext& ctx, std::int16_t bookingRec, const BookingRecord& booking) {
+bool chainForward(Context& ctx, std::int16_t bookingRec, const BookingRecord& booking) {
     const EventRecord& event = ctx.store.event;
     if (booking.EventCount < 1 || booking.EventCount > kChainLimit) return false;
     std::int16_t r = booking.FirstEventRec;
@@ -39,7 +40,7 @@ bool chainForward(BookingContext& ctx, std::int16_t bookingRec, const BookingRec
 
 }  // namespace
 
-std::int16_t soundOwner(BookingContext& ctx, std::int16_t eventRec) {
+std::int16_t soundOwner(Context& ctx, std::int16_t eventRec) {
     const std::int16_t bookingRec = bookingBehind(ctx, eventRec);
     if (bookingRec < 1) return 0;
     readRecordAt(ctx, kBookingIn, bookingRec);

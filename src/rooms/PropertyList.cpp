@@ -6,6 +6,7 @@
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/FixedText.h"
 #include "store/Locked.h"
 #include "store/Scan.h"
@@ -13,23 +14,17 @@
 
 namespace {
 
-constexpr const char* kListChanged =
-    "The property list has changed since it was opened here.  Click OK to replace it with this list.";
-
 // Under the lock: whether the file may be replaced with `saved`. A list on
-// file other than the one opened here is replaced only once the clerk has
-// agreed to replace that very list: asked with the lock given back, then
-// read again.
-bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved, std::optional<std::vector<std::string>>& agreed,
-              bool& declined, PropertySave& result) {
-    if (declined) return false;
+// file other than the one opened here (or the one the clerk agreed to
+// replace) is not replaced: the clerk is asked first, with the lock given
+// back.
+bool saveable(Context& ctx, const RoomsState& rooms, const std::vector<std::string>& saved,
+              const std::optional<std::vector<std::string>>& agreed, PropertySave& result) {
     const std::vector<std::string> now = readPropertyNames(ctx);
     closeAll(ctx);
-    if (now != ctx.rooms.LoadedProperties && now != agreed) {
-        throw QuestionUnderLock{kListChanged, "WARNING", [&agreed, &declined, now](bool ok) {
-                                    if (ok) agreed = now;
-                                    declined = !ok;
-                                }};
+    if (now != rooms.LoadedProperties && now != agreed) {
+        result.changedList = now;
+        return false;
     }
     for (const std::string& name : now) {
         if (std::find(saved.begin(), saved.end(), name) != saved.end()) continue;
@@ -45,18 +40,17 @@ bool saveable(RoomsContext& ctx, const std::vector<std::string>& saved, std::opt
 
 }  // namespace
 
-PropertySave saveProperties(RoomsContext& ctx, const std::vector<std::string>& list) {
+PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<std::string>& list,
+                            const std::optional<std::vector<std::string>>& agreed) {
     // The names as the file keeps them: 20 characters each.
     std::vector<std::string> saved;
     for (const std::string& name : list) saved.push_back(padTo(name, 20));
-    std::optional<std::vector<std::string>> agreed;
-    bool declined = false;
     PropertySave result;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         result = PropertySave{};
         // The list replaces the file whole, or not at all.
         Transaction save(ctx);
-        if (!saveable(ctx, saved, agreed, declined, result)) return;
+        if (!saveable(ctx, rooms, saved, agreed, result)) return;
         ctx.store.IoOperationCode = kIoProperty;
         openFile(ctx, kPropertyOut);
         for (const std::string& name : saved) {
@@ -64,7 +58,7 @@ PropertySave saveProperties(RoomsContext& ctx, const std::vector<std::string>& l
             writeProperty(ctx, name);
         }
         save.commit();
-        ctx.rooms.LoadedProperties = saved;
+        rooms.LoadedProperties = saved;
         result.saved = true;
     });
     return result;

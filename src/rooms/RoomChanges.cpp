@@ -5,6 +5,7 @@
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
@@ -23,8 +24,8 @@ bool dropsAProperty(const RoomDescriptionRecord& room, const std::vector<std::st
 
 }  // namespace
 
-RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& properties, const std::string& size) {
-    RoomsState& rooms = ctx.rooms;
+RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::string>& properties,
+                    const std::string& size) {
     RoomChange change;
     // What the save decides on is read under the lock it writes under.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
@@ -34,7 +35,7 @@ RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& propertie
         // The room is looked up again: the number may have been stored since
         // Next (saved twice), or its record freed and reused by another room.
         // Saving where the number is stored now keeps room numbers unique.
-        const RoomLookup lookup = lookUpEnteredRoom(ctx);
+        const RoomLookup lookup = lookUpEnteredRoom(ctx, rooms);
 
         // A property taken off while the room was free: another clerk may have
         // booked it since.
@@ -70,7 +71,7 @@ RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& propertie
     return change;
 }
 
-RoomChange deleteRoom(RoomsContext& ctx, const std::string& roomNo) {
+RoomChange deleteRoom(Context& ctx, const std::string& roomNo) {
     RoomChange change;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         change = {};

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-struct RoomsContext;
+struct Context;
+struct RoomsState;
 
 struct RoomChange {
     enum class Outcome {
@@ -23,6 +24,7 @@ struct RoomChange {
 // Stores room EnteredRoomNo with `properties` (at most five, in order) and
 // `size` (20 characters). The room is looked up again first: RoomFound,
 // RoomRecNo and OldRoomSize tell where it stands now.
-RoomChange saveRoom(RoomsContext& ctx, const std::vector<std::string>& properties, const std::string& size);
+RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::string>& properties,
+                    const std::string& size);
 // Frees the record of room `roomNo` (10 characters).
-RoomChange deleteRoom(RoomsContext& ctx, const std::string& roomNo);
+RoomChange deleteRoom(Context& ctx, const std::string& roomNo);

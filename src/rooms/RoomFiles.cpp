@@ -2,6 +2,7 @@
 
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Scan.h"
 
 RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo) {
@@ -19,8 +20,7 @@ RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo) {
     return result;
 }
 
-RoomLookup lookUpEnteredRoom(RoomsContext& ctx) {
-    RoomsState& rooms = ctx.rooms;
+RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms) {
     const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
     rooms.RoomFound = lookup.found != 0;
     if (rooms.RoomFound) {
@@ -33,7 +33,7 @@ RoomLookup lookUpEnteredRoom(RoomsContext& ctx) {
     return lookup;
 }
 
-bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate) {
+bool roomBooked(Context& ctx, const std::string& roomNo, std::string& bookedDate) {
     bool booked = false;
     scanRecords(ctx, kScheduleIn, [&](int) {
         if (ctx.store.schedule.RoomNo.str() != roomNo) return true;
@@ -44,7 +44,7 @@ bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& booke
     return booked;
 }
 
-std::optional<std::string> roomWith(RoomsContext& ctx, const std::string& entry) {
+std::optional<std::string> roomWith(Context& ctx, const std::string& entry) {
     std::optional<std::string> usedBy;
     scanRecords(ctx, kRoomIn, [&](int) {
         const RoomDescriptionRecord& room = ctx.store.room;

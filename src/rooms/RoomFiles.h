@@ -6,7 +6,7 @@
 #include <string>
 
 struct Context;
-struct RoomsContext;
+struct RoomsState;
 
 struct RoomLookup {
     std::int16_t found = 0;      // record of the room, 0 when not stored
@@ -23,11 +23,11 @@ RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo);
 // Looks up EnteredRoomNo and notes where it stands: RoomFound, RoomRecNo
 // (for a new room the record after the last one, 0 when no number is left)
 // and OldRoomSize (blank for a new room).
-RoomLookup lookUpEnteredRoom(RoomsContext& ctx);
+RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms);
 
 // Whether ROOMSCHD.DAT holds a schedule record of the room, whatever its
 // date; `bookedDate` gets the date of the first one.
-bool roomBooked(RoomsContext& ctx, const std::string& roomNo, std::string& bookedDate);
+bool roomBooked(Context& ctx, const std::string& roomNo, std::string& bookedDate);
 
 // The number of the first room that has the property, if any.
-std::optional<std::string> roomWith(RoomsContext& ctx, const std::string& entry);
+std::optional<std::string> roomWith(Context& ctx, const std::string& entry);

@@ -2,10 +2,12 @@
 
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/OpenFiles.h"
+#include "store/Scan.h"
 
-std::optional<std::string> bookedDate(RoomsContext& ctx, const std::string& roomNo) {
+std::optional<std::string> bookedDate(Context& ctx, const std::string& roomNo) {
     std::optional<std::string> booked;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         std::string date;
@@ -15,11 +17,30 @@ std::optional<std::string> bookedDate(RoomsContext& ctx, const std::string& room
     return booked;
 }
 
-std::optional<std::string> roomAssigned(RoomsContext& ctx, const std::string& property) {
+std::optional<std::string> roomAssigned(Context& ctx, const std::string& property) {
     std::optional<std::string> room;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         room = roomWith(ctx, property);
         closeAll(ctx);
     });
     return room;
+}
+
+std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms) {
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        rooms.LoadedProperties = readPropertyNames(ctx);
+        closeAll(ctx);
+    });
+    return rooms.LoadedProperties;
+}
+
+RoomOpened openEnteredRoom(Context& ctx, RoomsState& rooms) {
+    RoomOpened opened;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        lookUpEnteredRoom(ctx, rooms);
+        opened.room = rooms.RoomFound ? std::optional(ctx.store.room) : std::nullopt;
+        opened.properties = readPropertyNames(ctx);
+        closeAll(ctx);
+    });
+    return opened;
 }

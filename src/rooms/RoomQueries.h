@@ -3,11 +3,27 @@
 // with the files closed after.
 #include <optional>
 #include <string>
+#include <vector>
 
-struct RoomsContext;
+#include "store/Records.h"
+
+struct Context;
+struct RoomsState;
 
 // The date of the first schedule of room `roomNo` (10 characters), when the
 // room is booked.
-std::optional<std::string> bookedDate(RoomsContext& ctx, const std::string& roomNo);
+std::optional<std::string> bookedDate(Context& ctx, const std::string& roomNo);
 // The number of the first room that has the property, if any.
-std::optional<std::string> roomAssigned(RoomsContext& ctx, const std::string& property);
+std::optional<std::string> roomAssigned(Context& ctx, const std::string& property);
+
+// The property list as the file holds it, now the list opened here
+// (LoadedProperties).
+std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms);
+
+// Room EnteredRoomNo as the set-up screen opens it: looked up (RoomFound,
+// RoomRecNo, OldRoomSize noted), with the property list to pick from.
+struct RoomOpened {
+    std::optional<RoomDescriptionRecord> room;  // nullopt for a new room
+    std::vector<std::string> properties;
+};
+RoomOpened openEnteredRoom(Context& ctx, RoomsState& rooms);

@@ -7,6 +7,7 @@
 
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
+#include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
@@ -32,7 +33,7 @@ std::string roomLines(const RoomDescriptionRecord& room) {
 
 }  // namespace
 
-void buildRoomCatalogue(RoomsContext& ctx) {
+std::string roomCatalogue(Context& ctx) {
     // Free records are kept for now: they sort as 0, like every number that
     // does not start with a digit, and are skipped when listed.
     struct Entry {
@@ -51,11 +52,11 @@ void buildRoomCatalogue(RoomsContext& ctx) {
     // Stable, so rooms of equal value keep their file order.
     std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
 
-    std::string& text = ctx.shared.ReportText;
-    text.clear();
+    std::string text;
     for (const Entry& entry : rooms) {
         if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
     }
+    return text;
 }
 
 std::string roomCatalogueHeading(const std::string& spelledToday) {

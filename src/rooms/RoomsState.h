@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "time/TimeState.h"
-
 struct RoomsState {
     bool PropListChanged = false;
     bool PropScreenOpened = false;
@@ -21,10 +19,4 @@ struct RoomsState {
     std::string SavedRoomSize;
     bool RoomScreenChanged = false;
     bool RoomScreenOpened = false;
-};
-
-// What the room catalogue and property list logic works with.
-struct RoomsContext : TimeContext {
-    using TimeContext::TimeContext;
-    RoomsState rooms;
 };

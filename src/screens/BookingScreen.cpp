@@ -166,7 +166,7 @@ void cmdFindBk_Click(ScreenContext& ctx) {
     }
     f.txtRmNoBk.setText("");
 
-    const RoomFound found = findRoom(ctx, f.entry());
+    const RoomFound found = findRoom(ctx, ctx.booking, f.entry());
     if (found.refusal != nullptr) {
         warnBox(ctx, found.refusal);
         f.setFocus(f.txtRmSizeBk);
@@ -221,15 +221,17 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         warnBox(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    if (const TimeRefusal refusal = scrTimesBk(ctx, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text))
+    if (const TimeRefusal refusal =
+            scrTimesBk(ctx, ctx.time, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text)) {
         warnBox(ctx, *refusal);
-    if (!ctx.shared.ErrorFlag) {
-        BookingOutcome saved = saveBooking(ctx, f.entry());
+    } else {
+        BookingOutcome saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry());
         if (saved.confirmTakeBack) {
             // Over the event limit: asked with the lock given back, then saved
             // again with the answer.
             f.show(ctx, saved);
-            saved = saveBooking(ctx, f.entry(), ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true));
+            saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry(),
+                                ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true));
         }
         f.show(ctx, saved);
         // After the take-back, so that the copy never holds an event taken back.
@@ -296,7 +298,7 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");
     const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
-    f.show(ctx, delEvent(ctx, f.entry(), confirmed));
+    f.show(ctx, delEvent(ctx, ctx.booking, f.entry(), confirmed));
     // Read anew: the deletion's own lock is given back.
     loadNames(ctx);
     closeAll(ctx);

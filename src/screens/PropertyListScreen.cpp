@@ -7,12 +7,9 @@
 #include "rooms/PropertyNames.h"
 #include "rooms/RoomQueries.h"
 #include "screens/ScreenContext.h"
-#include "store/Channels.h"
 #include "store/DataSet.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/Numbers.h"
-#include "store/Scan.h"
 
 namespace {
 
@@ -40,21 +37,19 @@ PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties
 
 void propEdt(ScreenContext& ctx) {
     requirePropertyList(ctx);
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        PropertyListScreen& f = ctx.propertyListScreen;
-        ctx.shared.ErrorProcName = "propEdt.bas";
-        ctx.desktop.show(f);
-        ctx.rooms.PropScreenOpened = true;
-        // Opening the property list counts as leaving the room set-up screen.
-        ctx.rooms.RoomScreenOpened = false;
-        f.lblSaved.caption = "";
-        f.properties.clear();
-        ctx.rooms.LoadedProperties = readPropertyNames(ctx);
-        for (const std::string& name : ctx.rooms.LoadedProperties) f.properties.add(name);
-        showCount(ctx);
-        f.setFocus(f.newProperty);
-        closeAll(ctx);
-    });
+    // Read first: a clerk who gives up waiting for the files stays where he was.
+    const std::vector<std::string> names = openPropertyList(ctx, ctx.rooms);
+    PropertyListScreen& f = ctx.propertyListScreen;
+    ctx.shared.ErrorProcName = "propEdt.bas";
+    ctx.desktop.show(f);
+    ctx.rooms.PropScreenOpened = true;
+    // Opening the property list counts as leaving the room set-up screen.
+    ctx.rooms.RoomScreenOpened = false;
+    f.lblSaved.caption = "";
+    f.properties.clear();
+    for (const std::string& name : names) f.properties.add(name);
+    showCount(ctx);
+    f.setFocus(f.newProperty);
 }
 
 void cmdAdd_Click(ScreenContext& ctx) {
@@ -108,7 +103,13 @@ void saveProp(ScreenContext& ctx) {
     }
     std::vector<std::string> list;
     for (int i = 0; i < f.properties.count(); ++i) list.push_back(f.properties.item(i));
-    const PropertySave result = saveProperties(ctx, list);
+    PropertySave result = saveProperties(ctx, ctx.rooms, list);
+    // Another clerk saved a list meanwhile: replaced only once this clerk
+    // agrees to replace that very list.
+    while (result.changedList) {
+        if (!ctx.dialogs.message(kListChangedText, "WARNING", true)) return;
+        result = saveProperties(ctx, ctx.rooms, list, result.changedList);
+    }
     if (result.assignedTo) refuseAssigned(ctx, *result.assignedTo);
     if (!result.saved) return;
     f.lblSaved.caption = "LIST SAVED";

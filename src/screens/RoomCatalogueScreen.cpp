@@ -16,7 +16,7 @@ RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properti
 
 void listRooms(ScreenContext& ctx) {
     // Built first: a clerk who gives up waiting for the files stays where he was.
-    buildRoomCatalogue(ctx);
+    ctx.shared.ReportText = roomCatalogue(ctx);
     ctx.desktop.show(ctx.roomCatalogueScreen);
     ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
 }

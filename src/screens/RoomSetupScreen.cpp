@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "rooms/RoomChanges.h"
-#include "rooms/RoomFiles.h"
 #include "rooms/RoomQueries.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/Channels.h"
 #include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
-#include "store/Locked.h"
 #include "store/Numbers.h"
-#include "store/Scan.h"
 #include "store/Text.h"
 
 namespace {
@@ -79,35 +75,31 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
     f.txtRoomNo.setText(answer);
     rooms.EnteredRoomNo = padTo(answer, 10);
 
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        lookUpEnteredRoom(ctx);
-        const RoomDescriptionRecord room = ctx.store.room;
-        if (rooms.RoomFound)
-            f.setFocus(f.cmdNext);
-        else
-            f.setFocus(f.txtSize);
+    const RoomOpened opened = openEnteredRoom(ctx, rooms);
+    if (opened.room)
+        f.setFocus(f.cmdNext);
+    else
+        f.setFocus(f.txtSize);
 
-        f.txtSize.setText("");
-        f.selListBox.clear();
-        f.avListBox.clear();
-        for (const std::string& name : readPropertyNames(ctx)) f.avListBox.add(name);
+    f.txtSize.setText("");
+    f.selListBox.clear();
+    f.avListBox.clear();
+    for (const std::string& name : opened.properties) f.avListBox.add(name);
 
-        if (rooms.RoomFound) {
-            showSize(f.txtSize, room.RoomSize.str());
-            rooms.SavedRoomSize = room.RoomSize.str();
-            // The size goes last: a save drops it again, as it reads as a number.
-            for (const FixedText<20>* field : {&room.Property1, &room.Property2, &room.Property3, &room.Property4,
-                                               &room.Property5, &room.RoomSize}) {
-                if (!field->isBlank()) f.selListBox.add(field->str());
-            }
-            f.txtMsgRm.setText("");
-            ctx.shared.ErrorProcName = "roomEdt.bas";
-        } else {
-            rooms.SavedRoomSize = "";
-            f.txtMsgRm.setText("");
+    if (const std::optional<RoomDescriptionRecord>& room = opened.room) {
+        showSize(f.txtSize, room->RoomSize.str());
+        rooms.SavedRoomSize = room->RoomSize.str();
+        // The size goes last: a save drops it again, as it reads as a number.
+        for (const FixedText<20>* field : {&room->Property1, &room->Property2, &room->Property3, &room->Property4,
+                                           &room->Property5, &room->RoomSize}) {
+            if (!field->isBlank()) f.selListBox.add(field->str());
         }
-        closeAll(ctx);
-    });
+        f.txtMsgRm.setText("");
+        ctx.shared.ErrorProcName = "roomEdt.bas";
+    } else {
+        rooms.SavedRoomSize = "";
+        f.txtMsgRm.setText("");
+    }
 }
 
 namespace rmnor001 {
@@ -179,7 +171,7 @@ void saveScrn(ScreenContext& ctx) {
         return;
     }
 
-    const RoomChange change = saveRoom(ctx, kept, size);
+    const RoomChange change = saveRoom(ctx, rooms, kept, size);
     if (change.outcome == RoomChange::Outcome::PropertyBooked) {
         refuseBookedProperty(ctx, change.bookedDate);
         return;
@@ -201,7 +193,6 @@ void saveScrn(ScreenContext& ctx) {
     rooms.RoomScreenChanged = false;
     ctx.shared.ErrorProcName = "saveScrn.bas";
     ctx.shared.BackupDue = true;
-    closeAll(ctx);
 }
 
 void delRoom(ScreenContext& ctx) {
@@ -216,7 +207,6 @@ void delRoom(ScreenContext& ctx) {
     const std::string roomNo = padTo(f.txtRoomNo.text(), 10);
     if (isBlank(roomNo)) {
         ctx.dialogs.message("Do Next to select room No.", "", false);
-        closeAll(ctx);
         f.setFocus(f.cmdNext);
         return;
     }

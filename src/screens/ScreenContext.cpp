@@ -1,7 +1,7 @@
 #include "screens/ScreenContext.h"
 
 ScreenContext::ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs)
-    : BookingContext(services, dialogs, desktop), desktop(desktop) {
+    : Context(services, dialogs, desktop), desktop(desktop) {
     bindPropertyListScreen(*this);
     bindRoomSetupScreen(*this);
     bindRoomCatalogueScreen(*this);

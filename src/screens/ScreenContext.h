@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "booking/BookingState.h"
+#include "rooms/RoomsState.h"
 #include "screens/AboutScreen.h"
 #include "screens/BookingScreen.h"
 #include "screens/CalendarScreen.h"
@@ -17,6 +18,8 @@
 #include "screens/RoomSurveyScreen.h"
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
+#include "store/Context.h"
+#include "time/TimeState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 
@@ -41,7 +44,9 @@ struct CalendarState {
     bool TodayWasLast = false;
 };
 
-struct ScreenContext : BookingContext {
+// The run's store context, with the state each layer above the store owns
+// beside it: a layer's logic is handed its own state, never the others'.
+struct ScreenContext : Context {
     // Binds the handlers of every screen; the shell binds the way home.
     ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
 
@@ -55,6 +60,10 @@ struct ScreenContext : BookingContext {
             calendar = keptCalendar;
         };
     }
+
+    TimeState time;
+    RoomsState rooms;
+    BookingState booking;
 
     ui::Desktop& desktop;
     ScreenState screens;

@@ -75,6 +75,6 @@ void purgeEvnts(App& app) {
     app.shell.ExitCount++;
     showOpening(app);
     const std::vector<std::string> warnings =
-        purgePastEvents(app, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
+        purgePastEvents(app, app.booking, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
     for (const std::string& warning : warnings) warnBox(app, warning);
 }

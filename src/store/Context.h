@@ -2,9 +2,9 @@
 // What the code below the screens works with: the platform services, the
 // boxes and the status line it speaks to the clerk through, the record
 // buffers, the error state and the state every subsystem shares. The time,
-// rooms and booking logic add their state in contexts of their own
-// (TimeContext, RoomsContext, BookingContext); the views take this one and
-// the few values they use, so none of them sees the screens.
+// rooms, booking and views logic take this and, as parameters, their own
+// state (TimeState, RoomsState, BookingState, ViewsState) and the few
+// values they use: none of them sees another layer's state or the screens.
 #include <functional>
 
 #include "platform/Dialogs.h"

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "store/Context.h"
 #include "store/Errors.h"
+#include "store/OpenFiles.h"
 
 void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
     if (ctx.sys.files.lockHeld() != platform::LockMode::None) {
@@ -24,9 +25,13 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
         } catch (const QuestionUnderLock& asked) {
             question = asked;
         } catch (...) {
+            closeAll(ctx);
             ctx.store.KeptBoxes.clear();
             throw;
         }
+        // What was read under the lock may have been replaced since: the
+        // next part opens the files again.
+        closeAll(ctx);
         showKeptBoxes(ctx);
         if (question) {
             question->answered(ctx.dialogs.message(question->text, question->title, true));

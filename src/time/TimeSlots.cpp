@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "store/Context.h"
 #include "store/Numbers.h"
 #include "time/TimeState.h"
 
@@ -57,7 +58,7 @@ std::vector<std::string> loadDurn(Context& ctx) {
     return list;
 }
 
-TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
+TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
                      const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
@@ -70,30 +71,28 @@ TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::
     else if (eh == 0 && dh == 0)
         warning = "Select End Time or Duration";
     if (!warning) return std::nullopt;
-    ctx.shared.ErrorFlag = true;
-    ctx.time.TimeRejected = true;
+    time.TimeRejected = true;
     return warning;
 }
 
-TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first, int& last) {
+TimeRefusal durSlots(const std::string& start, const std::string& duration, int& first, int& last) {
     const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
     const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
     first = slotOf(start);
     last = first + n - 1;
     if (last <= kLastSlot) return std::nullopt;
-    ctx.shared.ErrorFlag = true;
     return "Time is out of bounds";
 }
 
-TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first, int& last) {
+TimeRefusal endSlots(TimeState& time, const std::string& start, const std::string& end, int& first, int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
     const bool eHalf = halfPast(end);
-    ctx.time.ReqEndHour = static_cast<std::int16_t>(eh);
+    time.ReqEndHour = static_cast<std::int16_t>(eh);
     // The end must be strictly later than the start.
     if (eh < sh || (eh == sh && eHalf <= sHalf)) {
-        ctx.time.TimeRejected = true;
+        time.TimeRejected = true;
         return "Time conflict";
     }
     first = slotOf(start);
@@ -101,29 +100,27 @@ TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::stri
     return std::nullopt;
 }
 
-TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
+TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText) {
-    ctx.shared.ErrorFlag = false;
-    ctx.time.ReqStartTime = startText;
-    ctx.time.ReqEndTime = endText;
-    ctx.time.ReqEndHour = 0;
+    time.ReqStartTime = startText;
+    time.ReqEndTime = endText;
+    time.ReqEndHour = 0;
 
-    ctx.time.TimeRejected = false;
-    if (TimeRefusal refusal = chkTimes(ctx, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
+    time.TimeRejected = false;
+    if (TimeRefusal refusal = chkTimes(time, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
         return refusal;
 
     int first = 0;
     int last = 0;
     if (leadingNumber(durationText) > 0) {
-        if (TimeRefusal refusal = durSlots(ctx, startText, durationText, first, last)) return refusal;
-    } else if (TimeRefusal refusal = endSlots(ctx, startText, endText, first, last)) {
-        ctx.shared.ErrorFlag = true;
+        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return refusal;
+    } else if (TimeRefusal refusal = endSlots(time, startText, endText, first, last)) {
         return refusal;
     }
 
     // Only texts from the pick lists reach this point in the program, but
     // keep the table's bounds whatever the texts were.
-    auto& slots = ctx.time.ReqSlot;
+    auto& slots = time.ReqSlot;
     for (int k = 1; k <= kSlots; ++k) slots[k] = SlotRequest::Free;
     for (int k = first; k <= last; ++k) {
         if (k >= 1 && k <= kSlots) slots[k] = SlotRequest::Booked;

@@ -11,7 +11,6 @@
 #include "time/TimeTable.h"
 
 struct Context;
-struct TimeContext;
 struct TimeState;
 
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
@@ -32,15 +31,15 @@ std::vector<std::string> loadDurn(Context& ctx);
 // nullopt when they pass.
 using TimeRefusal = std::optional<std::string>;
 
-// The time check of SAVE: sets ErrorFlag (true when refused), ReqSlot,
-// ReqStartTime, ReqEndTime, ReqEndHour from the three list texts.
-TimeRefusal scrTimesBk(TimeContext& ctx, const std::string& startText, const std::string& endText,
+// The time check of SAVE: sets ReqSlot, ReqStartTime, ReqEndTime and
+// ReqEndHour from the three list texts.
+TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText);
 // Its three steps. chkTimes takes the first two characters of each text.
-TimeRefusal chkTimes(TimeContext& ctx, const std::string& startHour, const std::string& endHour,
+TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
                      const std::string& durationHour);
-TimeRefusal durSlots(TimeContext& ctx, const std::string& start, const std::string& duration, int& first, int& last);
-TimeRefusal endSlots(TimeContext& ctx, const std::string& start, const std::string& end, int& first, int& last);
+TimeRefusal durSlots(const std::string& start, const std::string& duration, int& first, int& last);
+TimeRefusal endSlots(TimeState& time, const std::string& start, const std::string& end, int& first, int& last);
 
 // StartTime and EndTime of `event`, from the request of the last time check.
 void setEvTimes(TimeState& time, EventRecord& event);

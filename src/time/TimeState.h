@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/Context.h"
+#include "store/Records.h"
 
 // What a save asks of each half hour: nothing, the slot booked, or the
 // slot after the last one booked (the end of the span).
@@ -15,10 +15,4 @@ struct TimeState {
     std::int16_t ReqEndHour = 0;
     bool TimeRejected = false;
     PerSlot<SlotRequest> ReqSlot{};
-};
-
-// What the date and time logic works with.
-struct TimeContext : Context {
-    using Context::Context;
-    TimeState time;
 };

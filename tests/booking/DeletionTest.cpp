@@ -224,7 +224,7 @@ TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
     app.shared.KeyInits = "JB";
     app.shared.KeyStartTime = "09:00a";
     f.txtRmNoBk.setText("");  // the screen plays no part
-    t.act([&] { delEvent(app, {}, true); });
+    t.act([&] { delEvent(app, app.booking, {}, true); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(f.txtComment.text(), "untouched");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());

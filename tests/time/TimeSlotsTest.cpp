@@ -94,18 +94,19 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     TestApp t;
     t.app.time.ReqEndHour = 99;
 
-    const TimeRefusal refusal = scrTimesBk(t.app, c.start, c.end, c.duration);
+    const TimeRefusal refusal = scrTimesBk(t.app, t.app.time, c.start, c.end, c.duration);
 
     // The screen shows the warning: the check itself shows no box.
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(refusal, c.warning ? TimeRefusal(c.warning) : std::nullopt);
     EXPECT_EQ(t.app.time.ReqStartTime, c.start);
     EXPECT_EQ(t.app.time.ReqEndTime, c.end);
+    // The refusal is the only word of it: SAVE goes on exactly when there is none.
     if (c.warning) {
-        EXPECT_TRUE(t.app.shared.ErrorFlag);
+        EXPECT_TRUE(refusal.has_value());
         return;
     }
-    EXPECT_FALSE(t.app.shared.ErrorFlag);
+    EXPECT_FALSE(refusal.has_value());
     EXPECT_FALSE(t.app.time.TimeRejected);
     EXPECT_EQ(t.app.time.ReqEndHour, c.endHour);
     EXPECT_EQ(t.app.shared.ErrorProcName, "scrTimesBk.bas");
@@ -126,9 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeCheck, ::testing::ValuesIn(kTimeCases));
 
 TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndFlagsTheError) {
     TestApp t;
-    scrTimesBk(t.app, "07:00a", "      ", "01:00");
-    EXPECT_EQ(scrTimesBk(t.app, "09:00a", "09:00a", "     "), "Time conflict");
-    EXPECT_TRUE(t.app.shared.ErrorFlag);
+    EXPECT_EQ(scrTimesBk(t.app, t.app.time, "07:00a", "      ", "01:00"), std::nullopt);
+    EXPECT_EQ(scrTimesBk(t.app, t.app.time, "09:00a", "09:00a", "     "), "Time conflict");
     EXPECT_TRUE(t.app.time.TimeRejected);
     EXPECT_EQ(t.app.time.ReqSlot[13], SlotRequest::Booked);
     EXPECT_EQ(t.app.time.ReqSlot[15], SlotRequest::End);
