@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "booking/BookingState.h"
 #include "booking/UserName.h"
 #include "store/Channels.h"
 #include "store/Context.h"
@@ -27,4 +26,14 @@ std::vector<std::string> bookedNames(Context& ctx) {
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return entries;
+}
+
+BookingLists bookingLists(Context& ctx) {
+    BookingLists lists;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        lists.names = bookedNames(ctx);
+        lists.properties = readPropertyNames(ctx);
+        closeAll(ctx);
+    });
+    return lists;
 }

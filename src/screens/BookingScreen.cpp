@@ -11,12 +11,9 @@
 #include "screens/RoomEventsScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/UserEventsScreen.h"
-#include "store/Channels.h"
 #include "store/DataSet.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/Numbers.h"
-#include "store/Scan.h"
 #include "store/Text.h"
 #include "time/Dates.h"
 #include "time/TimeSlots.h"
@@ -27,6 +24,11 @@ void emptyCombo(ui::ComboBox& combo) {
     combo.clear();
     combo.text.clear();
     combo.open = false;
+}
+
+void showNames(ui::ComboBox& list, std::vector<std::string> names) {
+    emptyCombo(list);
+    list.assign(std::move(names));
 }
 
 // Whether a text is a date of the calendar written YYYYMMDD.
@@ -100,23 +102,22 @@ void BookingScreen::show(ScreenContext& ctx, const BookingOutcome& outcome) {
 
 void setBkScr(ScreenContext& ctx) {
     requirePropertyList(ctx);
-    // Read under the shared lock: never half of another clerk's action.
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        BookingScreen& f = ctx.bookingScreen;
-        ctx.desktop.show(f);
-        ctx.calendar.RoomEventsCalendar = false;
-        for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
-            box->setText("");
-        f.setFocus(f.txtContactBk);
-        clrBkScr(ctx);
-        for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
-        for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
-        for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
-        loadNames(ctx);
-        loadProps(ctx);
-        f.txtDateBk.setText(todayYmd(ctx));
-        ctx.shared.ErrorProcName = "setBkScr.bas";
-    });
+    // Read first: a clerk who gives up waiting for the files stays where he was.
+    const BookingLists lists = bookingLists(ctx);
+    BookingScreen& f = ctx.bookingScreen;
+    ctx.desktop.show(f);
+    ctx.calendar.RoomEventsCalendar = false;
+    for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
+        box->setText("");
+    f.setFocus(f.txtContactBk);
+    clrBkScr(ctx);
+    for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
+    for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
+    for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
+    showNames(f.comListNamesBk, lists.names);
+    for (const std::string& name : lists.properties) f.comListPropBk.add(name);
+    f.txtDateBk.setText(todayYmd(ctx));
+    ctx.shared.ErrorProcName = "setBkScr.bas";
 }
 
 void openBookingScreen(ScreenContext& ctx) {
@@ -136,17 +137,6 @@ void clrBkScr(ScreenContext& ctx) {
     f.txtRmSizeBk.setText("");
     f.lstPropsReq.clear();
     f.lstPropsFound.clear();
-}
-
-void loadNames(ScreenContext& ctx) {
-    ui::ComboBox& names = ctx.bookingScreen.comListNamesBk;
-    emptyCombo(names);
-    names.assign(bookedNames(ctx));
-}
-
-void loadProps(ScreenContext& ctx) {
-    for (const std::string& name : readPropertyNames(ctx)) ctx.bookingScreen.comListPropBk.add(name);
-    closeAll(ctx);
 }
 
 void upCaseBk(ScreenContext& ctx) {
@@ -183,14 +173,12 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         f.lstPropsFound.clear();
     }
     ctx.shared.ErrorProcName = "cmdFindBk_Click";
-    closeAll(ctx);
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
     upCaseBk(ctx);
     ctx.booking.FindNextMode = true;
     cmdFindBk_Click(ctx);
-    closeAll(ctx);
 }
 
 void cmdSaveBk_Click(ScreenContext& ctx) {
@@ -237,7 +225,6 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         // After the take-back, so that the copy never holds an event taken back.
         if (saved.made) copyReservation(ctx);
     }
-    closeAll(ctx);
 }
 
 void cmdSelProp_Click(ScreenContext& ctx) {
@@ -253,7 +240,6 @@ void cmdDelProp_Click(ScreenContext& ctx) {
     const int selected = f.lstPropsReq.selectedIndex();
     if (selected >= 0) f.lstPropsReq.removeAt(selected);
     ctx.booking.PropsChanged = true;
-    closeAll(ctx);
 }
 
 void cmdClearBk_Click(ScreenContext& ctx) {
@@ -273,7 +259,6 @@ void cmdViewRmBk_Click(ScreenContext& ctx) {
     ctx.bookingScreen.txtComment.setText("");
     ctx.booking.ViewFromBooking = true;
     ViewRm(ctx);
-    closeAll(ctx);
 }
 
 void cmdShwEvRmBk_Click(ScreenContext& ctx) {
@@ -281,7 +266,6 @@ void cmdShwEvRmBk_Click(ScreenContext& ctx) {
     upCaseBk(ctx);
     ctx.bookingScreen.txtComment.setText("");
     shwEvnts(ctx);
-    closeAll(ctx);
 }
 
 void cmdCalBk_Click(ScreenContext& ctx) {
@@ -300,8 +284,7 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
     f.show(ctx, delEvent(ctx, ctx.booking, f.entry(), confirmed));
     // Read anew: the deletion's own lock is given back.
-    loadNames(ctx);
-    closeAll(ctx);
+    showNames(f.comListNamesBk, bookedNames(ctx));
 }
 
 void comListNamesBk_Click(ScreenContext& ctx) {

@@ -74,8 +74,6 @@ void setBkScr(ScreenContext& ctx);
 // afresh and noted as opened this run.
 void openBookingScreen(ScreenContext& ctx);
 void clrBkScr(ScreenContext& ctx);
-void loadNames(ScreenContext& ctx);
-void loadProps(ScreenContext& ctx);
 void upCaseBk(ScreenContext& ctx);
 
 // Handlers of the booking screen (MKBKNG).

@@ -106,7 +106,7 @@ TEST_F(BookingScreenTest, TheNameListIsInByteOrderWithEachNameOnce) {
     EXPECT_EQ(f.comListNamesBk.selectedIndex(), -1);
 
     // Built anew each time, never added to.
-    t.act([&] { loadNames(app); });
+    t.act([&] { setBkScr(app); });
     EXPECT_EQ(f.comListNamesBk.count(), 5);
 }
 
