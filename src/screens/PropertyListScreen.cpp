@@ -6,8 +6,8 @@
 #include "rooms/PropertyList.h"
 #include "rooms/PropertyNames.h"
 #include "rooms/RoomQueries.h"
+#include "screens/DataSetCheck.h"
 #include "screens/ScreenContext.h"
-#include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/Numbers.h"
 

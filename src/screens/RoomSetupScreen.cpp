@@ -6,9 +6,9 @@
 
 #include "rooms/RoomChanges.h"
 #include "rooms/RoomQueries.h"
+#include "screens/DataSetCheck.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/DataSet.h"
 #include "store/Errors.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"

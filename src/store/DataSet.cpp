@@ -16,11 +16,6 @@ namespace {
 
 const char* propertyListName() { return dataFileOfIoCode(kIoProperty).name; }
 
-constexpr const char* kCreateQuestion = "This directory holds no Talvero data files.  Create them here?";
-constexpr const char* kNoPropertyList =
-    "PROPARAY.DAT, the property list, is missing from this directory.  Restore it from a backup "
-    "(OPTIONS, restFloppy), or create it empty with the command: talvero init";
-
 }  // namespace
 
 DataSetState dataSetState(const platform::FileSystem& files) {
@@ -39,21 +34,16 @@ void createPropertyList(platform::FileSystem& files) {
     if (!files.exists(propertyListName())) files.openOutput(propertyListName());
 }
 
-void requirePropertyList(Context& ctx) {
-    // A data file that is not a regular one is told as the failure it is.
+DataSetState dataSetStateOf(Context& ctx) {
     DataSetState state = DataSetState::Ready;
     errHandler(ctx, [&] { state = dataSetState(ctx.sys.files); });
-    switch (state) {
-    case DataSetState::Ready: return;
-    case DataSetState::NoPropertyList: warnBox(ctx, kNoPropertyList); break;
-    case DataSetState::New:
-        if (!ctx.dialogs.message(kCreateQuestion, "CONFIRM CREATE", true)) break;
-        underLock(ctx, DataLock::Mode::Exclusive, [&] {
-            Transaction create(ctx);
-            errHandler(ctx, [&] { createPropertyList(ctx.sys.files); });
-            create.commit();
-        });
-        return;
-    }
-    throw platform::AbandonAction{};
+    return state;
+}
+
+void createDataSet(Context& ctx) {
+    underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        Transaction create(ctx);
+        errHandler(ctx, [&] { createPropertyList(ctx.sys.files); });
+        create.commit();
+    });
 }

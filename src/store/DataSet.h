@@ -19,9 +19,9 @@ DataSetState dataSetState(const platform::FileSystem& files);
 // now (another clerk may have made it meanwhile).
 void createPropertyList(platform::FileSystem& files);
 
-// Before a screen that reads the property list: in a new directory asks
-// whether to make the data files here and makes the empty property list
-// (one transaction) on OK; a set without its property list is refused with
-// what to do. A refusal or Cancel abandons the action with nothing made.
-// Asks with no lock held.
-void requirePropertyList(Context& ctx);
+// dataSetState of the data directory; a data file that is not a regular
+// one is told as the failure it is.
+DataSetState dataSetStateOf(Context& ctx);
+
+// Makes the empty property list, one transaction under the exclusive lock.
+void createDataSet(Context& ctx);
