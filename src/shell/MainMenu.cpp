@@ -36,6 +36,15 @@ void mnuPrtAll_Click(App& app) {
 
 void mnuBackup_Click(App& app) { showBackupScreen(app); }
 
+void restHard(App& app) {
+    if (!app.dialogs.message("You are restoring all data files from temporary backup on the hard drive."
+                             "                            Click OK to continue.",
+                             "CONFIRM BACK-UP", true)) {
+        return;
+    }
+    restFromTmp(app);
+}
+
 void mnuRestHard_Click(App& app) { restHard(app); }
 
 void mnuRestFloppy_Click(App& app) { showRestoreScreen(app); }

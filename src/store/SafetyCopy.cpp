@@ -57,12 +57,3 @@ void restFromTmp(Context& ctx) {
         restore.commit();
     });
 }
-
-void restHard(Context& ctx) {
-    if (!ctx.dialogs.message("You are restoring all data files from temporary backup on the hard drive."
-                             "                            Click OK to continue.",
-                             "CONFIRM BACK-UP", true)) {
-        return;
-    }
-    restFromTmp(ctx);
-}

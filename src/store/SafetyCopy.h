@@ -12,5 +12,3 @@ void copyToTmp(Context& ctx);
 // Copies the five .TMP files back over the data files. When any of them is
 // missing nothing is touched and the missing copy is reported.
 void restFromTmp(Context& ctx);
-// The main menu's "restHard": confirm, then restFromTmp.
-void restHard(Context& ctx);

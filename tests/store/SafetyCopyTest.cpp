@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Bytes.h"
+#include "shell/MainMenu.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
 #include "store/SafetyCopy.h"
