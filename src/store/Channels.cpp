@@ -38,9 +38,9 @@ platform::RecordFile& recordChannel(Context& ctx, int channel) {
 }
 
 template <typename Record>
-void readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer) {
+bool readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer) {
     ctx.store.IoDirection = Direction::Read;
-    errHandler(ctx, [&] {
+    return errHandler(ctx, [&] {
         platform::RecordFile& file = recordChannel(ctx, channel);
         std::string bytes;
         bool inFile = file.read(recordNo, bytes);
@@ -88,10 +88,14 @@ void openFile(Context& ctx, int channel) {
     openFileAs(ctx, channel, dataFileOfChannel(channel).name, false);
 }
 
-void readBooking(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kBookingIn, recordNo, ctx.store.booking); }
-void readEvent(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kEventIn, recordNo, ctx.store.event); }
-void readSchedule(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kScheduleIn, recordNo, ctx.store.schedule); }
-void readRoom(Context& ctx, std::int16_t recordNo) { readRecord(ctx, kRoomIn, recordNo, ctx.store.room); }
+bool readBooking(Context& ctx, std::int16_t recordNo) {
+    return readRecord(ctx, kBookingIn, recordNo, ctx.store.booking);
+}
+bool readEvent(Context& ctx, std::int16_t recordNo) { return readRecord(ctx, kEventIn, recordNo, ctx.store.event); }
+bool readSchedule(Context& ctx, std::int16_t recordNo) {
+    return readRecord(ctx, kScheduleIn, recordNo, ctx.store.schedule);
+}
+bool readRoom(Context& ctx, std::int16_t recordNo) { return readRecord(ctx, kRoomIn, recordNo, ctx.store.room); }
 
 void writeBooking(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kBookingOut, recordNo, ctx.store.booking); }
 void writeEvent(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kEventOut, recordNo, ctx.store.event); }
@@ -149,7 +153,7 @@ std::int16_t ioCodeOfFile(const std::string& dosName) {
 namespace {
 
 template <typename Record, Record StoreState::*buffer>
-RecordFileProcs procsOf(std::int16_t ioCode, void (*read)(Context&, std::int16_t),
+RecordFileProcs procsOf(std::int16_t ioCode, bool (*read)(Context&, std::int16_t),
                         void (*write)(Context&, std::int16_t)) {
     return {ioCode, read, write, [](const Context& a) { return (a.store.*buffer).isFree(); },
             [](Context& a) { a.store.*buffer = Record{}; }};

@@ -35,10 +35,11 @@ void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOth
 
 // Read record `recordNo` into the shared buffer of its type. Reading past
 // the end gives a zero-filled buffer and sets the channel's end-of-file.
-void readBooking(Context& ctx, std::int16_t recordNo);
-void readEvent(Context& ctx, std::int16_t recordNo);
-void readSchedule(Context& ctx, std::int16_t recordNo);
-void readRoom(Context& ctx, std::int16_t recordNo);
+// False when the clerk's answer skipped a failed read (see errHandler).
+bool readBooking(Context& ctx, std::int16_t recordNo);
+bool readEvent(Context& ctx, std::int16_t recordNo);
+bool readSchedule(Context& ctx, std::int16_t recordNo);
+bool readRoom(Context& ctx, std::int16_t recordNo);
 // Next quoted line of channel 9 (the 20 characters between the quotes).
 void readProperty(Context& ctx, std::string& name);
 
@@ -53,7 +54,7 @@ void writeProperty(Context& ctx, const std::string& name);
 // buffer as a read past the end does. Channels 1-8.
 struct RecordFileProcs {
     std::int16_t ioCode;
-    void (*read)(Context&, std::int16_t);
+    bool (*read)(Context&, std::int16_t);
     void (*write)(Context&, std::int16_t);
     bool (*isFree)(const Context&);
     void (*clearBuffer)(Context&);

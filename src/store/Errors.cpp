@@ -88,13 +88,13 @@ bool lockHeld(const Context& ctx) { return ctx.sys.files.lockHeld() != platform:
 
 }  // namespace
 
-void errHandler(Context& ctx, const std::function<void()>& statement) {
+bool errHandler(Context& ctx, const std::function<void()>& statement) {
     for (;;) {
         int code = 0;
         std::string detail;
         try {
             statement();
-            return;
+            return true;
         } catch (const Failure& failure) {
             code = failure.code;
             detail = failure.detail;
@@ -104,14 +104,16 @@ void errHandler(Context& ctx, const std::function<void()>& statement) {
             ctx.store.FailedFile.clear();
         }
         if (lockHeld(ctx)) {
-            if (messageFor(ctx, code).reaction == Reaction::Skip) return;
+            // Nothing is asked under the lock: a skip goes on as if it had run.
+            if (messageFor(ctx, code).reaction == Reaction::Skip) return true;
             throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
                                    detail};
         }
-        errMessage(ctx, code, detail);
-        if (ctx.store.RetryFlag) continue;
-        if (ctx.store.ResumeNextFlag) return;
-        throw platform::AbandonAction{};
+        switch (errMessage(ctx, code, detail)) {
+        case Answer::Retry: continue;
+        case Answer::Skip: return false;
+        case Answer::Abandon: throw platform::AbandonAction{};
+        }
     }
 }
 
@@ -119,24 +121,17 @@ bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
     ctx.store.IoOperationCode = failure.ioCode;
     ctx.store.IoDirection = failure.direction;
     ctx.store.FailedFile = failure.file;
-    errMessage(ctx, failure.code, failure.detail);
-    return ctx.store.RetryFlag;
+    return errMessage(ctx, failure.code, failure.detail) == Answer::Retry;
 }
 
-void errMessage(Context& ctx, int code, const std::string& detail) {
-    ctx.store.RetryFlag = false;
-    ctx.store.ResumeNextFlag = false;
+Answer errMessage(Context& ctx, int code, const std::string& detail) {
     Message message = messageFor(ctx, code);
     if (!detail.empty()) message.text += "\r\n" + detail;
-    if (message.reaction != Reaction::Skip) ctx.shared.MessageText = message.text;
-    switch (message.reaction) {
-    case Reaction::Warn: warnBox(ctx, message.text + ctx.store.FailureAfterword); break;  // which closes all files
-    case Reaction::Retry:
-        askRetry(ctx);
-        ctx.store.RetryFlag = !ctx.shared.ErrorFlag;
-        break;
-    case Reaction::Skip: ctx.store.ResumeNextFlag = true; break;
-    }
+    if (message.reaction == Reaction::Skip) return Answer::Skip;
+    ctx.shared.MessageText = message.text;
+    if (message.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
+    warnBox(ctx, message.text + ctx.store.FailureAfterword);  // which closes all files
+    return Answer::Abandon;
 }
 
 FailureNote::FailureNote(Context& ctx, std::string note) : ctx_(ctx) { ctx.store.FailureAfterword = std::move(note); }
@@ -181,7 +176,4 @@ void showKeptBoxes(Context& ctx) {
     for (const KeptBox& box : boxes) ctx.dialogs.message(box.text, box.title, false);
 }
 
-void askRetry(Context& ctx) {
-    ctx.shared.ErrorFlag = false;
-    if (!ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true)) ctx.shared.ErrorFlag = true;
-}
+bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true); }

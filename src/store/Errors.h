@@ -20,18 +20,23 @@ struct FailureUnderLock {
     std::string detail;  // the failure's own line under the message
 };
 
-// Runs one fallible statement. On a failure errMessage decides: retry runs
-// it again, skip returns, abandon throws platform::AbandonAction. Under the
-// data lock a skip still returns; anything else throws FailureUnderLock.
-void errHandler(Context& ctx, const std::function<void()>& statement);
+// What the answer to a failure means for the statement that failed.
+enum class Answer { Retry, Skip, Abandon };
+
+// Runs one fallible statement. On a failure errMessage's answer decides:
+// retry runs it again, skip returns false, abandon throws
+// platform::AbandonAction. Under the data lock errMessage is not asked: a
+// skip returns true as if the statement had run, anything else throws
+// FailureUnderLock.
+bool errHandler(Context& ctx, const std::function<void()>& statement);
 // Shows a failure met under the lock, now that the lock is given back;
 // true when the clerk asked to retry.
 bool answerFailure(Context& ctx, const FailureUnderLock& failure);
-// Shows the message for the failure code and sets RetryFlag/ResumeNextFlag.
+// Shows the message for the failure code and returns what the answer means.
 // Codes 52 and 64 get their restore message while a copy is being read
 // (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
 // A `detail` of the failure's own goes on a line under the message.
-void errMessage(Context& ctx, int code, const std::string& detail = {});
+Answer errMessage(Context& ctx, int code, const std::string& detail = {});
 // While it lives, the WARNING box of a failure ends with `note`: what the
 // failed action has done all the same.
 class FailureNote {
@@ -54,5 +59,5 @@ void warnBox(Context& ctx, const std::string& text);
 void tell(Context& ctx, const std::string& text, const std::string& title);
 // Shows the boxes kept while the lock was held, in the order they came.
 void showKeptBoxes(Context& ctx);
-// OK/Cancel box titled "ERROR" with MessageText; ErrorFlag false on OK, true on Cancel.
-void askRetry(Context& ctx);
+// OK/Cancel box titled "ERROR" with MessageText; true on OK (retry).
+bool askRetry(Context& ctx);

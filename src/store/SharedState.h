@@ -8,8 +8,8 @@
 struct SharedState {
     std::string MessageText;
     std::string ErrorProcName;
-    // Set when something went wrong: Cancel at askRetry, a time check that
-    // refused, a room the room events view did not find.
+    // Set when something went wrong: a time check that refused, a room the
+    // room events view did not find.
     bool ErrorFlag = false;
     std::string ReportText;  // lines ended by CR LF; what PRINT prints
 

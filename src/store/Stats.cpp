@@ -22,11 +22,9 @@ std::int32_t recordCount(Context& ctx, const DataFile& file) {
     std::int32_t pastEnd = kMaxRecordNo + 1;
     while (pastEnd - inFile > 1) {
         const std::int32_t probe = inFile + (pastEnd - inFile) / 2;
-        ctx.store.ResumeNextFlag = false;
         ctx.store.IoOperationCode = file.ioCode;
         ctx.store.RecordNo = static_cast<std::int16_t>(probe);
-        procs.read(ctx, ctx.store.RecordNo);
-        if (ctx.store.ResumeNextFlag) break;
+        if (!procs.read(ctx, ctx.store.RecordNo)) break;
         if (endOfFile(ctx, file.readChannel))
             pastEnd = probe;
         else

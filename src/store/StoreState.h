@@ -1,6 +1,7 @@
 #pragma once
 // Run state of the data store: the one buffer per record type, the record
-// number and operation code of the next file operation, the error flags.
+// number and operation code of the next file operation, what the error
+// handler keeps.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -36,9 +37,6 @@ struct StoreState {
     // The file the last failure named itself (the lock file's), when no
     // data file operation was under way; empty otherwise.
     std::string FailedFile;
-
-    bool RetryFlag = false;
-    bool ResumeNextFlag = false;
 
     // How long a lock that another clerk holds is waited for before the
     // clerk is asked whether to go on waiting.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "backup/Fixture.h"
+#include "platform/ErrorCodes.h"
 #include "store/Backup.h"
+#include "store/Channels.h"
+#include "store/Stats.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -89,6 +92,18 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
     show();
     EXPECT_EQ(boxes(), filled);
+}
+
+// Outside the lock a read whose failure is skipped ends the count with what
+// the reads before it found: 64 records are known to be there when the read
+// of record 96 is skipped.
+TEST_F(StatsTest, ASkippedReadEndsTheCountWithWhatIsKnown) {
+    t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 100));
+    // The open and the reads of records 16384 down to 64 go through.
+    t.faults.failFileAfter("EVENT.DAT", platform::kFileNotFound, 10);
+    const FileFigures figures = countFile(app, dataFileOfChannel(kEventIn));
+    EXPECT_EQ(figures.records, 64);
+    EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ struct Errors : ::testing::Test {
 
 enum class Box { Warning, Retry, None };
 
+// What errMessage answers when its box, if it shows one, gets OK.
+Answer answerAtOk(Box box) {
+    switch (box) {
+    case Box::Retry: return Answer::Retry;
+    case Box::None: return Answer::Skip;
+    case Box::Warning: break;
+    }
+    return Answer::Abandon;
+}
+
 struct MessageCase {
     int code;
     std::int16_t ioCode;
@@ -80,15 +90,12 @@ TEST_F(Errors, MessageTable) {
         SCOPED_TRACE(c.code);
         app.store.IoOperationCode = c.ioCode;
         app.store.IoDirection = c.direction;
-        app.store.RetryFlag = app.store.ResumeNextFlag = true;
         if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
         app.store.FailedFile = c.file;
-        errMessage(app, c.code);
+        EXPECT_EQ(errMessage(app, c.code), answerAtOk(c.box));
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_EQ(app.store.RetryFlag, c.box == Box::Retry);
-        EXPECT_EQ(app.store.ResumeNextFlag, c.box == Box::None);
         if (c.box != Box::None) {
             ASSERT_EQ(t.dialogs.shown().size(), 1u);
             EXPECT_EQ(t.dialogs.shown()[0].okCancel, c.box == Box::Retry);
@@ -148,11 +155,9 @@ TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
 TEST_F(Errors, AskRetryAndWarnBox) {
     app.shared.MessageText = "Disk not in drive.";
     t.dialogs.expect("Disk not in drive.", "ERROR", false);
-    askRetry(app);
-    EXPECT_TRUE(app.shared.ErrorFlag);
+    EXPECT_FALSE(askRetry(app));
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
-    askRetry(app);
-    EXPECT_FALSE(app.shared.ErrorFlag);
+    EXPECT_TRUE(askRetry(app));
 
     openFile(app, kBookingIn);
     t.dialogs.expect("Room size is required", "WARNING", true);
@@ -177,11 +182,11 @@ TEST_F(Errors, RetrySucceedsOnTheSecondTry) {
 
 TEST_F(Errors, SkipGoesOnWithTheNextStatement) {
     std::vector<std::string> ran;
-    errHandler(app, [&] {
+    EXPECT_FALSE(errHandler(app, [&] {
         ran.push_back("first");
         throw platform::Failure(53, "missing");
-    });
-    errHandler(app, [&] { ran.push_back("second"); });
+    }));
+    EXPECT_TRUE(errHandler(app, [&] { ran.push_back("second"); }));
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
