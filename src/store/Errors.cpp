@@ -104,8 +104,8 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
             ctx.store.FailedFile.clear();
         }
         if (lockHeld(ctx)) {
-            // Nothing is asked under the lock: a skip goes on as if it had run.
-            if (messageFor(ctx, code).reaction == Reaction::Skip) return true;
+            // Nothing is asked under the lock: a skip goes on without the statement.
+            if (messageFor(ctx, code).reaction == Reaction::Skip) return false;
             throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
                                    detail};
         }

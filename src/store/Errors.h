@@ -26,8 +26,7 @@ enum class Answer { Retry, Skip, Abandon };
 // Runs one fallible statement. On a failure errMessage's answer decides:
 // retry runs it again, skip returns false, abandon throws
 // platform::AbandonAction. Under the data lock errMessage is not asked: a
-// skip returns true as if the statement had run, anything else throws
-// FailureUnderLock.
+// skip returns false all the same, anything else throws FailureUnderLock.
 bool errHandler(Context& ctx, const std::function<void()>& statement);
 // Shows a failure met under the lock, now that the lock is given back;
 // true when the clerk asked to retry.

@@ -6,6 +6,7 @@
 #include "platform/ErrorCodes.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
+#include "store/Locked.h"
 #include "store/Stats.h"
 #include "support/TestApp.h"
 
@@ -94,16 +95,26 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
     EXPECT_EQ(boxes(), filled);
 }
 
-// Outside the lock a read whose failure is skipped ends the count with what
-// the reads before it found: 64 records are known to be there when the read
-// of record 96 is skipped.
+// A read whose failure is skipped ends the count with what the reads before
+// it found, with the lock held or not: 64 records are known to be there when
+// the read of record 96 is skipped (never counted on from a read that did
+// not happen).
 TEST_F(StatsTest, ASkippedReadEndsTheCountWithWhatIsKnown) {
-    t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 100));
-    // The open and the reads of records 16384 down to 64 go through.
-    t.faults.failFileAfter("EVENT.DAT", platform::kFileNotFound, 10);
-    const FileFigures figures = countFile(app, dataFileOfChannel(kEventIn));
-    EXPECT_EQ(figures.records, 64);
-    EXPECT_TRUE(t.dialogs.shown().empty());
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "under the lock" : "without the lock");
+        t.faults.clear();
+        t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 100));
+        // The open and the reads of records 16384 down to 64 go through.
+        t.faults.failFileAfter("EVENT.DAT", platform::kFileNotFound, 10);
+        FileFigures figures;
+        const auto count = [&] { figures = countFile(app, dataFileOfChannel(kEventIn)); };
+        if (locked)
+            underLock(app, DataLock::Mode::Shared, count);
+        else
+            count();
+        EXPECT_EQ(figures.records, 64);
+        EXPECT_TRUE(t.dialogs.shown().empty());
+    }
 }
 
 }  // namespace
