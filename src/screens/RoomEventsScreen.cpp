@@ -3,8 +3,6 @@
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
-#include "store/OpenFiles.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -25,58 +23,48 @@ RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
 }
 
 void ViewRm(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        SharedState& s = ctx.shared;
-        s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
-        s.KeyDate = ctx.bookingScreen.txtDateBk.text();
-        if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
-            warnBox(ctx, "Room No. and Date are required");
-            return;
-        }
-        ctx.calendar.RoomEventsCalendar = true;
+    SharedState& s = ctx.shared;
+    s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
+    s.KeyDate = ctx.bookingScreen.txtDateBk.text();
+    if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
+        warnBox(ctx, "Room No. and Date are required");
+        return;
+    }
+    ctx.calendar.RoomEventsCalendar = true;
 
-        getRmProps(ctx);
-        if (s.ErrorFlag) return;
+    const RoomDay day = readRoomDay(ctx, s.KeyRoomNo, s.KeyDate);
+    if (!getRmProps(ctx, day)) return;
 
-        const ScheduleLookup lookup = findKeySchedule(ctx, s.KeyRoomNo, s.KeyDate);
-        ctx.booking.CurSchedRec = lookup.recordNo;
-        if (!lookup.found) {
-            warnBox(ctx, "No bookings found");
-            return;
-        }
-        s.ReportText = roomGrid(ctx, lookup.schedule);
+    ctx.booking.CurSchedRec = day.scheduleRecord;
+    if (day.outcome == RoomDay::Outcome::NoBookings) {
+        warnBox(ctx, "No bookings found");
+        return;
+    }
+    s.ReportText = day.grid;
 
-        RoomEventsScreen& f = ctx.roomEventsScreen;
-        ctx.desktop.show(f);
-        f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
-        f.txtDateViewRm.setText(s.KeyDate.str());
-        f.txtEventsViewRm.setText(s.ReportText);
-        closeAll(ctx);
-        s.ErrorProcName = "ViewRm.bas";
-        f.setFocus(f.txtEventsViewRm);
-    });
+    RoomEventsScreen& f = ctx.roomEventsScreen;
+    ctx.desktop.show(f);
+    f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
+    f.txtDateViewRm.setText(s.KeyDate.str());
+    f.txtEventsViewRm.setText(s.ReportText);
+    s.ErrorProcName = "ViewRm.bas";
+    f.setFocus(f.txtEventsViewRm);
 }
 
-void getRmProps(ScreenContext& ctx) {
-    SharedState& s = ctx.shared;
-    s.ErrorFlag = false;
-    const std::optional<RoomDescriptionRecord> room = findKeyRoom(ctx, s.KeyRoomNo);
-    if (!room) {
-        warnBox(ctx, "Room has not been found");
-        closeAll(ctx);
-        s.ErrorFlag = true;
+bool getRmProps(ScreenContext& ctx, const RoomDay& day) {
+    if (day.outcome == RoomDay::Outcome::NoRoom) {
         if (ctx.booking.ViewFromBooking) ctx.desktop.show(ctx.bookingScreen);
-        return;
+        warnBox(ctx, "Room has not been found");
+        return false;
     }
 
     ui::ComboBox& list = ctx.roomEventsScreen.comListPropViewRm;
     list.clear();
-    list.add(room->RoomSize.str());
-    for (int i = 1; i <= 5; ++i) list.add(room->property(i).str());
+    for (const std::string& line : day.sizeAndProperties) list.add(line);
     // Show the size in the closed box; the properties are one click away.
     list.setSelectedIndex(0);
     list.text = list.item(0);
-    closeAll(ctx);
+    return true;
 }
 
 void prtRoom(ScreenContext& ctx) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/Form.h"
 
+struct RoomDay;
 struct ScreenContext;
 
 // One room on one date: its size and properties and the day's time grid.
@@ -23,9 +24,10 @@ public:
 
 // ROOM EVENTS (VIEWROOM): the room and date typed on the booking screen.
 void ViewRm(ScreenContext& ctx);
-// Fills the properties list for KeyRoomNo; ErrorFlag set when the room is
-// not in the catalogue, else cleared.
-void getRmProps(ScreenContext& ctx);
+// Fills the properties list from the room `day` found; false when the room
+// is not in the catalogue, which the clerk is told (on the booking screen
+// when the view was asked from there).
+bool getRmProps(ScreenContext& ctx, const RoomDay& day);
 void prtRoom(ScreenContext& ctx);
 void cmdCalVwRm_Click(ScreenContext& ctx);
 namespace viewroom {

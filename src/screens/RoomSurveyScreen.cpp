@@ -2,7 +2,6 @@
 
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/Locked.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -19,14 +18,12 @@ RoomSurveyScreen::RoomSurveyScreen() : ui::Form("ROOMSCAN", "ROOM SURVEY") {
 }
 
 void roomSurvey(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        const ViewsState& v = ctx.views;
-        RoomSurveyScreen& f = ctx.roomSurveyScreen;
-        // The last grid built is what the room events' PRINT would print next.
-        if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.shared.ReportText = std::move(*grid);
-        if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
-        if (v.SurveyFound) f.setFocus(f.txtRepScan);
-    });
+    const ViewsState& v = ctx.views;
+    RoomSurveyScreen& f = ctx.roomSurveyScreen;
+    // The last grid built is what the room events' PRINT would print next.
+    if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.shared.ReportText = std::move(*grid);
+    if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
+    if (v.SurveyFound) f.setFocus(f.txtRepScan);
 }
 
 void cmdCalScan_Click(ScreenContext& ctx) {

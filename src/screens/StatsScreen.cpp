@@ -1,32 +1,27 @@
 #include "screens/StatsScreen.h"
 
 #include <array>
-#include <cstdint>
 
 #include "screens/ScreenContext.h"
-#include "store/Channels.h"
-#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Stats.h"
 
 namespace {
 
-// The screen's rows, top to bottom: a file and its two figures.
+// The screen's rows, top to bottom: a file's figures and their two boxes.
 struct FileRow {
-    const DataFile& file;
+    FileFigures DataFileFigures::*figures;
     ui::TextBox StatsScreen::*records;
     ui::TextBox StatsScreen::*bytes;
 };
 
-std::array<FileRow, 5> rows() {
-    return {{
-        {dataFileOfChannel(kPropertyIn), &StatsScreen::propertyLines, &StatsScreen::propertyBytes},
-        {dataFileOfChannel(kRoomIn), &StatsScreen::roomRecords, &StatsScreen::roomBytes},
-        {dataFileOfChannel(kBookingIn), &StatsScreen::bookingRecords, &StatsScreen::bookingBytes},
-        {dataFileOfChannel(kEventIn), &StatsScreen::eventRecords, &StatsScreen::eventBytes},
-        {dataFileOfChannel(kScheduleIn), &StatsScreen::scheduleRecords, &StatsScreen::scheduleBytes},
-    }};
-}
+constexpr std::array<FileRow, 5> kRows = {{
+    {&DataFileFigures::properties, &StatsScreen::propertyLines, &StatsScreen::propertyBytes},
+    {&DataFileFigures::rooms, &StatsScreen::roomRecords, &StatsScreen::roomBytes},
+    {&DataFileFigures::bookings, &StatsScreen::bookingRecords, &StatsScreen::bookingBytes},
+    {&DataFileFigures::events, &StatsScreen::eventRecords, &StatsScreen::eventBytes},
+    {&DataFileFigures::schedules, &StatsScreen::scheduleRecords, &StatsScreen::scheduleBytes},
+}};
 
 }  // namespace
 
@@ -49,19 +44,15 @@ StatsScreen::StatsScreen() : ui::Form("Stats", "") {
 }
 
 void showStats(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        ctx.shared.ErrorProcName = "showStats.bas";
-        StatsScreen& screen = ctx.statsScreen;
-        ctx.desktop.show(screen);
-        // A failure abandons the action with the boxes not yet reached as they were.
-        std::int32_t total = 0;
-        for (const FileRow& row : rows()) {
-            const FileFigures figures = countFile(ctx, row.file);
-            (screen.*row.records).setText(signedText(figures.records));
-            (screen.*row.bytes).setText(signedText(figures.bytes));
-            total += figures.bytes;
-        }
-        screen.totalBytes.setText(signedText(total));
-        closeAll(ctx);
-    });
+    ctx.shared.ErrorProcName = "showStats.bas";
+    // A failure abandons the action with the boxes as they were.
+    const DataFileFigures counted = countDataFiles(ctx);
+    StatsScreen& screen = ctx.statsScreen;
+    ctx.desktop.show(screen);
+    for (const FileRow& row : kRows) {
+        const FileFigures& figures = counted.*row.figures;
+        (screen.*row.records).setText(signedText(figures.records));
+        (screen.*row.bytes).setText(signedText(figures.bytes));
+    }
+    screen.totalBytes.setText(signedText(counted.totalBytes));
 }

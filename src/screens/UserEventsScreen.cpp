@@ -2,7 +2,6 @@
 
 #include "screens/ScreenContext.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -17,28 +16,26 @@ UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
 }
 
 void shwEvnts(ScreenContext& ctx) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        SharedState& s = ctx.shared;
-        s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
-        s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
-        if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
-            warnBox(ctx, "Enter name and initials");
-            ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
-            return;
-        }
+    SharedState& s = ctx.shared;
+    s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
+    s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
+    if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
+        ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
+        warnBox(ctx, "Enter name and initials");
+        return;
+    }
 
-        const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
-        s.ReportText = report.text;
-        // The screen gets the text as it stood after the last booking's events:
-        // the lines that close that booking are only printed.
-        if (report.bookings > 0) {
-            ctx.desktop.show(ctx.userEventsScreen);
-            ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
-        } else {
-            warnBox(ctx, "No events found for this user");
-        }
-        s.ErrorProcName = "shwEvnts.bas";
-    });
+    const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
+    s.ReportText = report.text;
+    s.ErrorProcName = "shwEvnts.bas";
+    if (report.bookings == 0) {
+        warnBox(ctx, "No events found for this user");
+        return;
+    }
+    // The screen gets the text as it stood after the last booking's events:
+    // the lines that close that booking are only printed.
+    ctx.desktop.show(ctx.userEventsScreen);
+    ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
 }
 
 void printScreen(ScreenContext& ctx) {

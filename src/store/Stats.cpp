@@ -5,6 +5,7 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/DataFiles.h"
+#include "store/Locked.h"
 #include "store/Scan.h"
 
 namespace {
@@ -33,12 +34,28 @@ std::int32_t recordCount(Context& ctx, const DataFile& file) {
     return inFile;
 }
 
-}  // namespace
-
-FileFigures countFile(Context& ctx, const DataFile& file) {
+FileFigures countFile(Context& ctx, int readChannel) {
+    const DataFile& file = dataFileOfChannel(readChannel);
     FileFigures figures;
     figures.records =
         file.records() ? recordCount(ctx, file) : static_cast<std::int32_t>(readPropertyNames(ctx).size());
     figures.bytes = file.countedBytes * figures.records;
     return figures;
+}
+
+}  // namespace
+
+DataFileFigures countDataFiles(Context& ctx) {
+    DataFileFigures counted;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        counted.properties = countFile(ctx, kPropertyIn);
+        counted.rooms = countFile(ctx, kRoomIn);
+        counted.bookings = countFile(ctx, kBookingIn);
+        counted.events = countFile(ctx, kEventIn);
+        counted.schedules = countFile(ctx, kScheduleIn);
+        counted.totalBytes = counted.properties.bytes + counted.rooms.bytes + counted.bookings.bytes +
+                             counted.events.bytes + counted.schedules.bytes;
+        closeAll(ctx);
+    });
+    return counted;
 }

@@ -4,14 +4,23 @@
 #include <cstdint>
 
 struct Context;
-struct DataFile;
 
 struct FileFigures {
     std::int32_t records = 0;  // property lines for PROPARAY.DAT
     std::int32_t bytes = 0;    // sizes pass 32,767 with a hundred schedule records
 };
 
-// Free records count too: the count times the unit is the file's length. A
-// missing PROPARAY.DAT does not open (skipped), and its first end-of-file
-// test abandons the action.
-FileFigures countFile(Context& ctx, const DataFile& file);
+struct DataFileFigures {
+    FileFigures properties;  // PROPARAY.DAT
+    FileFigures rooms;       // ROOMDSCR.DAT
+    FileFigures bookings;    // BOOKING.DAT
+    FileFigures events;      // EVENT.DAT
+    FileFigures schedules;   // ROOMSCHD.DAT
+    std::int32_t totalBytes = 0;
+};
+
+// The five files counted in the order above under the shared data lock,
+// their files closed after. Free records count too: the count times the
+// unit is the file's length. A missing PROPARAY.DAT does not open
+// (skipped), and its first end-of-file test abandons the action.
+DataFileFigures countDataFiles(Context& ctx);

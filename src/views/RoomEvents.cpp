@@ -6,6 +6,7 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/FixedText.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -42,6 +43,23 @@ std::string lineKey(const std::string& line) {
 }
 
 }  // namespace
+
+RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
+    RoomDay day;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        day = RoomDay{};  // a retry reads afresh
+        const std::optional<RoomDescriptionRecord> room = findKeyRoom(ctx, roomNo);
+        if (!room) return;
+        day.sizeAndProperties.push_back(room->RoomSize.str());
+        for (int i = 1; i <= 5; ++i) day.sizeAndProperties.push_back(room->property(i).str());
+        const ScheduleLookup lookup = findKeySchedule(ctx, roomNo, date);
+        day.scheduleRecord = lookup.recordNo;
+        day.outcome = lookup.found ? RoomDay::Outcome::Booked : RoomDay::Outcome::NoBookings;
+        if (lookup.found) day.grid = roomGrid(ctx, lookup.schedule);
+        closeAll(ctx);
+    });
+    return day;
+}
 
 std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo) {
     const bool found = lookUpRoom(ctx, roomNo.str()).found != 0;

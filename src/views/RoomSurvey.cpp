@@ -6,6 +6,7 @@
 
 #include "store/Channels.h"
 #include "store/Context.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -29,23 +30,26 @@ std::int16_t entryRecord(const ViewsState& survey, int i) {
 }  // namespace
 
 std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
-    v.SurveyText.clear();
-    if (v.SurveyRestart) {
-        v.SurveyRestart = false;
-        v.SurveyFound = false;
-        v.SurveyTable.clear();
-        findSurveyRooms(ctx, v);
-        v.SurveyIndex = 0;
-        v.SurveyEnd = false;
-    }
-    std::optional<std::string> lastGrid = surveyPage(ctx, v);
-    if (v.SurveyFound) return lastGrid;
-    if (v.SurveyPage == 1) {
-        v.SurveyText =
-            kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
-    } else {
-        v.SurveyIndex = 0;
-    }
+    std::optional<std::string> lastGrid;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        v.SurveyText.clear();
+        if (v.SurveyRestart) {
+            v.SurveyRestart = false;
+            v.SurveyFound = false;
+            v.SurveyTable.clear();
+            findSurveyRooms(ctx, v);
+            v.SurveyIndex = 0;
+            v.SurveyEnd = false;
+        }
+        lastGrid = surveyPage(ctx, v);
+        if (v.SurveyFound) return;
+        if (v.SurveyPage == 1) {
+            v.SurveyText =
+                kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
+        } else {
+            v.SurveyIndex = 0;
+        }
+    });
     return lastGrid;
 }
 

@@ -6,6 +6,7 @@
 
 #include "store/Channels.h"
 #include "store/Context.h"
+#include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
 #include "store/Scan.h"
@@ -42,24 +43,27 @@ const EventRecord& readEventRecord(Context& ctx, std::int16_t recordNo) {
 
 UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     UserReport made;
-    const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
-    // Both files stay open for the whole report rather than being opened
-    // again for each booking: one person may have thousands.
-    ctx.store.IoOperationCode = kIoBooking;
-    openFile(ctx, kBookingIn);
-    ctx.store.IoOperationCode = kIoEvent;
-    openFileAs(ctx, kEventIn, "EVENT.DAT", true);
-    for (const UserBooking& entry : bookings) {
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        made = UserReport{};  // a retry reads afresh
+        const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
+        // Both files stay open for the whole report rather than being opened
+        // again for each booking: one person may have thousands.
         ctx.store.IoOperationCode = kIoBooking;
-        ctx.store.RecordNo = entry.recordNo;
-        readBooking(ctx, ctx.store.RecordNo);
-        ++made.bookings;
-        made.text += bookingLine(ctx.store.booking);
-        made.text += procEvnts(ctx, ctx.store.booking);
-        made.shownLength = made.text.size();
-        made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
-    }
-    closeAll(ctx);
+        openFile(ctx, kBookingIn);
+        ctx.store.IoOperationCode = kIoEvent;
+        openFileAs(ctx, kEventIn, "EVENT.DAT", true);
+        for (const UserBooking& entry : bookings) {
+            ctx.store.IoOperationCode = kIoBooking;
+            ctx.store.RecordNo = entry.recordNo;
+            readBooking(ctx, ctx.store.RecordNo);
+            ++made.bookings;
+            made.text += bookingLine(ctx.store.booking);
+            made.text += procEvnts(ctx, ctx.store.booking);
+            made.shownLength = made.text.size();
+            made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
+        }
+        closeAll(ctx);
+    });
     return made;
 }
 

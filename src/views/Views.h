@@ -1,6 +1,10 @@
 #pragma once
 // Room events, user events and the room survey: each reads what it needs
-// from the files and returns its text; the screens show and print it.
+// from the files and returns its text; the screens show and print it. What
+// a screen calls (readRoomDay, userReport, nextSurveyPage) takes the shared
+// data lock itself, closes its files and shows no box: it returns what it
+// found, and the screen says so. The rest are their steps, run under that
+// lock.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,8 +16,24 @@
 struct Context;
 struct ViewsState;
 
-// ROOM EVENTS: the catalogue record of `roomNo`; nullopt when it is not in
-// the catalogue.
+// ROOM EVENTS: room `roomNo` on `date`.
+struct RoomDay {
+    enum class Outcome {
+        NoRoom,      // the room is not in the catalogue
+        NoBookings,  // the room has no schedule for the date
+        Booked,      // `grid` holds the day's time grid
+    };
+    Outcome outcome = Outcome::NoRoom;
+    // Of a room found: its size, then its five properties.
+    std::vector<std::string> sizeAndProperties;
+    // Of a room found: where the schedule search stopped, the record found
+    // or the one past the end.
+    std::int16_t scheduleRecord = 0;
+    std::string grid;
+};
+RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date);
+// The catalogue record of `roomNo`; nullopt when it is not in the
+// catalogue.
 std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo);
 // The schedule of `roomNo` on `date`. `recordNo` is where the search
 // stopped: the record found, or the one past the end.
@@ -31,7 +51,7 @@ std::string roomReport(const std::string& today, const std::string& roomNo, cons
                        const std::string& grid);
 
 // USER EVENTS: the bookings of `name` and `inits`, each with its events
-// and the lines that close it on paper.
+// and the lines that close it on paper; no booking when none is found.
 struct UserReport {
     int bookings = 0;
     std::string text;

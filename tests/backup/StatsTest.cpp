@@ -6,7 +6,6 @@
 #include "platform/ErrorCodes.h"
 #include "store/Backup.h"
 #include "store/Channels.h"
-#include "store/Locked.h"
 #include "store/Stats.h"
 #include "support/TestApp.h"
 
@@ -96,25 +95,17 @@ TEST_F(StatsTest, MissingPropertyFileIsReportedAndTheBoxesKeepTheirContents) {
 }
 
 // A read whose failure is skipped ends the count with what the reads before
-// it found, with the lock held or not: 64 records are known to be there when
-// the read of record 96 is skipped (never counted on from a read that did
-// not happen).
+// it found, under the lock the count takes: 64 records are known to be there
+// when the read of record 96 is skipped (never counted on from a read that
+// did not happen).
 TEST_F(StatsTest, ASkippedReadEndsTheCountWithWhatIsKnown) {
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "under the lock" : "without the lock");
-        t.faults.clear();
-        t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 100));
-        // The open and the reads of records 16384 down to 64 go through.
-        t.faults.failFileAfter("EVENT.DAT", platform::kFileNotFound, 10);
-        FileFigures figures;
-        const auto count = [&] { figures = countFile(app, dataFileOfChannel(kEventIn)); };
-        if (locked)
-            underLock(app, DataLock::Mode::Shared, count);
-        else
-            count();
-        EXPECT_EQ(figures.records, 64);
-        EXPECT_TRUE(t.dialogs.shown().empty());
-    }
+    t.writeFile("PROPARAY.DAT", "");
+    t.writeFile("EVENT.DAT", times(event({1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1}), 100));
+    // The open and the reads of records 16384 down to 64 go through.
+    t.faults.failFileAfter("EVENT.DAT", platform::kFileNotFound, 10);
+    show();
+    EXPECT_EQ(app.statsScreen.eventRecords.text(), " 64");
+    EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
 }  // namespace

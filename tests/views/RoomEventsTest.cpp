@@ -123,6 +123,37 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"), before);
 }
 
+// What the view found goes up to the screen: a room without a schedule that
+// day still has its size and properties, and where the search stopped.
+TEST_F(RoomEvents, TheDayReadTellsWhatWasFound) {
+    writeDay({booking(kSmith)},
+             {schedule("R101", "19950613", {{13, 14, 1}}), schedule("R101", "19950614", {{17, 19, 1}})});
+    const std::vector<std::string> r101 = {pad("25", 20), pad("Projector", 20), pad("Whiteboard", 20),
+                                           pad("", 20),   pad("", 20),          pad("", 20)};
+    struct Case {
+        const char* room;
+        const char* date;
+        RoomDay::Outcome outcome;
+        std::vector<std::string> sizeAndProperties;
+        int scheduleRecord;
+        std::string grid;
+    };
+    const Case cases[] = {
+        {"R999", "19950614", RoomDay::Outcome::NoRoom, {}, 0, ""},
+        {"R101", "19950615", RoomDay::Outcome::NoBookings, r101, 3, ""},  // past the last schedule
+        {"R101", "19950614", RoomDay::Outcome::Booked, r101, 2, kSmithNineToTenThirty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.date);
+        const RoomDay day = readRoomDay(t.app, FixedText<10>(c.room), FixedText<8>(c.date));
+        EXPECT_EQ(day.outcome, c.outcome);
+        EXPECT_EQ(day.sizeAndProperties, c.sizeAndProperties);
+        EXPECT_EQ(day.scheduleRecord, c.scheduleRecord);
+        EXPECT_EQ(day.grid, c.grid);
+    }
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
 TEST_F(RoomEvents, RefusalsAndMisses) {
     struct Case {
         const char* room;
