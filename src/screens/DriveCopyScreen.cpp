@@ -1,7 +1,6 @@
 #include "screens/DriveCopyScreen.h"
 
 #include "screens/ScreenContext.h"
-#include "store/OpenFiles.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ DriveCopyScreen::DriveCopyScreen(const DriveCopyLayout& layout)
 
 void showBackupScreen(ScreenContext& ctx) {
     ctx.desktop.show(ctx.backupScreen);
-    closeAll(ctx);
 }
 
 void showRestoreScreen(ScreenContext& ctx) {

@@ -8,13 +8,11 @@
 #include "screens/StatsScreen.h"
 #include "shell/App.h"
 #include "shell/Shell.h"
-#include "store/OpenFiles.h"
 #include "store/SafetyCopy.h"
 
 void mnuEtProps_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
     propEdt(app);
-    closeAll(app);
 }
 
 void mnuStRoom_Click(App& app) {

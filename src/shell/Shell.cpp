@@ -12,7 +12,6 @@
 #include "shell/App.h"
 #include "store/DataLock.h"
 #include "store/Errors.h"
-#include "store/OpenFiles.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ SwitchResult swtchDoc(App& app) {
         }
         app.shared.BookingInProgress = false;
     }
-    closeAll(app);
     showOpening(app);
     return SwitchResult::GoOn;
 }
@@ -61,7 +59,6 @@ void mnuExit_Click(App& app) {
     app.shell.ExitCount++;
     // Once per run; a purge that failed part-way is not tried again.
     if (app.shell.ExitCount == 1) purgeEvnts(app);
-    closeAll(app);
     app.desktop.quitRequested = true;
 }
 

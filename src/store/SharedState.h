@@ -8,9 +8,6 @@
 struct SharedState {
     std::string MessageText;
     std::string ErrorProcName;
-    // Set when something went wrong: a time check that refused, a room the
-    // room events view did not find.
-    bool ErrorFlag = false;
     std::string ReportText;  // lines ended by CR LF; what PRINT prints
 
     bool BookingInProgress = false;

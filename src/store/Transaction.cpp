@@ -11,7 +11,7 @@
 
 // What later actions read of the run state: the buffers, the working
 // record numbers and keys, the flags and what the layers above keep.
-// MessageText, ErrorProcName and ErrorFlag keep what the failure left.
+// MessageText and ErrorProcName keep what the failure left.
 struct Transaction::RunState {
     BookingRecord bookingBuffer;
     EventRecord eventBuffer;
@@ -54,7 +54,6 @@ Transaction::~Transaction() {
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
     shared.ErrorProcName = failed.ErrorProcName;
-    shared.ErrorFlag = failed.ErrorFlag;
     shared.ReportText = failed.ReportText;
     app_.store.booking = saved_->bookingBuffer;
     app_.store.event = saved_->eventBuffer;
