@@ -167,7 +167,7 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdViewRmBk); },
                    [](Run& run) {
                        return unless(run.app().desktop.isFront(run.app().roomEventsScreen) &&
-                                         occurrences(run.app().shared.ReportText, run.marks().eventName) > 0,
+                                         occurrences(run.app().screens.ReportText, run.marks().eventName) > 0,
                                      "no grid with the event");
                    }});
     out.push_back({"SHOW EVENTS of one person", personBookings, false,
@@ -180,7 +180,7 @@ std::vector<Action> bookingActions() {
                    [](Run& run) {
                        const std::string line =
                            padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
-                       const long listed = occurrences(run.app().shared.ReportText, line);
+                       const long listed = occurrences(run.app().screens.ReportText, line);
                        return unless(listed == run.marks().personBookings &&
                                          run.app().desktop.isFront(run.app().userEventsScreen) &&
                                          occurrences(run.app().userEventsScreen.txtDispEvents.text(), line) == listed,
@@ -259,7 +259,7 @@ std::vector<Action> reportActions() {
                    [](Run& run) { run.session().click(run.app().roomCatalogueScreen.cmdPrt); },
                    [](Run& run) {
                        return unless(fs::exists(run.stage.printed) &&
-                                         fs::file_size(run.stage.printed) > run.app().shared.ReportText.size(),
+                                         fs::file_size(run.stage.printed) > run.app().screens.ReportText.size(),
                                      "nothing printed");
                    }});
     out.push_back({"statistics",

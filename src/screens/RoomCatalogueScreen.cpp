@@ -16,9 +16,9 @@ RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properti
 
 void listRooms(ScreenContext& ctx) {
     // Built first: a clerk who gives up waiting for the files stays where he was.
-    ctx.shared.ReportText = roomCatalogue(ctx);
+    ctx.screens.ReportText = roomCatalogue(ctx);
     ctx.desktop.show(ctx.roomCatalogueScreen);
-    ctx.roomCatalogueScreen.txtData.setText(ctx.shared.ReportText);
+    ctx.roomCatalogueScreen.txtData.setText(ctx.screens.ReportText);
 }
 
 void prtRoomList(ScreenContext& ctx) {
@@ -27,7 +27,7 @@ void prtRoomList(ScreenContext& ctx) {
     std::string day;
     formatDate(ctx, year, month, day);
     // One print job, so the heading and the list come out on the same sheet.
-    printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.shared.ReportText + kCrLf);
+    printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.screens.ReportText + kCrLf);
     ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 

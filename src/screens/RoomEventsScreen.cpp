@@ -40,13 +40,13 @@ void ViewRm(ScreenContext& ctx) {
         warnBox(ctx, "No bookings found");
         return;
     }
-    s.ReportText = day.grid;
+    ctx.screens.ReportText = day.grid;
 
     RoomEventsScreen& f = ctx.roomEventsScreen;
     ctx.desktop.show(f);
     f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
     f.txtDateViewRm.setText(s.KeyDate.str());
-    f.txtEventsViewRm.setText(s.ReportText);
+    f.txtEventsViewRm.setText(ctx.screens.ReportText);
     s.ErrorProcName = "ViewRm.bas";
     f.setFocus(f.txtEventsViewRm);
 }
@@ -74,7 +74,7 @@ void prtRoom(ScreenContext& ctx) {
     // no bookings has left the schedule buffer, but not the screen, behind.
     const RoomEventsScreen& v = ctx.roomEventsScreen;
     printText(ctx,
-              roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.shared.ReportText));
+              roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.screens.ReportText));
     ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 

@@ -21,7 +21,7 @@ void roomSurvey(ScreenContext& ctx) {
     const ViewsState& v = ctx.views;
     RoomSurveyScreen& f = ctx.roomSurveyScreen;
     // The last grid built is what the room events' PRINT would print next.
-    if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.shared.ReportText = std::move(*grid);
+    if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.screens.ReportText = std::move(*grid);
     if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
     if (v.SurveyFound) f.setFocus(f.txtRepScan);
 }

@@ -4,6 +4,7 @@
 // fields and bring another screen to the front.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "booking/BookingState.h"
 #include "rooms/RoomsState.h"
@@ -28,6 +29,8 @@ struct ScreenState {
     bool BookingScreenOpened = false;
     // Its lists are loaded: going back to it needs no set-up.
     bool BookingScreenReady = false;
+    // The report a view shows, lines ended by CR LF: what its PRINT prints.
+    std::string ReportText;
 };
 
 // Which screen the calendar hands its date to, how often it was shown, and

@@ -26,7 +26,7 @@ void shwEvnts(ScreenContext& ctx) {
     }
 
     const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
-    s.ReportText = report.text;
+    ctx.screens.ReportText = report.text;
     s.ErrorProcName = "shwEvnts.bas";
     if (report.bookings == 0) {
         warnBox(ctx, "No events found for this user");
@@ -35,14 +35,14 @@ void shwEvnts(ScreenContext& ctx) {
     // The screen gets the text as it stood after the last booking's events:
     // the lines that close that booking are only printed.
     ctx.desktop.show(ctx.userEventsScreen);
-    ctx.userEventsScreen.txtDispEvents.setText(s.ReportText.substr(0, report.shownLength));
+    ctx.userEventsScreen.txtDispEvents.setText(ctx.screens.ReportText.substr(0, report.shownLength));
 }
 
 void printScreen(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     ctx.shared.ErrorProcName = "printScreen.bas";
-    printText(ctx, eventReportHeading(year + month + day) + ctx.shared.ReportText);
+    printText(ctx, eventReportHeading(year + month + day) + ctx.screens.ReportText);
 }
 
 namespace viewevnt {

@@ -8,7 +8,6 @@
 struct SharedState {
     std::string MessageText;
     std::string ErrorProcName;
-    std::string ReportText;  // lines ended by CR LF; what PRINT prints
 
     bool BookingInProgress = false;
     bool BackupDue = false;

@@ -54,7 +54,6 @@ Transaction::~Transaction() {
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
     shared.ErrorProcName = failed.ErrorProcName;
-    shared.ReportText = failed.ReportText;
     app_.store.booking = saved_->bookingBuffer;
     app_.store.event = saved_->eventBuffer;
     app_.store.schedule = saved_->scheduleBuffer;

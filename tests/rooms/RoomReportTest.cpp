@@ -42,7 +42,7 @@ TEST(RoomReport, ListsRoomsByNumberValueInTheirLineShapes) {
         "\r\n\r\n"
         "| # 10        | 12345|Phone               |Screen              \r\n"
         "\r\n\r\n";
-    EXPECT_EQ(t.app.shared.ReportText, expected);
+    EXPECT_EQ(t.app.screens.ReportText, expected);
     EXPECT_EQ(t.app.roomCatalogueScreen.txtData.text(), expected);
     EXPECT_TRUE(t.desktop.isFront(t.app.roomCatalogueScreen));
 }

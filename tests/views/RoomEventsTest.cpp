@@ -95,7 +95,7 @@ TEST_F(RoomEvents, GridOfADay) {
         fresh.app.bookingScreen.txtDateBk.setText("19950614");
         fresh.act([&] { ViewRm(fresh.app); });
         EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), c.grid);
-        EXPECT_EQ(fresh.app.shared.ReportText, c.grid);
+        EXPECT_EQ(fresh.app.screens.ReportText, c.grid);
         EXPECT_TRUE(fresh.dialogs.done());
     }
 }
