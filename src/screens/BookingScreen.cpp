@@ -12,7 +12,7 @@
 #include "screens/RoomEventsScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/UserEventsScreen.h"
-#include "store/Errors.h"
+#include "screens/Warning.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -97,7 +97,7 @@ void BookingScreen::show(ScreenContext& ctx, const BookingOutcome& outcome) {
     if (outcome.focusContact) setFocus(txtContactBk);
     if (outcome.bookedName) listUserName(comListNamesBk, *outcome.bookedName);
     if (outcome.message) txtComment.setText(*outcome.message);
-    for (const std::string& warning : outcome.warnings) warnBox(ctx, warning);
+    for (const std::string& warning : outcome.warnings) showWarning(ctx, warning);
 }
 
 void setBkScr(ScreenContext& ctx) {
@@ -151,14 +151,14 @@ void cmdFindBk_Click(ScreenContext& ctx) {
     ctx.booking.PropsChanged = false;
     f.txtComment.setText("");
     if (f.lstPropsReq.count() > kMaxRequiredProps) {
-        warnBox(ctx, "Rooms are limited to 5 properties");
+        showWarning(ctx, "Rooms are limited to 5 properties");
         return;
     }
     f.txtRmNoBk.setText("");
 
     const RoomFound found = findRoom(ctx, ctx.booking, f.entry());
     if (found.refusal != nullptr) {
-        warnBox(ctx, found.refusal);
+        showWarning(ctx, found.refusal);
         f.setFocus(f.txtRmSizeBk);
         return;
     }
@@ -187,31 +187,31 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdSaveBk_Click";
     const std::string date = f.txtDateBk.text();
     if (date < todayYmd(ctx)) {
-        warnBox(ctx, "This date has passed.");
+        showWarning(ctx, "This date has passed.");
         return;
     }
     // A later text such as 20270230 or 2027ab01 passes the comparison; no
     // record may carry it.
     if (!isCalendarDate(date)) {
-        warnBox(ctx, "The date is not a real calendar date.  Enter it as YYYYMMDD.");
+        showWarning(ctx, "The date is not a real calendar date.  Enter it as YYYYMMDD.");
         return;
     }
     f.txtComment.setText("");
     upCaseBk(ctx);
     if (b.PropsChanged) {
-        warnBox(ctx, "Properties have changed. Click on FIND before SAVE");
+        showWarning(ctx, "Properties have changed. Click on FIND before SAVE");
         return;
     }
     // The whole number the search compared, so that a room found for
     // 12.5 seats (12) can be booked; unclamped, so that a seating beyond
     // 16 bits still counts as more.
     if (wholeNumber(f.txtRmSizeBk.text()) > b.FoundRoomSize) {
-        warnBox(ctx, "Required seating has increased.  Click on FIND before SAVE");
+        showWarning(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
     if (const TimeRefusal refusal =
             scrTimesBk(ctx, ctx.time, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text)) {
-        warnBox(ctx, *refusal);
+        showWarning(ctx, *refusal);
     } else {
         BookingOutcome saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry());
         if (saved.confirmTakeBack) {

@@ -2,8 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "screens/ScreenContext.h"
+#include "screens/Warning.h"
 #include "store/DataSet.h"
-#include "store/Errors.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr const char* kNoPropertyList =
 void requirePropertyList(ScreenContext& ctx) {
     switch (dataSetStateOf(ctx)) {
     case DataSetState::Ready: return;
-    case DataSetState::NoPropertyList: warnBox(ctx, kNoPropertyList); break;
+    case DataSetState::NoPropertyList: showWarning(ctx, kNoPropertyList); break;
     case DataSetState::New:
         if (!ctx.dialogs.message(kCreateQuestion, "CONFIRM CREATE", true)) break;
         createDataSet(ctx);

@@ -58,9 +58,7 @@ DriveCopyScreen::DriveCopyScreen(const DriveCopyLayout& layout)
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-void showBackupScreen(ScreenContext& ctx) {
-    ctx.desktop.show(ctx.backupScreen);
-}
+void showBackupScreen(ScreenContext& ctx) { ctx.desktop.show(ctx.backupScreen); }
 
 void showRestoreScreen(ScreenContext& ctx) {
     ctx.desktop.show(ctx.restoreScreen);

@@ -8,7 +8,7 @@
 #include "rooms/RoomQueries.h"
 #include "screens/DataSetCheck.h"
 #include "screens/ScreenContext.h"
-#include "store/Errors.h"
+#include "screens/Warning.h"
 #include "store/Numbers.h"
 
 namespace {
@@ -19,7 +19,7 @@ void showCount(ScreenContext& ctx) {
 
 // A property given to a room stays on the list.
 void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
-    warnBox(ctx, "Can't delete property.  Assigned to Room #" + roomNo);
+    showWarning(ctx, "Can't delete property.  Assigned to Room #" + roomNo);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void cmdAdd_Click(ScreenContext& ctx) {
     const std::string name = f.newProperty.text();
     if (!name.empty()) {
         if (const auto refusal = propertyNameRefusal(name)) {
-            warnBox(ctx, *refusal);
+            showWarning(ctx, *refusal);
             f.setFocus(f.newProperty);
             return;
         }

@@ -2,7 +2,7 @@
 
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/Errors.h"
+#include "screens/Warning.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -27,7 +27,7 @@ void ViewRm(ScreenContext& ctx) {
     s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
     s.KeyDate = ctx.bookingScreen.txtDateBk.text();
     if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
-        warnBox(ctx, "Room No. and Date are required");
+        showWarning(ctx, "Room No. and Date are required");
         return;
     }
     ctx.calendar.RoomEventsCalendar = true;
@@ -37,7 +37,7 @@ void ViewRm(ScreenContext& ctx) {
 
     ctx.booking.CurSchedRec = day.scheduleRecord;
     if (day.outcome == RoomDay::Outcome::NoBookings) {
-        warnBox(ctx, "No bookings found");
+        showWarning(ctx, "No bookings found");
         return;
     }
     ctx.screens.ReportText = day.grid;
@@ -54,7 +54,7 @@ void ViewRm(ScreenContext& ctx) {
 bool getRmProps(ScreenContext& ctx, const RoomDay& day) {
     if (day.outcome == RoomDay::Outcome::NoRoom) {
         if (ctx.booking.ViewFromBooking) ctx.desktop.show(ctx.bookingScreen);
-        warnBox(ctx, "Room has not been found");
+        showWarning(ctx, "Room has not been found");
         return false;
     }
 

@@ -9,7 +9,7 @@
 #include "screens/DataSetCheck.h"
 #include "screens/RoomCatalogueScreen.h"
 #include "screens/ScreenContext.h"
-#include "store/Errors.h"
+#include "screens/Warning.h"
 #include "store/FixedText.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
@@ -35,7 +35,7 @@ void showSize(ui::TextBox& box, const std::string& size) {
 
 // A booked room keeps its properties.
 void refuseBookedProperty(ScreenContext& ctx, const std::string& bookedDate) {
-    warnBox(ctx, "Can't delete property.  The room is booked for " + bookedDate);
+    showWarning(ctx, "Can't delete property.  The room is booked for " + bookedDate);
 }
 
 bool unsavedEdits(ScreenContext& ctx) {
@@ -183,7 +183,7 @@ void saveScrn(ScreenContext& ctx) {
         return;
     }
     if (change.outcome == RoomChange::Outcome::FileFull) {
-        warnBox(ctx, "The room file is full.  Delete a room before adding a new one.");
+        showWarning(ctx, "The room file is full.  Delete a room before adding a new one.");
         return;
     }
 
@@ -212,11 +212,11 @@ void delRoom(ScreenContext& ctx) {
     }
     const RoomChange change = deleteRoom(ctx, roomNo);
     if (change.outcome == RoomChange::Outcome::RoomBooked) {
-        warnBox(ctx, "Can't delete this room.  Booked for " + change.bookedDate);
+        showWarning(ctx, "Can't delete this room.  Booked for " + change.bookedDate);
         return;
     }
     if (change.outcome == RoomChange::Outcome::NotFound) {
-        warnBox(ctx, "Room not found");
+        showWarning(ctx, "Room not found");
         return;
     }
 

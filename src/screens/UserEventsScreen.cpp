@@ -1,7 +1,7 @@
 #include "screens/UserEventsScreen.h"
 
 #include "screens/ScreenContext.h"
-#include "store/Errors.h"
+#include "screens/Warning.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -21,7 +21,7 @@ void shwEvnts(ScreenContext& ctx) {
     s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
     if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
         ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
-        warnBox(ctx, "Enter name and initials");
+        showWarning(ctx, "Enter name and initials");
         return;
     }
 
@@ -29,7 +29,7 @@ void shwEvnts(ScreenContext& ctx) {
     ctx.screens.ReportText = report.text;
     s.ErrorProcName = "shwEvnts.bas";
     if (report.bookings == 0) {
-        warnBox(ctx, "No events found for this user");
+        showWarning(ctx, "No events found for this user");
         return;
     }
     // The screen gets the text as it stood after the last booking's events:

@@ -9,9 +9,9 @@
 #include "screens/DriveCopyScreen.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomSetupScreen.h"
+#include "screens/Warning.h"
 #include "shell/App.h"
 #include "store/DataLock.h"
-#include "store/Errors.h"
 
 namespace {
 
@@ -73,5 +73,5 @@ void purgeEvnts(App& app) {
     showOpening(app);
     const std::vector<std::string> warnings =
         purgePastEvents(app, app.booking, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });
-    for (const std::string& warning : warnings) warnBox(app, warning);
+    for (const std::string& warning : warnings) showWarning(app, warning);
 }
