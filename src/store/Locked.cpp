@@ -16,14 +16,11 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
     }
     for (;;) {
         std::optional<FailureUnderLock> failed;
-        std::optional<QuestionUnderLock> question;
         try {
             DataLock lock(ctx, mode);
             part();
         } catch (const FailureUnderLock& failure) {
             failed = failure;
-        } catch (const QuestionUnderLock& asked) {
-            question = asked;
         } catch (...) {
             closeAll(ctx);
             ctx.store.KeptBoxes.clear();
@@ -33,10 +30,6 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
         // next part opens the files again.
         closeAll(ctx);
         showKeptBoxes(ctx);
-        if (question) {
-            question->answered(ctx.dialogs.message(question->text, question->title, true));
-            continue;
-        }
         if (!failed) return;
         if (!answerFailure(ctx, *failed)) throw platform::AbandonAction{};
     }

@@ -8,20 +8,9 @@
 // action. A part run while the lock is held already is one step of the
 // outer part, which answers for it.
 #include <functional>
-#include <string>
 
 #include "store/DataLock.h"
 
 struct Context;
-
-// Thrown by a part that cannot go on without the clerk's answer: the part
-// ends (a transaction in it rolls back), the lock is given back, the
-// question is asked with OK and Cancel, `answered` keeps the answer, and
-// the part runs again from its first read.
-struct QuestionUnderLock {
-    std::string text;
-    std::string title;
-    std::function<void(bool ok)> answered;
-};
 
 void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part);
