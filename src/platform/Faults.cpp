@@ -24,7 +24,9 @@ void Faults::failNth(int n, int code) { nth_ = std::make_pair(operations_ + n, c
 
 void Faults::failFile(const std::string& dosName, int code) { files_[key(dosName)] = {code, -1}; }
 
-void Faults::failFileTimes(const std::string& dosName, int code, int times) { files_[key(dosName)] = {code, times}; }
+void Faults::failFileTimes(const std::string& dosName, int code, int times, int skip) {
+    files_[key(dosName)] = {code, times, skip};
+}
 
 void Faults::failFileAfter(const std::string& dosName, int code, int skip) { files_[key(dosName)] = {code, -1, skip}; }
 

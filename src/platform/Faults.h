@@ -40,8 +40,9 @@ public:
     // a name with a drive ("a:\EVENT.DAT") only that drive's file. The
     // printer is "PRINTER".
     void failFile(const std::string& dosName, int code);
-    // Only the next `times` operations on the file fail.
-    void failFileTimes(const std::string& dosName, int code, int times);
+    // Only the next `times` operations on the file fail (after `skip` that
+    // succeed).
+    void failFileTimes(const std::string& dosName, int code, int times, int skip = 0);
     // The next `skip` operations on the file succeed, every later one fails.
     void failFileAfter(const std::string& dosName, int code, int skip);
     void clear();

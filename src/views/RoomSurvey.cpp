@@ -31,7 +31,12 @@ std::int16_t entryRecord(const ViewsState& survey, int i) {
 
 std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
     std::optional<std::string> lastGrid;
+    const ViewsState before = v;
     underLock(ctx, DataLock::Mode::Shared, [&] {
+        // A retry reads the page again from where the survey stood, not from
+        // where the failed read had got to.
+        v = before;
+        lastGrid.reset();
         v.SurveyText.clear();
         if (v.SurveyRestart) {
             v.SurveyRestart = false;

@@ -72,6 +72,24 @@ TEST_F(RoomSurvey, ListsTheBookedRoomsOfTheDayByNumber) {
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
 }
 
+// A page whose read failed is read again whole on Retry, not from where the
+// failed read had got to: whichever read of the schedules or of a grid's
+// bookings fails.
+TEST_F(RoomSurvey, ARetriedPageIsThePageAsItWouldHaveBeen) {
+    for (const char* file : {"ROOMSCHD.DAT", "BOOKING.DAT"})
+        for (int skip = 0; skip < 8; ++skip) {
+            SCOPED_TRACE(std::string(file) + " after " + std::to_string(skip));
+            t.faults.clear();
+            writeDay();
+            t.faults.failFileTimes(file, 71, 1, skip);
+            t.dialogs.expect("Disk not in drive.", "ERROR", true);
+            t.act([&] { surveyFromCalendar(t.app, "19950614"); });
+            EXPECT_TRUE(t.dialogs.done());
+            EXPECT_EQ(f.txtRepScan.text(), dayPage);
+            EXPECT_EQ(t.app.views.SurveyTable.size(), 4u);
+        }
+}
+
 TEST_F(RoomSurvey, ADayWithoutBookedRooms) {
     writeDay();
     t.act([&] { surveyFromCalendar(t.app, "19950505"); });
