@@ -1,7 +1,7 @@
 #include "store/WritingActions.h"
 
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 
 #include "backup/DriveFixture.h"
 #include "backup/Fixture.h"
@@ -60,16 +60,27 @@ int recordLength(const std::string& name) {
     return 0;  // the property file: text lines
 }
 
+// Whole lines of the property file: a quoted 20-character name and CR LF each.
+bool wholePropertyLines(std::string_view bytes) {
+    constexpr std::size_t kLine = 24;
+    if (bytes.size() % kLine != 0) return false;
+    for (std::size_t at = 0; at < bytes.size(); at += kLine) {
+        const std::string_view line = bytes.substr(at, kLine);
+        if (line.front() != '"' || line.substr(21) != "\"\r\n") return false;
+        if (line.substr(1, 20).find_first_of("\"\r\n") != std::string_view::npos) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void expectWhole(const Files& files) {
-    static const std::regex kLines("(\"[^\"\r\n]{20}\"\r\n)*");
     for (const auto& [name, bytes] : files) {
         const int length = recordLength(name);
         if (length > 0) {
             EXPECT_EQ(bytes.size() % static_cast<std::size_t>(length), 0u) << name << " is cut inside a record";
         } else {
-            EXPECT_TRUE(std::regex_match(bytes, kLines)) << name << " is cut inside a line";
+            EXPECT_TRUE(wholePropertyLines(bytes)) << name << " is cut inside a line";
         }
     }
 }
