@@ -8,6 +8,10 @@
 #include "store/Records.h"
 
 struct BookingState {
+    // FIND found a room that has not been booked yet: leaving the booking
+    // screen asks first.
+    bool BookingInProgress = false;
+
     // Working record numbers of the booking procedures.
     std::int16_t CurBookingRec = 0;
     std::int16_t CurEventRec = 0;

@@ -104,7 +104,7 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
 
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     out.message = ctx.shared.MessageText;
-    ctx.shared.BookingInProgress = false;
+    b.BookingInProgress = false;
     ctx.shared.ErrorProcName = "makeRes.bas";
 }
 

@@ -166,7 +166,7 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         f.txtRmNoBk.setText(found.room.RoomNo.str());
         showFoundRoom(f, found.room);
         f.txtComment.setText("A room HAS been found");
-        ctx.shared.BookingInProgress = true;
+        ctx.booking.BookingInProgress = true;
     } else {
         f.txtComment.setText("A room has NOT been found");
         f.txtRmNoBk.setText("");

@@ -22,7 +22,7 @@ void mnuStRoom_Click(App& app) {
 
 void mnuMakeBkng_Click(App& app) {
     // Cleared first, so this item never asks about a found room.
-    app.shared.BookingInProgress = false;
+    app.booking.BookingInProgress = false;
     swtchDoc(app);
     openBookingScreen(app);
 }

@@ -37,12 +37,12 @@ SwitchResult swtchDoc(App& app) {
     app.shared.ErrorProcName = "swtchDoc.bas";
     askSavePropertyList(app);
     askSaveRoomScreen(app);
-    if (app.shared.BookingInProgress) {
+    if (app.booking.BookingInProgress) {
         if (app.dialogs.message("Booking in progress?  Click OK button to return to screen", "WARNING", true)) {
             app.desktop.show(app.bookingScreen);
             return SwitchResult::Stay;
         }
-        app.shared.BookingInProgress = false;
+        app.booking.BookingInProgress = false;
     }
     showOpening(app);
     return SwitchResult::GoOn;
@@ -64,7 +64,7 @@ void mnuExit_Click(App& app) {
 
 void cmdEnter_Click(App& app) {
     if (swtchDoc(app) == SwitchResult::Stay) return;
-    app.shared.BookingInProgress = false;
+    app.booking.BookingInProgress = false;
     openBookingScreen(app);
 }
 

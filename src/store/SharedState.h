@@ -9,7 +9,6 @@ struct SharedState {
     std::string MessageText;
     std::string ErrorProcName;
 
-    bool BookingInProgress = false;
     bool BackupDue = false;
 
     // The event key of a lookup or deletion.

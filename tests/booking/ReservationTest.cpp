@@ -37,7 +37,7 @@ TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCop
     EXPECT_EQ(t.fileBytes("PROPARAY.TMP"), t.fileBytes("PROPARAY.DAT"));
 
     EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"SMITH           JB  "}));
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
     EXPECT_TRUE(app.shared.BackupDue);
     EXPECT_EQ(app.shared.ErrorProcName, "makeRes.bas");
     EXPECT_EQ(f.txtContactBk.text(), "SMITH");  // the screen keeps its fields
@@ -55,7 +55,7 @@ TEST_F(Reservation, AnEndSlotIsFreeButAnOverlapIsRefusedWithNothingWritten) {
     EXPECT_EQ(f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(f.comListNamesBk.count(), 2);
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
 
     // Given by duration, the same clash.
     brown.end = "";
@@ -161,7 +161,7 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_FALSE(t.exists("EVENT.DAT"));
         EXPECT_EQ(t.fileBytes("BOOKING.DAT"), "");  // created empty when the names were loaded
-        EXPECT_TRUE(app.shared.BookingInProgress);
+        EXPECT_TRUE(app.booking.BookingInProgress);
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(Reservation, AFullEventFileRefusesTheSaveBeforeAnythingIsWritten) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(f.txtComment.text(), "");
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
 }
 
 TEST_F(Reservation, ARecordNumberFrom32000OnWarnsButTheReservationIsMade) {
@@ -270,7 +270,7 @@ TEST_F(Reservation, AFullDiskAtTheSafetyCopySaysTheReservationIsMade) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
                                             event(1, 0, 2, "101", "19950621", "09:00a", "10:00a", 2));
     EXPECT_EQ(t.fileBytes("EVENT.TMP"), copy);
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
 }
 
 }  // namespace

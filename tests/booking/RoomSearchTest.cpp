@@ -72,7 +72,7 @@ TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
     EXPECT_EQ(app.booking.EventRoomNo, "102       ");
     EXPECT_EQ(app.booking.FoundRoomSize, 12);
     EXPECT_EQ(app.booking.LastFoundRec, 2);
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
     EXPECT_EQ(app.shared.ErrorProcName, "cmdFindBk_Click");
 
     f.lstPropsReq.clear();
@@ -82,7 +82,7 @@ TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
 
 TEST_F(RoomSearch, ANotFoundSearchClearsTheRoomButKeepsTheLastSizeWithEnoughSeats) {
     search("10");
-    app.shared.BookingInProgress = false;
+    app.booking.BookingInProgress = false;
     requireProperty("Coffee");
     search("10");
     EXPECT_EQ(found(), "A room has NOT been found");
@@ -91,7 +91,7 @@ TEST_F(RoomSearch, ANotFoundSearchClearsTheRoomButKeepsTheLastSizeWithEnoughSeat
     EXPECT_EQ(app.booking.LastFoundRec, 0);
     EXPECT_EQ(app.booking.FoundRoomSize, 1500);  // 105 had the seats, not the coffee
     EXPECT_EQ(app.booking.FoundRoomNo, "102       ");
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
 }
 
 TEST_F(RoomSearch, SeatingOutsideOneTo32767IsRefusedAndTheLastResultStays) {

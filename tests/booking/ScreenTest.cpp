@@ -142,7 +142,7 @@ TEST_F(BookingScreenTest, ClearScreenAsksAndKeepsListsAndSearchState) {
     EXPECT_EQ(f.comListPropBk.count(), 2);
     EXPECT_EQ(app.booking.FoundRoomNo, "101       ");
     EXPECT_EQ(app.booking.LastFoundRec, 1);
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
 }
 
 TEST_F(BookingScreenTest, SelectAndRemovePropertyMarkThePropertiesChanged) {

@@ -97,7 +97,7 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
     app.rooms.PropListChanged = true;
     app.rooms.RoomScreenOpened = true;
     app.rooms.RoomScreenChanged = true;
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expect("Room screen not saved.  Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
@@ -109,18 +109,18 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
     EXPECT_FALSE(app.rooms.PropListChanged);
     EXPECT_FALSE(app.rooms.RoomScreenOpened);
     EXPECT_FALSE(app.rooms.RoomScreenChanged);
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
     EXPECT_EQ(app.shared.ErrorProcName, "swtchDoc.bas");
 }
 
 TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     SwitchResult result = SwitchResult::GoOn;
     t.act([&] { result = swtchDoc(app); });
     EXPECT_EQ(result, SwitchResult::Stay);
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
 }
 
 TEST_F(ShellTest, SwtchDocWithNothingPendingAsksNothing) {
@@ -132,14 +132,14 @@ TEST_F(ShellTest, SwtchDocWithNothingPendingAsksNothing) {
 }
 
 TEST_F(ShellTest, ExitCancelledAtTheFirstQuestionChangesNothing) {
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     app.shared.BackupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_EQ(t.dialogs.shown().size(), 1u);
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_EQ(app.shell.ExitCount, 0);
-    EXPECT_TRUE(app.shared.BookingInProgress);
+    EXPECT_TRUE(app.booking.BookingInProgress);
 }
 
 TEST_F(ShellTest, ExitWithoutPendingBackupPurgesAndEnds) {
@@ -205,7 +205,7 @@ TEST_F(ShellTest, ReminderAcceptedPurgesAndEnds) {
 }
 
 TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     app.shared.BackupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
@@ -233,25 +233,25 @@ TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
 
 TEST_F(ShellTest, MakeBookingNeverAsksAboutAFoundRoom) {
     t.writeFile("PROPARAY.DAT", "");
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     t.act([&] { mnuMakeBkng_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
     EXPECT_TRUE(app.screens.BookingScreenOpened);
     EXPECT_TRUE(app.screens.BookingScreenReady);
 }
 
 TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
     t.writeFile("PROPARAY.DAT", "");
-    app.shared.BookingInProgress = true;
+    app.booking.BookingInProgress = true;
     app.bookingScreen.txtContactBk.setText("SMITH");
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     t.act([&] { cmdEnter_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_EQ(app.bookingScreen.txtContactBk.text(), "");
     EXPECT_EQ(app.bookingScreen.txtDateBk.text(), "19950614");
-    EXPECT_FALSE(app.shared.BookingInProgress);
+    EXPECT_FALSE(app.booking.BookingInProgress);
 }
 
 TEST_F(ShellTest, ThePropertyQuestionIsAskedOnceForTheSameEdits) {
