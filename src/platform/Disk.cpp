@@ -43,9 +43,7 @@ void copyByHand(int in, int out, const fs::path& from, const fs::path& to) {
 
 FileDescriptor Disk::openForWriting(const fs::path& path, bool empty) {
     faults_.changing("creating " + path.string());
-    const bool made = !lookAt(path, ~std::uint64_t{0});
-    FileDescriptor fd = openToWrite(path, false);
-    if (made) shareLike(fd.get(), path);
+    FileDescriptor fd = openOrMake(path, ~std::uint64_t{0});
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
     if (empty && ::ftruncate(fd.get(), 0) != 0) failWithErrno(errno, "emptying " + path.string());
     if (empty) faults_.made({Change::Kind::Truncate, path, {}, 0, {}});
@@ -54,8 +52,7 @@ FileDescriptor Disk::openForWriting(const fs::path& path, bool empty) {
 
 FileDescriptor Disk::create(const fs::path& path, const fs::path& replacing) {
     faults_.changing("creating " + path.string());
-    FileDescriptor fd = openToWrite(path, true);
-    shareLike(fd.get(), replacing);
+    FileDescriptor fd = makeNew(path, replacing);
     faults_.made({Change::Kind::Create, path, {}, 0, {}});
     return fd;
 }

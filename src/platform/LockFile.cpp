@@ -55,11 +55,8 @@ bool sameFile(int fd, const fs::path& path) {
 // Made once and never removed: it only carries the locks.
 FileDescriptor openForChanges(const fs::path& dataDir, LockMode mode) {
     const fs::path path = dataDir / kLockName;
-    const bool made = !lookAt(path);
     try {
-        FileDescriptor fd = openToWrite(path, false);
-        if (made) shareLike(fd.get(), path);
-        return fd;
+        return openOrMake(path);
     } catch (const Failure& failure) {
         if (mode != LockMode::Shared || (failure.code != kPermissionDenied && failure.code != kDeviceIoError)) throw;
         FileDescriptor fd = openToRead(path);

@@ -65,6 +65,29 @@ FileDescriptor openEntry(const fs::path& path, int flags, std::uint64_t largest)
     return checked(std::move(fd), path, largest);
 }
 
+// Gives a file the program has just made what makeNew says.
+void shareLike(int fd, const fs::path& like) {
+    // Best effort: a file system without modes or groups keeps its own.
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return;
+    struct stat st {};
+    const bool other = ::lstat(like.c_str(), &st) == 0 && (st.st_dev != made.st_dev || st.st_ino != made.st_ino);
+    if (other && S_ISREG(st.st_mode)) {
+        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not in that group: the file keeps ours.
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+        return;
+    }
+    struct stat dir {};
+    const fs::path folder = like.has_parent_path() ? like.parent_path() : fs::path(".");
+    if (::stat(folder.c_str(), &dir) != 0) return;
+    if ((dir.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) {
+        // Not in that group: the file keeps ours.
+    }
+    if ((dir.st_mode & S_IWGRP) != 0) ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
 }  // namespace
 
 void failTooLarge(const fs::path& path) {
@@ -88,31 +111,17 @@ FileDescriptor openToRead(const fs::path& path, std::uint64_t largest) {
     return openEntry(path, O_RDONLY, largest);
 }
 
-FileDescriptor openToWrite(const fs::path& path, bool exclusive) {
-    if (!exclusive) lookAt(path, ~std::uint64_t{0});
-    return openEntry(path, O_RDWR | O_CREAT | (exclusive ? O_EXCL : 0), ~std::uint64_t{0});
+FileDescriptor openOrMake(const fs::path& path, std::uint64_t largest) {
+    const bool made = !lookAt(path, largest);
+    FileDescriptor fd = openEntry(path, O_RDWR | O_CREAT, largest);
+    if (made) shareLike(fd.get(), path);
+    return fd;
 }
 
-void shareLike(int fd, const fs::path& like) {
-    // Best effort: a file system without modes or groups keeps its own.
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) return;
-    struct stat st {};
-    const bool other = ::lstat(like.c_str(), &st) == 0 && (st.st_dev != made.st_dev || st.st_ino != made.st_ino);
-    if (other && S_ISREG(st.st_mode)) {
-        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-            // Not in that group: the file keeps ours.
-        }
-        ::fchmod(fd, st.st_mode & 07777);
-        return;
-    }
-    struct stat dir {};
-    const fs::path folder = like.has_parent_path() ? like.parent_path() : fs::path(".");
-    if (::stat(folder.c_str(), &dir) != 0) return;
-    if ((dir.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) {
-        // Not in that group: the file keeps ours.
-    }
-    if ((dir.st_mode & S_IWGRP) != 0) ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+FileDescriptor makeNew(const fs::path& path, const fs::path& like) {
+    FileDescriptor fd = openEntry(path, O_RDWR | O_CREAT | O_EXCL, ~std::uint64_t{0});
+    shareLike(fd.get(), like);
+    return fd;
 }
 
 }  // namespace platform

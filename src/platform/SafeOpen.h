@@ -28,17 +28,17 @@ std::optional<struct stat> lookAt(const std::filesystem::path& path, std::uint64
 // Opens an entry to read; none when there is no entry.
 FileDescriptor openToRead(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
 
-// Opens an entry to read and write, made when missing (`exclusive`: it must
-// not exist yet). An existing entry is checked before it is opened, so that
-// a device is never opened at all.
-FileDescriptor openToWrite(const std::filesystem::path& path, bool exclusive);
+// Opens an entry to read and write, made when missing and then shared as
+// its directory asks (see makeNew). An existing entry is checked before it
+// is opened, so that a device is never opened at all.
+FileDescriptor openOrMake(const std::filesystem::path& path, std::uint64_t largest = kLargestFile);
 
-// Gives a file the program has just made the mode and group of `like`, the
-// file it is to replace; without one (or when `like` is the new file itself),
-// what its directory asks of files
-// shared in it: the directory's group when the directory is set-group-ID,
-// and group write when the directory has it. So every clerk account of a
-// shared group can still write what another one made.
-void shareLike(int fd, const std::filesystem::path& like);
+// Makes an entry that must not exist yet, to read and write, with the mode
+// and group of `like`, the file it is to replace; without one (or when
+// `like` is the new file itself), what its directory asks of files shared
+// in it: the directory's group when the directory is set-group-ID, and
+// group write when the directory has it. So every clerk account of a shared
+// group can still write what another one made.
+FileDescriptor makeNew(const std::filesystem::path& path, const std::filesystem::path& like);
 
 }  // namespace platform
