@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::optional<fs::path> driveFromEnv(const char* variable) {
     const char* value = std::getenv(variable);
     if (value == nullptr || *value == '\0') return std::nullopt;
@@ -69,6 +63,12 @@ DosName parse(const std::string& dosName) {
 }
 
 }  // namespace
+
+std::string upperName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
 
 DosNames::DosNames(fs::path dataDir)
     : dataDir_(std::move(dataDir)),
@@ -120,12 +120,12 @@ fs::path DosNames::resolve(const std::string& dosName) const {
     }
     // DOS names ignore case: take an existing file of any case, preferring
     // the upper-case one, else the upper-case name for a new file.
-    std::string wanted = upper(name.file);
+    std::string wanted = upperName(name.file);
     std::optional<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (upper(entry) != wanted) continue;
+        if (upperName(entry) != wanted) continue;
         if (entry == wanted) return remember(dosName, name.drive, it->path());
         if (!found || entry < found->filename().string()) found = it->path();
     }
@@ -143,7 +143,7 @@ std::optional<fs::path> DosNames::driveDir(char letter) const {
 
 std::string DosNames::dosNameOf(const fs::path& path) const {
     const fs::path dir = path.parent_path();
-    std::string name = upper(path.filename().string());
+    std::string name = upperName(path.filename().string());
     std::error_code ec;
     if (driveA_ && fs::equivalent(dir, *driveA_, ec)) return "A:\\" + name;
     if (driveB_ && fs::equivalent(dir, *driveB_, ec)) return "B:\\" + name;

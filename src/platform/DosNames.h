@@ -11,8 +11,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// A name in the upper case that DOS names are matched in.
+std::string upperName(std::string_view name);
 
 class DosNames {
 public:

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <vector>
 
@@ -20,11 +19,6 @@ namespace {
 
 // The most entries: every file of the data directory and of both drives.
 constexpr std::size_t kMostEntries = 20;
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool withinBounds(const JournalEntry& entry) {
     if (entry.length > kLargestFile) return false;
@@ -90,7 +84,7 @@ JournalState JournalRecovery::judge(const Journal& journal) const {
     for (const JournalEntry& entry : journal.entries) {
         if (entry.place != 0 && !letters.count(entry.place)) return JournalState::Foreign;
         if (!ownFile(entry.name, entry.place == 0) || !withinBounds(entry)) return JournalState::Foreign;
-        if (!seen.emplace(entry.place, upper(entry.name)).second) return JournalState::Foreign;
+        if (!seen.emplace(entry.place, upperName(entry.name)).second) return JournalState::Foreign;
     }
     // A drive folder is trusted only while the drive is set to it, and there.
     for (const JournalDrive& drive : journal.drives) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "platform/DosNames.h"
 
 namespace platform {
 
@@ -22,10 +23,8 @@ std::vector<std::string> ownFiles(bool inDataDir) {
 }
 
 bool ownFile(std::string_view name, bool inDataDir) {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const std::vector<std::string> own = ownFiles(inDataDir);
-    return std::find(own.begin(), own.end(), upper) != own.end();
+    return std::find(own.begin(), own.end(), upperName(name)) != own.end();
 }
 
 std::filesystem::path beside(const std::filesystem::path& file, const char* suffix) {
