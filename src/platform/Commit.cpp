@@ -109,11 +109,12 @@ void UnitOfWork::writeJournal(Commit& commit) {
         commit.journal = journalOf(commit.files);
         assert(commit.journal.entries.size() == commit.files.size());
         commit.journalBytes = encodeJournal(commit.journal);
-        disk_.writeFile(journalPath(), commit.journalBytes, journalPath());
+        const fs::path journal = recovery_.journalPath();
+        disk_.writeFile(journal, commit.journalBytes, journal);
         recovery_.syncDirs(commit.journal);
     } catch (Failure& failure) {
         try {
-            disk_.remove(journalPath());
+            disk_.remove(recovery_.journalPath());
         } catch (const Failure&) {
             // Torn or not, a journal written before any data file was touched
             // is dropped at the next start.
@@ -169,10 +170,11 @@ void UnitOfWork::writeChanges(Commit& commit) {
 // 4. The commit: a journal with its commit record is never rolled back.
 void UnitOfWork::writeCommitRecord(Commit& commit) {
     commit.concerns = names_.dosNameOf(commit.files.front()->path);
-    const FileDescriptor fd = disk_.openForWriting(journalPath(), false);
+    const fs::path journal = recovery_.journalPath();
+    const FileDescriptor fd = disk_.openForWriting(journal, false);
     disk_.writeAt(fd.get(), commitRecord(commit.journalBytes), static_cast<off_t>(commitOffset(commit.journalBytes)),
-                  journalPath());
-    disk_.sync(fd.get(), journalPath());
+                  journal);
+    disk_.sync(fd.get(), journal);
     advance(UnitState::Written, UnitState::Committed);
 }
 

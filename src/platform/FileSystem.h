@@ -72,7 +72,6 @@ public:
     void rollback() { unit_.rollback(); }
     bool inUnit() const { return unit_.state() != UnitState::Closed; }
     Recovery recover() { return unit_.recover(); }
-    bool journalLeft() const { return recovery_.journalLeft(); }
     JournalState journalState() const { return recovery_.journalState(); }
     bool recoveryDue() const { return recovery_.recoveryDue(); }
     std::vector<std::filesystem::path> leftovers() const { return recovery_.leftovers(); }

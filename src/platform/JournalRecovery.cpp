@@ -31,7 +31,7 @@ bool withinBounds(const JournalEntry& entry) {
 
 bool JournalRecovery::journalLeft() const {
     struct stat st {};
-    return ::lstat((names_.dataDir() / kJournalName).c_str(), &st) == 0;
+    return ::lstat(journalPath().c_str(), &st) == 0;
 }
 
 std::vector<fs::path> JournalRecovery::leftovers() const {
@@ -100,7 +100,7 @@ JournalState JournalRecovery::journalState() const {
     bool found = false;
     std::string bytes;
     try {
-        bytes = readWholeFile(names_.dataDir() / kJournalName, found, kLargestJournal);
+        bytes = readWholeFile(journalPath(), found, kLargestJournal);
     } catch (const Failure& failure) {
         if (failure.code == kNotRegularFile || failure.code == kFileTooLarge) return JournalState::NotRegular;
         throw;
@@ -116,6 +116,12 @@ void JournalRecovery::syncDirs(const Journal& journal) {
     for (const fs::path& dir : dirs) disk_.syncDir(dir);
 }
 
+void JournalRecovery::dropJournal(const Journal& journal) {
+    syncDirs(journal);
+    disk_.remove(journalPath());
+    disk_.syncDir(names_.dataDir());
+}
+
 void JournalRecovery::finishCommit(const Journal& journal) {
     assert(journal.committed);
     for (const JournalEntry& entry : journal.entries) {
@@ -125,9 +131,7 @@ void JournalRecovery::finishCommit(const Journal& journal) {
         if (entry.present && !lookAt(path)) continue;
         disk_.remove(beside(path, ".old"));
     }
-    syncDirs(journal);
-    disk_.remove(names_.dataDir() / kJournalName);
-    disk_.syncDir(names_.dataDir());
+    dropJournal(journal);
 }
 
 void JournalRecovery::rollBack(const Journal& journal) {
@@ -154,9 +158,7 @@ void JournalRecovery::rollBack(const Journal& journal) {
             disk_.sync(fd.get(), path);
         }
     }
-    syncDirs(journal);
-    disk_.remove(names_.dataDir() / kJournalName);
-    disk_.syncDir(names_.dataDir());
+    dropJournal(journal);
 }
 
 // What a commit stages as NAME.new is of no use without its journal.
@@ -174,10 +176,9 @@ void JournalRecovery::removeStaged() {
 }
 
 Recovery JournalRecovery::recover() {
-    const fs::path journalPath = names_.dataDir() / kJournalName;
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;
-    const std::string bytes = readWholeFile(journalPath, found, kLargestJournal);
+    const std::string bytes = readWholeFile(journalPath(), found, kLargestJournal);
     Recovery result = Recovery::Clean;
     try {
         const std::optional<Journal> journal = found ? decodeJournal(bytes) : std::nullopt;
@@ -192,7 +193,7 @@ Recovery JournalRecovery::recover() {
             finishCommit(*journal);
         } else if (found) {
             // Empty, or torn while it was written: nothing was touched yet.
-            disk_.remove(journalPath);
+            disk_.remove(journalPath());
             disk_.syncDir(names_.dataDir());
         }
         removeStaged();

@@ -37,8 +37,8 @@ class JournalRecovery {
 public:
     JournalRecovery(const DosNames& names, Disk& disk) : names_(names), disk_(disk) {}
 
-    // Whether an entry named TALVERO.JNL lies in the data directory.
-    bool journalLeft() const;
+    // TALVERO.JNL in the data directory.
+    std::filesystem::path journalPath() const { return names_.dataDir() / kJournalName; }
     JournalState journalState() const;
     // Whether recover() has anything to do: a journal, or a NAME.new that a
     // commit stages beside a file, left by a stopped run.
@@ -58,6 +58,10 @@ public:
     void syncDirs(const Journal& journal);
 
 private:
+    // Whether an entry named TALVERO.JNL lies in the data directory.
+    bool journalLeft() const;
+    // Flushes the directories the journal names, then removes it.
+    void dropJournal(const Journal& journal);
     void removeStaged();
     JournalState judge(const Journal& journal) const;
     std::optional<std::filesystem::path> placeDir(const Journal& journal, char place) const;

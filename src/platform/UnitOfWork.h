@@ -109,7 +109,6 @@ private:
     // Moves on from step `from` to `to`.
     void advance(UnitState from, UnitState to);
     void checkInvariants() const;
-    std::filesystem::path journalPath() const { return names_.dataDir() / kJournalName; }
 
     DosNames& names_;
     Disk& disk_;
