@@ -108,11 +108,12 @@ std::uint64_t FileSystem::sizeOf(const fs::path& path, const std::string& dosNam
 
 std::string FileSystem::contentOf(const std::string& dosName) {
     const fs::path path = resolve(dosName);
-    const View seen = view(path);
-    if (seen.pending) {
-        if (!seen.pending->present) fail(kFileNotFound, "reading " + dosName + ": no such file");
-        return seen.pending->whole(seen.fd);
+    if (const PendingFile* pending = unit_.pending(path)) {
+        const View seen = view(path);
+        if (!pending->present) fail(kFileNotFound, "reading " + dosName + ": no such file");
+        return pending->whole(seen.fd);
     }
+    // Unchanged by the unit: the file as the disk has it.
     bool found = false;
     std::string bytes = readWholeFile(path, found);
     if (!found) fail(kFileNotFound, "reading " + dosName + ": no such file");
