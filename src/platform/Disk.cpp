@@ -156,6 +156,16 @@ std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length,
     return got;
 }
 
+void writeAll(int fd, const std::string& bytes, const std::string& what) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failWithErrno(errno, what);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 std::string readWholeFile(const fs::path& path, bool& found, std::uint64_t largest) {
     found = false;
     const FileDescriptor fd = openToRead(path, largest);

@@ -52,6 +52,10 @@ private:
 // the file in a failure.
 std::size_t readAt(int fd, std::uint64_t offset, char* into, std::size_t length, const std::string& name);
 
+// Writes all of `bytes` at the descriptor's position (the end, for a file
+// opened to append); throws Failure mapped from errno.
+void writeAll(int fd, const std::string& bytes, const std::string& what);
+
 // The whole content of a file; empty with `found` false when there is none.
 // Throws Failure on a read error, and for a file that is not a regular one
 // or holds more than `largest` bytes.

@@ -158,7 +158,4 @@ private:
     std::uint64_t written_ = 0;
 };
 
-// Writes all of `bytes` to a descriptor; throws Failure mapped from errno.
-void writeAll(int fd, const std::string& bytes, const std::string& what);
-
 }  // namespace platform

@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "platform/Cp437.h"
+#include "platform/Disk.h"
 #include "platform/ErrorCodes.h"
-#include "platform/FileSystem.h"
 
 extern char** environ;
 

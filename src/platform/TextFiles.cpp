@@ -1,7 +1,4 @@
 // Text files read item by item and written line by line.
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "platform/ErrorCodes.h"
@@ -9,16 +6,6 @@
 #include "platform/Services.h"
 
 namespace platform {
-
-void writeAll(int fd, const std::string& bytes, const std::string& what) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failWithErrno(errno, what);
-        done += static_cast<std::size_t>(n);
-    }
-}
 
 TextInput::TextInput(std::string content, std::string dosName, Faults& faults)
     : content_(std::move(content)), name_(std::move(dosName)), faults_(faults) {
