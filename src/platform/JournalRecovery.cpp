@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The most entries: every file of the data directory and of both drives.
-constexpr std::size_t kMostEntries = 20;
-
 bool withinBounds(const JournalEntry& entry) {
     if (entry.length > kLargestFile) return false;
     return std::all_of(entry.originals.begin(), entry.originals.end(), [](const auto& range) {
@@ -79,7 +76,8 @@ JournalState JournalRecovery::judge(const Journal& journal) const {
             !fs::path(drive.folder).is_absolute())
             return JournalState::Foreign;
     }
-    if (journal.entries.size() > kMostEntries) return JournalState::Foreign;
+    // The most entries: every file of the data directory and of both drives.
+    if (journal.entries.size() > ownFiles(true).size() + 2 * ownFiles(false).size()) return JournalState::Foreign;
     std::set<std::pair<char, std::string>> seen;
     for (const JournalEntry& entry : journal.entries) {
         if (entry.place != 0 && !letters.count(entry.place)) return JournalState::Foreign;
