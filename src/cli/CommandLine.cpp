@@ -36,7 +36,7 @@ constexpr Part kCheck{"+:hd:", bit(kAll)};
 constexpr Part kExport{"+:hd:f:", bit(kFrom) | bit(kTo) | bit(kRoom) | bit(kName) | bit(kRaw) | bit(kFeeds)};
 
 bool allowedIn(const Part& part, int opt) {
-    if (opt >= kFrom) return (part.longOnly & (1u << (opt - kFrom))) != 0;
+    if (opt >= kFrom) return (part.longOnly & bit(static_cast<LongOnly>(opt))) != 0;
     return std::string_view(part.optstring).find(static_cast<char>(opt), 2) != std::string_view::npos;
 }
 

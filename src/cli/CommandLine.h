@@ -7,7 +7,6 @@
 //                  [--room R] [--name LAST] [--raw] [-d DIR]
 //   talvero export --format ics --feeds DIR [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
 //   talvero --help | --version
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,8 +39,5 @@ std::string usage();
 
 // The exit status of a refused command line or data directory.
 constexpr int kUsageError = 2;
-
-// How long a command waits for a clerk who holds the exclusive lock.
-constexpr std::chrono::seconds kLockWait{10};
 
 }  // namespace cli

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "cli/CommandLine.h"
-
 namespace cli {
 
 bool waitForTheLock(const std::function<bool()>& attempt) {

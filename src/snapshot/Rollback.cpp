@@ -47,16 +47,11 @@ bool rollBackInMemory(FileBytes& bytes, const std::filesystem::path& dataDir) {
         const platform::JournalEntry& entry = *it;
         std::optional<std::string>* content = dataFileOf(bytes, entry);
         if (!content) continue;
-        if (entry.kind == platform::JournalEntry::Kind::Replaced) {
-            const std::string old = entry.name + ".old";
-            std::optional<std::string> original = entry.existed ? readIfThere(dataDir / old, old) : std::nullopt;
-            if (original) {
-                *content = std::move(original);
-            } else if (!entry.existed) {
-                content->reset();
-            }
-        } else if (!entry.existed) {
+        if (!entry.existed) {
             content->reset();
+        } else if (entry.kind == platform::JournalEntry::Kind::Replaced) {
+            const std::string old = entry.name + ".old";
+            if (std::optional<std::string> original = readIfThere(dataDir / old, old)) *content = std::move(original);
         } else {
             *content = patchedBack(content->value_or(""), entry);
         }

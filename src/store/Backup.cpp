@@ -65,10 +65,8 @@ bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& 
         for (const DataFile* file : kCopyOrder) {
             ctx.store.IoOperationCode = file->driveIoCode();
             ctx.store.IoDirection = Direction::Read;
-            bool present = false;
-            errHandler(ctx, [&] {
-                present = ctx.sys.files.exists(onDrive(drive, *file).name);
-                if (!present) {
+            const bool present = errHandler(ctx, [&] {
+                if (!ctx.sys.files.exists(onDrive(drive, *file).name)) {
                     platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);
                 }
             });

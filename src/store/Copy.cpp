@@ -15,12 +15,7 @@ namespace {
 bool sourceReadable(Context& ctx, const CopyEnd& from) {
     ctx.store.IoOperationCode = from.ioCode;
     ctx.store.IoDirection = Direction::Read;
-    bool readable = false;
-    errHandler(ctx, [&] {
-        ctx.sys.files.checkReadable(from.name);
-        readable = true;
-    });
-    return readable;
+    return errHandler(ctx, [&] { ctx.sys.files.checkReadable(from.name); });
 }
 
 void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {

@@ -1,6 +1,5 @@
 #pragma once
 // The state that several subsystems share for the whole run.
-#include <cstdint>
 #include <string>
 
 #include "store/FixedText.h"

@@ -55,7 +55,6 @@ DataFileFigures countDataFiles(Context& ctx) {
         counted.schedules = countFile(ctx, kScheduleIn);
         counted.totalBytes = counted.properties.bytes + counted.rooms.bytes + counted.bookings.bytes +
                              counted.events.bytes + counted.schedules.bytes;
-        closeAll(ctx);
     });
     return counted;
 }
