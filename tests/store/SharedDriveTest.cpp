@@ -23,6 +23,7 @@
 #include "platform/Printer.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "store/FailureCode.h"
 #include "store/OtherAccount.h"
 #include "support/TestApp.h"
 
@@ -31,15 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Journal;
 using platform::JournalEntry;
-
-int failureCode(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Failure& failure) {
-        return failure.code;
-    }
-    return 0;
-}
 
 const std::string kForeign =
     "TALVERO.JNL names files that are not this program's, and it has not been used.  "
