@@ -1,8 +1,6 @@
 #include "Actions.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "Measure.h"
 #include "store/Channels.h"
@@ -10,6 +8,7 @@
 #include "store/Numbers.h"
 #include "store/Records.h"
 #include "store/Scan.h"
+#include "support/TestMachine.h"
 
 namespace bench {
 
@@ -17,13 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int eventsInUse(const fs::path& dir) {
-    const std::string bytes = fileBytes(dir / "EVENT.DAT");
+    const std::string bytes = readBytes(dir / "EVENT.DAT");
     int count = 0;
     for (std::size_t at = 0; at + kEventRecordLength <= bytes.size(); at += kEventRecordLength)
         count += EventRecord::decode(bytes.substr(at, kEventRecordLength)).isFree() ? 0 : 1;
@@ -321,7 +315,7 @@ std::vector<Action> longActions() {
          [](Run& run) { run.session().pick("mnuRestHard"); },
          [](Run& run) {
              return unless(run.session().dialogs.shown.size() == 1 &&
-                               fileBytes(run.stage.work / "EVENT.DAT") == fileBytes(run.stage.pristine / "EVENT.DAT"),
+                               readBytes(run.stage.work / "EVENT.DAT") == readBytes(run.stage.pristine / "EVENT.DAT"),
                            "not restored");
          }});
     return out;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmark in its own Release build (build-bench/, the bench
+# Builds the benchmark in the Release build (build-release/, the release
 # preset) and runs it; any arguments go to the benchmark (--runs N,
 # --budget SECONDS, --only TEXT, --records N, --generate DIR).
 set -euo pipefail
@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 (
     cd "$top"
-    cmake --preset bench >/dev/null
-    cmake --build --preset bench
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target talvero_bench
 )
-exec "$top/build-bench/talvero_bench" "$@"
+exec "$top/build-release/talvero_bench" "$@"

@@ -6,6 +6,6 @@
 # tried; takes some minutes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/build.sh" -DTALVERO_TESTS=ON
+"$top/scripts/build.sh"
 cd "$top/build"
 TALVERO_POWERCUT=long ./test_store --gtest_filter='*PowerCut*' "$@"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in data/ under the checkout.
+# Builds the program alone into build-release/ (the release preset) and
+# starts it in data/ under the checkout; build/ stays the test build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/build.sh" -DTALVERO_TESTS=OFF
+"$top/scripts/setup.sh"
+cd "$top"
+cmake --preset release >/dev/null
+cmake --build --preset release
 # A new data/ starts empty: the first screen that needs the data files offers
 # to make them, as it does for a clerk in a new directory.
 mkdir -p "$top/data"
 cd "$top/data"
-exec "$top/build/talvero"
+exec "$top/build-release/talvero"

@@ -54,14 +54,14 @@ TEST_F(DriveTest, BackupOverOlderLongerCopiesLeavesNoStaleRecords) {
     using namespace fixture;
     const auto data = drive::dataSet();
     writeData(data);
-    for (const auto& [name, bytes] : data) drive::writeIn(diskA.path(), name, bytes + bytes + bytes);
+    for (const auto& [name, bytes] : data) writeBytes(diskA.path() / name, bytes + bytes + bytes);
     // An old copy in lower case is the same file on a DOS disk.
     std::filesystem::rename(diskA.path() / "BOOKING.DAT", diskA.path() / "booking.dat");
 
     backUp("a");
     // The new copy replaces the old one under its name: never two files
     // that a DOS disk would see as one.
-    EXPECT_EQ(drive::bytesIn(diskA.path(), "booking.dat"), data.at("BOOKING.DAT"));
+    EXPECT_EQ(readBytes(diskA.path() / "booking.dat"), data.at("BOOKING.DAT"));
     EXPECT_FALSE(std::filesystem::exists(diskA.path() / "BOOKING.DAT"));
     auto others = data;
     others.erase("BOOKING.DAT");
@@ -91,7 +91,7 @@ TEST_F(DriveTest, RestoreWithACopyMissingChangesNothingAndSaysSo) {
         SCOPED_TRACE(missing);
         writeData(data);
         for (const auto& [name, bytes] : data) {
-            if (name != missing) drive::writeIn(diskA.path(), name, "old " + name);
+            if (name != missing) writeBytes(diskA.path() / name, "old " + name);
         }
         std::filesystem::remove(diskA.path() / missing);
         app.restoreScreen.txtMsg.setText("     Restore Completed");
@@ -252,7 +252,7 @@ TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {
         SCOPED_TRACE(f.code);
         std::map<std::string, std::string> older;
         for (const std::string& name : kFiles) older[name] = "older " + name;
-        for (const auto& [name, bytes] : older) drive::writeIn(diskA.path(), name, bytes);
+        for (const auto& [name, bytes] : older) writeBytes(diskA.path() / name, bytes);
         app.shared.BackupDue = true;
         t.faults.failFile("a:\\ROOMSCHD.DAT", f.code);
         t.dialogs.expect(f.message, f.title, false);

@@ -2,9 +2,7 @@
 // A test app with two drive directories and a set of five data files.
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,16 +17,6 @@ namespace drive {
 
 inline const std::array<std::string, 5> kFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.DAT", "ROOMDSCR.DAT",
                                                "PROPARAY.DAT"};
-
-inline std::string bytesIn(const std::filesystem::path& dir, const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeIn(const std::filesystem::path& dir, const std::string& name, const std::string& bytes) {
-    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // Five data files with a free record or two and a byte above 127.
 inline std::map<std::string, std::string> dataSet() {
@@ -82,7 +70,7 @@ struct DriveTest : ::testing::Test {
     void expectDisk(const std::filesystem::path& disk, const std::map<std::string, std::string>& files) const {
         for (const auto& [name, bytes] : files) {
             EXPECT_TRUE(std::filesystem::exists(disk / name)) << name;
-            EXPECT_EQ(bytesIn(disk, name), bytes) << name;
+            EXPECT_EQ(readBytes(disk / name), bytes) << name;
         }
     }
     void backUp(const std::string& driveText) {

@@ -2,16 +2,12 @@
 # refused line send nothing to the terminal but their text and touch no
 # file; without a terminal the screens are not started.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 bin="$(realpath "${1:?usage: test_command_line.sh path/to/talvero}")"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 mkdir "$root/data"
 cd "$root/data"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Runs a command line in a pseudo-terminal; prints every byte that reached
 # the terminal, then "status=N".

@@ -1,14 +1,10 @@
 # talvero init makes a directory ready for the screens: the empty property
 # list in a new directory or a set that lost it, nothing in one that has it.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 bin="$(realpath "${1:?usage: test_init.sh path/to/talvero}")"
 root="$(mktemp -d)"
 trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 run() {
     status=0

@@ -2,17 +2,13 @@
 # their statuses, their output on standard output, and the data files
 # left exactly as they were.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 bin="$(realpath "${1:?usage: test_subcommands.sh path/to/talvero}")"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 data="$root/data"
 mkdir "$data"
 cd "$root"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 pad() { printf '%-*.*s' "$2" "$2" "$1"; }
 le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))"; }

@@ -2,7 +2,6 @@
 // in one directory, each read back by libical; rewritten only when changed;
 // and the export of files that a change left half done.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -34,11 +33,6 @@ DataSet rooms() {
         .schedules = {schedule("101", "19950621", span(27, 29, 1)), schedule("102", "19950620", span(17, 18, 1)),
                       schedule("101", "19950630", span(45, 46, 2))},
     };
-}
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The number of events of a calendar as libical parses it; fails the test
@@ -77,7 +71,7 @@ protected:
     std::map<std::string, int> eventsByFeed() const {
         std::map<std::string, int> found;
         for (const auto& entry : fs::directory_iterator(feeds.path()))
-            found[entry.path().filename().string()] = parsedEvents(contents(entry.path()));
+            found[entry.path().filename().string()] = parsedEvents(readBytes(entry.path()));
         return found;
     }
 };
@@ -102,7 +96,7 @@ TEST_F(Feeds, OnlyChangedFeedsAreRewrittenAndGoneOnesEmptied) {
     const fs::path smith = feeds.path() / "person-SMITH.ics";
     const fs::path room102 = feeds.path() / "room-102.ics";
     const auto smithTime = fs::last_write_time(smith);
-    const std::string room102Before = contents(room102);
+    const std::string room102Before = readBytes(room102);
     // Marks what this run rewrites: an untouched file keeps its old time.
     const auto past = smithTime - std::chrono::hours(1);
     for (const auto& entry : fs::directory_iterator(feeds.path())) fs::last_write_time(entry.path(), past);
@@ -116,7 +110,7 @@ TEST_F(Feeds, OnlyChangedFeedsAreRewrittenAndGoneOnesEmptied) {
     ASSERT_EQ(run(), exporter::kExported) << err.str();
     EXPECT_EQ(fs::last_write_time(smith), past);
     EXPECT_EQ(fs::last_write_time(room102), past);
-    EXPECT_EQ(contents(room102), room102Before);
+    EXPECT_EQ(readBytes(room102), room102Before);
     EXPECT_NE(fs::last_write_time(feeds.path() / "room-101.ics"), past);
     const auto found = eventsByFeed();
     EXPECT_EQ(found.at("person-O_27NEIL_2FB_C3_A9.ics"), 0);
@@ -150,7 +144,7 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
          },
          false});
     during.writeTo(dir.path());
-    const std::string eventsOnDisk = contents(dir.path() / "EVENT.DAT");
+    const std::string eventsOnDisk = readBytes(dir.path() / "EVENT.DAT");
 
     exporter::Options options;
     options.format = exporter::Format::Csv;
@@ -161,7 +155,7 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
     EXPECT_EQ(err.str(),
               "talvero: TALVERO.JNL holds a change that did not finish; the export shows the files as they "
               "were before it (nothing is written: the next start of the screens puts them back)\n");
-    EXPECT_EQ(contents(dir.path() / "EVENT.DAT"), eventsOnDisk);
+    EXPECT_EQ(readBytes(dir.path() / "EVENT.DAT"), eventsOnDisk);
     EXPECT_TRUE(fs::exists(dir.path() / "TALVERO.JNL"));
 }
 

@@ -1,15 +1,11 @@
 # cmake --install: a stripped program unless told otherwise, and a build
 # that names no build type is a Release build without debug information.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 top="$(realpath "${1:?usage: test_install.sh path/to/source path/to/build}")"
 build="$(realpath "${2:?usage: test_install.sh path/to/source path/to/build}")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 [[ "$(file -b "$work/prefix/bin/talvero")" == *", stripped"* ]] ||

@@ -1,12 +1,8 @@
 # The manual page built from its source renders without a warning and
 # covers the sub-commands, the exit statuses, the files and the settings.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 page="${1:?usage: test_manpage.sh path/to/talvero.1}"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
 [[ -z "$warnings" ]] || fail "groff warns: $warnings"

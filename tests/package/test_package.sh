@@ -3,14 +3,10 @@
 # warning, and the package holds the program, its manual page and the feed
 # units, with the dependencies the program needs and lp only recommended.
 set -euo pipefail
+source "$(dirname "$0")/../support/fail.sh"
 top="$(realpath "${1:?usage: test_package.sh path/to/source}")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # The build writes into its source tree: build a copy without the builds.
 mkdir "$work/src"

@@ -49,7 +49,7 @@ std::string exported(const fs::path& data, std::string* told = nullptr) {
 std::string exported(const Files& state) {
     TempDir data;
     for (const auto& [name, bytes] : state) {
-        if (!Rig::onDisk(name)) drive::writeIn(data.path(), name, bytes);
+        if (!Rig::onDisk(name)) writeBytes(data.path() / name, bytes);
     }
     return exported(data.path());
 }
@@ -100,7 +100,7 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
         TempDir data;
         TempDir disk;
         for (const auto& [name, bytes] : a.files) {
-            drive::writeIn(Rig::onDisk(name) ? disk.path() : data.path(), Rig::plain(name), bytes);
+            writeBytes((Rig::onDisk(name) ? disk.path() : data.path()) / Rig::plain(name), bytes);
         }
         ASSERT_FALSE(runStoppingAt(a, data.path(), disk.path(), n)) << "the action never reached that change";
 

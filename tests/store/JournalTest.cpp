@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -185,8 +183,8 @@ TEST_F(Recovery, AJournalOfADriveThatIsNotWhereItWasIsKept) {
     TempDir now;
     const std::string copy = std::string(63, 'c');
     for (const fs::path& dir : {was.path(), now.path()}) {
-        std::ofstream(dir / "BOOKING.DAT", std::ios::binary) << "new copy";
-        std::ofstream(dir / "BOOKING.DAT.old", std::ios::binary) << copy;
+        writeBytes(dir / "BOOKING.DAT", "new copy");
+        writeBytes(dir / "BOOKING.DAT.old", copy);
     }
     const JournalEntry booking{
         .kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'A', .name = "BOOKING.DAT"};
@@ -210,8 +208,7 @@ TEST_F(Recovery, AJournalOfADriveThatIsNotWhereItWasIsKept) {
     t.act([&] { Mdir001_Load(app); });
     EXPECT_TRUE(t.dialogs.shown().size() == 1);
     EXPECT_FALSE(t.exists("TALVERO.JNL"));
-    std::ifstream in(was.path() / "BOOKING.DAT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), copy);
+    EXPECT_EQ(readBytes(was.path() / "BOOKING.DAT"), copy);
     EXPECT_FALSE(fs::exists(was.path() / "BOOKING.DAT.old"));
     EXPECT_TRUE(fs::exists(now.path() / "BOOKING.DAT.old")) << "not this journal's";
 }

@@ -18,6 +18,7 @@
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
+#include "store/FailureCode.h"
 #include "store/OtherAccount.h"
 #include "support/TestApp.h"
 
@@ -25,15 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Failure;
-
-int failureCode(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.code;
-    }
-    return 0;
-}
 
 struct Platform : ::testing::Test {
     TempDir data;

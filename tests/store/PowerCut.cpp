@@ -1,9 +1,9 @@
 #include "store/PowerCut.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "support/TestMachine.h"
 
 namespace powercut {
 
@@ -261,10 +261,7 @@ std::set<Tree> Model::crashStates(const Bounds& bounds) const {
 void materialise(const Tree& tree) {
     for (const auto& [dir, files] : tree) {
         for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-        for (const auto& [name, bytes] : files) {
-            std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
-            out << bytes;
-        }
+        for (const auto& [name, bytes] : files) writeBytes(dir / name, bytes);
     }
 }
 
@@ -272,10 +269,8 @@ Tree treeOf(const std::vector<fs::path>& dirs) {
     Tree out;
     for (const fs::path& dir : dirs) {
         auto& files = out[dir];
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
+        for (const auto& entry : fs::directory_iterator(dir))
+            files[entry.path().filename().string()] = readBytes(entry.path());
     }
     return out;
 }

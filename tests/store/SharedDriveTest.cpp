@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "platform/Printer.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "store/FailureCode.h"
 #include "store/OtherAccount.h"
 #include "support/TestApp.h"
 
@@ -33,24 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Journal;
 using platform::JournalEntry;
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-int failureCode(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Failure& failure) {
-        return failure.code;
-    }
-    return 0;
-}
 
 const std::string kForeign =
     "TALVERO.JNL names files that are not this program's, and it has not been used.  "
@@ -122,7 +103,7 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
         t.dialogs.expect(kForeign, "WARNING", true);
         t.act([&] { Mdir001_Load(app); });
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+        EXPECT_EQ(readBytes(secret), "the clerk's own words");
         EXPECT_EQ(t.fileBytes("EVENT.DAT"), events);
         EXPECT_TRUE(t.exists("TALVERO.JNL"));
         int status = 0;
@@ -131,7 +112,7 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
         EXPECT_NE(said.find("TALVERO.JNL: the journal names files that are not this program's"), std::string::npos)
             << said;
     }
-    EXPECT_EQ(bytesOf(home.path() / "NOTES.TXT"), "notes");
+    EXPECT_EQ(readBytes(home.path() / "NOTES.TXT"), "notes");
 }
 
 // The program's own name, but a link to the clerk's file: the rollback
@@ -146,7 +127,7 @@ TEST_F(Share, AJournalIsNeverAppliedThroughALink) {
         "WARNING", true);
     t.act([&] { Mdir001_Load(app); });
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+    EXPECT_EQ(readBytes(secret), "the clerk's own words");
     EXPECT_TRUE(t.exists("TALVERO.JNL"));
 }
 
@@ -203,10 +184,10 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
             if (!kind.make(entry)) continue;
             EXPECT_EQ(failureCode(name.use), platform::kNotRegularFile);
             t.files.tryLock(platform::LockMode::None);
-            EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+            EXPECT_EQ(readBytes(secret), "the clerk's own words");
             for (const auto& file : fs::directory_iterator(t.dir.path())) {
                 if (file.is_regular_file() && !file.is_symlink()) {
-                    EXPECT_EQ(bytesOf(file.path()).find("clerk's own"), std::string::npos) << file.path();
+                    EXPECT_EQ(readBytes(file.path()).find("clerk's own"), std::string::npos) << file.path();
                 }
             }
             if (name.checkStatus != 0) {
@@ -253,7 +234,7 @@ TEST_F(Share, OnlyTheProgramsOwnLeftoversAreRemoved) {
     t.files.tryLock(platform::LockMode::None);
     EXPECT_FALSE(t.exists("EVENT.DAT.new")) << "a staged copy of the program's own is of no use";
     for (const fs::path& dir : {t.dir.path(), drive.path()}) {
-        for (const std::string& name : junk) EXPECT_EQ(bytesOf(dir / name), name) << dir / name;
+        for (const std::string& name : junk) EXPECT_EQ(readBytes(dir / name), name) << dir / name;
     }
     EXPECT_TRUE(fs::is_directory(t.dir.path() / "BOOKING.DAT.new"));
     EXPECT_TRUE(fs::is_directory(t.dir.path() / "BOOKING.TMP.new"));
@@ -304,7 +285,7 @@ TEST_F(Share, WhatAnotherAccountPlantsTouchesNothingOfTheClerks) {
         std::error_code ec;
         fs::create_symlink(clerkFile, dir / "PROPARAY.DAT", ec);
         if (ec) return "could not plant the link";
-        std::ofstream(dir / "TALVERO.JNL", std::ios::binary) << journal;
+        writeBytes(dir / "TALVERO.JNL", journal);
         return "";
     });
     if (!report) GTEST_SKIP() << "no second account here";
@@ -317,7 +298,7 @@ TEST_F(Share, WhatAnotherAccountPlantsTouchesNothingOfTheClerks) {
                      "WARNING", true);
     t.act([&] { mnuEtProps_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(bytesOf(secret), "the clerk's own words");
+    EXPECT_EQ(readBytes(secret), "the clerk's own words");
     EXPECT_FALSE(fs::exists(t.dir.path() / "PROPARAY.TMP"));
 }
 

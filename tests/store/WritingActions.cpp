@@ -14,7 +14,7 @@
 namespace writing {
 
 Rig::Rig(const std::string& today, const Files& files) : t(today, &dialogs), disk{freshDisk.emplace().path()} {
-    for (const auto& [name, bytes] : files) drive::writeIn(dirOf(name), plain(name), bytes);
+    for (const auto& [name, bytes] : files) writeBytes(dirOf(name) / plain(name), bytes);
     watchAbandon();
 }
 
@@ -37,11 +37,11 @@ Files Rig::files() const {
     for (const auto& entry : fs::directory_iterator(t.dir.path())) {
         const std::string name = entry.path().filename().string();
         // The lock file carries locks, never data.
-        if (name != "printer.out" && name != "TALVERO.LCK") out[name] = drive::bytesIn(t.dir.path(), name);
+        if (name != "printer.out" && name != "TALVERO.LCK") out[name] = readBytes(t.dir.path() / name);
     }
     for (const auto& entry : fs::directory_iterator(disk.path())) {
         const std::string name = entry.path().filename().string();
-        out["a:" + name] = drive::bytesIn(disk.path(), name);
+        out["a:" + name] = readBytes(disk.path() / name);
     }
     return out;
 }

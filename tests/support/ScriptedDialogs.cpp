@@ -63,9 +63,3 @@ std::string ScriptedDialogs::input(const std::string& prompt) {
     EXPECT_EQ(step.text, prompt);
     return step.answer;
 }
-
-std::vector<std::string> ScriptedDialogs::texts() const {
-    std::vector<std::string> out;
-    for (const auto& box : shown_) out.push_back(box.text);
-    return out;
-}

@@ -35,8 +35,6 @@ public:
     bool retry(const std::string& text, const std::string& title) override;
 
     const std::vector<ShownBox>& shown() const { return shown_; }
-    // Texts of all boxes shown, in order.
-    std::vector<std::string> texts() const;
     bool done() const { return script_.empty(); }
     void clearShown() { shown_.clear(); }
     // Runs as each box comes up, to look at what stands behind it.

@@ -16,6 +16,15 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 TestMachine::TestMachine(const std::string& today, const std::filesystem::path& dataDir,
                          const std::filesystem::path& printed)
     : dir{dataDir.empty() ? fresh.emplace().path() : dataDir},
@@ -28,16 +37,12 @@ TestMachine::TestMachine(const std::string& today, const std::filesystem::path& 
     files.setDrive('b', std::nullopt);
 }
 
-std::string TestMachine::fileBytes(const std::string& name) const {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string TestMachine::fileBytes(const std::string& name) const { return readBytes(dir.path() / name); }
 
 bool TestMachine::exists(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
 
 void TestMachine::writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(dir.path() / name, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    writeBytes(dir.path() / name, bytes);
 }
 
 std::string TestMachine::printed() const { return fileBytes("printer.out"); }

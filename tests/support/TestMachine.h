@@ -26,6 +26,11 @@ private:
     std::filesystem::path path_;
 };
 
+// The bytes of a file ("" when it is missing), and a file made to hold
+// exactly `bytes`.
+std::string readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
 struct TestMachine {
     // `dataDir`: a data directory of the caller's own; else a fresh one,
     // removed with the machine. `printed`: the file the printer appends to,
