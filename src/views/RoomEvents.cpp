@@ -56,7 +56,6 @@ RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8
         day.scheduleRecord = lookup.recordNo;
         day.outcome = lookup.found ? RoomDay::Outcome::Booked : RoomDay::Outcome::NoBookings;
         if (lookup.found) day.grid = roomGrid(ctx, lookup.schedule);
-        closeAll(ctx);
     });
     return day;
 }

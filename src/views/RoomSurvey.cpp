@@ -105,7 +105,6 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
             v.SurveyEnd = true;
         }
     } while (!v.SurveyEnd && !pageFull);
-    closeAll(ctx);
 
     if (v.SurveyEnd && v.SurveyFound) {
         text += kEndOfReport;

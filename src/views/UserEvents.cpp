@@ -62,7 +62,6 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
             made.shownLength = made.text.size();
             made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
         }
-        closeAll(ctx);
     });
     return made;
 }
