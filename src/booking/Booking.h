@@ -53,7 +53,6 @@ void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 // `confirmed`: the clerk's answer to "You are deleting an event" (asked by
 // the screen, or at the take-back of a save over the limit); the purge's
 // silent deletion asks nothing.
-constexpr const char* kConfirmDeleteText = "You are deleting an event";
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
