@@ -174,7 +174,6 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         ctx.booking.BookingInProgress = true;
     } else {
         f.txtComment.setText("A room has NOT been found");
-        f.txtRmNoBk.setText("");
         f.lstPropsFound.clear();
     }
     ctx.shared.ErrorProcName = "cmdFindBk_Click";
