@@ -25,7 +25,6 @@ struct RoomFound {
     bool matched = false;
     RoomDescriptionRecord room;  // the room matched
 };
-RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
 // FIND and FIND NEXT under the shared lock: the search, and when FIND NEXT
 // finds nothing after the room found last, the search again from the first.
 RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
@@ -43,11 +42,6 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const
 // the reservation stands.
 void copyReservation(Context& ctx);
 void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
-void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
-void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
-void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
-void freeSchdRec(Context& ctx, BookingState& b);
-void setEventBookingPntr(Context& ctx, BookingState& b);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(Context& ctx, BookingState& b);
 // The booking screen's message once a deletion is in the files (none while
@@ -59,17 +53,11 @@ void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 // `confirmed`: the clerk's answer to "You are deleting an event" (asked by
 // the screen, or at the take-back of a save over the limit); the purge's
 // silent deletion asks nothing.
-constexpr const char* kConfirmDeleteText = "You are deleting an event";
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
 // The deletion of the event at a record number, keys set; the purge's, which
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).
 BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo);
-void getEvnt(Context& ctx, BookingState& b);
-void getBkng(Context& ctx, BookingState& b, BookingOutcome& out);
-void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out);
-void clrEvent(Context& ctx, BookingState& b);
-void clrBkng(Context& ctx, BookingState& b);
 // The record of the booking that owns the event at `eventRec`, now in the
 // booking buffer, when its whole chain holds together; 0 (nothing said)
 // when the chain is broken anywhere.

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The event of the shared keys: EventFound, CurEventRec and its links.
+void getEvnt(Context& ctx, BookingState& b);
 // The deletion of the event getEvnt or delEventAt found.
 void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out);
 
@@ -114,6 +116,8 @@ BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) 
     return out;
 }
 
+namespace {
+
 void getEvnt(Context& ctx, BookingState& b) {
     const EventRecord& event = ctx.store.event;
     // Free records have blank keys, which a complete key never equals.
@@ -162,6 +166,18 @@ void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
     b.CurBookingRec = r;
 }
 
+void clrEvent(Context& ctx, BookingState& b) {
+    EventRecord& event = ctx.store.event;
+    ctx.shared.ErrorProcName = "clrEvent.bas";
+    readRecordAt(ctx, kEventIn, b.CurEventRec);
+    b.CurSchedRec = event.SchedRec;
+    b.DelStartTime = event.StartTime.str();
+    b.DelEndTime = event.EndTime.str();
+    if (event.EventSeq == 1) b.LastContact = "";
+    event.clear();
+    writeRecordAt(ctx, kEventOut, b.CurEventRec);
+}
+
 void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     ctx.shared.ErrorProcName = "deleteEv.bas";
     const std::int16_t prev = b.DelPrevLink;
@@ -180,26 +196,12 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     b.LastContact = "";
 }
 
-void clrEvent(Context& ctx, BookingState& b) {
-    EventRecord& event = ctx.store.event;
-    ctx.shared.ErrorProcName = "clrEvent.bas";
-    readRecordAt(ctx, kEventIn, b.CurEventRec);
-    b.CurSchedRec = event.SchedRec;
-    b.DelStartTime = event.StartTime.str();
-    b.DelEndTime = event.EndTime.str();
-    if (event.EventSeq == 1) b.LastContact = "";
-    event.clear();
-    writeRecordAt(ctx, kEventOut, b.CurEventRec);
-}
-
 void clrBkng(Context& ctx, BookingState& b) {
     BookingRecord& booking = ctx.store.booking;
     ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
     writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
 }
-
-namespace {
 
 void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
     SharedState& s = ctx.shared;

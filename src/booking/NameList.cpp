@@ -16,7 +16,6 @@ std::vector<std::string> bookedNames(Context& ctx) {
             entries.push_back(userNameEntry(ctx.store.booking.LastName.str(), ctx.store.booking.Initials.str()));
             return true;
         });
-        closeAll(ctx);
     });
     // Free bookings give blank entries, which are never listed; sorted, a
     // person's bookings lie next to each other and each name is kept once.
@@ -33,7 +32,6 @@ BookingLists bookingLists(Context& ctx) {
     underLock(ctx, DataLock::Mode::Shared, [&] {
         lists.names = bookedNames(ctx);
         lists.properties = readPropertyNames(ctx);
-        closeAll(ctx);
     });
     return lists;
 }

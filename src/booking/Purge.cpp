@@ -84,7 +84,6 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
             readRecordAt(ctx, kEventIn, scan);
         }
         if (batch) batch->commit();
-        closeAll(ctx);
     });
     return told.warnings;
 }

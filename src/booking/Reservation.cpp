@@ -31,10 +31,9 @@ void noteNewRecord(BookingState& b, int recordNo) {
     if (recordNo > b.HighestNewRec) b.HighestNewRec = recordNo;
 }
 
-}  // namespace
-
-std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
-
+// The number of a record to be written, as a scan returned it. Beyond what
+// a 16-bit number holds it is a bad record number: reported, and the save
+// abandoned, rather than written over the last record.
 std::int16_t recordNumber(Context& ctx, int recordNo) {
     if (recordNo > kMaxRecordNo) {
         errHandler(ctx, [&] {
@@ -43,6 +42,15 @@ std::int16_t recordNumber(Context& ctx, int recordNo) {
     }
     return static_cast<std::int16_t>(recordNo);
 }
+
+// The steps of makeRes.
+void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
+void freeSchdRec(Context& ctx, BookingState& b);
+void setEventBookingPntr(Context& ctx, BookingState& b);
+
+}  // namespace
+
+std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
 bool newBookingDue(const BookingState& b, const BookingEntry& e) {
     if (e.contact != b.LastContact) return true;
@@ -138,7 +146,8 @@ bool madeBookingStands(Context& ctx, BookingState& b) {
     return last != 0;
 }
 
-}  // namespace
+void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
+void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
 
 void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
     if (newBookingDue(b, e) || !madeBookingStands(ctx, b)) {
@@ -233,3 +242,5 @@ void setEventBookingPntr(Context& ctx, BookingState& b) {
     ctx.store.booking.EventCount = b.MadeEventCount;
     writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
 }
+
+}  // namespace

@@ -1,10 +1,8 @@
 #pragma once
 // What the save checks and the record making share.
-#include <cstdint>
 #include <string>
 
 struct BookingState;
-struct Context;
 struct BookingEntry;
 
 // Ends the locked part of a save that went over the event limit: the save
@@ -18,11 +16,6 @@ constexpr const char* kCopyNotMade = "  THE RESERVATION IS MADE.  Its safety cop
 // Room numbers are kept and compared upper case over 10 blank-padded
 // characters, however the number was typed.
 std::string roomKey(const std::string& text);
-
-// The number of a record to be written, as a scan returned it. Beyond what
-// a 16-bit number holds it is a bad record number: reported, and the save
-// abandoned, rather than written over the last record.
-std::int16_t recordNumber(Context& ctx, int recordNo);
 
 // The save extends the current booking only for the same last name on
 // another date or in another room.

@@ -50,8 +50,7 @@ std::int16_t seatsOf(const RoomDescriptionRecord& room) {
     return wholeValue(std::string_view(room.RoomSize.data(), room.RoomSize.size()));
 }
 
-}  // namespace
-
+// One pass of the search findRoom makes.
 RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
@@ -86,6 +85,8 @@ RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     closeAll(ctx);
     return found;
 }
+
+}  // namespace
 
 RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     RoomFound found;

@@ -29,7 +29,6 @@ bool saveable(Context& ctx, const RoomsState& rooms, const std::vector<std::stri
     for (const std::string& name : now) {
         if (std::find(saved.begin(), saved.end(), name) != saved.end()) continue;
         if (const std::optional<std::string> room = roomWith(ctx, name)) {
-            closeAll(ctx);
             result.assignedTo = room;
             return false;
         }

@@ -23,7 +23,3 @@ struct PropertySave {
 };
 PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<std::string>& list,
                             const std::optional<std::vector<std::string>>& agreed = std::nullopt);
-
-// The question a changed list on file asks, OK/Cancel, titled "WARNING".
-constexpr const char* kListChangedText =
-    "The property list has changed since it was opened here.  Click OK to replace it with this list.";

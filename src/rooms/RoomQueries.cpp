@@ -4,7 +4,6 @@
 #include "rooms/RoomsState.h"
 #include "store/Context.h"
 #include "store/Locked.h"
-#include "store/OpenFiles.h"
 #include "store/Scan.h"
 
 std::optional<std::string> bookedDate(Context& ctx, const std::string& roomNo) {
@@ -12,25 +11,18 @@ std::optional<std::string> bookedDate(Context& ctx, const std::string& roomNo) {
     underLock(ctx, DataLock::Mode::Shared, [&] {
         std::string date;
         booked = roomBooked(ctx, roomNo, date) ? std::optional(date) : std::nullopt;
-        closeAll(ctx);
     });
     return booked;
 }
 
 std::optional<std::string> roomAssigned(Context& ctx, const std::string& property) {
     std::optional<std::string> room;
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        room = roomWith(ctx, property);
-        closeAll(ctx);
-    });
+    underLock(ctx, DataLock::Mode::Shared, [&] { room = roomWith(ctx, property); });
     return room;
 }
 
 std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms) {
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        rooms.LoadedProperties = readPropertyNames(ctx);
-        closeAll(ctx);
-    });
+    underLock(ctx, DataLock::Mode::Shared, [&] { rooms.LoadedProperties = readPropertyNames(ctx); });
     return rooms.LoadedProperties;
 }
 
@@ -40,7 +32,6 @@ RoomOpened openEnteredRoom(Context& ctx, RoomsState& rooms) {
         lookUpEnteredRoom(ctx, rooms);
         opened.room = rooms.RoomFound ? std::optional(ctx.store.room) : std::nullopt;
         opened.properties = readPropertyNames(ctx);
-        closeAll(ctx);
     });
     return opened;
 }

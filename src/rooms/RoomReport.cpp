@@ -47,7 +47,6 @@ std::string roomCatalogue(Context& ctx) {
             rooms.push_back({ctx.store.room, numericValue(ctx.store.room.RoomNo.str())});
             return true;
         });
-        closeAll(ctx);
     });
     // Stable, so rooms of equal value keep their file order.
     std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });

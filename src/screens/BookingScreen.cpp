@@ -45,6 +45,11 @@ bool isCalendarDate(const std::string& text) {
 
 constexpr int kMaxRequiredProps = 5;
 
+// DELETE EVENT, and the take-back of an event over the limit, ask this first.
+bool confirmDelete(ScreenContext& ctx) {
+    return ctx.dialogs.message("You are deleting an event", "CONFIRM DELETE", true);
+}
+
 // The name list takes a name just booked, unless it holds it already.
 void listUserName(ui::ComboBox& names, const std::string& entry) {
     for (int i = 0; i < names.count(); ++i) {
@@ -169,7 +174,6 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         ctx.booking.BookingInProgress = true;
     } else {
         f.txtComment.setText("A room has NOT been found");
-        f.txtRmNoBk.setText("");
         f.lstPropsFound.clear();
     }
     ctx.shared.ErrorProcName = "cmdFindBk_Click";
@@ -218,8 +222,7 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
             // Over the event limit: asked with the lock given back, then saved
             // again with the answer.
             f.show(ctx, saved);
-            saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry(),
-                                ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true));
+            saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry(), confirmDelete(ctx));
         }
         f.show(ctx, saved);
         // After the take-back, so that the copy never holds an event taken back.
@@ -281,7 +284,7 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     ctx.shared.ErrorProcName = "cmdDelEv_Click";
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");
-    const bool confirmed = ctx.dialogs.message(kConfirmDeleteText, "CONFIRM DELETE", true);
+    const bool confirmed = confirmDelete(ctx);
     f.show(ctx, delEvent(ctx, ctx.booking, f.entry(), confirmed));
     // Read anew: the deletion's own lock is given back.
     showNames(f.comListNamesBk, bookedNames(ctx));

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The question a changed list on file asks.
+constexpr const char* kListChangedText =
+    "The property list has changed since it was opened here.  Click OK to replace it with this list.";
+
 void showCount(ScreenContext& ctx) {
     ctx.propertyListScreen.lblProp.caption = signedText(ctx.propertyListScreen.properties.count());
 }

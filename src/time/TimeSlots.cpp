@@ -58,6 +58,10 @@ std::vector<std::string> loadDurn(Context& ctx) {
     return list;
 }
 
+namespace {
+
+// The three steps of scrTimesBk. chkTimes takes the first two characters of
+// each text.
 TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
                      const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
@@ -99,6 +103,8 @@ TimeRefusal endSlots(TimeState& time, const std::string& start, const std::strin
     last = slotOf(end) - 1;
     return std::nullopt;
 }
+
+}  // namespace
 
 TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText) {

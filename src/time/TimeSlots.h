@@ -35,11 +35,6 @@ using TimeRefusal = std::optional<std::string>;
 // ReqEndHour from the three list texts.
 TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText);
-// Its three steps. chkTimes takes the first two characters of each text.
-TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
-                     const std::string& durationHour);
-TimeRefusal durSlots(const std::string& start, const std::string& duration, int& first, int& last);
-TimeRefusal endSlots(TimeState& time, const std::string& start, const std::string& end, int& first, int& last);
 
 // StartTime and EndTime of `event`, from the request of the last time check.
 void setEvTimes(TimeState& time, EventRecord& event);

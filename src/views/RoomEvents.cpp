@@ -42,6 +42,31 @@ std::string lineKey(const std::string& line) {
     return key;
 }
 
+// The catalogue record of `roomNo`; nullopt when it is not in the
+// catalogue.
+std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo) {
+    const bool found = lookUpRoom(ctx, roomNo.str()).found != 0;
+    closeAll(ctx);
+    if (!found) return std::nullopt;
+    return ctx.store.room;
+}
+
+// The schedule of `roomNo` on `date`. `recordNo` is where the search
+// stopped: the record found, or the one past the end.
+struct ScheduleLookup {
+    bool found = false;
+    std::int16_t recordNo = 0;
+    RoomScheduleRecord schedule;
+};
+
+ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
+    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
+        const RoomScheduleRecord& sched = ctx.store.schedule;
+        return !(sched.RoomNo == roomNo && sched.SchedDate == date);
+    });
+    return {!stop.pastEnd, static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo)), ctx.store.schedule};
+}
+
 }  // namespace
 
 RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
@@ -56,24 +81,8 @@ RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8
         day.scheduleRecord = lookup.recordNo;
         day.outcome = lookup.found ? RoomDay::Outcome::Booked : RoomDay::Outcome::NoBookings;
         if (lookup.found) day.grid = roomGrid(ctx, lookup.schedule);
-        closeAll(ctx);
     });
     return day;
-}
-
-std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo) {
-    const bool found = lookUpRoom(ctx, roomNo.str()).found != 0;
-    closeAll(ctx);
-    if (!found) return std::nullopt;
-    return ctx.store.room;
-}
-
-ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
-    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& sched = ctx.store.schedule;
-        return !(sched.RoomNo == roomNo && sched.SchedDate == date);
-    });
-    return {!stop.pastEnd, static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo)), ctx.store.schedule};
 }
 
 std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule) {

@@ -27,37 +27,7 @@ std::int16_t entryRecord(const ViewsState& survey, int i) {
     return wholeValue(table[static_cast<std::size_t>(i - 1)].recordNo);
 }
 
-}  // namespace
-
-std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
-    std::optional<std::string> lastGrid;
-    const ViewsState before = v;
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        // A retry reads the page again from where the survey stood, not from
-        // where the failed read had got to.
-        v = before;
-        lastGrid.reset();
-        v.SurveyText.clear();
-        if (v.SurveyRestart) {
-            v.SurveyRestart = false;
-            v.SurveyFound = false;
-            v.SurveyTable.clear();
-            findSurveyRooms(ctx, v);
-            v.SurveyIndex = 0;
-            v.SurveyEnd = false;
-        }
-        lastGrid = surveyPage(ctx, v);
-        if (v.SurveyFound) return;
-        if (v.SurveyPage == 1) {
-            v.SurveyText =
-                kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
-        } else {
-            v.SurveyIndex = 0;
-        }
-    });
-    return lastGrid;
-}
-
+// The steps of nextSurveyPage.
 void findSurveyRooms(Context& ctx, ViewsState& v) {
     struct Found {
         SurveyEntry entry;
@@ -105,7 +75,6 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
             v.SurveyEnd = true;
         }
     } while (!v.SurveyEnd && !pageFull);
-    closeAll(ctx);
 
     if (v.SurveyEnd && v.SurveyFound) {
         text += kEndOfReport;
@@ -116,6 +85,37 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
         text += kClickForMore;
     }
     return grid;
+}
+
+}  // namespace
+
+std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
+    std::optional<std::string> lastGrid;
+    const ViewsState before = v;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        // A retry reads the page again from where the survey stood, not from
+        // where the failed read had got to.
+        v = before;
+        lastGrid.reset();
+        v.SurveyText.clear();
+        if (v.SurveyRestart) {
+            v.SurveyRestart = false;
+            v.SurveyFound = false;
+            v.SurveyTable.clear();
+            findSurveyRooms(ctx, v);
+            v.SurveyIndex = 0;
+            v.SurveyEnd = false;
+        }
+        lastGrid = surveyPage(ctx, v);
+        if (v.SurveyFound) return;
+        if (v.SurveyPage == 1) {
+            v.SurveyText =
+                kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
+        } else {
+            v.SurveyIndex = 0;
+        }
+    });
+    return lastGrid;
 }
 
 std::string surveyReport(const ViewsState& v, const std::string& spelledToday) {

@@ -39,34 +39,13 @@ const EventRecord& readEventRecord(Context& ctx, std::int16_t recordNo) {
     return ctx.store.event;
 }
 
-}  // namespace
+// A booking of the person and the date it was made.
+struct UserBooking {
+    std::int16_t recordNo = 0;
+    std::string DateMade;
+};
 
-UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
-    UserReport made;
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        made = UserReport{};  // a retry reads afresh
-        const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
-        // Both files stay open for the whole report rather than being opened
-        // again for each booking: one person may have thousands.
-        ctx.store.IoOperationCode = kIoBooking;
-        openFile(ctx, kBookingIn);
-        ctx.store.IoOperationCode = kIoEvent;
-        openFileAs(ctx, kEventIn, "EVENT.DAT", true);
-        for (const UserBooking& entry : bookings) {
-            ctx.store.IoOperationCode = kIoBooking;
-            ctx.store.RecordNo = entry.recordNo;
-            readBooking(ctx, ctx.store.RecordNo);
-            ++made.bookings;
-            made.text += bookingLine(ctx.store.booking);
-            made.text += procEvnts(ctx, ctx.store.booking);
-            made.shownLength = made.text.size();
-            made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
-        }
-        closeAll(ctx);
-    });
-    return made;
-}
-
+// The person's bookings, ordered by DateMade (equal dates in file order).
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     struct Found {
         UserBooking booking;
@@ -85,6 +64,8 @@ std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, co
     return list;
 }
 
+// The events block of `booking`, read through the read channel of
+// EVENT.DAT, which the caller has opened.
 std::string procEvnts(Context& ctx, const BookingRecord& booking) {
     std::string block = kBlankLine + kHeading + kCrLf + kBlankLine;
     const int n = booking.EventCount;
@@ -110,6 +91,33 @@ std::string procEvnts(Context& ctx, const BookingRecord& booking) {
     }
     ctx.shared.ErrorProcName = "procEvnts.bas";
     return block;
+}
+
+}  // namespace
+
+UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
+    UserReport made;
+    underLock(ctx, DataLock::Mode::Shared, [&] {
+        made = UserReport{};  // a retry reads afresh
+        const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
+        // Both files stay open for the whole report rather than being opened
+        // again for each booking: one person may have thousands.
+        ctx.store.IoOperationCode = kIoBooking;
+        openFile(ctx, kBookingIn);
+        ctx.store.IoOperationCode = kIoEvent;
+        openFileAs(ctx, kEventIn, "EVENT.DAT", true);
+        for (const UserBooking& entry : bookings) {
+            ctx.store.IoOperationCode = kIoBooking;
+            ctx.store.RecordNo = entry.recordNo;
+            readBooking(ctx, ctx.store.RecordNo);
+            ++made.bookings;
+            made.text += bookingLine(ctx.store.booking);
+            made.text += procEvnts(ctx, ctx.store.booking);
+            made.shownLength = made.text.size();
+            made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
+        }
+    });
+    return made;
 }
 
 std::string eventReportHeading(const std::string& today) {

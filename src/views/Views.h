@@ -3,8 +3,8 @@
 // from the files and returns its text; the screens show and print it. What
 // a screen calls (readRoomDay, userReport, nextSurveyPage) takes the shared
 // data lock itself, closes its files and shows no box: it returns what it
-// found, and the screen says so. The rest are their steps, run under that
-// lock.
+// found, and the screen says so. roomGrid, which both room views build
+// with, runs under that lock.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,17 +32,6 @@ struct RoomDay {
     std::string grid;
 };
 RoomDay readRoomDay(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date);
-// The catalogue record of `roomNo`; nullopt when it is not in the
-// catalogue.
-std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo);
-// The schedule of `roomNo` on `date`. `recordNo` is where the search
-// stopped: the record found, or the one past the end.
-struct ScheduleLookup {
-    bool found = false;
-    std::int16_t recordNo = 0;
-    RoomScheduleRecord schedule;
-};
-ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date);
 // The time grid of `schedule`, its bookings read from BOOKING.DAT.
 std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule);
 // The printed room report: a heading dated `today`, the room and date
@@ -58,16 +47,6 @@ struct UserReport {
     std::size_t shownLength = 0;  // the screen shows the text up to here
 };
 UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits);
-// A booking of the person and the date it was made.
-struct UserBooking {
-    std::int16_t recordNo = 0;
-    std::string DateMade;
-};
-// The person's bookings, ordered by DateMade (equal dates in file order).
-std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits);
-// The events block of `booking`, read through the read channel of
-// EVENT.DAT, which the caller has opened.
-std::string procEvnts(Context& ctx, const BookingRecord& booking);
 // The printed event report's heading, dated `today`.
 std::string eventReportHeading(const std::string& today);
 
@@ -76,8 +55,6 @@ std::string eventReportHeading(const std::string& today);
 // SurveyFound tells whether the page holds a room. Returns the grid of the
 // page's last room, when it holds one.
 std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& survey);
-void findSurveyRooms(Context& ctx, ViewsState& survey);
-std::optional<std::string> surveyPage(Context& ctx, ViewsState& survey);
 // The printed page shown: under the report heading, dated `spelledToday`,
 // on page 1.
 std::string surveyReport(const ViewsState& survey, const std::string& spelledToday);
