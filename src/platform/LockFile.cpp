@@ -40,7 +40,7 @@ bool setLock(int fd, LockMode mode) {
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
     if (errno == EAGAIN || errno == EACCES) return false;
     // Opened read-only: this account may read the files, not change them.
-    if (errno == EBADF) failOn(kPermissionDenied, "locking the data files to change them", kLockName);
+    if (errno == EBADF) fail(kPermissionDenied, "locking the data files to change them");
     failWithErrno(errno, "locking the data files");
 }
 
@@ -92,6 +92,16 @@ bool LockFile::follow() {
 }
 
 bool LockFile::set(LockMode mode) {
+    // Whatever goes wrong here goes wrong with the lock file, and is told so.
+    try {
+        return setHeld(mode);
+    } catch (Failure& failure) {
+        failure.dosName = kLockName;
+        throw;
+    }
+}
+
+bool LockFile::setHeld(LockMode mode) {
     if (mode == held_) return true;
     if (!fd_) {
         if (mode == LockMode::None) {

@@ -33,6 +33,7 @@ public:
     // Takes the lock in `mode` (Exclusive while Shared is held converts it;
     // None releases). False when another run holds a lock that conflicts;
     // nothing waits here. A conversion refused keeps the lock held before.
+    // A failure names the lock file.
     bool set(LockMode mode);
     LockMode held() const { return held_; }
     // Whether the locked file is still the one the name leads to; if not,
@@ -44,6 +45,7 @@ private:
     // How the file is opened for a lock in that mode; none: no lock needed.
     using Opener = std::function<FileDescriptor(LockMode)>;
     LockFile(std::filesystem::path path, Opener open);
+    bool setHeld(LockMode mode);
 
     std::filesystem::path path_;
     Opener open_;

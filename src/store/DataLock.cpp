@@ -15,21 +15,12 @@ constexpr const char* kWaiting = "The data files are in use by another clerk.  P
 constexpr const char* kStillBusy =
     "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
 
-constexpr const char* kLockFile = "TALVERO.LCK";
-
 // A lock file that cannot be opened or locked is reported for what it is,
 // and the action goes no further without its lock.
 bool tryLock(Context& ctx, platform::LockMode mode) {
     bool locked = false;
     ctx.store.IoOperationCode = 0;  // no data file: the failure names the lock file
-    errHandler(ctx, [&] {
-        try {
-            locked = ctx.sys.files.tryLock(mode);
-        } catch (platform::Failure& failure) {
-            failure.dosName = kLockFile;
-            throw;
-        }
-    });
+    errHandler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
     return locked;
 }
 
