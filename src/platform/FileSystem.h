@@ -65,6 +65,7 @@ public:
     // waits here.
     bool tryLock(LockMode mode) { return unit_.setLock(mode); }
     LockMode lockHeld() const { return lock_.held(); }
+    bool holdsLock() const { return lockHeld() != LockMode::None; }
 
     // Units of work (platform/UnitOfWork.h).
     void begin() { unit_.begin(); }

@@ -96,7 +96,7 @@ DataLock::~DataLock() {
 
 void recoverFiles(Context& ctx) {
     platform::FileSystem& files = ctx.sys.files;
-    if (!files.recoveryDue() || files.lockHeld() != platform::LockMode::None) return;
+    if (!files.recoveryDue() || files.holdsLock()) return;
     if (!tryLock(ctx, platform::LockMode::Exclusive)) return;
     files.tryLock(platform::LockMode::None);
     // The first read of an action rolls back what is left, and reports a

@@ -84,8 +84,6 @@ Message messageFor(Context& ctx, int code) {
     }
 }
 
-bool lockHeld(const Context& ctx) { return ctx.sys.files.lockHeld() != platform::LockMode::None; }
-
 }  // namespace
 
 bool errHandler(Context& ctx, const std::function<void()>& statement) {
@@ -103,7 +101,7 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
             ctx.store.FailedFile.clear();
         }
-        if (lockHeld(ctx)) {
+        if (ctx.sys.files.holdsLock()) {
             // Nothing is asked under the lock: a skip goes on without the statement.
             if (messageFor(ctx, code).reaction == Reaction::Skip) return false;
             throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
@@ -163,7 +161,7 @@ void warnBox(Context& ctx, const std::string& text) {
 }
 
 void tell(Context& ctx, const std::string& text, const std::string& title) {
-    if (lockHeld(ctx)) {
+    if (ctx.sys.files.holdsLock()) {
         ctx.store.KeptBoxes.push_back({text, title});
         return;
     }

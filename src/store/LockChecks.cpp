@@ -8,7 +8,7 @@ namespace {
 void require([[maybe_unused]] bool held, [[maybe_unused]] const platform::FileSystem& files,
              [[maybe_unused]] const char* what) {
 #ifdef TALVERO_LOCK_CHECKS
-    if ((files.lockHeld() != platform::LockMode::None) == held) return;
+    if (files.holdsLock() == held) return;
     std::fprintf(stderr, "talvero: %s while the data lock is %s\n", what, held ? "not held" : "held");
     std::abort();
 #endif

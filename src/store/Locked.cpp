@@ -9,7 +9,7 @@
 #include "store/OpenFiles.h"
 
 void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
-    if (ctx.sys.files.lockHeld() != platform::LockMode::None) {
+    if (ctx.sys.files.holdsLock()) {
         DataLock lock(ctx, mode);
         part();
         return;
