@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 
+// The store's five data files (a test holds the two lists together).
 constexpr std::array<std::string_view, 5> kBases{"BOOKING", "EVENT", "ROOMSCHD", "ROOMDSCR", "PROPARAY"};
 
 }  // namespace

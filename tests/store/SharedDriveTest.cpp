@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -20,9 +21,11 @@
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/Journal.h"
+#include "platform/OwnFiles.h"
 #include "platform/Printer.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "store/DataFiles.h"
 #include "store/FailureCode.h"
 #include "store/OtherAccount.h"
 #include "support/TestApp.h"
@@ -117,6 +120,25 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
 
 // The program's own name, but a link to the clerk's file: the rollback
 // refuses to write through it and keeps the journal.
+// The platform trusts a journal for the files the store keeps, no more and
+// no fewer: the two lists are kept apart by the layers, so they are held
+// together here.
+TEST(OwnFiles, AreTheStoresDataFilesAndTheirCopies) {
+    std::vector<std::string> drive;
+    std::vector<std::string> dataDir;
+    for (const DataFile& file : kDataFiles) drive.push_back(file.name);
+    dataDir = drive;
+    for (const DataFile& file : kDataFiles) dataDir.push_back(file.copyName);
+    std::sort(drive.begin(), drive.end());
+    std::sort(dataDir.begin(), dataDir.end());
+    std::vector<std::string> ownDrive = platform::ownFiles(false);
+    std::vector<std::string> ownDataDir = platform::ownFiles(true);
+    std::sort(ownDrive.begin(), ownDrive.end());
+    std::sort(ownDataDir.begin(), ownDataDir.end());
+    EXPECT_EQ(ownDrive, drive);
+    EXPECT_EQ(ownDataDir, dataDir);
+}
+
 TEST_F(Share, AJournalIsNeverAppliedThroughALink) {
     fs::remove(t.dir.path() / "EVENT.DAT");
     fs::create_symlink(secret, t.dir.path() / "EVENT.DAT");
