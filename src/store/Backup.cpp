@@ -15,7 +15,6 @@
 
 namespace {
 
-CopyEnd hardDrive(const DataFile& file) { return {file.name, file.ioCode}; }
 CopyEnd onDrive(const std::string& drive, const DataFile& file) {
     return {drive + ":\\" + file.name, file.driveIoCode()};
 }
@@ -44,7 +43,7 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         Transaction backup(ctx);
         for (const DataFile* file : kCopyOrder) {
-            copyDataFile(ctx, *file, hardDrive(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
+            copyDataFile(ctx, *file, dataFileEnd(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
         }
         // The five are written together at the commit, which takes the time.
         progress("Writing the copies...");
@@ -76,7 +75,7 @@ bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& 
         // All five data files are replaced together, or none of them.
         Transaction restore(ctx);
         for (const DataFile* file : kCopyOrder) {
-            copyDataFile(ctx, *file, onDrive(drive, *file), hardDrive(*file), [&] { progress(file->restoreText); });
+            copyDataFile(ctx, *file, onDrive(drive, *file), dataFileEnd(*file), [&] { progress(file->restoreText); });
         }
         progress("Writing the data files...");
         ctx.status.drawNow();

@@ -27,6 +27,8 @@ void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {
 
 }  // namespace
 
+CopyEnd dataFileEnd(const DataFile& file) { return {file.name, file.ioCode}; }
+
 void copyDataFile(Context& ctx, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
                   const std::function<void()>& afterRead) {
     if (file.records()) {

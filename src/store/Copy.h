@@ -16,6 +16,10 @@ struct CopyEnd {
     std::int16_t ioCode;  // IoOperationCode while this end is read or written
 };
 
+// The data file itself, in the data directory: the end that the safety copy,
+// the backup and the restores copy from or to.
+CopyEnd dataFileEnd(const DataFile& file);
+
 // Copies `from` to `to`, both holding `file`. A missing record file is made
 // empty on its read channel first, as every record channel makes it; a
 // missing property file fails as a read of a channel that did not open

@@ -11,7 +11,6 @@
 
 namespace {
 
-CopyEnd dataOf(const DataFile& file) { return {file.name, file.ioCode}; }
 CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}; }
 
 }  // namespace
@@ -21,7 +20,7 @@ void copyToTmp(Context& ctx) {
     // whole safety copy, the old one or the new one.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         Transaction copy(ctx);
-        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, dataOf(*file), copyOf(*file));
+        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, dataFileEnd(*file), copyOf(*file));
         copy.commit();
     });
 }
@@ -53,7 +52,7 @@ void restFromTmp(Context& ctx) {
         platform::StatusLine working(ctx.status);
         working.show(kRestoringFromCopy);
         Transaction restore(ctx);
-        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, copyOf(*file), dataOf(*file));
+        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, copyOf(*file), dataFileEnd(*file));
         restore.commit();
     });
 }
