@@ -132,7 +132,11 @@ struct ForwardedDialogs : platform::Dialogs {
         return to->message(text, title, okCancel);
     }
     std::string input(const std::string& prompt) override { return to->input(prompt); }
-    bool retry(const std::string& text, const std::string& title) override { return to->retry(text, title); }
+    bool retry(const std::string& text, const std::string& title) override {
+        ++retries;
+        return to->retry(text, title);
+    }
+    int retries = 0;
 };
 
 // Every row of the screen as drawn.
@@ -142,32 +146,59 @@ std::string screenText(const ui::Canvas& canvas) {
     return out;
 }
 
-// The wait after Retry shows no box, and what the clerk typed while the
-// program waited presses nothing once it goes on.
-TEST(ClerkWaiting, TheBoxIsGoneWhileItWaitsAgainAndKeysTypedMeanwhileAreDropped) {
+// Clerk b at a terminal, with a room found: its boxes are drawn and answered
+// through the queue and its screen driven by the event loop, while clerk a
+// holds the lock.
+struct ClerkAtTerminal : ::testing::Test {
     Screen a;
-    a.open();
     ui::QueueTerminal terminal;
     ForwardedDialogs forwarded;
     Screen b{&forwarded, a.t.dir.path()};
-    ui::ModalDialogs dialogs(b.t.desktop, terminal);
-    forwarded.to = &dialogs;
-    ui::EventLoop loop(b.t.desktop, terminal);
-    b.app.store.LockPatience = std::chrono::milliseconds(0);
-    b.t.act([&] { setBkScr(b.app); });
-    b.fill(Request{});
-    b.click(b.f.cmdFindBk);
-    ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
+    ui::ModalDialogs dialogs{b.t.desktop, terminal};
+    ui::EventLoop loop{b.t.desktop, terminal};
 
+    void SetUp() override {
+        a.open();
+        forwarded.to = &dialogs;
+        b.app.store.LockPatience = std::chrono::milliseconds(0);
+        b.t.act([&] { setBkScr(b.app); });
+        b.fill(Request{});
+        b.click(b.f.cmdFindBk);
+        ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
+    }
+    bool boxShown(const ui::Canvas& shown) const { return screenText(shown).find("DATA IN USE") != std::string::npos; }
+    void expectSaved() {
+        EXPECT_TRUE(terminal.empty());
+        EXPECT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
+        EXPECT_EQ(b.t.desktop.status, "");
+        EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
+    }
+
+    // Where the clicks aim: SAVE on the booking screen, the box's buttons.
+    static constexpr int kSaveRow = 16, kSaveCol = 8;
+    static constexpr int kButtonRow = 13, kRetryCol = 32, kCancelCol = 44;
+    // The box is up, its buttons and SAVE where the clicks aim.
+    void clickSaveAndSeeTheBox() {
+        terminal.click(kSaveRow, kSaveCol);
+        terminal.check([&](const ui::Canvas& shown) {
+            EXPECT_TRUE(boxShown(shown));
+            EXPECT_EQ(shown.text(kButtonRow, 29, 22), "[ Retry ]   [ Cancel ]");
+            EXPECT_EQ(shown.text(kSaveRow, 6, 4), "SAVE");
+        });
+    }
+};
+
+// The wait after Retry shows no box, and what the clerk typed while the
+// program waited presses nothing once it goes on.
+TEST_F(ClerkAtTerminal, TheBoxIsGoneWhileItWaitsAgainAndKeysTypedMeanwhileAreDropped) {
     bool boxSeen = false;
     bool waitedAgain = false;
-    terminal.check(
-        [&](const ui::Canvas& shown) { boxSeen = screenText(shown).find("DATA IN USE") != std::string::npos; });
+    terminal.check([&](const ui::Canvas& shown) { boxSeen = boxShown(shown); });
     terminal.key(ui::Key::Enter);  // Retry
     terminal.onPresent = [&](const ui::Canvas& shown) {
         if (!boxSeen || waitedAgain) return;
         waitedAgain = true;
-        EXPECT_EQ(screenText(shown).find("DATA IN USE"), std::string::npos);
+        EXPECT_FALSE(boxShown(shown));
         EXPECT_NE(screenText(shown).find("The data files are in use by another clerk.  Please wait..."),
                   std::string::npos);
         // Typed while it waits; then the other clerk is done.
@@ -177,9 +208,41 @@ TEST(ClerkWaiting, TheBoxIsGoneWhileItWaitsAgainAndKeysTypedMeanwhileAreDropped)
     b.click(b.f.cmdSaveBk);
     EXPECT_TRUE(boxSeen);
     EXPECT_TRUE(waitedAgain);
-    EXPECT_TRUE(terminal.empty());
-    EXPECT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
-    EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
+    expectSaved();
+}
+
+// Cancel clicked while the other clerk still works: back on the booking
+// screen as it was, and the next click, on SAVE, saves.
+TEST_F(ClerkAtTerminal, CancelClickedGoesBackAndTheNextClickActs) {
+    const auto before = a.allFiles();
+    clickSaveAndSeeTheBox();
+    terminal.click(kButtonRow, kCancelCol);
+    terminal.check([&](const ui::Canvas& shown) {
+        EXPECT_FALSE(boxShown(shown));
+        EXPECT_TRUE(b.t.desktop.isFront(b.f));
+        EXPECT_EQ(b.t.desktop.status, "");
+        EXPECT_EQ(b.f.txtContactBk.text(), "SMITH");
+        EXPECT_EQ(a.allFiles(), before);
+        a.t.files.tryLock(platform::LockMode::None);
+    });
+    terminal.click(kSaveRow, kSaveCol);
+    loop.run();
+    expectSaved();
+}
+
+// Clicks on the box's text, between its buttons or beside the box change
+// nothing; Retry clicked once the lock is free saves at once.
+TEST_F(ClerkAtTerminal, OnlyTheButtonsTakeClicksAndRetryClickedGoesOn) {
+    clickSaveAndSeeTheBox();
+    terminal.click(10, 5).click(kButtonRow, 39).click(3, 2);
+    terminal.check([&](const ui::Canvas& shown) {
+        EXPECT_TRUE(boxShown(shown));
+        a.t.files.tryLock(platform::LockMode::None);
+    });
+    terminal.click(kButtonRow, kRetryCol);
+    loop.run();
+    expectSaved();
+    EXPECT_EQ(forwarded.retries, 1);
 }
 
 // The room found may have been made smaller or deleted by another clerk

@@ -12,14 +12,24 @@ start PATH="$E2E_ROOT/bin:/usr/bin:/bin"
 wait_for "Hit ENTER for the Booking screen or"
 open_catalogue 101
 
-# lp says why it cannot print, and fails.
-printf '#!/bin/sh\ncat >/dev/null\necho "lp: Error - No default destination." >&2\nexit 1\n' >"$lp"
+# lp says why it cannot print, and fails. The box's buttons take clicks:
+# OK runs lp again, Cancel gives up.
+runs="$E2E_ROOT/lp.runs"
+printf '#!/bin/sh\ncat >/dev/null\necho run >>"%s"\necho "lp: Error - No default destination." >&2\nexit 1\n' \
+    "$runs" >"$lp"
 chmod +x "$lp"
 click 19 33
 wait_for "Device fault.  Check that your printer is on line if attempting to print."
 wait_for "lp: Error - No default destination."
+[[ "$(row 13)" == *"[ OK ]   [ Cancel ]"* ]] || fail "the buttons are not where the clicks aim"
+click 13 31
+deadline=$((SECONDS + 10))
+while [[ "$(wc -l <"$runs")" != 2 ]]; do
+    ((SECONDS < deadline)) || fail "OK did not run lp again"
+    sleep 0.05
+done
 wait_for "[ Cancel ]"
-keys Escape
+click 13 42
 wait_for "Hit ENTER for the Booking screen or"
 
 # lp hangs: the program keeps drawing, and a SIGTERM ends both.

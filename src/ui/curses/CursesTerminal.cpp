@@ -101,7 +101,12 @@ constexpr mmask_t kWheelDown = BUTTON5_PRESSED;
 constexpr mmask_t kWheelDown = 0;
 #endif
 constexpr mmask_t kClickMask = BUTTON1_PRESSED | BUTTON1_CLICKED;
-constexpr mmask_t kMouseMask = kClickMask | BUTTON4_PRESSED | kWheelDown;
+// Releases are asked for only to be read and passed over: without them a
+// release left unread holds back the key or click that follows it.
+constexpr mmask_t kMouseMask = kClickMask | BUTTON1_RELEASED | BUTTON4_PRESSED | kWheelDown;
+
+// How long a wait for a key lasts before it looks for a signal that arrived.
+constexpr int kSignalCheck = 200;
 
 const char kTooSmall[] = "Talvero needs a terminal of at least 80 x 24: please enlarge this window.";
 
@@ -136,8 +141,7 @@ CursesTerminal::CursesTerminal() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    // Wake up now and then to notice a signal that arrived while waiting.
-    wtimeout(stdscr, 200);
+    wtimeout(stdscr, kSignalCheck);
     defineKeys();
     mousemask(kMouseMask, nullptr);
     mouseinterval(0);
@@ -227,7 +231,32 @@ void CursesTerminal::present(const Canvas& canvas) {
     paint();
 }
 
-void CursesTerminal::discardInput() { flushinp(); }
+void CursesTerminal::discardInput() {
+    // Read out and passed over, not flushed: flushing can cut a click's
+    // report in half (its release still on the way), after which curses
+    // loses the next click.
+    wtimeout(stdscr, 0);
+    wint_t ch = 0;
+    for (int kind = get_wch(&ch); kind != ERR; kind = get_wch(&ch)) {
+        if (kind != KEY_CODE_YES) continue;
+        if (ch == KEY_MOUSE) {
+            MEVENT m;
+            getmouse(&m);
+        } else if (ch == KEY_RESIZE) {
+            followResize();
+        }
+    }
+    wtimeout(stdscr, kSignalCheck);
+}
+
+void CursesTerminal::followResize() {
+    if (tooSmall()) {
+        showTooSmall();
+        return;
+    }
+    clear();
+    if (havePicture_) paint();
+}
 
 Event CursesTerminal::next() {
     while (true) {
@@ -236,12 +265,8 @@ Event CursesTerminal::next() {
         const int kind = get_wch(&ch);
         if (kind == ERR) continue;
         if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
-            if (tooSmall()) {
-                showTooSmall();
-                continue;
-            }
-            clear();
-            if (havePicture_) paint();
+            followResize();
+            if (tooSmall()) continue;
             return Event::of(Key::Resize);
         }
         if (tooSmall()) continue;  // nothing is shown to act on

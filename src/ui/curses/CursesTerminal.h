@@ -39,6 +39,8 @@ public:
 
 private:
     bool tooSmall() const;
+    // Draws the picture again at the terminal's new size, or says it is too small.
+    void followResize();
     void paint();
     void showTooSmall();
     // Where the 80 x 25 picture sits: centred on a larger terminal; on one of
