@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "store/Channels.h"
 #include "store/Context.h"
+#include "store/DataSet.h"
 #include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
@@ -37,6 +38,9 @@ private:
 std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress) {
     BookingOutcome told;
     ctx.shared.ErrorProcName = "purgeEvnts.bas";
+    // A directory without data is left as it is: no file is made there, the
+    // lock's included, before the clerk agrees to make the data files.
+    if (dataSetStateOf(ctx) == DataSetState::New) return {};
     SilentDeleteOn silent(b.SilentDelete);
 
     std::string year, month, day;

@@ -1,5 +1,7 @@
 #include "snapshot/Snapshot.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/Disk.h"
@@ -7,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Journal.h"
 #include "store/DataFiles.h"
+#include "store/DataSet.h"
 
 namespace snapshot {
 
@@ -43,7 +46,11 @@ const char* fileName(DataFile file) {
 }
 
 bool holdsNoDataFiles(const FileBytes& bytes) {
-    return !bytes.booking && !bytes.event && !bytes.schedule && !bytes.room && !bytes.property;
+    const std::array<const std::optional<std::string>*, 4> recordFiles{&bytes.booking, &bytes.event, &bytes.schedule,
+                                                                       &bytes.room};
+    const bool anyRecords = std::any_of(recordFiles.begin(), recordFiles.end(),
+                                        [](const auto* file) { return file->has_value() && !(*file)->empty(); });
+    return dataSetStateFrom(bytes.property.has_value(), anyRecords) == DataSetState::New;
 }
 
 Snapshot decode(const FileBytes& bytes) {

@@ -36,7 +36,8 @@ struct FileBytes {
     platform::JournalState journalState = platform::JournalState::None;
 };
 
-// None of the five data files is there.
+// The files hold no data as the screens tell it (store/DataSet.h): no
+// property list, and no record file with anything in it.
 bool holdsNoDataFiles(const FileBytes& bytes);
 
 // Record n of a file is element n - 1. A partial record at the end of a

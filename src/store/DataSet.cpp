@@ -18,16 +18,19 @@ const char* propertyListName() { return dataFileOfIoCode(kIoProperty).name; }
 
 }  // namespace
 
+DataSetState dataSetStateFrom(bool propertyList, bool recordsInAFile) {
+    if (propertyList) return DataSetState::Ready;
+    return recordsInAFile ? DataSetState::NoPropertyList : DataSetState::New;
+}
+
 DataSetState dataSetState(const platform::FileSystem& files) {
     if (files.exists(propertyListName())) return DataSetState::Ready;
-    // A record file is made empty by the first look at it (the purge of an
-    // exit, say): only one with records in it is data that lost its list.
     const bool anyData = std::any_of(kDataFiles.begin(), kDataFiles.end(), [&](const DataFile& f) {
         // Looked at without following a link; anything but a regular file fails.
         const std::optional<struct stat> entry = platform::lookAt(files.resolve(f.name));
         return entry && entry->st_size > 0;
     });
-    return anyData ? DataSetState::NoPropertyList : DataSetState::New;
+    return dataSetStateFrom(false, anyData);
 }
 
 void createPropertyList(platform::FileSystem& files) {

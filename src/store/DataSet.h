@@ -13,6 +13,12 @@ enum class DataSetState {
     NoPropertyList,  // records are there, the property list is not
 };
 
+// The screens and check tell a directory by one rule: the property list
+// makes a set, even empty; without it, a record file with anything in it
+// is data that lost its list, and empty ones (the first look at a record
+// file makes it) are no data at all.
+DataSetState dataSetStateFrom(bool propertyList, bool recordsInAFile);
+
 DataSetState dataSetState(const platform::FileSystem& files);
 
 // Makes an empty property list in the open unit, unless one is there by

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "check/Check.h"
+#include "platform/FileSystem.h"
 #include "platform/Journal.h"
+#include "store/DataSet.h"
 #include "support/DataSet.h"
 #include "support/TestApp.h"
 
@@ -384,6 +386,38 @@ TEST_F(CheckCommand, SoundFilesAreCleanAndNoFilesAreNoSet) {
     soundData().writeTo(dir.path());
     EXPECT_EQ(run(), check::kClean);
     EXPECT_EQ(out.str(), "No problems found.\n");
+}
+
+// check and the screens tell a directory alike: without the property list,
+// empty record files and the lock's file are no data (a script in the wrong
+// directory, or one where the clerk never agreed to make the files).
+TEST(CheckOfADirectory, TellsWhatItHoldsAsTheScreensDo) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;
+        DataSetState screens;
+        int status;
+    };
+    const Case cases[] = {
+        {{{"TALVERO.LCK", ""}}, DataSetState::New, check::kUnreadable},
+        {{{"TALVERO.LCK", ""}, {"BOOKING.DAT", ""}, {"event.dat", ""}}, DataSetState::New, check::kUnreadable},
+        {{{"BOOKING.DAT", freeBooking()}}, DataSetState::NoPropertyList, check::kProblemsFound},
+        {{{"PROPARAY.DAT", ""}}, DataSetState::Ready, check::kClean},
+        {{{"PROPARAY.DAT", ""}, {"EVENT.DAT", ""}}, DataSetState::Ready, check::kClean},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const auto& [name, bytes] : c.files) std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+        SCOPED_TRACE(c.files.back().first);
+        platform::Faults faults;
+        const platform::FileSystem files(dir.path(), faults);
+        EXPECT_EQ(dataSetState(files), c.screens);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(check::runCheck(dir.path(), false, out, err), c.status);
+        if (c.screens == DataSetState::New) {
+            EXPECT_EQ(err.str(), "talvero: " + dir.path().string() + " holds no Talvero data files\n");
+        }
+    }
 }
 
 // 40 bookings whose events are gone and a torn schedule file: the causes

@@ -1,5 +1,6 @@
 // A data directory as a newcomer finds it: empty, or a set that lost its
 // property list.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,14 @@ namespace {
 
 const std::string kCreate = "This directory holds no Talvero data files.  Create them here?";
 
+// The names in a directory, sorted.
+std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 struct FirstStart : ::testing::Test {
     TestApp t;
     App& app = t.app;
@@ -24,12 +33,7 @@ struct FirstStart : ::testing::Test {
         t.dialogs.onShow = [&] { EXPECT_EQ(t.files.lockHeld(), platform::LockMode::None); };
     }
 
-    std::vector<std::string> dirEntries() const {
-        std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(t.dir.path()))
-            out.push_back(e.path().filename().string());
-        return out;
-    }
+    std::vector<std::string> dirEntries() const { return entriesOf(t.dir.path()); }
 };
 
 // The three screens that read the property list, each as the clerk reaches it.
@@ -85,12 +89,27 @@ TEST_F(FirstStart, ASetWithoutItsPropertyListIsToldWhatToDoAndNothingIsMade) {
     }
 }
 
-// What an exit leaves in a new directory (the purge looks at EVENT.DAT)
-// holds no data: the next start still asks.
-TEST_F(FirstStart, EmptyRecordFilesAreNoDataAndTheNextStartAsks) {
-    t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
-    t.act([&] { mnuExit_Click(app); });
+// An exit makes no file where there is no data yet: not the events' file
+// that the purge at exit looks into, nor the lock's.
+TEST_F(FirstStart, AnExitLeavesADirectoryWithoutDataAsItIs) {
+    const std::vector<std::vector<std::string>> contents = {{}, {"TALVERO.LCK"}, {"BOOKING.DAT", "EVENT.DAT"}};
+    for (const auto& names : contents) {
+        TestApp run;
+        for (const std::string& name : names) run.writeFile(name, "");
+        Mdir001_Load(run.app);
+        run.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
+        run.act([&] { mnuExit_Click(run.app); });
+        EXPECT_TRUE(run.dialogs.done());
+        EXPECT_TRUE(run.desktop.quitRequested);
+        EXPECT_EQ(entriesOf(run.dir.path()), names);
+    }
+}
+
+// Empty record files (the first look at one makes it) are no data: the
+// screens still ask.
+TEST_F(FirstStart, EmptyRecordFilesAreNoDataAndTheScreensAsk) {
     t.writeFile("BOOKING.DAT", "");
+    t.writeFile("EVENT.DAT", "");
     t.dialogs.expect(kCreate, "CONFIRM CREATE", false);
     t.act([&] { mnuEtProps_Click(app); });
     EXPECT_TRUE(t.dialogs.done());

@@ -216,6 +216,7 @@ TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
 }
 
 TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
+    t.writeFile("PROPARAY.DAT", "");             // a set of data files, which the purge looks into
     t.faults.failFileAfter("EVENT.DAT", 57, 1);  // the open succeeds, the first read fails
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.", "WARNING",
