@@ -14,8 +14,8 @@ std::string count(std::uint64_t n, const char* one, const char* many) {
 
 std::string entryLine(const platform::JournalEntry& entry, const std::vector<std::string>& leftovers) {
     using Kind = platform::JournalEntry::Kind;
-    // A drive's file by its drive, as the screens name it.
-    const std::string name = entry.place == 0 ? entry.name : std::string(1, entry.place) + ":\\" + entry.name;
+    const std::string& name = entry.name;
+    if (entry.elsewhere) return "leaves " + name + " as it is: it is not in this folder";
     if (!entry.existed) return "puts back " + name + " as missing: the change made it";
     if (entry.kind == Kind::Replaced) {
         const std::string old = entry.name + ".old";
@@ -43,9 +43,8 @@ std::vector<std::string> journalContents(const std::optional<std::string>& bytes
             "changed; the next start removes it"};
     case JournalState::Foreign:
         return {"the journal names files that are not this program's; it is not used, and nothing will be changed"};
-    case JournalState::DriveAway:
-        return {"the journal names a drive folder that is not where it was; it is kept until the drive is back"};
     case JournalState::NotRegular: return {"TALVERO.JNL is not a regular file; it is not used"};
+    case JournalState::HardLinked: return {"TALVERO.JNL has other names (hard links); it is not used"};
     case JournalState::Hot: break;
     }
     const auto journal = bytes ? platform::decodeJournal(*bytes) : std::nullopt;

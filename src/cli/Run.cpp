@@ -1,12 +1,15 @@
 #include "cli/Run.h"
 
+#include <optional>
 #include <system_error>
 
 #include "check/Check.h"
 #include "cli/Init.h"
 #include "cli/LockWait.h"
 #include "export/Export.h"
+#include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
+#include "platform/Folder.h"
 #include "platform/Version.h"
 
 namespace cli {
@@ -40,9 +43,19 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     dataDir = dir.path;
     if (command.action == Action::Init) return runInit(dir.path, out, err);
     if (command.action != Action::Check && command.action != Action::Export) return std::nullopt;
+    // The lock and every file through one descriptor of the directory,
+    // wherever its name goes meanwhile.
+    std::optional<platform::Folder> folder;
+    try {
+        folder.emplace(dir.path, platform::kPathNotFound);
+    } catch (const platform::Failure& failure) {
+        err << "talvero: " << failure.what() << '\n';
+        return kUsageError;
+    }
+    const std::filesystem::path& at = folder->at();
     // Never half of a clerk's action: read under the shared lock, waiting a
     // while for a clerk who is saving.
-    platform::ReaderLock lock(dir.path);
+    platform::ReaderLock lock(at);
     try {
         if (!waitForTheLock([&] { return lock.tryLock(); })) {
             err << "talvero: the data files are in use by another clerk; try again later\n";
@@ -53,8 +66,8 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
         err << "talvero: " << failure.what() << '\n';
         return check::kUnreadable;
     }
-    if (command.action == Action::Check) return check::runCheck(dir.path, command.checkAll, out, err);
-    return exporter::runExport(command.exportOptions, dir.path, out, err);
+    if (command.action == Action::Check) return check::runCheck(at, command.checkAll, out, err);
+    return exporter::runExport(command.exportOptions, at, out, err);
 }
 
 std::string noTerminalMessage() {

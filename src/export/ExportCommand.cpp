@@ -50,7 +50,11 @@ int runExport(const Options& options, const std::filesystem::path& dataDir, std:
     });
     if (options.feeds) {
         try {
-            writeFeeds(entries, catalogue(s), *options.feeds);
+            for (const std::string& name : writeFeeds(entries, catalogue(s), *options.feeds)) {
+                err << "talvero: " << (*options.feeds / name).string()
+                    << " is not a regular file of this account; it was left alone\n";
+                leftOut = true;
+            }
         } catch (const platform::Failure& f) {
             err << "talvero: the feeds could not be written: " << f.what() << '\n';
             return kFailed;

@@ -1,7 +1,9 @@
 #include "export/Feeds.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -29,6 +31,10 @@ public:
     void write(const std::string& name, const std::string& content) {
         written_.insert(name);
         const fs::path path = dir_ / name;
+        if (!ours(path)) {
+            refused_.push_back(name);
+            return;
+        }
         bool found = false;
         // A feed of every event may outgrow any one data file.
         if (platform::readWholeFile(path, found, 16 * platform::kLargestFile) == content && found) return;
@@ -50,14 +56,16 @@ public:
         std::error_code ec;
         for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
             const std::string name = entry.path().filename().string();
-            if (isFeedFile(name) && !written_.count(name) && entry.is_regular_file(ec)) out.push_back(name);
+            if (isFeedFile(name) && !written_.count(name)) out.push_back(name);
         }
         if (ec) platform::failWithErrno(ec.value(), "listing the feed directory " + dir_.string());
         return out;
     }
 
-    void finish() {
+    // The entries left alone, not being feeds of this account's.
+    std::vector<std::string> finish() {
         if (changed_) disk_.syncDir(dir_);
+        return refused_;
     }
 
 private:
@@ -65,7 +73,17 @@ private:
     platform::Faults faults_;
     platform::Disk disk_;
     std::set<std::string> written_;
+    std::vector<std::string> refused_;
     bool changed_ = false;
+
+    // Missing, or a regular file of this account with no other name: a
+    // link, a pipe, a directory or another account's file is not a feed
+    // this run may replace.
+    static bool ours(const fs::path& path) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+    }
 };
 
 }  // namespace
@@ -85,7 +103,8 @@ std::string feedName(const std::string& text) {
     return out;
 }
 
-void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms, const fs::path& dir) {
+std::vector<std::string> writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
+                                    const fs::path& dir) {
     std::map<std::string, std::vector<Entry>> byRoom;
     std::map<std::string, std::vector<Entry>> byPerson;
     for (const std::string& room : rooms) byRoom[room];
@@ -98,7 +117,7 @@ void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string
     for (const auto& [room, its] : byRoom) feeds.write("room-" + feedName(room) + ".ics", toIcs(its));
     for (const auto& [person, its] : byPerson) feeds.write("person-" + feedName(person) + ".ics", toIcs(its));
     for (const std::string& name : feeds.others()) feeds.write(name, toIcs({}));
-    feeds.finish();
+    return feeds.finish();
 }
 
 }  // namespace exporter

@@ -39,22 +39,56 @@ std::vector<PendingFile*> UnitOfWork::changedFiles() {
     return files;
 }
 
+namespace {
+
+// A missing file the unit only opened: made empty, it reads as it did.
+bool onlyMade(const PendingFile& file) {
+    return !file.existed && file.present && !file.replaced && file.patches.empty();
+}
+
+}  // namespace
+
+void UnitOfWork::makeOutsideItsFolder(std::vector<PendingFile*>& files) {
+    const auto written = std::find_if(files.begin(), files.end(), [](const PendingFile* f) { return !onlyMade(*f); });
+    const fs::path dir = (written != files.end() ? *written : files.front())->path.parent_path();
+    std::vector<fs::path> made;
+    for (auto it = files.begin(); it != files.end();) {
+        if (onlyMade(**it) && (*it)->path.parent_path() != dir) {
+            disk_.openForWriting((*it)->path, false);
+            made.push_back((*it)->path.parent_path());
+            it = files.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const fs::path& folder : made) disk_.syncDir(folder);
+}
+
+OwnFolder UnitOfWork::folderOf(const std::vector<PendingFile*>& files) const {
+    const fs::path dir = files.front()->path.parent_path();
+    for (const PendingFile* file : files) {
+        // One journal governs one folder: a unit never writes two.
+        if (file->path.parent_path() != dir) fail(kInternalError, "a unit of work writes two folders");
+    }
+    return {dir, names_.inDataDir(files.front()->path)};
+}
+
 Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files) {
     Journal journal;
     for (PendingFile* file : files) {
-        const fs::path dir = file->path.parent_path();
         JournalEntry entry;
         entry.existed = file->existed;
         entry.present = file->present;
         entry.name = file->path.filename().string();
-        if (dir != names_.dataDir()) {
-            entry.place = names_.dosNameOf(file->path).front();
-            const bool listed = std::any_of(journal.drives.begin(), journal.drives.end(),
-                                            [&](const JournalDrive& d) { return d.letter == entry.place; });
-            if (!listed) journal.drives.push_back({entry.place, names_.driveDir(entry.place)->string()});
-        }
         if (file->replaced) {
             entry.kind = JournalEntry::Kind::Replaced;
+            if (file->existed) {
+                // What its NAME.old must be for a rollback to put it back.
+                bool found = false;
+                const std::string old = readWholeFile(file->path, found);
+                entry.oldLength = old.size();
+                entry.oldCrc = crc32(old);
+            }
         } else {
             entry.kind = JournalEntry::Kind::Patched;
             entry.length = file->diskLength;
@@ -78,7 +112,11 @@ void UnitOfWork::commit() {
         rollback();
         return;
     }
+    // A record file a backup opens to read is made where it was missing;
+    // its unit writes the drive's folder only.
+    makeOutsideItsFolder(commit.files);
     commit.concerns = names_.dosNameOf(commit.files.front()->path);
+    commit.folder = folderOf(commit.files);
     writeJournal(commit);
     try {
         stageReplacements(commit);
@@ -86,7 +124,7 @@ void UnitOfWork::commit() {
         writeCommitRecord(commit);
     } catch (Failure& failure) {
         try {
-            recovery_.rollBack(commit.journal);
+            recovery_.rollBack(commit.folder, commit.journal);
         } catch (const Failure&) {
             // The journal stays hot; the next start, or the next unit, rolls it back.
         }
@@ -109,12 +147,12 @@ void UnitOfWork::writeJournal(Commit& commit) {
         commit.journal = journalOf(commit.files);
         assert(commit.journal.entries.size() == commit.files.size());
         commit.journalBytes = encodeJournal(commit.journal);
-        const fs::path journal = recovery_.journalPath();
+        const fs::path journal = JournalRecovery::journalPath(commit.folder);
         disk_.writeFile(journal, commit.journalBytes, journal);
-        recovery_.syncDirs(commit.journal);
+        disk_.syncDir(commit.folder.dir);
     } catch (Failure& failure) {
         try {
-            disk_.remove(recovery_.journalPath());
+            disk_.remove(JournalRecovery::journalPath(commit.folder));
         } catch (const Failure&) {
             // Torn or not, a journal written before any data file was touched
             // is dropped at the next start.
@@ -144,7 +182,7 @@ void UnitOfWork::stageReplacements(Commit& commit) {
         commit.concerns = names_.dosNameOf(file->path);
         disk_.rename(file->path, beside(file->path, ".old"));
     }
-    recovery_.syncDirs(commit.journal);
+    disk_.syncDir(commit.folder.dir);
     advance(UnitState::JournalWritten, UnitState::Staged);
 }
 
@@ -163,14 +201,14 @@ void UnitOfWork::writeChanges(Commit& commit) {
             disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
         disk_.sync(fd.get(), file->path);
     }
-    recovery_.syncDirs(commit.journal);
+    disk_.syncDir(commit.folder.dir);
     advance(UnitState::Staged, UnitState::Written);
 }
 
 // 4. The commit: a journal with its commit record is never rolled back.
 void UnitOfWork::writeCommitRecord(Commit& commit) {
     commit.concerns = names_.dosNameOf(commit.files.front()->path);
-    const fs::path journal = recovery_.journalPath();
+    const fs::path journal = JournalRecovery::journalPath(commit.folder);
     const FileDescriptor fd = disk_.openForWriting(journal, false);
     disk_.writeAt(fd.get(), commitRecord(commit.journalBytes), static_cast<off_t>(commitOffset(commit.journalBytes)),
                   journal);
@@ -184,7 +222,7 @@ void UnitOfWork::tidyUp(Commit& commit) {
     assert(state_ == UnitState::Committed);
     try {
         commit.journal.committed = true;
-        recovery_.finishCommit(commit.journal);
+        recovery_.finishCommit(commit.folder, commit.journal, true);
     } catch (const Failure&) {
     }
 }

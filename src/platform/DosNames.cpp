@@ -1,5 +1,7 @@
 #include "platform/DosNames.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -71,9 +73,7 @@ std::string upperName(std::string_view name) {
 }
 
 DosNames::DosNames(fs::path dataDir)
-    : dataDir_(std::move(dataDir)),
-      driveA_(driveFromEnv("TALVERO_DRIVE_A")),
-      driveB_(driveFromEnv("TALVERO_DRIVE_B")) {}
+    : given_(std::move(dataDir)), driveA_(driveFromEnv("TALVERO_DRIVE_A")), driveB_(driveFromEnv("TALVERO_DRIVE_B")) {}
 
 void DosNames::setDrive(char letter, std::optional<fs::path> dir) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -82,6 +82,59 @@ void DosNames::setDrive(char letter, std::optional<fs::path> dir) {
     default: break;
     }
     found_.clear();
+    releaseDrives();
+}
+
+void DosNames::releaseDrives() { drives_.clear(); }
+
+const Folder& DosNames::dataFolder() const {
+    if (!data_) data_ = std::make_unique<Folder>(given_, kPathNotFound);
+    if (data_->gone()) {
+        Failure gone(kPathNotFound, "the data directory was removed");
+        gone.detail = "The data directory " + given_.string() +
+                      " was removed while the program ran: nothing was written anywhere else.";
+        throw gone;
+    }
+    return *data_;
+}
+
+const fs::path& DosNames::dataDir() const { return dataFolder().at(); }
+
+const Folder& DosNames::driveFolder(char letter, const std::string& dosName) const {
+    auto held = drives_.find(letter);
+    if (held != drives_.end()) {
+        if (!held->second->gone()) return *held->second;
+        // The disk was taken out: a retry finds the one put in.
+        drives_.erase(held);
+        fail(Problem::NoDisk, "the folder of " + dosName + " was removed");
+    }
+    const auto& drive = letter == 'A' ? driveA_ : driveB_;
+    if (!drive) {
+        // A drive nobody set up: no disk will ever be in it, so say how.
+        Failure unset(codeFor(Problem::NoDisk), "no folder for the drive of " + dosName);
+        unset.detail = std::string("Drive ") + letter + ": is not set up: TALVERO_DRIVE_" + letter +
+                       " must name the folder that stands for it.";
+        throw unset;
+    }
+    auto folder = std::make_unique<Folder>(*drive, codeFor(Problem::NoDisk));
+    // A drive set to the data directory itself is no drive: a backup
+    // would delete each data file before copying it onto itself.
+    struct stat driveDir {};
+    struct stat data {};
+    if (::fstat(folder->fd(), &driveDir) == 0 && ::fstat(dataFolder().fd(), &data) == 0 &&
+        driveDir.st_dev == data.st_dev && driveDir.st_ino == data.st_ino)
+        fail(Problem::BadDrive, "drive is the data directory: " + dosName);
+    const Folder& opened = *drives_.emplace(letter, std::move(folder)).first->second;
+    if (onDriveOpened) {
+        try {
+            onDriveOpened(opened.at());
+        } catch (...) {
+            // Used again only once what it left is put right.
+            drives_.erase(letter);
+            throw;
+        }
+    }
+    return opened;
 }
 
 fs::path DosNames::remember(const std::string& dosName, char drive, fs::path path) const {
@@ -91,29 +144,8 @@ fs::path DosNames::remember(const std::string& dosName, char drive, fs::path pat
 
 fs::path DosNames::resolve(const std::string& dosName) const {
     DosName name = parse(dosName);
-    fs::path dir = dataDir_;
-    if (name.drive != 0) {
-        const auto& drive = name.drive == 'A' ? driveA_ : driveB_;
-        std::error_code ec;
-        if (!drive) {
-            // A drive nobody set up: no disk will ever be in it, so say how.
-            Failure unset(codeFor(Problem::NoDisk), "no folder for the drive of " + dosName);
-            unset.detail = std::string("Drive ") + name.drive + ": is not set up: TALVERO_DRIVE_" + name.drive +
-                           " must name the folder that stands for it.";
-            throw unset;
-        }
-        if (!fs::is_directory(*drive, ec)) fail(Problem::NoDisk, "no disk for " + dosName);
-        // A drive set to the data directory itself is no drive: a backup
-        // would delete each data file before copying it onto itself.
-        if (fs::equivalent(*drive, dataDir_, ec)) {
-            fail(Problem::BadDrive, "drive is the data directory: " + dosName);
-        }
-        dir = *drive;
-    } else {
-        std::error_code ec;
-        if (!fs::is_directory(dir, ec)) fail(kPathNotFound, "no data directory");
-    }
-    // Drives are looked at afresh each time: a disk may have been taken out.
+    const fs::path& dir = name.drive == 0 ? dataDir() : driveFolder(name.drive, dosName).at();
+    // Drives are looked at afresh for each action: a disk may have been taken out.
     if (name.drive == 0) {
         auto known = found_.find(dosName);
         if (known != found_.end()) return known->second;
@@ -133,21 +165,15 @@ fs::path DosNames::resolve(const std::string& dosName) const {
     return remember(dosName, name.drive, found ? *found : dir / wanted);
 }
 
-std::optional<fs::path> DosNames::driveDir(char letter) const {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-    case 'A': return driveA_;
-    case 'B': return driveB_;
-    default: return std::nullopt;
-    }
-}
-
 std::string DosNames::dosNameOf(const fs::path& path) const {
     const fs::path dir = path.parent_path();
     std::string name = upperName(path.filename().string());
-    std::error_code ec;
-    if (driveA_ && fs::equivalent(dir, *driveA_, ec)) return "A:\\" + name;
-    if (driveB_ && fs::equivalent(dir, *driveB_, ec)) return "B:\\" + name;
+    for (const auto& [letter, folder] : drives_) {
+        if (dir == folder->at()) return std::string(1, letter) + ":\\" + name;
+    }
     return name;
 }
+
+bool DosNames::inDataDir(const fs::path& path) const { return data_ && path.parent_path() == data_->at(); }
 
 }  // namespace platform

@@ -35,6 +35,9 @@ enum ErrorCode : int {
     kNotRegularFile = 123,
     // Ours: a file larger than any data file can grow.
     kFileTooLarge = 124,
+    // Ours: a file of the program's that has other names (hard links): what
+    // is written to it would land in some other file too.
+    kHardLinked = 125,
 };
 
 // The failures the program finds itself, beside what errno reports.

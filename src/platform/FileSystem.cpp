@@ -18,11 +18,22 @@ FileSystem::FileSystem(fs::path dataDir, Faults& faults)
     : names_(std::move(dataDir)),
       faults_(faults),
       disk_(faults),
-      lock_(LockFile::forChanges(names_.dataDir())),
-      recovery_(names_, disk_),
-      unit_(names_, disk_, lock_, recovery_, onCommit) {}
+      lock_(LockFile::forChanges([this] { return names_.dataDir(); })),
+      recovery_(disk_),
+      unit_(names_, disk_, lock_, recovery_, onCommit) {
+    names_.onDriveOpened = [this](const fs::path& dir) { unit_.recoverDrive(dir); };
+}
 
 void FileSystem::setDrive(char letter, std::optional<fs::path> dir) { names_.setDrive(letter, std::move(dir)); }
+
+bool FileSystem::recoveryDue() const {
+    try {
+        return recovery_.recoveryDue(dataFolder());
+    } catch (const Failure& failure) {
+        if (failure.code == kPathNotFound) return false;
+        throw;
+    }
+}
 
 bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);

@@ -34,6 +34,7 @@ public:
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
+    // The path the data directory's entries are reached by (platform/DosNames.h).
     const std::filesystem::path& dataDir() const { return names_.dataDir(); }
     // Points a drive letter ('a' or 'b', any case) at a directory; nullopt: unset.
     void setDrive(char letter, std::optional<std::filesystem::path> dir);
@@ -73,9 +74,13 @@ public:
     void rollback() { unit_.rollback(); }
     bool inUnit() const { return unit_.state() != UnitState::Closed; }
     Recovery recover() { return unit_.recover(); }
-    JournalState journalState() const { return recovery_.journalState(); }
-    bool recoveryDue() const { return recovery_.recoveryDue(); }
-    std::vector<std::filesystem::path> leftovers() const { return recovery_.leftovers(); }
+    // Why the last recovery failed (platform/JournalRecovery.h).
+    Failure unrecovered() const { return platform::unrecovered(recovery_.keptOld()); }
+    // Of the data directory.
+    JournalState journalState() const { return recovery_.journalState(dataFolder()); }
+    // False without a data directory: the action that needs one says so.
+    bool recoveryDue() const;
+    std::vector<std::filesystem::path> leftovers() const { return recovery_.leftovers(dataFolder()); }
     // Told after each commit that changed a file (tests keep the states).
     std::function<void()> onCommit;
 
@@ -87,6 +92,7 @@ public:
     Faults& faults() { return faults_; }
 
 private:
+    OwnFolder dataFolder() const { return {dataDir(), true}; }
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;

@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 
-constexpr char kMagic[] = "TALVJNL2";
+constexpr char kMagic[] = "TALVJNL3";
+constexpr std::array<const char*, 3> kLayouts{"TALVJNL1", "TALVJNL2", kMagic};
 constexpr char kCommitMagic[] = "TALVDONE";
 constexpr std::size_t kHeaderLength = 32;
 constexpr std::size_t kCommitLength = 16;
@@ -42,18 +43,27 @@ private:
     std::size_t at_;
 };
 
-std::optional<JournalEntry> readEntry(Reader& in) {
+// One entry of a journal of `layout`.
+std::optional<JournalEntry> readEntry(Reader& in, int layout) {
     JournalEntry entry;
     std::uint64_t kind = 0, flags = 0, place = 0, nameLength = 0;
-    if (!in.take(1, kind) || !in.take(1, flags) || !in.take(1, place) || !in.take(2, nameLength) ||
+    if (!in.take(1, kind) || !in.take(1, flags) || (layout == 2 && !in.take(1, place)) || !in.take(2, nameLength) ||
         !in.take(nameLength, entry.name))
         return std::nullopt;
     if (kind != 1 && kind != 2) return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind);
     entry.existed = (flags & 1) != 0;
-    entry.present = (flags & 2) != 0;
-    entry.place = static_cast<char>(place);
-    if (entry.kind == JournalEntry::Kind::Replaced) return entry;
+    // The first layout knew no removed file; the others say.
+    entry.present = layout == 1 || (flags & 2) != 0;
+    entry.elsewhere = layout == 1 ? (flags & 2) == 0 : place != 0;
+    entry.oldKnown = layout >= 3;
+    if (entry.kind == JournalEntry::Kind::Replaced) {
+        if (layout < 3 || !entry.existed) return entry;
+        std::uint64_t crc = 0;
+        if (!in.take(8, entry.oldLength) || !in.take(4, crc)) return std::nullopt;
+        entry.oldCrc = static_cast<std::uint32_t>(crc);
+        return entry;
+    }
     std::uint64_t count = 0;
     if (!in.take(8, entry.length) || !in.take(4, count)) return std::nullopt;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -65,12 +75,11 @@ std::optional<JournalEntry> readEntry(Reader& in) {
     return entry;
 }
 
-std::optional<JournalDrive> readDrive(Reader& in) {
-    JournalDrive drive;
+// The drive table of the second layout: its paths are never used.
+bool skipDrive(Reader& in) {
     std::uint64_t letter = 0, length = 0;
-    if (!in.take(1, letter) || !in.take(2, length) || !in.take(length, drive.folder)) return std::nullopt;
-    drive.letter = static_cast<char>(letter);
-    return drive;
+    std::string folder;
+    return in.take(1, letter) && in.take(2, length) && in.take(length, folder);
 }
 
 std::uint32_t headerCrc(const std::string& journal) {
@@ -100,18 +109,17 @@ std::uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t leng
 
 std::string encodeJournal(const Journal& journal) {
     std::string body;
-    for (const JournalDrive& d : journal.drives) {
-        put(body, static_cast<unsigned char>(d.letter), 1);
-        put(body, d.folder.size(), 2);
-        body += d.folder;
-    }
     for (const JournalEntry& e : journal.entries) {
         put(body, static_cast<std::uint64_t>(e.kind), 1);
         put(body, (e.existed ? 1u : 0u) | (e.present ? 2u : 0u), 1);
-        put(body, static_cast<unsigned char>(e.place), 1);
         put(body, e.name.size(), 2);
         body += e.name;
-        if (e.kind == JournalEntry::Kind::Replaced) continue;
+        if (e.kind == JournalEntry::Kind::Replaced) {
+            if (!e.existed) continue;
+            put(body, e.oldLength, 8);
+            put(body, e.oldCrc, 4);
+            continue;
+        }
         put(body, e.length, 8);
         put(body, e.originals.size(), 4);
         for (const auto& [offset, bytes] : e.originals) {
@@ -122,7 +130,7 @@ std::string encodeJournal(const Journal& journal) {
     }
     std::string out(kMagic, 8);
     put(out, journal.entries.size(), 4);
-    put(out, journal.drives.size(), 4);
+    put(out, 0, 4);
     put(out, body.size(), 8);
     put(out, crc32(body), 4);
     put(out, crc32(out), 4);
@@ -139,7 +147,13 @@ std::string commitRecord(const std::string& journal) {
 }
 
 std::optional<Journal> decodeJournal(const std::string& bytes) {
-    if (bytes.size() < kHeaderLength || bytes.compare(0, 8, kMagic) != 0) return std::nullopt;
+    if (bytes.size() < kHeaderLength) return std::nullopt;
+    Journal journal;
+    journal.layout = 0;
+    for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+        if (bytes.compare(0, 8, kLayouts[i]) == 0) journal.layout = static_cast<int>(i) + 1;
+    }
+    if (journal.layout == 0) return std::nullopt;
     Reader header(bytes, 8);
     std::uint64_t count = 0, drives = 0, bodyLength = 0, bodyCrc = 0, crc = 0;
     header.take(4, count);
@@ -148,21 +162,21 @@ std::optional<Journal> decodeJournal(const std::string& bytes) {
     header.take(4, bodyCrc);
     header.take(4, crc);
     if (crc != crc32(bytes, 0, 28) || bodyLength > bytes.size() - kHeaderLength) return std::nullopt;
+    if (journal.layout != 2 && drives != 0) return std::nullopt;
     const std::string whole = bytes.substr(0, kHeaderLength + static_cast<std::size_t>(bodyLength));
     if (bodyCrc != crc32(whole, kHeaderLength)) return std::nullopt;
     Reader in(whole, kHeaderLength);
-    Journal journal;
     for (std::uint64_t i = 0; i < drives; ++i) {
-        std::optional<JournalDrive> drive = readDrive(in);
-        if (!drive) return std::nullopt;
-        journal.drives.push_back(std::move(*drive));
+        if (!skipDrive(in)) return std::nullopt;
     }
     for (std::uint64_t i = 0; i < count; ++i) {
-        std::optional<JournalEntry> entry = readEntry(in);
+        std::optional<JournalEntry> entry = readEntry(in, journal.layout);
         if (!entry) return std::nullopt;
         journal.entries.push_back(std::move(*entry));
     }
     if (!in.atEnd()) return std::nullopt;
+    // The first layout had no commit record: a journal was its commit's undoing.
+    if (journal.layout == 1) return bytes.size() == whole.size() ? std::optional(journal) : std::nullopt;
     const std::uint64_t at = commitOffset(whole);
     journal.committed = bytes.size() == at + kCommitLength &&
                         bytes.compare(static_cast<std::size_t>(at), kCommitLength, commitRecord(whole)) == 0;

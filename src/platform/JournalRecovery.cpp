@@ -18,130 +18,127 @@ namespace fs = std::filesystem;
 namespace {
 
 bool withinBounds(const JournalEntry& entry) {
-    if (entry.length > kLargestFile) return false;
+    if (entry.length > kLargestFile || entry.oldLength > kLargestFile) return false;
     return std::all_of(entry.originals.begin(), entry.originals.end(), [](const auto& range) {
         return range.first <= kLargestFile && range.second.size() <= kLargestFile - range.first;
     });
 }
 
-}  // namespace
-
-bool JournalRecovery::journalLeft() const {
+// Whether an entry of that name lies in the folder (whatever it is).
+bool entryThere(const fs::path& path) {
     struct stat st {};
-    return ::lstat(journalPath().c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::vector<fs::path> JournalRecovery::leftovers() const {
+}  // namespace
+
+Failure unrecovered(const std::string& keptOld) {
+    Failure failure(kUnrecoveredJournal, "a journal could not be rolled back");
+    if (!keptOld.empty())
+        failure.detail = keptOld + ".old is not the file that the action replaced: every file is kept as it is.";
+    return failure;
+}
+
+std::vector<fs::path> JournalRecovery::leftovers(const OwnFolder& folder) const {
     std::vector<fs::path> out;
-    auto look = [&](const fs::path& dir, bool inDataDir) {
-        for (const std::string& name : ownFiles(inDataDir)) {
-            for (const char* suffix : {".new", ".old"}) {
-                const fs::path path = beside(dir / name, suffix);
-                struct stat st {};
-                if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(path);
-            }
+    for (const std::string& name : ownFiles(folder.dataDir)) {
+        for (const char* suffix : {".new", ".old"}) {
+            const fs::path path = beside(folder.dir / name, suffix);
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(path);
         }
-    };
-    look(names_.dataDir(), true);
-    for (const char letter : {'A', 'B'}) {
-        std::error_code ec;
-        const std::optional<fs::path> drive = names_.driveDir(letter);
-        if (drive && fs::is_directory(*drive, ec)) look(*drive, false);
     }
     return out;
 }
 
-bool JournalRecovery::recoveryDue() const {
-    if (journalLeft()) return true;
-    const std::vector<fs::path> left = leftovers();
+bool JournalRecovery::recoveryDue(const OwnFolder& folder) const {
+    if (entryThere(journalPath(folder))) return true;
+    const std::vector<fs::path> left = leftovers(folder);
     return std::any_of(left.begin(), left.end(), [](const fs::path& path) { return path.extension() == ".new"; });
 }
 
-std::optional<fs::path> JournalRecovery::placeDir(const Journal& journal, char place) const {
-    if (place == 0) return names_.dataDir();
-    for (const JournalDrive& drive : journal.drives) {
-        if (drive.letter == place) return fs::path(drive.folder);
-    }
-    return std::nullopt;
-}
-
-fs::path JournalRecovery::pathOf(const Journal& journal, const JournalEntry& entry) const {
-    return *placeDir(journal, entry.place) / entry.name;
-}
-
-JournalState JournalRecovery::judge(const Journal& journal) const {
-    std::set<char> letters;
-    for (const JournalDrive& drive : journal.drives) {
-        if ((drive.letter != 'A' && drive.letter != 'B') || !letters.insert(drive.letter).second ||
-            !fs::path(drive.folder).is_absolute())
-            return JournalState::Foreign;
-    }
-    // The most entries: every file of the data directory and of both drives.
-    if (journal.entries.size() > ownFiles(true).size() + 2 * ownFiles(false).size()) return JournalState::Foreign;
-    std::set<std::pair<char, std::string>> seen;
+JournalState JournalRecovery::judge(const OwnFolder& folder, const Journal& journal) const {
+    // Only the data directory ever held a journal of an older layout.
+    if (journal.layout < 3 && !folder.dataDir) return JournalState::Foreign;
+    const std::vector<std::string> own = ownFiles(folder.dataDir);
+    std::set<std::string> seen;
     for (const JournalEntry& entry : journal.entries) {
-        if (entry.place != 0 && !letters.count(entry.place)) return JournalState::Foreign;
-        if (!ownFile(entry.name, entry.place == 0) || !withinBounds(entry)) return JournalState::Foreign;
-        if (!seen.emplace(entry.place, upperName(entry.name)).second) return JournalState::Foreign;
-    }
-    // A drive folder is trusted only while the drive is set to it, and there.
-    for (const JournalDrive& drive : journal.drives) {
-        const std::optional<fs::path> now = names_.driveDir(drive.letter);
-        std::error_code ec;
-        if (!now || now->lexically_normal() != fs::path(drive.folder).lexically_normal() || !fs::is_directory(*now, ec))
-            return JournalState::DriveAway;
+        // Never applied, whatever it names.
+        if (entry.elsewhere) continue;
+        // The program's own names, exactly: a name of another case is
+        // another file on most file systems.
+        if (std::find(own.begin(), own.end(), entry.name) == own.end() || !withinBounds(entry))
+            return JournalState::Foreign;
+        if (!seen.insert(entry.name).second) return JournalState::Foreign;
     }
     return journal.committed ? JournalState::Finished : JournalState::Hot;
 }
 
-JournalState JournalRecovery::journalState() const {
+JournalState JournalRecovery::journalState(const OwnFolder& folder) const {
     bool found = false;
     std::string bytes;
     try {
-        bytes = readWholeFile(journalPath(), found, kLargestJournal);
+        bytes = readWholeFile(journalPath(folder), found, kLargestJournal);
     } catch (const Failure& failure) {
         if (failure.code == kNotRegularFile || failure.code == kFileTooLarge) return JournalState::NotRegular;
+        if (failure.code == kHardLinked) return JournalState::HardLinked;
         throw;
     }
     if (!found || bytes.empty()) return JournalState::None;
     const std::optional<Journal> journal = decodeJournal(bytes);
-    return journal ? judge(*journal) : JournalState::Torn;
+    return journal ? judge(folder, *journal) : JournalState::Torn;
 }
 
-void JournalRecovery::syncDirs(const Journal& journal) {
-    std::set<fs::path> dirs{names_.dataDir()};
-    for (const JournalDrive& drive : journal.drives) dirs.insert(drive.folder);
-    for (const fs::path& dir : dirs) disk_.syncDir(dir);
+void JournalRecovery::dropJournal(const OwnFolder& folder) {
+    disk_.syncDir(folder.dir);
+    disk_.remove(journalPath(folder));
+    disk_.syncDir(folder.dir);
 }
 
-void JournalRecovery::dropJournal(const Journal& journal) {
-    syncDirs(journal);
-    disk_.remove(journalPath());
-    disk_.syncDir(names_.dataDir());
-}
-
-void JournalRecovery::finishCommit(const Journal& journal) {
+void JournalRecovery::finishCommit(const OwnFolder& folder, const Journal& journal, bool ours) {
     assert(journal.committed);
     for (const JournalEntry& entry : journal.entries) {
-        if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed) continue;
-        const fs::path path = pathOf(journal, entry);
-        // A NAME.old is the only copy left while NAME is missing.
-        if (entry.present && !lookAt(path)) continue;
+        if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed || entry.elsewhere) continue;
+        const fs::path path = folder.dir / entry.name;
+        // A NAME.old is the only copy left while NAME is missing: only the
+        // commit that removed NAME knows that it meant to.
+        if (!ours && !lookAt(path)) continue;
         disk_.remove(beside(path, ".old"));
     }
-    dropJournal(journal);
+    dropJournal(folder);
 }
 
-void JournalRecovery::rollBack(const Journal& journal) {
+bool JournalRecovery::isTheOld(const fs::path& old, const JournalEntry& entry) const {
+    bool found = false;
+    const std::string bytes = readWholeFile(old, found);
+    if (!found) return false;
+    // An older layout did not record it: its NAME.old is taken as it says.
+    return !entry.oldKnown || (bytes.size() == entry.oldLength && crc32(bytes) == entry.oldCrc);
+}
+
+void JournalRecovery::rollBack(const OwnFolder& folder, const Journal& journal) {
     // A journal with its commit record is never rolled back.
     assert(!journal.committed);
+    // Which replaced files come back from NAME.old: a NAME.old that is not
+    // the file replaced, while NAME is not it either, keeps everything.
+    std::set<std::string> fromOld;
+    for (const JournalEntry& entry : journal.entries) {
+        if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed || entry.elsewhere) continue;
+        const fs::path path = folder.dir / entry.name;
+        if (isTheOld(beside(path, ".old"), entry)) {
+            fromOld.insert(entry.name);
+        } else if (entry.oldKnown && !isTheOld(path, entry)) {
+            keptOld_ = entry.name;
+            fail(kUnrecoveredJournal, "neither " + entry.name + " nor its .old is the file the journal replaced");
+        }
+    }
     for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
         const JournalEntry& entry = *it;
-        const fs::path path = pathOf(journal, entry);
+        if (entry.elsewhere) continue;
+        const fs::path path = folder.dir / entry.name;
         if (entry.kind == JournalEntry::Kind::Replaced) {
-            const fs::path old = beside(path, ".old");
-            if (entry.existed && lookAt(old)) {
-                disk_.rename(old, path);
+            if (fromOld.count(entry.name) != 0) {
+                disk_.rename(beside(path, ".old"), path);
             } else if (!entry.existed) {
                 disk_.remove(path);
             }
@@ -156,45 +153,39 @@ void JournalRecovery::rollBack(const Journal& journal) {
             disk_.sync(fd.get(), path);
         }
     }
-    dropJournal(journal);
+    dropJournal(folder);
 }
 
 // What a commit stages as NAME.new is of no use without its journal.
-void JournalRecovery::removeStaged() {
+void JournalRecovery::removeStaged(const OwnFolder& folder) {
     bool removed = false;
-    std::set<fs::path> dirs;
-    for (const fs::path& path : leftovers()) {
-        if (path.extension() != ".new") continue;
-        removed |= disk_.remove(path);
-        dirs.insert(path.parent_path());
+    for (const fs::path& path : leftovers(folder)) {
+        if (path.extension() == ".new") removed |= disk_.remove(path);
     }
-    if (removed) {
-        for (const fs::path& dir : dirs) disk_.syncDir(dir);
-    }
+    if (removed) disk_.syncDir(folder.dir);
 }
 
-Recovery JournalRecovery::recover() {
+Recovery JournalRecovery::recover(const OwnFolder& folder) {
+    keptOld_.clear();
     // A journal that is not a regular file is refused here, naming it.
     bool found = false;
-    const std::string bytes = readWholeFile(journalPath(), found, kLargestJournal);
+    const std::string bytes = readWholeFile(journalPath(folder), found, kLargestJournal);
     Recovery result = Recovery::Clean;
     try {
         const std::optional<Journal> journal = found ? decodeJournal(bytes) : std::nullopt;
-        const JournalState state = journal ? judge(*journal) : JournalState::Torn;
+        const JournalState state = journal ? judge(folder, *journal) : JournalState::Torn;
         if (state == JournalState::Foreign) return Recovery::Foreign;
-        // Kept, with everything it protects, until the drive is back.
-        if (state == JournalState::DriveAway) return Recovery::Failed;
         if (state == JournalState::Hot) {
-            rollBack(*journal);
+            rollBack(folder, *journal);
             result = Recovery::RolledBack;
         } else if (state == JournalState::Finished) {
-            finishCommit(*journal);
+            finishCommit(folder, *journal, false);
         } else if (found) {
             // Empty, or torn while it was written: nothing was touched yet.
-            disk_.remove(journalPath());
-            disk_.syncDir(names_.dataDir());
+            disk_.remove(journalPath(folder));
+            disk_.syncDir(folder.dir);
         }
-        removeStaged();
+        removeStaged(folder);
     } catch (const Failure&) {
         return Recovery::Failed;
     }

@@ -69,21 +69,33 @@ FileDescriptor openForChanges(const fs::path& dataDir, LockMode mode) {
 
 }  // namespace
 
-LockFile::LockFile(fs::path path, Opener open) : path_(std::move(path)), open_(std::move(open)) {}
+LockFile::LockFile(std::function<fs::path()> dataDir, Opener open)
+    : dataDir_(std::move(dataDir)), open_(std::move(open)) {}
 
-LockFile LockFile::forChanges(const fs::path& dataDir) {
-    return LockFile(dataDir / kLockName, [dataDir](LockMode mode) { return openForChanges(dataDir, mode); });
+LockFile LockFile::forChanges(std::function<fs::path()> dataDir) {
+    return LockFile(std::move(dataDir), openForChanges);
 }
 
 LockFile LockFile::forReading(const fs::path& dataDir) {
-    const fs::path path = dataDir / kLockName;
-    return LockFile(path, [path](LockMode) { return openToRead(path); });
+    return LockFile([dataDir] { return dataDir; },
+                    [](const fs::path& dir, LockMode) { return openToRead(dir / kLockName); });
 }
 
+fs::path LockFile::path() const { return dataDir_() / kLockName; }
+
 bool LockFile::follow() {
-    for (int tries = 0; held_ != LockMode::None && fd_ && !sameFile(fd_.get(), path_); ++tries) {
+    if (held_ == LockMode::None || !fd_) return true;
+    fs::path named;
+    try {
+        named = path();
+    } catch (const Failure& failure) {
+        // A directory removed under us: nobody can lock a new file there.
+        if (failure.code == kPathNotFound) return true;
+        throw;
+    }
+    for (int tries = 0; !sameFile(fd_.get(), named); ++tries) {
         if (tries == kRelockTries) fail(kDataInUse, "the lock file keeps changing");
-        FileDescriptor fd = open_(held_);
+        FileDescriptor fd = open_(dataDir_(), held_);
         if (!fd) break;
         if (!setLock(fd.get(), held_)) return false;
         fd_ = std::move(fd);
@@ -108,7 +120,7 @@ bool LockFile::setHeld(LockMode mode) {
             held_ = mode;
             return true;
         }
-        fd_ = open_(mode);
+        fd_ = open_(dataDir_(), mode);
     }
     if (fd_ && !setLock(fd_.get(), mode)) return false;
     held_ = mode;

@@ -24,7 +24,9 @@ public:
     // when missing. A reader who may not write it (a clerk with read rights
     // only) locks it through a read-only descriptor; on a read-only file
     // system, where nobody can write, a missing one needs no lock at all.
-    static LockFile forChanges(const std::filesystem::path& dataDir);
+    // `dataDir` gives the path the data directory's entries are reached by
+    // (platform/DosNames.h), when the lock is first taken.
+    static LockFile forChanges(std::function<std::filesystem::path()> dataDir);
     // The shared lock of a reader that writes nothing (check, export): it
     // makes no lock file, and a directory without one has never had a
     // clerk at work.
@@ -43,11 +45,12 @@ public:
 
 private:
     // How the file is opened for a lock in that mode; none: no lock needed.
-    using Opener = std::function<FileDescriptor(LockMode)>;
-    LockFile(std::filesystem::path path, Opener open);
+    using Opener = std::function<FileDescriptor(const std::filesystem::path& dataDir, LockMode)>;
+    LockFile(std::function<std::filesystem::path()> dataDir, Opener open);
     bool setHeld(LockMode mode);
+    std::filesystem::path path() const;
 
-    std::filesystem::path path_;
+    std::function<std::filesystem::path()> dataDir_;
     Opener open_;
     FileDescriptor fd_;
     LockMode held_ = LockMode::None;

@@ -103,14 +103,31 @@ void LpPrinter::print(const std::string& text) {
     if (!outcome.succeeded) printerFault("lp failed", utf8ToCp437(outcome.reason));
 }
 
+FilePrinter::FilePrinter(const std::filesystem::path& file, Faults& faults)
+    : file_(std::filesystem::absolute(file)), faults_(faults) {}
+
 void FilePrinter::print(const std::string& text) {
     faults_.check("PRINTER", Operation::Print);
-    const FileDescriptor fd(::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    if (!fd) printerFault("cannot open " + file_.string());
+    // Never through a link, never waiting for a pipe's reader.
+    const FileDescriptor fd(
+        ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    const std::string name = file_.filename().string();
+    if (!fd && errno == ELOOP) printerFault("a link", name + " is a symbolic link: nothing is printed through one.");
+    if (!fd && errno == ENXIO) printerFault("a pipe", name + " is a pipe that nobody reads.");
+    if (!fd) printerFault("cannot open " + file_.string(), name + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) printerFault("cannot look at " + file_.string(), std::strerror(errno));
+    // A printer device, or a file of the clerk's own that has no other name.
+    if (S_ISREG(st.st_mode)) {
+        if (st.st_uid != ::geteuid()) printerFault("not ours", name + " belongs to another account.");
+        if (st.st_nlink != 1) printerFault("linked", name + " has other names (hard links).");
+    } else if (!S_ISCHR(st.st_mode)) {
+        printerFault("not a file", name + " is neither a file nor a printer device.");
+    }
     try {
         writeAll(fd.get(), printable(text), "printing");
-    } catch (const Failure&) {
-        printerFault("cannot write " + file_.string());
+    } catch (const Failure& failure) {
+        printerFault("cannot write " + file_.string(), name + ": " + failure.what());
     }
 }
 

@@ -33,9 +33,14 @@ private:
     std::chrono::milliseconds timeLimit_;
 };
 
+// The file is opened for each job without following a link, and used only
+// when it is a regular file of this account with no other name, or a
+// character device (a printer port); anything else, a pipe without a reader
+// too, is a device fault saying why. Nothing here waits for a reader.
 class FilePrinter : public Printer {
 public:
-    FilePrinter(std::filesystem::path file, Faults& faults) : file_(std::move(file)), faults_(faults) {}
+    // A relative name is taken from the current directory now.
+    FilePrinter(const std::filesystem::path& file, Faults& faults);
     void print(const std::string& text) override;
 
 private:

@@ -30,6 +30,7 @@ FileDescriptor dirOf(const fs::path& path) {
 
 void checkEntry(const struct stat& st, const fs::path& path, std::uint64_t largest) {
     if (!S_ISREG(st.st_mode)) notRegular(path);
+    if (st.st_nlink != 1) failHardLinked(path);
     if (static_cast<std::uint64_t>(st.st_size) > largest) failTooLarge(path);
 }
 
@@ -93,6 +94,11 @@ void shareLike(int fd, const fs::path& like) {
 void failTooLarge(const fs::path& path) {
     const std::string name = path.filename().string();
     failOn(kFileTooLarge, name + " is larger than a data file can be", name);
+}
+
+void failHardLinked(const fs::path& path) {
+    const std::string name = path.filename().string();
+    failOn(kHardLinked, name + " has other names (hard links)", name);
 }
 
 std::optional<struct stat> lookAt(const fs::path& path, std::uint64_t largest) {

@@ -4,7 +4,9 @@
 // file under a name the program uses. Every entry is reached through a
 // descriptor of its directory, never through a symbolic link, and used only
 // when it is a regular file no larger than a data file can grow; anything
-// else is refused with kNotRegularFile or kFileTooLarge, naming the entry.
+// else is refused with kNotRegularFile or kFileTooLarge, naming the entry. A
+// file with more than one name (a hard link to another account's file,
+// say) is refused too, with kHardLinked.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -20,6 +22,7 @@ namespace platform {
 inline constexpr std::uint64_t kLargestFile = 32767ull * 354;
 
 [[noreturn]] void failTooLarge(const std::filesystem::path& path);
+[[noreturn]] void failHardLinked(const std::filesystem::path& path);
 
 // The type and size of an entry, not following a link; nullopt when there
 // is none. Throws Failure for anything but a regular file within the bound.

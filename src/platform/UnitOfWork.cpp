@@ -20,6 +20,8 @@ bool UnitOfWork::setLock(LockMode mode) {
     if (!lock_.set(mode)) return false;
     // What another run changed while the lock was not held must be read anew.
     forget();
+    // The drive folders of an action are held while it holds the lock.
+    if (mode == LockMode::None) names_.releaseDrives();
     return true;
 }
 
@@ -39,7 +41,7 @@ void UnitOfWork::begin() {
     if (recovery == Recovery::Failed || recovery == Recovery::Foreign) {
         if (took) setLock(LockMode::None);
         if (recovery == Recovery::Foreign) failOn(kForeignJournal, "a journal names files not ours", kJournalName);
-        fail(kUnrecoveredJournal, "a journal could not be rolled back");
+        throw unrecovered(recovery_.keptOld());
     }
     tookLock_ = took;
     state_ = UnitState::Open;
@@ -56,9 +58,21 @@ void UnitOfWork::rollback() {
 
 Recovery UnitOfWork::recover() {
     if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
-    const Recovery result = recovery_.recover();
+    const Recovery result = recovery_.recover({names_.dataDir(), true});
     forget();
     return result;
+}
+
+void UnitOfWork::recoverDrive(const fs::path& dir) {
+    const Recovery result = recovery_.recover({dir, false});
+    forget();
+    const std::string journal = names_.dosNameOf(dir / kJournalName);
+    if (result == Recovery::Foreign) failOn(kForeignJournal, "a journal names files not ours", journal);
+    if (result == Recovery::Failed) {
+        Failure failure = unrecovered(recovery_.keptOld());
+        failure.dosName = journal;
+        throw failure;
+    }
 }
 
 FileView UnitOfWork::view(const fs::path& path) {

@@ -11,9 +11,11 @@
 // of a directory change on the disk in any order until it is flushed); the
 // state after each step says what is on the disk, and a cut anywhere leaves
 // the old files or the new ones:
+// A unit writes the files of one folder, the data directory or a drive's,
+// and its journal lies in that folder.
 //   1. the journal, made new: what each file was (its length and the bytes
-//      about to be written over, or that it will be replaced), flushed, and
-//      every directory the unit touches flushed;
+//      about to be written over, or the length and checksum of the file it
+//      will replace), flushed, and the folder flushed;
 //   2. every replaced file written whole beside its target as NAME.new and
 //      flushed; each target renamed to NAME.old; the directories flushed;
 //   3. each NAME.new renamed over its target, the bytes written in place,
@@ -77,6 +79,9 @@ public:
     // this too, and fails while it cannot. Only under the exclusive lock: a
     // journal is hot only when no other run holds a lock.
     Recovery recover();
+    // The same in a drive folder just opened, before anything in it is
+    // used; throws Failure while it cannot.
+    void recoverDrive(const std::filesystem::path& dir);
 
     // Good while generation() stays the same.
     FileView view(const std::filesystem::path& path);
@@ -93,6 +98,7 @@ public:
 private:
     struct Commit {
         std::vector<PendingFile*> files;
+        OwnFolder folder;  // the one the files are in, with the journal
         Journal journal;
         std::string journalBytes;
         // A failure names the data file it concerns: the one being written,
@@ -101,6 +107,10 @@ private:
     };
     std::vector<PendingFile*> changedFiles();
     Journal journalOf(const std::vector<PendingFile*>& files);
+    OwnFolder folderOf(const std::vector<PendingFile*>& files) const;
+    // Makes at once, outside the journal, the empty files the unit only
+    // opened in a folder it writes nothing else in, and leaves them out.
+    void makeOutsideItsFolder(std::vector<PendingFile*>& files);
     void writeJournal(Commit& commit);
     void stageReplacements(Commit& commit);
     void writeChanges(Commit& commit);

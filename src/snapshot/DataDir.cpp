@@ -1,5 +1,7 @@
 #include "snapshot/DataDir.h"
 
+#include "platform/Folder.h"
+
 namespace snapshot {
 
 std::optional<FileBytes> readDataDir(const std::filesystem::path& dataDir, std::ostream& err) {
@@ -8,7 +10,7 @@ std::optional<FileBytes> readDataDir(const std::filesystem::path& dataDir, std::
         // A change cut off between its renames may have every file waiting
         // as NAME.old: its journal tells what they are.
         if (!holdsNoDataFiles(bytes) || bytes.journalState == platform::JournalState::Hot) return bytes;
-        err << "talvero: " << dataDir.string() << " holds no Talvero data files\n";
+        err << "talvero: " << platform::shownPath(dataDir).string() << " holds no Talvero data files\n";
     } catch (const ReadError& e) {
         err << "talvero: " << e.what() << '\n';
     }

@@ -1,7 +1,6 @@
 #include "snapshot/Rollback.h"
 
 #include "platform/Journal.h"
-#include "store/Text.h"
 
 namespace snapshot {
 
@@ -10,14 +9,14 @@ namespace {
 // The bytes of the data file a journal entry names; null for other files
 // (a backup drive's, the safety copy).
 std::optional<std::string>* dataFileOf(FileBytes& bytes, const platform::JournalEntry& entry) {
-    if (entry.place != 0) return nullptr;
+    if (entry.elsewhere) return nullptr;
     const std::pair<DataFile, std::optional<std::string>*> files[] = {
         {DataFile::Booking, &bytes.booking},   {DataFile::Event, &bytes.event},
         {DataFile::Schedule, &bytes.schedule}, {DataFile::Room, &bytes.room},
         {DataFile::Property, &bytes.property},
     };
     for (const auto& [file, content] : files) {
-        if (upperCase(entry.name) == fileName(file)) return content;
+        if (entry.name == fileName(file)) return content;
     }
     return nullptr;
 }
@@ -51,7 +50,11 @@ bool rollBackInMemory(FileBytes& bytes, const std::filesystem::path& dataDir) {
             content->reset();
         } else if (entry.kind == platform::JournalEntry::Kind::Replaced) {
             const std::string old = entry.name + ".old";
-            if (std::optional<std::string> original = readIfThere(dataDir / old, old)) *content = std::move(original);
+            // Only the file the journal replaced, as the recovery has it.
+            std::optional<std::string> original = readIfThere(dataDir / old, old);
+            if (original && (!entry.oldKnown ||
+                             (original->size() == entry.oldLength && platform::crc32(*original) == entry.oldCrc)))
+                *content = std::move(original);
         } else {
             *content = patchedBack(content->value_or(""), entry);
         }

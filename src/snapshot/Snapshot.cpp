@@ -88,7 +88,8 @@ FileBytes readFiles(const std::filesystem::path& dataDir) {
     try {
         bytes.journalState = files.journalState();
         // A journal that is not a regular file is told as such, never read.
-        if (bytes.journalState != platform::JournalState::NotRegular) {
+        if (bytes.journalState != platform::JournalState::NotRegular &&
+            bytes.journalState != platform::JournalState::HardLinked) {
             bytes.journal = readIfThere(files.dataDir() / platform::kJournalName, platform::kJournalName,
                                         platform::kLargestJournal);
         }

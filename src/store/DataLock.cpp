@@ -47,8 +47,7 @@ void acquire(Context& ctx, platform::LockMode mode) {
 void rollBack(Context& ctx) {
     platform::Recovery recovery = platform::Recovery::Clean;
     errHandler(ctx, [&] { recovery = ctx.sys.files.recover(); });
-    if (recovery == platform::Recovery::Failed)
-        errHandler(ctx, [] { platform::fail(platform::kUnrecoveredJournal, "a journal could not be rolled back"); });
+    if (recovery == platform::Recovery::Failed) errHandler(ctx, [&] { throw ctx.sys.files.unrecovered(); });
     if (recovery == platform::Recovery::Foreign) {
         errHandler(ctx, [] {
             platform::failOn(platform::kForeignJournal, "a journal names files not ours", platform::kJournalName);

@@ -68,6 +68,9 @@ Message messageFor(Context& ctx, int code) {
                 "Nothing more will be changed.  Contact Technical Support."};
     case kNotRegularFile:
         return {ctx.store.FailedFile + " is not a regular file, and it has not been used.  Contact Technical Support."};
+    case kHardLinked:
+        return {ctx.store.FailedFile +
+                " has other names (hard links), and it has not been used.  Contact Technical Support."};
     case kFileTooLarge:
         return {ctx.store.FailedFile +
                 " is larger than a data file can be, and it has not been read.  Contact Technical Support."};

@@ -313,7 +313,7 @@ TEST_F(Clerks, APropertyListChangedByAnotherClerkIsReplacedOnlyOnOk) {
 TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
     const platform::JournalEntry events{.existed = true, .name = "EVENT.DAT", .length = 0};
     a.t.writeFile("EVENT.DAT", std::string(43, 'n'));
-    a.t.writeFile("TALVERO.JNL", platform::encodeJournal({{}, {events}, false}));
+    a.t.writeFile("TALVERO.JNL", platform::encodeJournal({{events}, false}));
     ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));
     b.t.act([&] { Mdir001_Load(b.app); });
     EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), std::string(43, 'n'));

@@ -191,7 +191,7 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
         {"a journal whose commit finished, its tidy-up cut short",
          [](DataSet& d) {
              const std::string journal = platform::encodeJournal(
-                 {{}, {{platform::JournalEntry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}}}, false});
+                 {{{platform::JournalEntry::Kind::Replaced, true, true, "PROPARAY.DAT", 0, {}}}, false});
              d.journal = journal + std::string(platform::commitOffset(journal) - journal.size(), '\0') +
                          platform::commitRecord(journal);
          },
@@ -203,13 +203,9 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          },
          {"TALVERO.JNL: the journal names files that are not this program's; it is not used, and nothing will be "
           "changed"}},
-        {"a journal of a drive that is away",
-         [](DataSet& d) {
-             d.journal = "kept";
-             d.journalState = platform::JournalState::DriveAway;
-         },
-         {"TALVERO.JNL: the journal names a drive folder that is not where it was; it is kept until the drive is "
-          "back"}},
+        {"a journal with other names",
+         [](DataSet& d) { d.journalState = platform::JournalState::HardLinked; },
+         {"TALVERO.JNL: TALVERO.JNL has other names (hard links); it is not used"}},
         {"a journal that is not a regular file",
          [](DataSet& d) { d.journalState = platform::JournalState::NotRegular; },
          {"TALVERO.JNL: TALVERO.JNL is not a regular file; it is not used"}},
@@ -217,13 +213,12 @@ TEST(Check, EachDamageIsReportedWithItsFileAndRecord) {
          [](DataSet& d) {
              using Entry = platform::JournalEntry;
              d.journal = platform::encodeJournal(
-                 {{},
-                  {
-                      {Entry::Kind::Patched, true, true, 0, "BOOKING.DAT", 63, {{0, std::string(63, 'b')}}},
-                      {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 86, {}},
-                      {Entry::Kind::Patched, false, true, 0, "ROOMSCHD.DAT", 0, {}},
-                      {Entry::Kind::Replaced, true, true, 0, "PROPARAY.DAT", 0, {}},
-                      {Entry::Kind::Replaced, true, true, 0, "ROOMDSCR.DAT", 0, {}},
+                 {{
+                      {Entry::Kind::Patched, true, true, "BOOKING.DAT", 63, {{0, std::string(63, 'b')}}},
+                      {Entry::Kind::Patched, true, true, "EVENT.DAT", 86, {}},
+                      {Entry::Kind::Patched, false, true, "ROOMSCHD.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, "PROPARAY.DAT", 0, {}},
+                      {Entry::Kind::Replaced, true, true, "ROOMDSCR.DAT", 0, {}},
                   },
                   false});
              d.leftovers = {"ROOMDSCR.DAT.old"};

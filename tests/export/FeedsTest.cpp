@@ -118,6 +118,31 @@ TEST_F(Feeds, OnlyChangedFeedsAreRewrittenAndGoneOnesEmptied) {
     EXPECT_EQ(found.size(), 6u) << "nothing is written beside the feeds";
 }
 
+// What someone else put under a feed's name in the feed directory (a link
+// to a private file, a pipe, a directory) is named and left alone; every
+// other feed is written, and the status says that something was left.
+TEST_F(Feeds, AnEntryThatIsNotAFeedOfOursIsLeftAlone) {
+    rooms().writeTo(data.path());
+    TempDir home;
+    const fs::path secret = home.path() / "secret.txt";
+    writeBytes(secret, "the clerk's own words");
+    fs::create_symlink(secret, feeds.path() / "room-101.ics");
+    fs::create_symlink(secret, feeds.path() / "room-old.ics");
+    fs::create_directory(feeds.path() / "person-SMITH.ics");
+    EXPECT_EQ(run(), exporter::kEventsLeftOut);
+    for (const char* name : {"room-101.ics", "room-old.ics", "person-SMITH.ics"}) {
+        EXPECT_NE(err.str().find((feeds.path() / name).string() + " is not a regular file of this account; it was "
+                                                                  "left alone"),
+                  std::string::npos)
+            << err.str();
+    }
+    EXPECT_EQ(readBytes(secret), "the clerk's own words");
+    EXPECT_TRUE(fs::is_symlink(feeds.path() / "room-101.ics"));
+    EXPECT_TRUE(fs::is_directory(feeds.path() / "person-SMITH.ics"));
+    EXPECT_EQ(parsedEvents(readBytes(feeds.path() / "all.ics")), 3);
+    EXPECT_EQ(parsedEvents(readBytes(feeds.path() / "room-102.ics")), 1);
+}
+
 TEST_F(Feeds, AFeedDirectoryThatIsNotThereIsStatusTwo) {
     rooms().writeTo(data.path());
     fs::remove(feeds.path());
@@ -136,11 +161,10 @@ TEST(Export, AChangeThatDidNotFinishIsUndoneInMemory) {
     during.schedules[1] = freeSchedule();
     using Entry = platform::JournalEntry;
     during.journal = platform::encodeJournal(
-        {{},
-         {
-             {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", 3 * 43, {{43, before.events[1]}}},
-             {Entry::Kind::Patched, true, true, 0, "ROOMSCHD.DAT", 3 * 354, {{354, before.schedules[1]}}},
-             {Entry::Kind::Patched, false, true, 0, "EVENT.TMP", 0, {}},
+        {{
+             {Entry::Kind::Patched, true, true, "EVENT.DAT", 3 * 43, {{43, before.events[1]}}},
+             {Entry::Kind::Patched, true, true, "ROOMSCHD.DAT", 3 * 354, {{354, before.schedules[1]}}},
+             {Entry::Kind::Patched, false, true, "EVENT.TMP", 0, {}},
          },
          false});
     during.writeTo(dir.path());

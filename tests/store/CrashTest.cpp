@@ -112,7 +112,7 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
             << ")";
 
         Rig next(a.today, data.path(), disk.path());
-        next.t.act([&] { Mdir001_Load(next.app); });
+        next.start();
         EXPECT_FALSE(next.abandoned) << "the recovery failed";
         const Files now = next.files();
         bool between = false;

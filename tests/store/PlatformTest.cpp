@@ -17,6 +17,7 @@
 #include "platform/ErrorCodes.h"
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
+#include "platform/Folder.h"
 #include "platform/Printer.h"
 #include "store/FailureCode.h"
 #include "store/OtherAccount.h"
@@ -26,6 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Failure;
+
+// An entry's path as its folder is named now: the program reaches a folder
+// through the descriptor it holds.
+fs::path named(const fs::path& entry) {
+    return fs::weakly_canonical(platform::shownPath(entry.parent_path())) / entry.filename();
+}
+fs::path real(const fs::path& entry) { return fs::weakly_canonical(entry.parent_path()) / entry.filename(); }
 
 struct Platform : ::testing::Test {
     TempDir data;
@@ -39,13 +47,13 @@ struct Platform : ::testing::Test {
 };
 
 TEST_F(Platform, DriveNamesMapToTheirDirectories) {
-    EXPECT_EQ(files.resolve("a:\\EVENT.DAT"), floppy.path() / "EVENT.DAT");
-    EXPECT_EQ(files.resolve("A:\\event.dat"), floppy.path() / "EVENT.DAT");
-    EXPECT_EQ(files.resolve("a:EVENT.DAT"), floppy.path() / "EVENT.DAT");
-    EXPECT_EQ(files.resolve("booking.dat"), data.path() / "BOOKING.DAT");
+    EXPECT_EQ(named(files.resolve("a:\\EVENT.DAT")), real(floppy.path() / "EVENT.DAT"));
+    EXPECT_EQ(named(files.resolve("A:\\event.dat")), real(floppy.path() / "EVENT.DAT"));
+    EXPECT_EQ(named(files.resolve("a:EVENT.DAT")), real(floppy.path() / "EVENT.DAT"));
+    EXPECT_EQ(named(files.resolve("booking.dat")), real(data.path() / "BOOKING.DAT"));
     fs::create_directory(data.path() / "disk");
     files.setDrive('B', data.path() / "disk");
-    EXPECT_EQ(files.resolve("b:\\X"), data.path() / "disk" / "X");
+    EXPECT_EQ(named(files.resolve("b:\\X")), real(data.path() / "disk" / "X"));
 
     struct Case {
         const char* name;
@@ -87,7 +95,7 @@ TEST_F(Platform, ADriveThatIsTheDataDirectoryIsABadDrive) {
         EXPECT_EQ(failureCode([&] { files.resolve("a:\\EVENT.DAT"); }), 52);
         EXPECT_EQ(failureCode([&] { files.exists("a:\\EVENT.DAT"); }), 52);
     }
-    EXPECT_EQ(files.resolve("EVENT.DAT"), data.path() / "EVENT.DAT");
+    EXPECT_EQ(named(files.resolve("EVENT.DAT")), real(data.path() / "EVENT.DAT"));
 }
 
 TEST_F(Platform, DrivesComeFromTheEnvironment) {
@@ -96,13 +104,13 @@ TEST_F(Platform, DrivesComeFromTheEnvironment) {
     platform::FileSystem fromEnv(data.path(), faults);
     unsetenv("TALVERO_DRIVE_A");
     unsetenv("TALVERO_DRIVE_B");
-    EXPECT_EQ(fromEnv.resolve("a:\\EVENT.DAT"), floppy.path() / "EVENT.DAT");
+    EXPECT_EQ(named(fromEnv.resolve("a:\\EVENT.DAT")), real(floppy.path() / "EVENT.DAT"));
     EXPECT_EQ(failureCode([&] { fromEnv.resolve("b:\\EVENT.DAT"); }), 71);
 }
 
 TEST_F(Platform, NamesMatchWithoutRegardToCase) {
     std::ofstream(data.path() / "Event.Dat") << "x";
-    EXPECT_EQ(files.resolve("EVENT.DAT"), data.path() / "Event.Dat");
+    EXPECT_EQ(named(files.resolve("EVENT.DAT")), real(data.path() / "Event.Dat"));
     EXPECT_TRUE(files.exists("event.dat"));
     files.remove("EVENT.dat");
     EXPECT_FALSE(fs::exists(data.path() / "Event.Dat"));

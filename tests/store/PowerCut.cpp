@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Folder.h"
 #include "support/TestMachine.h"
 
 namespace powercut {
@@ -256,6 +257,15 @@ std::set<Tree> Model::crashStates(const Bounds& bounds) const {
         out.insert(build(noneLanded, content));
     }
     return out;
+}
+
+platform::Change onDisk(platform::Change change) {
+    auto named = [](const fs::path& path) {
+        return path.empty() ? path : platform::shownPath(path.parent_path()) / path.filename();
+    };
+    change.path = change.kind == Kind::SyncDir ? platform::shownPath(change.path) : named(change.path);
+    change.to = named(change.to);
+    return change;
 }
 
 void materialise(const Tree& tree) {

@@ -67,6 +67,10 @@ private:
     std::vector<File> files_;
 };
 
+// A change as recorded, its paths named by their folders' own paths (the
+// program reaches a folder through its descriptor, which goes with its run).
+platform::Change onDisk(platform::Change change);
+
 // Writes a tree into its directories, after emptying them.
 void materialise(const Tree& tree);
 // The files of the directories as they are.

@@ -85,8 +85,9 @@ protected:
                           std::vector<platform::Change>* changes) {
         Rig next(a.today, data, disk);
         next.t.faults.flushToDisk = false;
-        if (changes != nullptr) next.t.faults.onChangeMade = [&](const platform::Change& c) { changes->push_back(c); };
-        next.t.act([&] { Mdir001_Load(next.app); });
+        if (changes != nullptr)
+            next.t.faults.onChangeMade = [&](const platform::Change& c) { changes->push_back(powercut::onDisk(c)); };
+        next.start();
         next.t.faults.onChangeMade = nullptr;
         EXPECT_FALSE(next.abandoned) << "the recovery failed";
         const Files now = next.files();
@@ -116,7 +117,7 @@ TEST_P(PowerCut, EveryStateAPowerCutMayLeaveRecoversToBeforeOrAfter) {
     const Tree start = powercut::treeOf({data, disk});
     std::vector<platform::Change> changes;
     clean.t.files.onCommit = [&] { states_.push_back(clean.files()); };
-    clean.t.faults.onChangeMade = [&](const platform::Change& c) { changes.push_back(c); };
+    clean.t.faults.onChangeMade = [&](const platform::Change& c) { changes.push_back(powercut::onDisk(c)); };
     a.act(clean);
     clean.t.files.onCommit = nullptr;
     clean.t.faults.onChangeMade = nullptr;

@@ -80,24 +80,16 @@ TEST_F(Share, APlantedJournalIsNotApplied) {
         const char* name;
         Journal journal;
     } cases[] = {
-        {"an absolute name", {{}, {patched(target, 0)}, false}},
-        {"a name that climbs out", {{}, {patched(up, 0)}, false}},
+        {"an absolute name", {{patched(target, 0)}, false}},
+        {"a name that climbs out", {{patched(up, 0)}, false}},
         {"a name that did not exist",
-         {{},
-          {JournalEntry{.existed = false, .name = "NOTES.TXT", .length = 0, .originals = {{0, "planted"}}}},
-          false}},
-        {"a replaced file not of the program", {{}, {replaced("BUDGET.XLS", true)}, false}},
-        {"a huge length", {{}, {patched("EVENT.DAT", std::uint64_t{1} << 40)}, false}},
-        {"a huge offset", {{}, {patched("EVENT.DAT", 43, std::uint64_t{1} << 40)}, false}},
-        {"a NUL in a name", {{}, {patched(std::string("EVENT.DAT\0x", 11), 43)}, false}},
-        {"a drive file in the data directory's set",
-         {{{'A', home.path().string()}},
-          {JournalEntry{.kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'A', .name = "EVENT.TMP"}},
-          false}},
-        {"a drive letter it does not list",
-         {{},
-          {JournalEntry{.kind = JournalEntry::Kind::Replaced, .existed = true, .place = 'B', .name = "EVENT.DAT"}},
-          false}},
+         {{JournalEntry{.existed = false, .name = "NOTES.TXT", .length = 0, .originals = {{0, "planted"}}}}, false}},
+        {"a replaced file not of the program", {{replaced("BUDGET.XLS", true)}, false}},
+        {"a huge length", {{patched("EVENT.DAT", std::uint64_t{1} << 40)}, false}},
+        {"a huge offset", {{patched("EVENT.DAT", 43, std::uint64_t{1} << 40)}, false}},
+        {"a NUL in a name", {{patched(std::string("EVENT.DAT\0x", 11), 43)}, false}},
+        {"a name of the program's in another case", {{patched("event.dat", 43)}, false}},
+        {"a name on a drive", {{patched("A:\\EVENT.DAT", 43)}, false}},
     };
     writeBytes(home.path() / "NOTES.TXT", "notes");
     for (const Case& c : cases) {
@@ -142,7 +134,7 @@ TEST(OwnFiles, AreTheStoresDataFilesAndTheirCopies) {
 TEST_F(Share, AJournalIsNeverAppliedThroughALink) {
     fs::remove(t.dir.path() / "EVENT.DAT");
     fs::create_symlink(secret, t.dir.path() / "EVENT.DAT");
-    plantJournal({{}, {patched("EVENT.DAT", 0)}, false});
+    plantJournal({{patched("EVENT.DAT", 0)}, false});
     t.dialogs.expect(
         "The data files could not be put back as they were before an interrupted action.  "
         "Nothing more will be changed.  Contact Technical Support.",
@@ -160,6 +152,8 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
     struct Kind {
         const char* name;
         std::function<bool(const fs::path&)> make;  // false: cannot be made here
+        int code = platform::kNotRegularFile;
+        const char* said = " is not a regular file";
     };
     const Kind kinds[] = {
         {"a link to the clerk's file",
@@ -170,6 +164,15 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
         {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
         {"a directory", [](const fs::path& p) { return fs::create_directory(p); }},
         {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+        // Made by the clerk here; another account can where the kernel does
+        // not protect hard links.
+        {"another name of the clerk's file",
+         [&](const fs::path& p) {
+             std::error_code ec;
+             fs::create_hard_link(secret, p, ec);
+             return !ec;
+         },
+         platform::kHardLinked, " has other names (hard links)"},
     };
     // What the program does with each name: read a record file, write one,
     // copy a file to its safety copy, lock, recover.
@@ -204,11 +207,13 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
             const fs::path entry = t.dir.path() / name.entry;
             fs::remove(entry);
             if (!kind.make(entry)) continue;
-            EXPECT_EQ(failureCode(name.use), platform::kNotRegularFile);
+            // A staged copy's name is only removed, whatever file it names.
+            const bool removedOnly = kind.code == platform::kHardLinked && std::string(name.entry) == "EVENT.TMP.new";
+            EXPECT_EQ(failureCode(name.use), removedOnly ? 0 : kind.code);
             t.files.tryLock(platform::LockMode::None);
             EXPECT_EQ(readBytes(secret), "the clerk's own words");
             for (const auto& file : fs::directory_iterator(t.dir.path())) {
-                if (file.is_regular_file() && !file.is_symlink()) {
+                if (file.is_regular_file() && !file.is_symlink() && file.path() != entry) {
                     EXPECT_EQ(readBytes(file.path()).find("clerk's own"), std::string::npos) << file.path();
                 }
             }
@@ -216,12 +221,129 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
                 int status = 0;
                 const std::string said = checkOutput(t.dir.path(), status);
                 EXPECT_EQ(status, name.checkStatus);
-                EXPECT_NE(said.find(std::string(name.entry) + " is not a regular file"), std::string::npos) << said;
+                EXPECT_NE(said.find(std::string(name.entry) + kind.said), std::string::npos) << said;
             }
             fs::remove_all(entry);
             t.writeFile("EVENT.DAT", events);
         }
     }
+}
+
+// A data file with another name, as the screens see it: named, and left
+// alone, the clerk's file unchanged.
+TEST_F(Share, AHardLinkedDataFileIsNamedAndNotUsed) {
+    std::error_code ec;
+    fs::create_hard_link(secret, t.dir.path() / "PROPARAY.DAT", ec);
+    if (ec) GTEST_SKIP() << "no hard links here";
+    t.dialogs.expect("PROPARAY.DAT has other names (hard links), and it has not been used.  Contact Technical Support.",
+                     "WARNING", true);
+    t.act([&] { mnuEtProps_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(readBytes(secret), "the clerk's own words");
+}
+
+// The data directory is opened once: renamed, swapped for a link to the
+// clerk's private folder, or removed under a running program, it changes
+// where nothing goes.
+TEST_F(Share, TheDataDirectoryIsTheOneOpenedAtTheStart) {
+    const fs::path privateDir = home.path() / "private";
+    fs::create_directory(privateDir);
+    const fs::path shared = t.dir.path();
+    const fs::path moved = home.path() / "data.orig";
+    auto saveAList = [&](const std::string& property) {
+        t.act([&] { mnuEtProps_Click(app); });
+        app.propertyListScreen.newProperty.setText(property);
+        t.act([&] { app.propertyListScreen.cmdAdd.onClick(); });
+    };
+    t.writeFile("PROPARAY.DAT", "");
+    t.act([&] { Mdir001_Load(app); });
+
+    saveAList("Catering");
+    fs::rename(shared, moved);
+    fs::create_directory_symlink(privateDir, shared);
+    t.act([&] { app.propertyListScreen.cmdSave.onClick(); });
+    EXPECT_EQ(readBytes(moved / "PROPARAY.DAT"), "\"Catering            \"\r\n");
+    EXPECT_TRUE(fs::is_empty(privateDir)) << "nothing lands in the folder the name now leads to";
+
+    // Gone: the clerk is told, and nothing is written anywhere.
+    saveAList("Projector");
+    fs::remove_all(moved);
+    t.dialogs.expect(
+        "Error  76.   Your last command did not complete.  Return to screen through the OPTIONS menu and "
+        "repeat the process.\r\nThe data directory " +
+            shared.string() + " was removed while the program ran: nothing was written anywhere else.",
+        "WARNING", true);
+    t.act([&] { app.propertyListScreen.cmdSave.onClick(); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_TRUE(fs::is_empty(privateDir));
+    fs::remove(shared);
+    fs::create_directory(shared);
+}
+
+// The printout file is opened without following a link, and used only when
+// it is a file of the clerk's own with no other name, or a device; anything
+// else is the printer's fault, saying why, at once.
+TEST_F(Share, ThePrintoutFileIsTheClerksOwnOrADevice) {
+    const fs::path printout = t.dir.path() / "printer.out";
+    struct Case {
+        const char* name;
+        std::function<bool()> plant;  // false: cannot be made here
+        const char* why;              // "": printed
+    } cases[] = {
+        {"a link to the clerk's file",
+         [&] {
+             fs::create_symlink(secret, printout);
+             return true;
+         },
+         "printer.out is a symbolic link: nothing is printed through one."},
+        {"a pipe nobody reads", [&] { return ::mkfifo(printout.c_str(), 0666) == 0; },
+         "printer.out is a pipe that nobody reads."},
+        {"another name of the clerk's file",
+         [&] {
+             std::error_code ec;
+             fs::create_hard_link(secret, printout, ec);
+             return !ec;
+         },
+         "printer.out has other names (hard links)."},
+        {"another account's file",
+         [&] {
+             ::chmod(t.dir.path().c_str(), 0777);
+             const auto report = inDirWithoutRoot(t.dir.path(), [](const fs::path& dir) -> std::string {
+                 writeBytes(dir / "printer.out", "");
+                 ::chmod((dir / "printer.out").c_str(), 0666);
+                 return "";
+             });
+             return report && report->empty();
+         },
+         "printer.out belongs to another account."},
+        {"a file of the clerk's own",
+         [&] {
+             writeBytes(printout, "");
+             return true;
+         },
+         ""},
+    };
+    platform::Faults faults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(printout);
+        if (!c.plant()) continue;
+        platform::FilePrinter printer(printout, faults);
+        std::string detail;
+        try {
+            printer.print("`touch X`\r\n");
+        } catch (const platform::Failure& failure) {
+            EXPECT_EQ(failure.code, platform::kDeviceFault);
+            detail = failure.detail;
+        }
+        EXPECT_EQ(detail, c.why);
+        EXPECT_EQ(readBytes(secret), "the clerk's own words");
+        if (*c.why == '\0') {
+            EXPECT_EQ(readBytes(printout), "`touch X`\r\n");
+        }
+    }
+    platform::FilePrinter device("/dev/null", faults);
+    EXPECT_NO_THROW(device.print("x\r\n"));
 }
 
 // A sparse file of gigabytes is refused before a byte of it is read.
@@ -301,7 +423,7 @@ TEST_F(Share, ALockFileRemovedUnderAClerkLocksAgain) {
 // as a data file, and a journal naming that file; the clerk then starts.
 TEST_F(Share, WhatAnotherAccountPlantsTouchesNothingOfTheClerks) {
     const fs::path clerkFile = secret;
-    const std::string journal = platform::encodeJournal({{}, {patched(clerkFile.string(), 0)}, false});
+    const std::string journal = platform::encodeJournal({{patched(clerkFile.string(), 0)}, false});
     ::chmod(t.dir.path().c_str(), 0777);
     const auto report = inDirWithoutRoot(t.dir.path(), [&](const fs::path& dir) -> std::string {
         std::error_code ec;

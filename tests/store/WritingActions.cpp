@@ -32,6 +32,17 @@ void Rig::watchAbandon() {
     };
 }
 
+void Rig::start() {
+    t.act([&] { Mdir001_Load(app); });
+    if (!t.files.tryLock(platform::LockMode::Exclusive)) return;
+    try {
+        t.files.exists("a:\\EVENT.DAT");
+    } catch (const platform::Failure&) {
+        abandoned = true;
+    }
+    t.files.tryLock(platform::LockMode::None);
+}
+
 Files Rig::files() const {
     Files out;
     for (const auto& entry : fs::directory_iterator(t.dir.path())) {

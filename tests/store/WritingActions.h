@@ -48,6 +48,9 @@ struct Rig {
     fs::path dirOf(const std::string& name) const { return onDisk(name) ? disk.path() : t.dir.path(); }
 
     Files files() const;
+    // The start of a run, and then the first use of drive a, where a
+    // backup's journal is rolled back.
+    void start();
 
 private:
     void watchAbandon();
