@@ -13,11 +13,12 @@
 
 namespace {
 
-const std::string kCreate = "This directory holds no Talvero data files.  Create them here?";
-
 struct FirstStart : ::testing::Test {
     TestApp t;
     App& app = t.app;
+    // The question names the folder it would fill on a line of its own.
+    const std::string create =
+        "This directory holds no Talvero data files.  Create them here?\r\n" + t.dir.path().string();
     void SetUp() override {
         Mdir001_Load(app);
         // Nobody waits on a person while holding the data files.
@@ -49,7 +50,7 @@ TEST_F(FirstStart, OkMakesAnEmptyPropertyListAndOpensTheScreen) {
         SCOPED_TRACE(road.name);
         std::filesystem::remove(t.dir.path() / "PROPARAY.DAT");
         std::filesystem::remove(t.dir.path() / "BOOKING.DAT");
-        t.dialogs.expect(kCreate, "CONFIRM CREATE", true, Buttons::OkCancel);
+        t.dialogs.expect(create, "CONFIRM CREATE", true, Buttons::OkCancel);
         if (&road.screen(app) == &app.roomSetupScreen) t.dialogs.expectInput("Enter room Number", "");
         t.act([&] { road.go(app); });
         EXPECT_TRUE(t.dialogs.done());
@@ -62,7 +63,7 @@ TEST_F(FirstStart, OkMakesAnEmptyPropertyListAndOpensTheScreen) {
 TEST_F(FirstStart, CancelLeavesTheDirectoryEmpty) {
     for (const Road& road : kRoads) {
         SCOPED_TRACE(road.name);
-        t.dialogs.expect(kCreate, "CONFIRM CREATE", false, Buttons::OkCancel);
+        t.dialogs.expect(create, "CONFIRM CREATE", false, Buttons::OkCancel);
         t.act([&] { road.go(app); });
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
@@ -91,7 +92,7 @@ TEST_F(FirstStart, EmptyRecordFilesAreNoDataAndTheNextStartAsks) {
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true);
     t.act([&] { mnuExit_Click(app); });
     t.writeFile("BOOKING.DAT", "");
-    t.dialogs.expect(kCreate, "CONFIRM CREATE", false);
+    t.dialogs.expect(create, "CONFIRM CREATE", false);
     t.act([&] { mnuEtProps_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_FALSE(t.exists("PROPARAY.DAT"));
