@@ -3,10 +3,10 @@
 # starts it in data/ under the checkout; build/ stays the test build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" --program
 cd "$top"
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target talvero
 # A new data/ starts empty: the first screen that needs the data files offers
 # to make them, as it does for a clerk in a new directory.
 mkdir -p "$top/data"

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <optional>
 #include <string_view>
 
 #include "snapshot/EventSlots.h"
@@ -40,9 +41,21 @@ bool allowedIn(const Part& part, int opt) {
     return std::string_view(part.optstring).find(static_cast<char>(opt), 2) != std::string_view::npos;
 }
 
-std::string dateError(const char* option, const std::string& value) {
-    if (snapshot::isDateText(value)) return "";
-    return std::string(option) + " wants a date YYYYMMDD, not '" + value + "'";
+// A date as the files keep it, YYYYMMDD, from that or from YYYY-MM-DD (as
+// the CSV writes it); nullopt when it is neither.
+std::optional<std::string> storedDate(const std::string& value) {
+    std::string date = value;
+    if (date.size() == 10 && date[4] == '-' && date[7] == '-')
+        date = date.substr(0, 4) + date.substr(5, 2) + date.substr(8);
+    if (!snapshot::isDateText(date)) return std::nullopt;
+    return date;
+}
+
+// Sets `date` from the option's value; returns the error, or "".
+std::string readDate(const char* option, const std::string& value, std::optional<std::string>& date) {
+    date = storedDate(value);
+    if (date) return "";
+    return std::string(option) + " wants a date YYYYMMDD or YYYY-MM-DD, not '" + value + "'";
 }
 
 // Reads the options of one part from argv[0] on (argv[0] is the part's
@@ -66,7 +79,10 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
         exporter::Options& ex = command.exportOptions;
         std::string error;
         switch (opt) {
-        case 'h': command.action = Action::Help; return "";
+        case 'h':
+            command.helpFor = command.action;
+            command.action = Action::Help;
+            return "";
         case 'V': command.action = Action::Version; return "";
         case 'd': command.dataDir = optarg; break;
         case 'f': {
@@ -81,14 +97,8 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
             formatSeen = true;
             break;
         }
-        case kFrom:
-            ex.filter.from = optarg;
-            error = dateError("--from", optarg);
-            break;
-        case kTo:
-            ex.filter.to = optarg;
-            error = dateError("--to", optarg);
-            break;
+        case kFrom: error = readDate("--from", optarg, ex.filter.from); break;
+        case kTo: error = readDate("--to", optarg, ex.filter.to); break;
         case kRoom: ex.filter.room = optarg; break;
         case kName: ex.filter.name = optarg; break;
         case kAll: command.checkAll = true; break;
@@ -99,6 +109,85 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
         if (!error.empty()) return error;
     }
     return "";
+}
+
+// What --help says, in pieces that name the parts of the command line they
+// belong to, so that a command's own usage and the whole one agree.
+constexpr unsigned partOf(Action action) { return 1u << static_cast<unsigned>(action); }
+constexpr unsigned kTopLevel = partOf(Action::Screens);
+constexpr unsigned kEveryPart = kTopLevel | partOf(Action::Init) | partOf(Action::Check) | partOf(Action::Export);
+
+// The whole usage (Screens) shows every piece.
+bool belongs(unsigned parts, Action command) { return command == Action::Screens || (parts & partOf(command)) != 0; }
+
+struct UsageLine {
+    unsigned parts;
+    const char* text;  // further lines after '\n'
+};
+
+const UsageLine kSynopsis[] = {
+    {kTopLevel, "talvero [-d DIR]"},
+    {partOf(Action::Init), "talvero init [-d DIR]"},
+    {partOf(Action::Check), "talvero check [--all] [-d DIR]"},
+    {partOf(Action::Export),
+     "talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]\n"
+     "                      [--room ROOM] [--name LASTNAME] [--raw] [-d DIR]"},
+    {partOf(Action::Export),
+     "talvero export --format ics --feeds DIR [--from YYYYMMDD]\n"
+     "                      [--to YYYYMMDD] [-d DIR]"},
+    {kTopLevel, "talvero --help | --version"},
+};
+
+struct CommandHelp {
+    Action command;
+    const char* name;
+    const char* text;
+};
+
+const CommandHelp kCommands[] = {
+    {Action::Init, "init", "make the data files' empty property list in a new directory"},
+    {Action::Check, "check",
+     "report the problems of the data files; changes nothing\n"
+     "(exit 0: none, 1: problems found, 2: a file cannot be read)"},
+    {Action::Export, "export",
+     "write the events to standard output, as CSV or iCalendar\n"
+     "(exit 1: an event was left out, 2: a file cannot be read)"},
+};
+
+struct OptionHelp {
+    unsigned parts;
+    const char* names;
+    const char* text;  // further lines after '\n'
+};
+
+const OptionHelp kOptionHelp[] = {
+    {kEveryPart, "-d, --data-dir DIR", "the data directory (default: the current one)"},
+    {partOf(Action::Export), "-f, --format FORMAT", "csv (a spreadsheet) or ics (a calendar program)"},
+    {partOf(Action::Export), "    --from YYYYMMDD", "events on this date or later (also YYYY-MM-DD)"},
+    {partOf(Action::Export), "    --to YYYYMMDD", "events on this date or earlier (also YYYY-MM-DD)"},
+    {partOf(Action::Export), "    --room ROOM", "events in this room only"},
+    {partOf(Action::Export), "    --name LASTNAME", "events booked under this last name only"},
+    {partOf(Action::Export), "    --raw", "CSV cells as stored, also those a spreadsheet\nwould run as formulas"},
+    {partOf(Action::Export), "    --feeds DIR",
+     "a calendar per room, one per person and all.ics,\nwritten into DIR instead of standard output"},
+    {partOf(Action::Check), "    --all", "every problem, not a few of each kind"},
+    {kEveryPart, "-h, --help", "show this text"},
+    {kTopLevel, "-V, --version", "show the version"},
+};
+
+// "  NAME" padded to `width`, then the text, its further lines indented as
+// far.
+std::string helpEntry(const std::string& name, std::size_t width, const std::string& text) {
+    const std::string indent(2 + width, ' ');
+    std::string entry = "  " + name + std::string(width > name.size() ? width - name.size() : 1, ' ');
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        entry += text.substr(start, end - start) + "\n";
+        if (end == std::string::npos) return entry;
+        entry += indent;
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -141,41 +230,33 @@ Parsed parse(int argc, char** argv) {
     return p;
 }
 
-std::string usage() {
-    return "Usage: talvero [-d DIR]\n"
-           "       talvero init [-d DIR]\n"
-           "       talvero check [--all] [-d DIR]\n"
-           "       talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]\n"
-           "                      [--room ROOM] [--name LASTNAME] [--raw] [-d DIR]\n"
-           "       talvero export --format ics --feeds DIR [--from YYYYMMDD]\n"
-           "                      [--to YYYYMMDD] [-d DIR]\n"
-           "       talvero --help | --version\n"
-           "\n"
-           "Without a command, talvero starts its screens in a terminal of at least 80 x 24.\n"
-           "\n"
-           "Commands:\n"
-           "  init             make the data files' empty property list in a new directory\n"
-           "  check            report the problems of the data files; changes nothing\n"
-           "                   (exit 0: none, 1: problems found, 2: a file cannot be read)\n"
-           "  export           write the events to standard output, as CSV or iCalendar\n"
-           "                   (exit 1: an event was left out, 2: a file cannot be read)\n"
-           "\n"
-           "Options:\n"
-           "  -d, --data-dir DIR   the directory of the data files (default: the current one)\n"
-           "  -f, --format FORMAT  export: csv (a spreadsheet) or ics (a calendar program)\n"
-           "      --from YYYYMMDD  export: events on this date or later\n"
-           "      --to YYYYMMDD    export: events on this date or earlier\n"
-           "      --room ROOM      export: events in this room only\n"
-           "      --name LASTNAME  export: events booked under this last name only\n"
-           "      --raw            export: CSV cells as stored, also those a spreadsheet\n"
-           "                       would run as formulas\n"
-           "      --feeds DIR      export: a calendar per room, one per person and all.ics,\n"
-           "                       written into DIR instead of standard output\n"
-           "      --all            check: every problem, not a few of each kind\n"
-           "  -h, --help           show this text\n"
-           "  -V, --version        show the version\n"
-           "\n"
-           "See talvero(1) for the screens, the data files and the settings.\n";
+std::string usage(Action command) {
+    std::string text;
+    const char* lead = "Usage: ";
+    for (const UsageLine& line : kSynopsis) {
+        if (!belongs(line.parts, command)) continue;
+        text += lead + std::string(line.text) + "\n";
+        lead = "       ";
+    }
+    text += "\n";
+    if (command == Action::Screens) {
+        text += "Without a command, talvero starts its screens in a terminal of at least 80 x 24.\n\nCommands:\n";
+    }
+    for (const CommandHelp& c : kCommands) {
+        if (command == Action::Screens || command == c.command) text += helpEntry(c.name, 17, c.text);
+    }
+    text += "\nOptions:\n";
+    for (const OptionHelp& option : kOptionHelp) {
+        if (!belongs(option.parts, command)) continue;
+        // In the whole text, an option of one command says whose it is.
+        std::string prefix;
+        for (const CommandHelp& c : kCommands) {
+            if (command == Action::Screens && option.parts == partOf(c.command)) prefix = std::string(c.name) + ": ";
+        }
+        text += helpEntry(option.names, 21, prefix + option.text);
+    }
+    text += "\nSee talvero(1) for the screens, the data files and the settings.\n";
+    return text;
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 //                  [--room R] [--name LAST] [--raw] [-d DIR]
 //   talvero export --format ics --feeds DIR [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
 //   talvero --help | --version
+// (a date also as YYYY-MM-DD; each command takes --help for its own usage)
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ enum class Action { Screens, Help, Version, Init, Check, Export };
 
 struct Command {
     Action action = Action::Screens;
+    // For Help: whose usage, the whole command line's (Screens) or a command's.
+    Action helpFor = Action::Screens;
     // The data directory; the current directory when not given.
     std::optional<std::filesystem::path> dataDir;
     bool checkAll = false;  // check: every problem, not a few of each kind
@@ -34,8 +37,8 @@ struct Parsed {
 // `argv` as main() gets it (argv[0] the program).
 Parsed parse(int argc, char** argv);
 
-// The usage text of --help.
-std::string usage();
+// The usage text of --help: the whole command line's, or one command's.
+std::string usage(Action command = Action::Screens);
 
 // The exit status of a refused command line or data directory.
 constexpr int kUsageError = 2;

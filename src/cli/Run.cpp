@@ -31,7 +31,7 @@ std::optional<int> runWithoutScreens(const Parsed& parsed, std::filesystem::path
     }
     const Command& command = parsed.command;
     switch (command.action) {
-    case Action::Help: out << usage(); return 0;
+    case Action::Help: out << usage(command.helpFor); return 0;
     case Action::Version: out << "talvero " << kVersion << '\n'; return 0;
     default: break;
     }

@@ -50,17 +50,31 @@ std::string firstLine(const std::string& text) {
     return line;
 }
 
-// Ends the child: asked first, then forced.
+// The child's process group, else (a child that leads none) the child.
+void signalGroup(pid_t pid, int signo) {
+    if (::kill(-pid, signo) != 0) ::kill(pid, signo);
+}
+
+// Ends the child and its process group: asked first, then forced. The
+// group's number stays taken while any of it lives, even once the child is
+// reaped, so a late SIGKILL reaches only what is left of it.
 void stop(pid_t pid) {
-    ::kill(pid, SIGTERM);
+    signalGroup(pid, SIGTERM);
     const auto forceAt = Clock::now() + kGrace;
     int status = 0;
+    bool reaped = false;
     while (Clock::now() < forceAt) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return;
+        if (!reaped && ::waitpid(pid, &status, WNOHANG) == pid) reaped = true;
+        if (reaped && ::kill(-pid, 0) != 0) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // A reaped child's number may be another's now: only its group is left.
+    if (reaped) {
+        ::kill(-pid, SIGKILL);
+    } else {
+        signalGroup(pid, SIGKILL);
+    }
+    while (!reaped && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
 
@@ -77,6 +91,14 @@ std::string whyNot(const std::string& name, int status, const std::string& said)
 std::string seconds(std::chrono::milliseconds limit) { return std::to_string((limit.count() + 999) / 1000) + " s"; }
 
 }  // namespace
+
+OwnProcessGroup::OwnProcessGroup() {
+    posix_spawnattr_init(&attributes_);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes_, 0);
+}
+
+OwnProcessGroup::~OwnProcessGroup() { posix_spawnattr_destroy(&attributes_); }
 
 ChildOutcome finishChild(ChildJob job, const std::string& name, const std::string& bytes,
                          const KeepWaiting& keepWaiting, std::chrono::milliseconds timeLimit) {

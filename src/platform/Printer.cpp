@@ -69,7 +69,7 @@ void LpPrinter::print(const std::string& text) {
     faults_.check("PRINTER", Operation::Print);
     std::string bytes = printable(text);
     const std::optional<std::string> lp = programOnPath("lp");
-    if (!lp) printerFault("no lp on PATH", std::string("lp cannot be started: ") + std::strerror(ENOENT));
+    if (!lp) printerFault("no lp on PATH", "lp was not found: install the package cups-client");
 
     // A socket rather than a pipe, so that an lp that quits early gives an
     // error on send instead of a SIGPIPE.
@@ -92,7 +92,7 @@ void LpPrinter::print(const std::string& text) {
     char arg0[] = "lp";
     char* argv[] = {arg0, nullptr};
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, lp->c_str(), &actions, nullptr, argv, environ);
+    int rc = posix_spawn(&pid, lp->c_str(), &actions, OwnProcessGroup().get(), argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) printerFault("lp cannot be started", std::string("lp cannot be started: ") + std::strerror(rc));
     theirs.reset();

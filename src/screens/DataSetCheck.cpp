@@ -1,5 +1,8 @@
 #include "screens/DataSetCheck.h"
 
+#include <string>
+
+#include "platform/Cp437.h"
 #include "platform/Dialogs.h"
 #include "screens/ScreenContext.h"
 #include "screens/Warning.h"
@@ -19,7 +22,13 @@ void requirePropertyList(ScreenContext& ctx) {
     case DataSetState::Ready: return;
     case DataSetState::NoPropertyList: showWarning(ctx, kNoPropertyList); break;
     case DataSetState::New:
-        if (!ctx.dialogs.message(kCreateQuestion, "CONFIRM CREATE", true)) break;
+        // The folder on a line of its own: a clerk who started in the wrong
+        // one sees which it is before saying OK.
+        if (!ctx.dialogs.message(
+                std::string(kCreateQuestion) + "\r\n" + platform::utf8ToCp437(ctx.sys.files.dataDir().string()),
+                "CONFIRM CREATE", true)) {
+            break;
+        }
         createDataSet(ctx);
         return;
     }

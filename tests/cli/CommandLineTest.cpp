@@ -26,6 +26,9 @@ std::string summary(const cli::Parsed& p) {
     const cli::Command& c = p.command;
     const char* actions[] = {"screens", "help", "version", "init", "check", "export"};
     std::string out = actions[static_cast<int>(c.action)];
+    if (c.action == cli::Action::Help && c.helpFor != cli::Action::Screens) {
+        out += std::string(" ") + actions[static_cast<int>(c.helpFor)];
+    }
     if (c.dataDir) out += " dir=" + c.dataDir->string();
     if (c.checkAll) out += " all";
     if (c.action == cli::Action::Export) {
@@ -58,7 +61,10 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"check"}, "check"},
         {{"init", "-d", "a"}, "init dir=a"},
         {{"init", "--format", "csv"}, "error: option '--format' does not belong here"},
-        {{"check", "--help"}, "help"},
+        {{"check", "--help"}, "help check"},
+        {{"init", "-h"}, "help init"},
+        {{"export", "--format", "csv", "--help"}, "help export"},
+        {{"-d", "a", "export", "--help"}, "help export dir=a"},
         {{"-d", "a", "check"}, "check dir=a"},
         {{"check", "--data-dir", "b"}, "check dir=b"},
         {{"export", "--format", "ics"}, "export ics"},
@@ -85,13 +91,60 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"--from", "19950601"}, "error: option '--from' does not belong here"},
         {{"export"}, "error: export needs --format csv or ics"},
         {{"export", "--format", "xml"}, "error: --format is csv or ics, not 'xml'"},
-        {{"export", "-f", "csv", "--from", "1995-06-01"}, "error: --from wants a date YYYYMMDD, not '1995-06-01'"},
-        {{"export", "-f", "csv", "--to", "19950230"}, "error: --to wants a date YYYYMMDD, not '19950230'"},
+        {{"export", "-f", "csv", "--from", "1995-06-01", "--to", "1995-12-31"}, "export csv from=19950601 to=19951231"},
+        {{"export", "-f", "csv", "--to", "19950230"},
+         "error: --to wants a date YYYYMMDD or YYYY-MM-DD, not '19950230'"},
+        {{"export", "-f", "csv", "--from", "1995-02-30"},
+         "error: --from wants a date YYYYMMDD or YYYY-MM-DD, not '1995-02-30'"},
+        {{"export", "-f", "csv", "--from", "1995/06/01"},
+         "error: --from wants a date YYYYMMDD or YYYY-MM-DD, not '1995/06/01'"},
+        {{"export", "-f", "csv", "--from", "1995-6-1"},
+         "error: --from wants a date YYYYMMDD or YYYY-MM-DD, not '1995-6-1'"},
         {{"export", "-f", "csv", "--room"}, "error: option '--room' needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         EXPECT_EQ(summary(parse(c.args)), c.expected);
+    }
+}
+
+// Each command's --help shows its own usage and options, and only those;
+// the whole usage shows every one.
+TEST(CommandLine, EachCommandsHelpIsItsOwnUsage) {
+    struct Case {
+        cli::Action command;
+        std::string start;
+        std::vector<std::string> has;
+        std::vector<std::string> lacks;
+    };
+    const std::vector<Case> cases = {
+        {cli::Action::Screens,
+         "Usage: talvero [-d DIR]\n       talvero init [-d DIR]\n",
+         {"talvero --help | --version", "  init  ", "  check  ", "  export  ", "--version",
+          "export: events in this room", "check: every problem", "--feeds DIR", "--data-dir DIR"},
+         {}},
+        {cli::Action::Init,
+         "Usage: talvero init [-d DIR]\n\n  init ",
+         {"--data-dir", "--help"},
+         {"--version", "--all", "--format", "check", "export"}},
+        {cli::Action::Check,
+         "Usage: talvero check [--all] [-d DIR]\n\n  check ",
+         {"--all            every problem", "(exit 0: none", "--data-dir", "--help"},
+         {"--version", "--format", "--feeds", "export", "init"}},
+        {cli::Action::Export,
+         "Usage: talvero export --format csv|ics",
+         {"       talvero export --format ics --feeds DIR", "--room ROOM      events in this room only",
+          "(also YYYY-MM-DD)", "--raw", "--data-dir", "--help"},
+         {"--version", "--all", "check", "init", "export: "}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = cli::usage(c.command);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.rfind(c.start, 0), 0u);
+        for (const std::string& word : c.has) EXPECT_NE(text.find(word), std::string::npos) << word;
+        for (const std::string& word : c.lacks) EXPECT_EQ(text.find(word), std::string::npos) << word;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     }
 }
 

@@ -25,6 +25,10 @@ plain "$out" || fail "--help sent escape sequences"
 [[ "$out" == "Usage: talvero [-d DIR]"* && "$out" == *"talvero export --format csv|ics"* ]] || fail "--help gave [$out]"
 [[ "$out" == *$'\r\nstatus=0\r' ]] || fail "--help did not end with status 0"
 
+# A command's --help is its own usage.
+out="$("$bin" check --help)"
+[[ "$out" == "Usage: talvero check [--all] [-d DIR]"$'\n'* && "$out" != *--format* ]] || fail "check --help gave [$out]"
+
 out="$(in_terminal "'$bin' --frobnicate")"
 plain "$out" || fail "a refused option sent escape sequences"
 [[ "$out" == $'talvero: unknown option \'--frobnicate\'\r\nTry \'talvero --help\' for more information.\r\nstatus=2\r' ]] ||

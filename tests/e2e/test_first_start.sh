@@ -8,6 +8,8 @@ start
 wait_for "Hit ENTER for the Booking screen or"
 keys Enter
 wait_for "$question"
+# The folder it would fill, on the line below.
+wait_for "$(cd "$E2E_DATA" && pwd -P)"
 keys Escape
 wait_gone "$question"
 wait_for "Hit ENTER for the Booking screen or"

@@ -1,7 +1,8 @@
 # The Debian package built from a copy of the source as a packager would
 # (dpkg-buildpackage, without the test suite): lintian finds no error and no
-# warning, and the package holds the program, its manual page and the feed
-# units, with the dependencies the program needs and lp only recommended.
+# warning, and the package holds the program, its manual page, the feed
+# units (hardened) and the nginx lines for them, with the dependencies the
+# program needs and lp only recommended.
 set -euo pipefail
 source "$(dirname "$0")/../support/fail.sh"
 top="$(realpath "${1:?usage: test_package.sh path/to/source}")"
@@ -34,6 +35,7 @@ expected="./lib/systemd/system/talvero-feeds.service
 ./usr/bin/talvero
 ./usr/share/doc/talvero/changelog.gz
 ./usr/share/doc/talvero/copyright
+./usr/share/doc/talvero/examples/nginx-feeds.conf
 ./usr/share/man/man1/talvero.1.gz"
 [[ "$files" == "$expected" ]] || fail "the package holds: $files"
 
@@ -78,7 +80,16 @@ if command -v systemd-analyze >/dev/null; then
     cp "$units/talvero-feeds.timer" "$work/"
     systemd-analyze verify --man=no "$work/talvero-feeds.service" "$work/talvero-feeds.timer" ||
         fail "systemd-analyze finds fault with the units"
+    # Hardened to what its job allows: rated "OK" (2.0) or better.
+    security="$(systemd-analyze security --offline=yes "$work/talvero-feeds.service" 2>&1)" ||
+        fail "systemd-analyze security: $security"
+    rating="$(sed -n 's/.*Overall exposure level for talvero-feeds\.service: \([0-9.]*\) .*/\1/p' <<<"$security")"
+    [[ -n "$rating" ]] || fail "systemd-analyze security gave no rating: $security"
+    awk -v rating="$rating" 'BEGIN { exit !(rating <= 2.0) }' ||
+        fail "the feed service is rated $rating: $security"
 fi
+cmp "$top/contrib/nginx-feeds.conf" "$work/unpacked/usr/share/doc/talvero/examples/nginx-feeds.conf" ||
+    fail "the package's nginx lines are not those of contrib/"
 
 [[ "$(zcat "$work/unpacked/usr/share/man/man1/talvero.1.gz")" == *$'\n.TH "talvero" "1"'* ]] ||
     fail "the manual page has no title"

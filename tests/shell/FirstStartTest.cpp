@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string kCreate = "This directory holds no Talvero data files.  Create them here?";
-
 // The names in a directory, sorted.
 std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
     std::vector<std::string> out;
@@ -27,6 +25,9 @@ std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
 struct FirstStart : ::testing::Test {
     TestApp t;
     App& app = t.app;
+    // The question names the folder it would fill on a line of its own.
+    const std::string create =
+        "This directory holds no Talvero data files.  Create them here?\r\n" + t.dir.path().string();
     void SetUp() override {
         Mdir001_Load(app);
         // Nobody waits on a person while holding the data files.
@@ -53,7 +54,7 @@ TEST_F(FirstStart, OkMakesAnEmptyPropertyListAndOpensTheScreen) {
         SCOPED_TRACE(road.name);
         std::filesystem::remove(t.dir.path() / "PROPARAY.DAT");
         std::filesystem::remove(t.dir.path() / "BOOKING.DAT");
-        t.dialogs.expect(kCreate, "CONFIRM CREATE", true, Buttons::OkCancel);
+        t.dialogs.expect(create, "CONFIRM CREATE", true, Buttons::OkCancel);
         if (&road.screen(app) == &app.roomSetupScreen) t.dialogs.expectInput("Enter room Number", "");
         t.act([&] { road.go(app); });
         EXPECT_TRUE(t.dialogs.done());
@@ -66,7 +67,7 @@ TEST_F(FirstStart, OkMakesAnEmptyPropertyListAndOpensTheScreen) {
 TEST_F(FirstStart, CancelLeavesTheDirectoryEmpty) {
     for (const Road& road : kRoads) {
         SCOPED_TRACE(road.name);
-        t.dialogs.expect(kCreate, "CONFIRM CREATE", false, Buttons::OkCancel);
+        t.dialogs.expect(create, "CONFIRM CREATE", false, Buttons::OkCancel);
         t.act([&] { road.go(app); });
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
@@ -110,7 +111,7 @@ TEST_F(FirstStart, AnExitLeavesADirectoryWithoutDataAsItIs) {
 TEST_F(FirstStart, EmptyRecordFilesAreNoDataAndTheScreensAsk) {
     t.writeFile("BOOKING.DAT", "");
     t.writeFile("EVENT.DAT", "");
-    t.dialogs.expect(kCreate, "CONFIRM CREATE", false);
+    t.dialogs.expect(create, "CONFIRM CREATE", false);
     t.act([&] { mnuEtProps_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_FALSE(t.exists("PROPARAY.DAT"));

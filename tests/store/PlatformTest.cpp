@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -283,6 +285,11 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
 TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
     std::ofstream(data.path() / "EVENT.DAT") << std::string(43, 'e');
     std::ofstream(data.path() / "TALVERO.LCK");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(data.path() / "TALVERO.LCK", readOnly);
+    // The folder as the test found it, for a clerk who is not root and so
+    // stayed its owner.
+    const auto writable = [&] { fs::permissions(data.path(), fs::perms::owner_all); };
     const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
         platform::Faults faults;
@@ -295,6 +302,7 @@ TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
         files.tryLock(platform::LockMode::None);
         return "";
     });
+    writable();
     if (!report) GTEST_SKIP() << "could not leave root here";
     EXPECT_EQ(*report, "");
 
@@ -306,6 +314,7 @@ TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
         const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Shared); });
         return refused == "70 TALVERO.LCK" ? "" : "the shared lock without a lock file gave " + refused;
     });
+    writable();
     ASSERT_TRUE(unlocked.has_value());
     EXPECT_EQ(*unlocked, "");
 
@@ -408,31 +417,54 @@ TEST_F(LpPrinter, AFailingOrMissingLpIsADeviceFaultWithLpsOwnReason) {
     fakeLp("exit 3");
     EXPECT_EQ(printerDetail(printer, "x\r\n"), "lp ended with status 3");
     setenv("PATH", (data.path() / "empty").c_str(), 1);
-    EXPECT_EQ(printerDetail(printer, "x\r\n"), "lp cannot be started: No such file or directory");
+    EXPECT_EQ(printerDetail(printer, "x\r\n"), "lp was not found: install the package cups-client");
+}
+
+// The fields of /proc/PID/stat after the program's name (state, parent,
+// process group, ...); none when there is no such process.
+std::vector<std::string> procStat(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    return {std::istream_iterator<std::string>(rest), {}};
 }
 
 // A print server that never answers: lp is ended at the time limit, or at
-// once when the program is told to end, and never outlives the print.
-TEST_F(LpPrinter, AnLpThatHangsIsEndedAtTheLimitOrWhenStopped) {
-    fakeLp("echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 60");
-    const auto lpGone = [&] {
-        std::ifstream in(data.path() / "pid");
+// once when the program is told to end, and never outlives the print; nor
+// does a program it started, which shares lp's own process group.
+TEST_F(LpPrinter, AnLpThatHangsIsEndedWithWhatItStartedAtTheLimitOrWhenStopped) {
+    fakeLp("cd \"$(dirname \"$0\")\"; sleep 60 & echo $! > helper; echo $$ > pid; exec sleep 60");
+    const auto pidIn = [&](const char* name) {
+        std::ifstream in(data.path() / name);
         pid_t pid = 0;
         in >> pid;
-        return pid > 0 && ::kill(pid, 0) != 0;
+        return pid;
     };
-    int waits = 0;
-    platform::LpPrinter limited(
-        faults, [&] { return ++waits > 0; }, std::chrono::milliseconds(300));
+    // Gone, or only a zombie that its new parent has yet to reap.
+    const auto gone = [&](const char* name) {
+        const std::vector<std::string> stat = procStat(pidIn(name));
+        return pidIn(name) > 0 && (stat.empty() || stat[0] == "Z");
+    };
+    bool ownGroup = false;
+    const auto lookAtLp = [&] {
+        const pid_t lp = pidIn("pid");
+        const std::vector<std::string> stat = lp > 0 ? procStat(lp) : std::vector<std::string>{};
+        if (stat.size() > 2) ownGroup = stat[2] == std::to_string(lp) && std::stoi(stat[2]) != ::getpgrp();
+        return true;
+    };
+    platform::LpPrinter limited(faults, lookAtLp, std::chrono::milliseconds(300));
     EXPECT_EQ(printerDetail(limited, "x\r\n"), "lp did not finish within 1 s");
-    EXPECT_GT(waits, 0);
-    EXPECT_TRUE(lpGone());
+    EXPECT_TRUE(ownGroup);
+    EXPECT_TRUE(gone("pid"));
+    EXPECT_TRUE(gone("helper"));
 
-    fs::remove(data.path() / "pid");
+    for (const char* name : {"pid", "helper"}) fs::remove(data.path() / name);
     int asked = 0;
-    platform::LpPrinter stopped(faults, [&] { return ++asked < 3; });
+    platform::LpPrinter stopped(faults, [&] { return ++asked < 3 || pidIn("pid") == 0; });
     EXPECT_EQ(printerDetail(stopped, std::string(1 << 20, 'x')), "lp was stopped");
-    EXPECT_TRUE(lpGone());
+    EXPECT_TRUE(gone("pid"));
+    EXPECT_TRUE(gone("helper"));
 }
 
 TEST(Clock, SystemDateIsMonthDayYear) {
