@@ -4,6 +4,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Dialogs.h"
+#include "platform/Folder.h"
 #include "screens/ScreenContext.h"
 #include "screens/Warning.h"
 #include "store/DataSet.h"
@@ -24,9 +25,9 @@ void requirePropertyList(ScreenContext& ctx) {
     case DataSetState::New:
         // The folder on a line of its own: a clerk who started in the wrong
         // one sees which it is before saying OK.
-        if (!ctx.dialogs.message(
-                std::string(kCreateQuestion) + "\r\n" + platform::utf8ToCp437(ctx.sys.files.dataDir().string()),
-                "CONFIRM CREATE", true)) {
+        if (!ctx.dialogs.message(std::string(kCreateQuestion) + "\r\n" +
+                                     platform::utf8ToCp437(platform::shownPath(ctx.sys.files.dataDir()).string()),
+                                 "CONFIRM CREATE", true)) {
             break;
         }
         createDataSet(ctx);
