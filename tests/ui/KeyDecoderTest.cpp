@@ -117,8 +117,14 @@ TEST(KeyDecoder, EachTerminalsFormsOfTheKeys) {
         {"line feed", "\n", {"Enter"}},
         {"delete and Ctrl-H", "\x7f\x08", {"Backspace", "Backspace"}},
         {"Ctrl-A and Ctrl-Q", "\x01\x11", {}},
-        {"8-bit CSI", "\x9b" "B", {"Down"}},
-        {"8-bit SS3", "\x8f" "P", {"F1"}},
+        {"8-bit CSI",
+         "\x9b"
+         "B",
+         {"Down"}},
+        {"8-bit SS3",
+         "\x8f"
+         "P",
+         {"F1"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.what;
 }
@@ -133,15 +139,22 @@ TEST(KeyDecoder, UnknownSequencesVanishWholeAndWhatFollowsStays) {
         {"focus in and out", "\x1b[I\x1b[Ox", {"'x'"}},
         {"CSI with an intermediate", "\x1b[2 qx", {"'x'"}},
         {"kitty's key form", "\x1b[97;5ux", {"'x'"}},
-        {"many parameters", "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28~x",
+        {"many parameters",
+         "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28~x",
          {"'x'"}},
         {"unknown SS3", "\x1bOzx", {"'x'"}},
         {"OSC ended by BEL", "\x1b]0;a title\x07x", {"'x'"}},
         {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {"'x'"}},
         {"DCS", "\x1bP+r6b75=1B4F41\x1b\\x", {"'x'"}},
         {"APC", "\x1b_hidden\x1b\\x", {"'x'"}},
-        {"8-bit CSI unknown", "\x9b" "25~x", {"'x'"}},
-        {"8-bit OSC", "\x9d" "0;t\x07x", {"'x'"}},
+        {"8-bit CSI unknown",
+         "\x9b"
+         "25~x",
+         {"'x'"}},
+        {"8-bit OSC",
+         "\x9d"
+         "0;t\x07x",
+         {"'x'"}},
         {"Alt with a letter", "\x1bqx", {"'x'"}},
         {"Alt-O", "\x1bO", {}},
         {"an unfinished CSI", "\x1b[2", {}},
@@ -218,7 +231,10 @@ TEST(KeyDecoder, TextInTheLocalesCharacterSet) {
     ui::KeyDecoder keys(chars);
     std::vector<Event> out;
     // é is 0x82 of the PC set; the euro sign is none of its characters.
-    for (char c : std::string("\xc3\xa9\xe2\x82\xac\xff" "a\x1b\xc3\xa9" "b")) keys.feed(static_cast<std::uint8_t>(c), out);
+    for (char c : std::string("\xc3\xa9\xe2\x82\xac\xff"
+                              "a\x1b\xc3\xa9"
+                              "b"))
+        keys.feed(static_cast<std::uint8_t>(c), out);
     keys.expire(out);
     std::setlocale(LC_CTYPE, before.c_str());
     ASSERT_EQ(out.size(), 3u);

@@ -23,14 +23,14 @@ bool namesUtf8(const std::string& name) {
 // The box lines and blocks of code page 437, 0xB0 to 0xDF: double and
 // mixed lines become the single line of the same shape.
 constexpr std::array<Line, 0x30> kLines = {
-    Line::Shade,       Line::Shade,      Line::Shade,      Line::Vertical,    Line::RightTee,   Line::RightTee,
-    Line::RightTee,    Line::TopRight,   Line::TopRight,   Line::RightTee,    Line::Vertical,   Line::TopRight,
-    Line::BottomRight, Line::BottomRight, Line::BottomRight, Line::TopRight,  Line::BottomLeft, Line::BottomTee,
-    Line::TopTee,      Line::LeftTee,    Line::Horizontal, Line::Cross,       Line::LeftTee,    Line::LeftTee,
-    Line::BottomLeft,  Line::TopLeft,    Line::BottomTee,  Line::TopTee,      Line::LeftTee,    Line::Horizontal,
-    Line::Cross,       Line::BottomTee,  Line::BottomTee,  Line::TopTee,      Line::TopTee,     Line::BottomLeft,
-    Line::BottomLeft,  Line::TopLeft,    Line::TopLeft,    Line::Cross,       Line::Cross,      Line::BottomRight,
-    Line::TopLeft,     Line::Block,      Line::Block,      Line::Block,       Line::Block,      Line::Block,
+    Line::Shade,       Line::Shade,       Line::Shade,       Line::Vertical, Line::RightTee,   Line::RightTee,
+    Line::RightTee,    Line::TopRight,    Line::TopRight,    Line::RightTee, Line::Vertical,   Line::TopRight,
+    Line::BottomRight, Line::BottomRight, Line::BottomRight, Line::TopRight, Line::BottomLeft, Line::BottomTee,
+    Line::TopTee,      Line::LeftTee,     Line::Horizontal,  Line::Cross,    Line::LeftTee,    Line::LeftTee,
+    Line::BottomLeft,  Line::TopLeft,     Line::BottomTee,   Line::TopTee,   Line::LeftTee,    Line::Horizontal,
+    Line::Cross,       Line::BottomTee,   Line::BottomTee,   Line::TopTee,   Line::TopTee,     Line::BottomLeft,
+    Line::BottomLeft,  Line::TopLeft,     Line::TopLeft,     Line::Cross,    Line::Cross,      Line::BottomRight,
+    Line::TopLeft,     Line::Block,       Line::Block,       Line::Block,    Line::Block,      Line::Block,
 };
 
 // The symbols the screens use, in plain ASCII: the arrows of buttons and

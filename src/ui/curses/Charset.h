@@ -29,8 +29,7 @@ struct CharsetChoice {
 // the environment names for characters (LC_ALL, else LC_CTYPE, else LANG;
 // empty when none does); `loaded` whether that locale could be set;
 // `codeset` the character set of the locale in force.
-CharsetChoice chooseCharset(const char* setting, const std::string& requested, bool loaded,
-                            const std::string& codeset);
+CharsetChoice chooseCharset(const char* setting, const std::string& requested, bool loaded, const std::string& codeset);
 
 // A piece of the terminal's line-drawing set.
 enum class Line : std::uint8_t {

@@ -29,8 +29,9 @@ volatile std::sig_atomic_t gSignal = 0;
 volatile std::sig_atomic_t gResized = 0;
 bool gActive = false;
 SCREEN* gScreen = nullptr;
-// Without an alternate screen the last picture would stay on the terminal.
-bool gClearOnExit = false;
+// The terminal has no alternate screen: the exit leaves it cleared, the
+// cursor at the top.
+bool gHomeOnExit = false;
 
 extern "C" void onSignal(int signo) { gSignal = signo; }
 extern "C" void onResize(int) { gResized = 1; }
@@ -195,14 +196,16 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
     gScreen = newterm(type.c_str(), stdout, stdin);
     if (gScreen == nullptr) throw TerminalRefused("the terminal TERM=" + type + " cannot be used");
     gActive = true;
-    gClearOnExit = capability("smcup") == nullptr;
+    gHomeOnExit = capability("smcup") == nullptr;
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     // The keys are read here, not by curses; this puts the cursor keys and
-    // the keypad in the mode whose sequences the description lists.
+    // the keypad in the mode whose sequences the description lists. Keys
+    // typed ahead never cut a drawing short: the reader takes them after.
     keypad(stdscr, TRUE);
+    typeahead(-1);
     defineKeys();
     mousemask(kMouseMask, nullptr);
     mouseinterval(0);
@@ -221,9 +224,14 @@ CursesTerminal::~CursesTerminal() { restore(); }
 void CursesTerminal::restore() {
     if (!gActive) return;
     gActive = false;
+    // Cleared first: on a terminal that ignores the alternate screen its
+    // description lists (GNU screen's default), that is all there is.
+    clear();
+    refresh();
     curs_set(1);
     endwin();
-    if (gClearOnExit) {
+    // Without one, the prompt starts at the top, as after clear(1).
+    if (gHomeOnExit) {
         if (const char* clearScreen = capability("clear")) putp(clearScreen);
         std::fflush(stdout);
     }

@@ -40,7 +40,8 @@ public:
     void idle();
     void discardInput() override;
 
-    // The signal that asked us to end, or 0.
+    // The signal that asked us to end (SIGHUP for a terminal that went
+    // away), or 0.
     static int signalReceived();
     // Leaves curses mode at once; safe to call more than once.
     static void restore();
@@ -48,6 +49,7 @@ public:
 private:
     // Takes the window's size from the terminal; whether it changed.
     bool followSize();
+    // The key reader learns the sequences the terminal's description lists.
     void defineKeys();
     bool tooSmall() const;
     void paint();

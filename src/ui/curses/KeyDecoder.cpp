@@ -176,7 +176,10 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
         } else if (isParameter(byte) || isIntermediate(byte)) {
             keepParameter(byte);
         } else if (isFinal(byte)) {
-            if (tooLong_) toGround(); else finishCsi(static_cast<char>(byte), out);
+            if (tooLong_)
+                toGround();
+            else
+                finishCsi(static_cast<char>(byte), out);
         } else {
             breakOff(byte, out);
         }
@@ -191,7 +194,10 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
         if (isParameter(byte)) {
             keepParameter(byte);
         } else if (isFinal(byte)) {
-            if (tooLong_) toGround(); else finishSs3(static_cast<char>(byte), out);
+            if (tooLong_)
+                toGround();
+            else
+                finishSs3(static_cast<char>(byte), out);
         } else {
             breakOff(byte, out);
         }
@@ -227,15 +233,24 @@ void KeyDecoder::ground(std::uint8_t byte, std::vector<Event>& out) {
     switch (chars_.take(byte, ch)) {
     case CharReader::Step::More: charPending_ = true; return;
     case CharReader::Step::Invalid: charPending_ = false; return;
-    case CharReader::Step::Done: charPending_ = false; character(ch, out); return;
+    case CharReader::Step::Done:
+        charPending_ = false;
+        character(ch, out);
+        return;
     }
 }
 
 void KeyDecoder::character(char32_t ch, std::vector<Event>& out) {
     switch (ch) {
     // The 8-bit forms of CSI, SS3 and the strings (DCS, SOS, OSC, PM, APC).
-    case 0x9B: state_ = State::Csi; sequence_ = "\x1b["; return;
-    case 0x8F: state_ = State::Ss3; sequence_ = "\x1bO"; return;
+    case 0x9B:
+        state_ = State::Csi;
+        sequence_ = "\x1b[";
+        return;
+    case 0x8F:
+        state_ = State::Ss3;
+        sequence_ = "\x1bO";
+        return;
     case 0x90:
     case 0x98:
     case 0x9D:

@@ -41,7 +41,7 @@ public:
     // not ended. The rest of a key comes at once; when nothing more has
     // come after kWait, expire() ends it.
     bool pending() const { return state_ != State::Ground || charPending_; }
-    static constexpr std::chrono::milliseconds kWait{50};
+    static constexpr std::chrono::milliseconds kWait{100};
     // A lone Esc is the Escape key; the start of anything else is dropped.
     void expire(std::vector<Event>& out);
 
@@ -54,15 +54,15 @@ public:
 private:
     enum class State {
         Ground,
-        Escape,        // ESC
-        EscapeEscape,  // ESC ESC: Alt with a key that sends a sequence, or Esc twice
-        Chord,         // ESC and a character: Alt with that key
-        Csi,           // ESC [
-        LinuxFunction, // ESC [ [: F1-F5 of the Linux console
-        Ss3,           // ESC O
-        X10Mouse,      // ESC [ M and three bytes
-        String,        // ESC ] (OSC), ESC P (DCS), ...: up to BEL or ESC backslash
-        StringEscape,  // an ESC inside a string
+        Escape,         // ESC
+        EscapeEscape,   // ESC ESC: Alt with a key that sends a sequence, or Esc twice
+        Chord,          // ESC and a character: Alt with that key
+        Csi,            // ESC [
+        LinuxFunction,  // ESC [ [: F1-F5 of the Linux console
+        Ss3,            // ESC O
+        X10Mouse,       // ESC [ M and three bytes
+        String,         // ESC ] (OSC), ESC P (DCS), ...: up to BEL or ESC backslash
+        StringEscape,   // an ESC inside a string
     };
 
     void ground(std::uint8_t byte, std::vector<Event>& out);
