@@ -18,7 +18,10 @@ for _ in $(seq 20); do
     e2e_ended "$program" && break
     sleep 0.05
 done
-e2e_ended "$program" || fail "the program still runs a second after its terminal went away"
+if ! e2e_ended "$program"; then
+    kill -KILL "$program"  # it would spin on a terminal that is gone
+    fail "the program still runs a second after its terminal went away"
+fi
 status="$(exit_status)"
 [[ "$status" == 129 ]] || fail "exit status $status after the terminal went away"
 echo PASS
