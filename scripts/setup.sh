@@ -12,9 +12,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 
 # The tests alone: the unit tests' framework, tmux for the screens, a print
 # server and lp, the manual page's renderer, file for the stripped program,
-# lintian for the package, and a browser and an HTML checker for the web
-# board.
-test_tools=(googletest libgtest-dev tmux cups cups-client groff-base file lintian chromium tidy)
+# lintian for the package, a browser and an HTML checker for the web board,
+# and the locales' sources for the screens drawn in Latin-1.
+test_tools=(googletest libgtest-dev tmux cups cups-client groff-base file lintian chromium tidy locales)
 
 program_only=false
 if [ "${1:-}" = --program ]; then

@@ -89,6 +89,7 @@ CalendarScreen::CalendarScreen() : ui::Form("Calend2", "CALENDAR") {
     txtMsgCal.readOnly = true;
     // The day grid first, so the arrows and Enter pick a day at once.
     setTabOrder({&dayGrid, &cmdNextMth, &cmdPrevMth, &cmdThisMth, &cmdNextYr, &cmdPrevYr, &cmdExit, &txtMsgCal});
+    cancelButton = &cmdExit;
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 

@@ -21,8 +21,11 @@ struct Colors {
 };
 
 // How a cell shows where there are no colours (a monochrome terminal):
-// entry fields underlined, buttons bold, only the focus in reverse.
-enum class Look : std::uint8_t { Plain, Field, Button, Focus };
+// entry fields underlined, buttons bold, only the focus in reverse. Cursor
+// is the entry of a list that has the focus while nothing in it is
+// selected: underlined, with colours or without, so that it never looks
+// like a selection.
+enum class Look : std::uint8_t { Plain, Field, Button, Focus, Cursor };
 
 struct Cell {
     std::uint8_t ch = ' ';

@@ -167,8 +167,10 @@ public:
     void setSelectedIndex(int index);
     // The selection after a key of a list: the arrows, the page keys, Home
     // and End move it; a character goes to the next entry that begins with
-    // it (blanks skipped, case ignored). -1 when the key moves nothing.
-    int keyTarget(const Event& event, int page) const;
+    // it (blanks skipped, case ignored). From no selection, Up and Down
+    // select `focused`, the entry that shows the focus. -1 when the key
+    // moves nothing.
+    int keyTarget(const Event& event, int page, int focused) const;
 
 private:
     bool sorted_;
@@ -181,8 +183,11 @@ public:
     ListBox(std::string name, int row, int col, int height, int width, bool sorted = false,
             Colors colors = kFieldColors);
     bool focusable() const override { return true; }
+    // With nothing selected, the first entry shown carries the focus mark
+    // (Look::Cursor) while the list has the focus.
     void draw(Canvas& canvas, int top, int left, bool focused) const override;
-    // Up/Down/PageUp/PageDown/Home/End and a first letter move the selection.
+    // Up/Down/PageUp/PageDown/Home/End and a first letter move the
+    // selection; Space selects the entry with the focus mark.
     bool handleKey(const Event& event) override;
     // Selects the entry and fires onClick; a click on a more-mark (top or
     // bottom right cell) scrolls a page instead.
@@ -219,8 +224,9 @@ public:
     // or above it when there is no room below).
     int dropOffset(int screenTop) const;
     int dropTopIndex() const;
-    // The open drop-down, drawn over the form after everything else. When
-    // it holds more entries than it shows, marks in its right column say so.
+    // The open drop-down, drawn over the form after everything else, with
+    // the focus mark on its first entry while nothing is selected. When it
+    // holds more entries than it shows, marks in its right column say so.
     void drawDropDown(Canvas& canvas, int top, int left) const;
     // Whether (r, c) relative to the combo's top-left cell, on screen row
     // `screenTop`, lies on the open drop-down.

@@ -21,6 +21,7 @@ enum class Key {
     PageDown,
     Backspace,
     Delete,
+    F1,
     F10,
     Click,    // mouse button pressed at (row, col) of the screen
     WheelUp,  // mouse wheel turned with the pointer at (row, col)

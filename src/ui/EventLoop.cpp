@@ -1,6 +1,7 @@
 // The main loop, and the keys, clicks and wheel turns that go to the front form.
 #include "ui/EventLoop.h"
 
+#include "ui/KeysBox.h"
 #include "ui/Render.h"
 
 namespace ui {
@@ -37,6 +38,11 @@ void EventLoop::handle(const Event& event) {
     case Key::Resize:
     case Key::Quit: return;
     default: break;
+    }
+    if (event.key == Key::F1) {
+        // Over whatever is shown, the menu included, which stays as it was.
+        ModalDialogs(desktop_, terminal_).message(keysBoxText(), kKeysBoxTitle, false);
+        return;
     }
     if (menuOpen_) {
         handleMenu(event);
@@ -135,6 +141,12 @@ void EventLoop::handleFormKey(Form& form, const Event& event) {
         }
         return;
     }
+    case Key::Escape:
+        if (form.cancelButton != nullptr && Form::shown(*form.cancelButton)) {
+            Button* button = form.cancelButton;
+            desktop_.dispatch([&] { button->handleClick(0, 0); });
+        }
+        return;
     default:
         if (focus != nullptr) desktop_.dispatch([&] { focus->handleKey(event); });
         return;

@@ -34,6 +34,8 @@ public:
     void focusPrevious();
 
     Button* defaultButton = nullptr;
+    // Pressed by Esc, as Cancel is in a box.
+    Button* cancelButton = nullptr;
 
     // Fills the client area and draws the visible controls, open combo
     // drop-downs last.

@@ -60,14 +60,14 @@ void ItemList::clear() {
 
 void ItemList::setSelectedIndex(int index) { selected_ = (index >= 0 && index < count()) ? index : -1; }
 
-int ItemList::keyTarget(const Event& event, int page) const {
+int ItemList::keyTarget(const Event& event, int page, int focused) const {
     const int n = count();
     if (n == 0) return -1;
     const int sel = selected_;
     int next = sel;
     switch (event.key) {
-    case Key::Up: next = sel < 0 ? 0 : sel - 1; break;
-    case Key::Down: next = sel + 1; break;
+    case Key::Up: next = sel < 0 ? focused : sel - 1; break;
+    case Key::Down: next = sel < 0 ? focused : sel + 1; break;
     case Key::PageUp: next = sel < 0 ? 0 : sel - page; break;
     case Key::PageDown: next = sel + page; break;
     case Key::Home: next = 0; break;
@@ -105,10 +105,9 @@ void ListBox::draw(Canvas& canvas, int top, int left, bool focused) const {
         canvas.put(top + i, left, fitted(item(first + i), 0, width), sel ? highlight(colors) : colors);
         if (sel) canvas.mark(top + i, left, 1, width, Look::Focus);
     }
-    if (focused && selectedIndex() < 0 && width > 0) {
-        canvas.put(top, left, fitted(count() > 0 ? item(first) : "", 0, width), highlight(colors));
-        canvas.mark(top, left, 1, width, Look::Focus);
-    }
+    // Nothing is selected: the focus shows on the entry the keys act on,
+    // in a mark that no selection has.
+    if (focused && selectedIndex() < 0 && height > 0) canvas.mark(top, left, 1, width, Look::Cursor);
     if (count() > height && width > 1) {
         // A mark that more entries lie above or below.
         if (first > 0) canvas.put(top, left + width - 1, "\x18", colors);
@@ -117,7 +116,8 @@ void ListBox::draw(Canvas& canvas, int top, int left, bool focused) const {
 }
 
 bool ListBox::handleKey(const Event& event) {
-    const int target = keyTarget(event, height);
+    const bool space = event.key == Key::Char && event.ch == ' ';
+    const int target = space && selectedIndex() < 0 && count() > 0 ? topIndex() : keyTarget(event, height, topIndex());
     if (target < 0) return count() == 0 && isArrow(event.key);
     setSelectedIndex(target);
     followed_ = -2;  // bring it into view even when the wheel moved away
@@ -185,6 +185,7 @@ void ComboBox::drawDropDown(Canvas& canvas, int top, int left) const {
         canvas.put(r0 + i, left, fitted(item(index), 0, width), sel ? highlight(colors) : colors);
         if (sel) canvas.mark(r0 + i, left, 1, width, Look::Focus);
     }
+    if (selectedIndex() < 0 && dropRows() > 0) canvas.mark(r0, left, 1, width, Look::Cursor);
     if (count() > kDropRows && width > 1) {
         if (first > 0) canvas.put(r0, left + width - 1, "\x18", colors);
         if (first + kDropRows < count()) canvas.put(r0 + kDropRows - 1, left + width - 1, "\x19", colors);
@@ -241,7 +242,7 @@ bool ComboBox::handleKey(const Event& event) {
         return true;
     default: break;
     }
-    const int target = keyTarget(event, kDropRows);
+    const int target = keyTarget(event, kDropRows, dropTopIndex());
     if (target < 0) return count() == 0 && (event.key == Key::Up || event.key == Key::Down);
     setSelectedIndex(target);
     text = item(target);

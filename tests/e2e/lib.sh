@@ -105,18 +105,32 @@ type_text() { tm send-keys -t "$E2E_SESSION" -l -- "$1"; }
 # program's exit status to a file when it ends. Arguments NAME=VALUE go into
 # the shell's environment (TALVERO_PRINTER=..., say).
 start() {
+    start_shell "$@"
+    launch
+}
+
+# Starts the pane's shell alone, with the environment as start() gives it.
+start_shell() {
     printf 'set -g status off\n' >"$E2E_ROOT/tmux.conf"
     tm -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DATA" \
         env -i HOME="$E2E_ROOT" PATH="/usr/bin:/bin" TERM=xterm-256color LANG=C.UTF-8 "$@" \
         "${E2E_SANITIZER_ENV[@]}" HISTFILE= PS1="$E2E_PROMPT" bash --norc --noprofile -i
     wait_for "$E2E_PROMPT_SHOWN"
-    launch
 }
 
 # Runs the program (again) from the pane's shell.
 launch() {
     rm -f "$E2E_STATUS"
     type_text "'$E2E_BIN'; echo \"status=\$?\" >'$E2E_STATUS'; clear"
+    keys Enter
+}
+
+# Runs the program under the environment change "$@" (env's arguments), its
+# standard error kept in $E2E_ROOT/err and the screen left as the program
+# leaves it; returns at once.
+launch_with() {
+    rm -f "$E2E_STATUS"
+    type_text "env $* '$E2E_BIN' 2>'$E2E_ROOT/err'; echo \"status=\$?\" >'$E2E_STATUS'"
     keys Enter
 }
 

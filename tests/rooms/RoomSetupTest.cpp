@@ -6,6 +6,8 @@
 #include "screens/RoomSetupScreen.h"
 #include "support/RecordFixtures.h"
 #include "support/TestApp.h"
+#include "ui/EventLoop.h"
+#include "ui/QueueTerminal.h"
 #include "ui/Render.h"
 
 namespace {
@@ -73,6 +75,24 @@ TEST_F(RoomScreen, NextUpperCasesTheNumberAndSaveStoresIt) {
     EXPECT_EQ(f.selListBox.count(), 0);
     EXPECT_FALSE(rooms.RoomScreenChanged);
     EXPECT_TRUE(t.app.shared.BackupDue);
+}
+
+// The first available property shows the focus, not a selection: Add
+// Property adds nothing until Space (or an arrow) selects it.
+TEST_F(RoomScreen, AddPropertyTakesTheSelectionNotTheFocusMark) {
+    t.dialogs.expectInput("Enter room Number", "a12");
+    t.act([&] { roomEdt(t.app); });
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    f.setFocus(f.avListBox);
+    loop.redraw();
+    EXPECT_EQ(loop.canvas().text(3, 25, 5), "Phone");
+    EXPECT_EQ(loop.canvas().at(3, 25).look, ui::Look::Cursor);
+    t.act(f.cmdAddprop.onClick);
+    EXPECT_TRUE(selected().empty());
+    loop.handle(ui::Event::character(' '));
+    t.act(f.cmdAddprop.onClick);
+    EXPECT_EQ(selected(), (std::vector<std::string>{pad("Phone", 20)}));
 }
 
 TEST_F(RoomScreen, NumberLongerThanTenCharactersIsRefused) {

@@ -368,6 +368,18 @@ TEST(CalendarCancel, TodayThenCancelSetsTodaysDate) {
     EXPECT_FALSE(t.app.calendar.SurveyCalendar);
 }
 
+TEST(CalendarCancel, EscIsCancel) {
+    Opened t;
+    t.app.screens.BookingScreenReady = true;
+    t.app.bookingScreen.txtDateBk.setText("19990101");
+    t.click(calend2::cmdThisMth_Click);
+    ui::QueueTerminal term;
+    ui::EventLoop loop(t.desktop, term);
+    loop.handle(ui::Event::of(ui::Key::Escape));
+    EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
+    EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
+}
+
 TEST(CalendarCancel, AnyActionAfterTodayKeepsTheDate) {
     for (auto* after : {calend2::cmdNextMth_Click, calend2::cmdPrevYr_Click}) {
         Opened t;

@@ -99,6 +99,46 @@ TEST(Keyboard, UpDownMoveTheListSelection) {
     EXPECT_EQ(t.screen().at(5, 2).colors, ui::kFieldColors);
 }
 
+// With nothing selected, a focused list shows which entry its keys act on
+// in a mark that no selection wears; Down, Up or Space selects that entry.
+TEST(Keyboard, AListWithNothingSelectedMarksTheFocusApartFromASelection) {
+    // The entry's cells but the last, which can hold a more-mark.
+    const auto looks = [](const ui::Canvas& c, int row) {
+        std::vector<ui::Look> out;
+        for (int col = 2; col < 13; ++col) out.push_back(c.at(row, col).look);
+        return out;
+    };
+    const auto row = [](ui::Look look) { return std::vector<ui::Look>(11, look); };
+    for (const ui::Event key : {ui::Event::of(Key::Down), ui::Event::of(Key::Up), ui::Event::character(' ')}) {
+        UiFixture t;
+        t.f.lstItems.scrollBy(1);  // four [one three two]: the first shown carries the mark
+        EXPECT_EQ(looks(t.screen(), 4), row(ui::Look::Plain));
+        t.f.setFocus(t.f.lstItems);
+        EXPECT_EQ(looks(t.screen(), 4), row(ui::Look::Cursor));
+        EXPECT_EQ(t.screen().at(4, 2).colors, ui::kFieldColors);  // not the selection's colours
+        EXPECT_EQ(t.screen().text(4, 2, 3), "one");
+        t.loop.handle(key);
+        EXPECT_EQ(t.f.lstItems.selectedIndex(), 1);
+        EXPECT_EQ(looks(t.screen(), 4), row(ui::Look::Focus));
+        EXPECT_EQ(t.screen().at(4, 2).colors, ui::highlight(ui::kFieldColors));
+        const ui::Canvas& after = t.screen();
+        int marked = 0;
+        for (int r = 0; r < ui::kScreenRows; ++r)
+            for (int c = 0; c < ui::kScreenCols; ++c) marked += after.at(r, c).look == ui::Look::Cursor;
+        EXPECT_EQ(marked, 0);
+    }
+
+    // An open drop-down with nothing selected marks its first entry the same way.
+    UiFixture t;
+    t.f.setFocus(t.f.comPick);
+    t.loop.handle(ui::Event::character(' '));
+    EXPECT_EQ(looks(t.screen(), 10), row(ui::Look::Cursor));
+    EXPECT_EQ(t.screen().text(10, 2, 5), "apple");
+    t.loop.handle(ui::Event::of(Key::Down));
+    EXPECT_EQ(t.f.comPick.text, "apple");
+    EXPECT_EQ(looks(t.screen(), 10), row(ui::Look::Focus));
+}
+
 TEST(Keyboard, ComboUpDownSetTheTextAndEnterPicks) {
     UiFixture t;
     t.f.setFocus(t.f.comPick);                 // apple fig pear
@@ -256,6 +296,48 @@ TEST(Keyboard, LeftAndRightWalkTheTitlesIncludingTheFormsOwn) {
     // Keys go to the form again once the menu is closed.
     t.loop.handle(ui::Event::character('q'));
     EXPECT_EQ(t.f.txtName.text(), "q");
+    EXPECT_EQ(t.log.size(), 1u);
+}
+
+// F1 shows the keys over whatever is on screen, the menu included, and
+// leaves everything as it was when Esc or Enter closes it.
+TEST(Keyboard, F1ShowsTheKeysInABoxOfItsOwn) {
+    UiFixture t;
+    t.f.setFocus(t.f.lstItems);
+    const auto keysBox = [](const ui::Canvas& c) {
+        EXPECT_NE(c.rowText(3).find(" KEYS "), std::string::npos);
+        EXPECT_NE(c.rowText(4).find("F10             the menu bar"), std::string::npos);
+        EXPECT_NE(c.rowText(17).find("F1              shows these keys"), std::string::npos);
+    };
+    t.term.key(Key::F1).check(keysBox).key(Key::Escape);
+    t.term.key(Key::F10).key(Key::Down).key(Key::F1).check(keysBox).key(Key::Enter);
+    t.term.check([](const ui::Canvas& c) { EXPECT_EQ(c.text(4, 1, 6), " beta "); });
+    t.play();
+    EXPECT_TRUE(t.loop.menuOpen());
+    EXPECT_EQ(t.loop.menuState().item, 2);
+    EXPECT_EQ(t.focusName(), "lstItems");
+    EXPECT_EQ(t.f.lstItems.selectedIndex(), -1);
+    EXPECT_TRUE(t.log.empty());
+}
+
+// Esc presses a screen's cancel button, once an open drop-down has taken it.
+TEST(Keyboard, EscPressesTheCancelButton) {
+    UiFixture t;
+    t.f.setFocus(t.f.comPick);
+    t.term.key(Key::Escape);  // no cancel button: nothing
+    t.play();
+    EXPECT_TRUE(t.log.empty());
+    t.f.cancelButton = &t.f.cmdTall;
+    t.term.push(ui::Event::character(' ')).key(Key::Escape);
+    t.play();
+    EXPECT_FALSE(t.f.comPick.open);
+    EXPECT_TRUE(t.log.empty());
+    t.term.key(Key::Escape);
+    t.play();
+    EXPECT_EQ(t.log, (std::vector<std::string>{"tall"}));
+    t.f.cmdTall.visible = false;
+    t.term.key(Key::Escape);
+    t.play();
     EXPECT_EQ(t.log.size(), 1u);
 }
 

@@ -152,7 +152,11 @@ TEST(Mouse, MoreMarksAndTheWheelScrollLongListsWithoutPicking) {
     t.term.push(ui::Event::wheel(5, 4, true)).push(ui::Event::wheel(5, 4, false));
     t.play();
     t.f.setFocus(t.f.lstItems);
-    t.term.key(Key::Down);  // first entry selected: into view again
+    t.term.key(Key::Down);  // selects the entry with the focus mark, the first shown
+    t.play();
+    EXPECT_EQ(t.f.lstItems.selectedIndex(), 1);
+    EXPECT_EQ(t.f.lstItems.topIndex(), 1);
+    t.term.key(Key::Home);  // the first entry, into view again
     t.play();
     EXPECT_EQ(t.f.lstItems.topIndex(), 0);
     EXPECT_EQ(t.log.size(), 1u);

@@ -7,16 +7,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
+#include <cwctype>
 #include <stdexcept>
 #include <string>
 
-#include "platform/Cp437.h"
 #include "ui/Controls.h"
 #include "ui/curses/TerminalType.h"
 
@@ -25,16 +26,25 @@ namespace ui {
 namespace {
 
 volatile std::sig_atomic_t gSignal = 0;
+volatile std::sig_atomic_t gResized = 0;
 bool gActive = false;
 SCREEN* gScreen = nullptr;
+// The terminal has no alternate screen: the exit leaves it cleared, the
+// cursor at the top.
+bool gHomeOnExit = false;
 
 extern "C" void onSignal(int signo) { gSignal = signo; }
+extern "C" void onResize(int) { gResized = 1; }
+
+// How often the key reader wakes up to look for a signal's flag.
+constexpr std::chrono::milliseconds kWake{200};
 
 // Palette number (0-15) to the curses colour of the same look.
 constexpr std::array<short, 8> kBase = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-bool gBright = false;  // the terminal has 16 colours and pairs for all of them
+bool gMonochrome = false;  // no colours, or NO_COLOR asks for none
+bool gBright = false;      // the terminal has 16 colours and pairs for all of them
 std::array<bool, 257> gPairReady{};
 
 // The pair number and extra attributes for a cell's colours.
@@ -42,13 +52,14 @@ void colorFor(Colors c, Look look, short& pair, attr_t& attrs) {
     const int bg = c.bg & 15;
     const int fg = c.fg & 15;
     attrs = A_NORMAL;
-    if (!has_colors()) {
+    if (gMonochrome) {
         // Colours alone tell fields and buttons from the form; here the
         // look has to.
         pair = 0;
         switch (look) {
         case Look::Plain: break;
-        case Look::Field: attrs = A_UNDERLINE; break;
+        case Look::Field:
+        case Look::Cursor: attrs = A_UNDERLINE; break;
         case Look::Button: attrs = A_BOLD; break;
         case Look::Focus: attrs = A_REVERSE; break;
         }
@@ -67,6 +78,7 @@ void colorFor(Colors c, Look look, short& pair, attr_t& attrs) {
         cursesBg = kBase[static_cast<std::size_t>(bg & 7)];
         if (fg & 8) attrs = A_BOLD;
     }
+    if (look == Look::Cursor) attrs |= A_UNDERLINE;
     if (!gPairReady[static_cast<std::size_t>(pair)]) {
         init_pair(pair, cursesFg, cursesBg);
         gPairReady[static_cast<std::size_t>(pair)] = true;
@@ -83,30 +95,80 @@ void installSignals() {
     // Every signal whose default is to end the program quietly: the
     // terminal is given back first.
     for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) sigaction(s, &sa, nullptr);
+    sa.sa_handler = onResize;
+    sigaction(SIGWINCH, &sa, nullptr);
 }
 
-// Keys that terminals send in more than one way.
-void defineKeys() {
-    const std::pair<const char*, int> extra[] = {
-        {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END},  {"\033[H", KEY_HOME}, {"\033[F", KEY_END}, {"\033OH", KEY_HOME},
-        {"\033OF", KEY_END},   {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END}, {"\033[3~", KEY_DC}, {"\033[Z", KEY_BTAB},
-    };
-    for (const auto& [seq, key] : extra) define_key(seq, key);
+// A string of the terminal's description, or null.
+const char* capability(const char* name) {
+    const char* value = tigetstr(name);
+    return value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0' ? nullptr : value;
 }
 
-// The wheel arrives as presses of buttons 4 (up) and 5 (down).
+// The line pieces of the terminal's own line-drawing set.
+const cchar_t* linePiece(Line line) {
+    switch (line) {
+    case Line::None:
+    case Line::Horizontal: return WACS_HLINE;
+    case Line::Vertical: return WACS_VLINE;
+    case Line::TopLeft: return WACS_ULCORNER;
+    case Line::TopRight: return WACS_URCORNER;
+    case Line::BottomLeft: return WACS_LLCORNER;
+    case Line::BottomRight: return WACS_LRCORNER;
+    case Line::LeftTee: return WACS_LTEE;
+    case Line::RightTee: return WACS_RTEE;
+    case Line::TopTee: return WACS_TTEE;
+    case Line::BottomTee: return WACS_BTEE;
+    case Line::Cross: return WACS_PLUS;
+    case Line::Shade: return WACS_CKBOARD;
+    case Line::Block: return WACS_BLOCK;
+    }
+    return WACS_HLINE;
+}
+
+// Whether the locale's character set has the character, printable.
+bool localeShows(char32_t ch) {
+    if (std::iswprint(static_cast<wint_t>(ch)) == 0) return false;
+    std::array<char, MB_LEN_MAX> bytes{};
+    std::mbstate_t state{};
+    return std::wcrtomb(bytes.data(), static_cast<wchar_t>(ch), &state) != static_cast<std::size_t>(-1);
+}
+
+// The locale the environment names for characters; empty when none.
+std::string requestedLocale() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
+// Takes the character set the screens are drawn in: the locale's where it
+// names one, UTF-8 where it names none. Throws for a TALVERO_CHARSET that
+// is none of those the screens know.
+Charset takeCharset() {
+    std::setlocale(LC_ALL, "");
+    const bool loaded = std::setlocale(LC_CTYPE, "") != nullptr;
+    CharsetChoice choice =
+        chooseCharset(std::getenv("TALVERO_CHARSET"), requestedLocale(), loaded, nl_langinfo(CODESET));
+    if (!choice.error.empty()) throw TerminalRefused(choice.error);
+    // A system without the UTF-8 locale still has ASCII.
+    if (!choice.ctype.empty() && std::setlocale(LC_CTYPE, choice.ctype.c_str()) == nullptr) {
+        std::setlocale(LC_CTYPE, "C");
+        choice.charset = Charset::Ascii;
+    }
+    return choice.charset;
+}
+
+// What curses asks the terminal to report: presses, and the wheel, which
+// arrives as presses of buttons 4 (up) and 5 (down). The key reader reads
+// the reports.
 #ifdef BUTTON5_PRESSED
 constexpr mmask_t kWheelDown = BUTTON5_PRESSED;
 #else
 constexpr mmask_t kWheelDown = 0;
 #endif
-constexpr mmask_t kClickMask = BUTTON1_PRESSED | BUTTON1_CLICKED;
-// Releases are asked for only to be read and passed over: without them a
-// release left unread holds back the key or click that follows it.
-constexpr mmask_t kMouseMask = kClickMask | BUTTON1_RELEASED | BUTTON4_PRESSED | kWheelDown;
-
-// How long a wait for a key lasts before it looks for a signal that arrived.
-constexpr int kSignalCheck = 200;
+constexpr mmask_t kMouseMask = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON4_PRESSED | kWheelDown;
 
 const char kTooSmall[] = "Talvero needs a terminal of at least 80 x 24: please enlarge this window.";
 
@@ -127,25 +189,29 @@ std::string terminalType() {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
-    std::setlocale(LC_ALL, "");
-    // Without a UTF-8 locale the code page 437 symbols cannot be shown.
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
+    const Charset charset = takeCharset();
+    glyphs_ = glyphTable(charset, localeShows);
     const std::string type = terminalType();
     gScreen = newterm(type.c_str(), stdout, stdin);
     if (gScreen == nullptr) throw TerminalRefused("the terminal TERM=" + type + " cannot be used");
     gActive = true;
-    set_escdelay(25);
+    gHomeOnExit = capability("smcup") == nullptr;
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // The keys are read here, not by curses; this puts the cursor keys and
+    // the keypad in the mode whose sequences the description lists. Keys
+    // typed ahead never cut a drawing short: the reader takes them after.
     keypad(stdscr, TRUE);
-    wtimeout(stdscr, kSignalCheck);
+    typeahead(-1);
     defineKeys();
     mousemask(kMouseMask, nullptr);
     mouseinterval(0);
-    if (has_colors()) {
+    const char* noColor = std::getenv("NO_COLOR");
+    gMonochrome = !has_colors() || (noColor != nullptr && *noColor != '\0');
+    if (!gMonochrome) {
         start_color();
         gBright = COLORS >= 16 && COLOR_PAIRS > 256;
     }
@@ -158,11 +224,39 @@ CursesTerminal::~CursesTerminal() { restore(); }
 void CursesTerminal::restore() {
     if (!gActive) return;
     gActive = false;
+    // Cleared first: on a terminal that ignores the alternate screen its
+    // description lists (GNU screen's default), that is all there is.
+    clear();
+    refresh();
     curs_set(1);
     endwin();
+    // Without one, the prompt starts at the top, as after clear(1).
+    if (gHomeOnExit) {
+        if (const char* clearScreen = capability("clear")) putp(clearScreen);
+        std::fflush(stdout);
+    }
     if (gScreen != nullptr) {
         delscreen(gScreen);
         gScreen = nullptr;
+    }
+}
+
+void CursesTerminal::defineKeys() {
+    // What the description lists wins over the usual meaning of a sequence.
+    const std::pair<const char*, Key> keys[] = {
+        {"kcuu1", Key::Up},     {"kcud1", Key::Down},   {"kcub1", Key::Left}, {"kcuf1", Key::Right},
+        {"khome", Key::Home},   {"kend", Key::End},     {"kpp", Key::PageUp}, {"knp", Key::PageDown},
+        {"kdch1", Key::Delete}, {"kcbt", Key::BackTab}, {"kent", Key::Enter}, {"kf1", Key::F1},
+        {"kf10", Key::F10},     {"kich1", Key::None},   {"kb2", Key::None},
+    };
+    for (const auto& [name, key] : keys) {
+        if (const char* sequence = capability(name)) input_.keys().define(sequence, key);
+    }
+    // The other function keys are keys too, of no use on the screens.
+    for (int f = 2; f <= 63; ++f) {
+        if (f == 10) continue;
+        const std::string name = "kf" + std::to_string(f);
+        if (const char* sequence = capability(name.c_str())) input_.keys().define(sequence, Key::None);
     }
 }
 
@@ -174,13 +268,22 @@ int CursesTerminal::top() const { return LINES >= kScreenRows ? (LINES - kScreen
 
 int CursesTerminal::left() const { return (COLS - kScreenCols) / 2; }
 
-void CursesTerminal::idle() {
+bool CursesTerminal::followSize() {
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS)) {
-        resizeterm(size.ws_row, size.ws_col);
-        clear();
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0 ||
+        (size.ws_row == LINES && size.ws_col == COLS))
+        return false;
+    resizeterm(size.ws_row, size.ws_col);
+    clear();
+    return true;
+}
+
+void CursesTerminal::idle() {
+    if (input_.hungUp()) {
+        gSignal = SIGHUP;
+        return;
     }
+    followSize();
     if (havePicture_) paint();
 }
 
@@ -208,9 +311,16 @@ void CursesTerminal::paint() {
             short pair = 0;
             attr_t attrs = A_NORMAL;
             colorFor(cell.colors, cell.look, pair, attrs);
-            wchar_t text[2] = {static_cast<wchar_t>(platform::cp437ToCodePoint(cell.ch)), 0};
+            const Glyph& glyph = glyphs_[cell.ch];
+            std::array<wchar_t, CCHARW_MAX> text{static_cast<wchar_t>(glyph.ch)};
+            if (glyph.line != Line::None) {
+                attr_t lineAttrs = A_NORMAL;
+                short unused = 0;
+                getcchar(linePiece(glyph.line), text.data(), &lineAttrs, &unused, nullptr);
+                attrs |= lineAttrs;
+            }
             cchar_t cc;
-            setcchar(&cc, text, attrs, pair, nullptr);
+            setcchar(&cc, text.data(), attrs, pair, nullptr);
             // The last cell of the screen reports an error as the cursor
             // cannot move on; the character is written all the same.
             mvadd_wch(top() + r, left() + c, &cc);
@@ -231,85 +341,40 @@ void CursesTerminal::present(const Canvas& canvas) {
     paint();
 }
 
-void CursesTerminal::discardInput() {
-    // Read out and passed over, not flushed: flushing can cut a click's
-    // report in half (its release still on the way), after which curses
-    // loses the next click.
-    wtimeout(stdscr, 0);
-    wint_t ch = 0;
-    for (int kind = get_wch(&ch); kind != ERR; kind = get_wch(&ch)) {
-        if (kind != KEY_CODE_YES) continue;
-        if (ch == KEY_MOUSE) {
-            MEVENT m;
-            getmouse(&m);
-        } else if (ch == KEY_RESIZE) {
-            followResize();
-        }
-    }
-    wtimeout(stdscr, kSignalCheck);
-}
-
-void CursesTerminal::followResize() {
-    if (tooSmall()) {
-        showTooSmall();
-        return;
-    }
-    clear();
-    if (havePicture_) paint();
-}
+void CursesTerminal::discardInput() { input_.discard(); }
 
 Event CursesTerminal::next() {
     while (true) {
         if (gSignal != 0) return Event::of(Key::Quit);
-        wint_t ch = 0;
-        const int kind = get_wch(&ch);
-        if (kind == ERR) continue;
-        if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
-            followResize();
-            if (tooSmall()) continue;
-            return Event::of(Key::Resize);
+        if (gResized != 0) {
+            gResized = 0;
+            if (followSize()) {
+                if (tooSmall()) {
+                    showTooSmall();
+                    continue;
+                }
+                if (havePicture_) paint();
+                return Event::of(Key::Resize);
+            }
         }
+        Event event;
+        const TerminalInput::Wait got = input_.wait(kWake, event);
+        if (input_.keys().refused() != refused_) {
+            refused_ = input_.keys().refused();
+            beep();  // a character the PC character set does not have
+        }
+        if (got == TerminalInput::Wait::HungUp) {
+            // Nobody is left to answer: as when the terminal sends SIGHUP.
+            gSignal = SIGHUP;
+            return Event::of(Key::Quit);
+        }
+        if (got != TerminalInput::Wait::Event) continue;
         if (tooSmall()) continue;  // nothing is shown to act on
-        if (kind == KEY_CODE_YES) {
-            switch (ch) {
-            case KEY_UP: return Event::of(Key::Up);
-            case KEY_DOWN: return Event::of(Key::Down);
-            case KEY_LEFT: return Event::of(Key::Left);
-            case KEY_RIGHT: return Event::of(Key::Right);
-            case KEY_HOME: return Event::of(Key::Home);
-            case KEY_END: return Event::of(Key::End);
-            case KEY_PPAGE: return Event::of(Key::PageUp);
-            case KEY_NPAGE: return Event::of(Key::PageDown);
-            case KEY_BACKSPACE: return Event::of(Key::Backspace);
-            case KEY_DC: return Event::of(Key::Delete);
-            case KEY_BTAB: return Event::of(Key::BackTab);
-            case KEY_ENTER: return Event::of(Key::Enter);
-            case KEY_F(10): return Event::of(Key::F10);
-            case KEY_MOUSE: {
-                MEVENT m;
-                if (getmouse(&m) != OK) continue;
-                const int row = m.y - top();
-                const int col = m.x - left();
-                if ((m.bstate & kClickMask) != 0) return Event::click(row, col);
-                if ((m.bstate & BUTTON4_PRESSED) != 0) return Event::wheel(row, col, true);
-                if (kWheelDown != 0 && (m.bstate & kWheelDown) != 0) return Event::wheel(row, col, false);
-                continue;
-            }
-            default: continue;
-            }
+        if (event.key == Key::Click || event.key == Key::WheelUp || event.key == Key::WheelDown) {
+            event.row -= top();
+            event.col -= left();
         }
-        switch (ch) {
-        case L'\r':
-        case L'\n': return Event::of(Key::Enter);
-        case L'\t': return Event::of(Key::Tab);
-        case 27: return Event::of(Key::Escape);
-        case 8:
-        case 127: return Event::of(Key::Backspace);
-        default: break;
-        }
-        if (ch < 0x20) continue;
-        if (const auto byte = platform::cp437FromCodePoint(static_cast<char32_t>(ch))) return Event::character(*byte);
-        beep();  // a character the PC character set does not have
+        return event;
     }
 }
 
