@@ -6,6 +6,7 @@
 
 #include "check/Checks.h"
 #include "platform/Cp437.h"
+#include "platform/FlushWarning.h"
 #include "platform/LockWarning.h"
 #include "snapshot/DataDir.h"
 
@@ -48,6 +49,7 @@ std::vector<Finding> findProblems(const snapshot::Snapshot& s) {
 
 int runCheck(const std::filesystem::path& dataDir, bool all, std::ostream& out, std::ostream& err) {
     if (const auto warning = platform::dataDirLockWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
+    if (const auto warning = platform::dataDirFlushWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
     const auto bytes = snapshot::readDataDir(dataDir, err);
     if (!bytes) return kUnreadable;
     const std::vector<Finding> found = findProblems(snapshot::decode(*bytes));

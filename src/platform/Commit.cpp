@@ -123,6 +123,13 @@ void UnitOfWork::commit() {
         writeChanges(commit);
         writeCommitRecord(commit);
     } catch (Failure& failure) {
+        if (!uncommit(commit)) {
+            unsure_ = true;
+            state_ = UnitState::Open;
+            forget();
+            throw Failure(kCommitUnsure, "the commit record could not be cut off: " + std::string(failure.what()),
+                          commit.concerns);
+        }
         try {
             recovery_.rollBack(commit.folder, commit.journal);
         } catch (const Failure&) {
@@ -214,6 +221,20 @@ void UnitOfWork::writeCommitRecord(Commit& commit) {
                   journal);
     disk_.sync(fd.get(), journal);
     advance(UnitState::Written, UnitState::Committed);
+}
+
+bool UnitOfWork::uncommit(const Commit& commit) {
+    // Before step 4 no commit record was written.
+    if (state_ != UnitState::Written) return true;
+    const fs::path journal = JournalRecovery::journalPath(commit.folder);
+    try {
+        const FileDescriptor fd = disk_.openForWriting(journal, false);
+        disk_.truncate(fd.get(), static_cast<off_t>(commit.journalBytes.size()), journal);
+        disk_.sync(fd.get(), journal);
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
 }
 
 // 5. Only tidies up: a failure here changes nothing of the commit (the next

@@ -88,7 +88,8 @@ void Disk::syncDir(const fs::path& dir) {
     if (!fd) failWithErrno(errno, "opening " + dir.string());
     const int rc = ::fsync(fd.get());
     const int err = errno;
-    // Some file systems cannot sync a directory; their renames are durable anyway.
+    // A file system that cannot flush a folder promises nothing of its
+    // names; the clerk has been told so (platform/FlushWarning.h).
     if (rc != 0 && err != EINVAL && err != ENOTSUP) failWithErrno(err, "syncing " + dir.string());
     faults_.made({Change::Kind::SyncDir, dir, {}, 0, {}});
 }

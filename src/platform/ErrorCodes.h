@@ -38,6 +38,9 @@ enum ErrorCode : int {
     // Ours: a file of the program's that has other names (hard links): what
     // is written to it would land in some other file too.
     kHardLinked = 125,
+    // Ours: the disk failed to flush a commit and then to undo its commit
+    // record: the next start puts the files right, nothing changes before.
+    kCommitUnsure = 126,
 };
 
 // The failures the program finds itself, beside what errno reports.

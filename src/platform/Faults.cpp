@@ -33,11 +33,11 @@ void Faults::failFileAfter(const std::string& dosName, int code, int skip) { fil
 void Faults::clear() {
     nth_.reset();
     files_.clear();
-    failChange_.reset();
+    failChanges_.clear();
     crashChange_ = 0;
 }
 
-void Faults::failAtChange(int n, int code) { failChange_ = std::make_pair(changes_ + n, code); }
+void Faults::failAtChange(int n, int code) { failChanges_[changes_ + n] = code; }
 
 void Faults::crashAtChange(int n) { crashChange_ = changes_ + n; }
 
@@ -49,9 +49,9 @@ std::optional<Failure> Faults::changeDue(const std::string& what) {
     ++changes_;
     if (onChange) onChange(what);
     if (crashChange_ == changes_) ::_exit(kCrashStatus);
-    if (failChange_ && failChange_->first == changes_) {
-        const int code = failChange_->second;
-        failChange_.reset();
+    if (auto due = failChanges_.find(changes_); due != failChanges_.end()) {
+        const int code = due->second;
+        failChanges_.erase(due);
         return Failure(code, "injected fault at " + what);
     }
     return std::nullopt;

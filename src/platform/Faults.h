@@ -65,7 +65,7 @@ public:
     // The form a DOS name is matched in: upper case, "A:\NAME" with a drive.
     static std::string key(const std::string& dosName);
 
-    // The nth change from now fails with `code`.
+    // The nth change from now fails with `code` (armed beside any other).
     void failAtChange(int n, int code);
     // The nth change from now ends the process at once (_exit with
     // kCrashStatus): no destructor, no flush, nothing after it reaches the disk.
@@ -85,6 +85,9 @@ public:
     // False: flushes are recorded but not made, for a test that decides
     // itself what a flush kept (and need not wait for the disk).
     bool flushToDisk = true;
+    // True: every folder answers a flush as a file system that cannot
+    // flush its folders does (EINVAL).
+    bool foldersRefuseFlush = false;
     // Told of every change once it is made; unset, nothing is recorded.
     std::function<void(const Change&)> onChangeMade;
     bool recording() const { return static_cast<bool>(onChangeMade); }
@@ -103,7 +106,7 @@ private:
     std::map<std::string, FileFault> files_;
 
     int changes_ = 0;
-    std::optional<std::pair<int, int>> failChange_;  // (change number, code)
+    std::map<int, int> failChanges_;  // change number -> code
     int crashChange_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/ErrorCodes.h"
+#include "platform/FlushWarning.h"
 #include "platform/SafeOpen.h"
 
 namespace platform {
@@ -33,6 +34,21 @@ bool FileSystem::recoveryDue() const {
         if (failure.code == kPathNotFound) return false;
         throw;
     }
+}
+
+std::optional<std::string> FileSystem::flushWarning(const std::string& dosName, const std::string& which) {
+    fs::path dir;
+    try {
+        dir = resolve(dosName).parent_path();
+    } catch (const Failure&) {
+        // Told where the folder is used.
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || toldNoFlush_.count({st.st_dev, st.st_ino}) != 0) return std::nullopt;
+    if (!faults_.foldersRefuseFlush && folderFlushes(dir)) return std::nullopt;
+    toldNoFlush_.insert({st.st_dev, st.st_ino});
+    return platform::flushWarning(which);
 }
 
 bool FileSystem::exists(const std::string& dosName) const {

@@ -4,12 +4,16 @@
 // through a unit of work (platform/UnitOfWork.h) whose journal a stopped run
 // leaves for the next to recover (platform/JournalRecovery.h). A change made
 // outside a unit is a unit of its own.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Disk.h"
@@ -90,6 +94,9 @@ public:
     PendingFile& touch(const std::filesystem::path& path) { return unit_.touch(path); }
     void inOwnUnit(const std::function<void()>& change) { unit_.inOwnUnit(change); }
     Faults& faults() { return faults_; }
+    // The warning, once a run, that the folder of the file does not flush
+    // (platform/FlushWarning.h); `which` names the folder.
+    std::optional<std::string> flushWarning(const std::string& dosName, const std::string& which);
 
 private:
     OwnFolder dataFolder() const { return {dataDir(), true}; }
@@ -103,6 +110,7 @@ private:
     LockFile lock_;
     JournalRecovery recovery_;
     UnitOfWork unit_;
+    std::set<std::pair<dev_t, ino_t>> toldNoFlush_;
 };
 
 // An open record file. Record numbers start at 1.

@@ -58,6 +58,7 @@ void UnitOfWork::rollback() {
 
 Recovery UnitOfWork::recover() {
     if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
+    if (unsure_) fail(kCommitUnsure, "a commit of this run may or may not have reached the disk");
     const Recovery result = recovery_.recover({names_.dataDir(), true});
     forget();
     return result;

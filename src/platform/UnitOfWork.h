@@ -70,7 +70,10 @@ public:
 
     void begin();
     // Throws Failure, with the DOS name of the file it concerns; the disk is as before then, and the unit still open
-    // to commit again or roll back.
+    // to commit again or roll back. A failed flush of the commit record is
+    // trusted no further: the record is cut off and flushed before the
+    // files are put back, and where even that fails (kCommitUnsure)
+    // everything is left for the next start, and no unit begins before.
     void commit();
     // Drops every change of the open unit.
     void rollback();
@@ -115,6 +118,9 @@ private:
     void stageReplacements(Commit& commit);
     void writeChanges(Commit& commit);
     void writeCommitRecord(Commit& commit);
+    // After a failure: the journal durably without its commit record, so
+    // that it may be rolled back; false when the disk refused that too.
+    bool uncommit(const Commit& commit);
     void tidyUp(Commit& commit);
     // Moves on from step `from` to `to`.
     void advance(UnitState from, UnitState to);
@@ -127,6 +133,9 @@ private:
     const std::function<void()>& onCommit_;
     UnitState state_ = UnitState::Closed;
     bool tookLock_ = false;
+    // A commit whose record may or may not reach the disk: only the next
+    // start may look at the journal.
+    bool unsure_ = false;
     std::map<std::filesystem::path, PendingFile> pending_;
     // Open descriptors for reading, kept across opens of a channel; dropped
     // whenever the disk may have changed under them.

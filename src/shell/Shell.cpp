@@ -29,6 +29,8 @@ void Mdir001_Load(App& app) {
     // Before the first action, with no lock held.
     if (const auto warning = platform::dataDirLockWarning(app.sys.files.dataDir()))
         app.dialogs.message(*warning, "WARNING", false);
+    if (const auto warning = app.sys.files.flushWarning("EVENT.DAT", "The data directory"))
+        app.dialogs.message(*warning, "WARNING", false);
     // What an interrupted run left half done is put back before anything else.
     recoverFiles(app);
 }

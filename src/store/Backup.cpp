@@ -1,5 +1,6 @@
 #include "store/Backup.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,15 @@ bool driveAccepted(Context& ctx, const std::string& drive, Direction direction) 
     return false;
 }
 
+// Told once a run, before the first copy: a drive whose folder is not
+// flushed may lose the copies in a power cut.
+void warnOfNoFlush(Context& ctx, const std::string& drive) {
+    const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0]))));
+    if (const auto warning =
+            ctx.sys.files.flushWarning(onDrive(drive, *kCopyOrder.front()).name, "The folder of drive " + letter + ":"))
+        tell(ctx, *warning, "WARNING");
+}
+
 }  // namespace
 
 bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
@@ -41,6 +51,7 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
+        warnOfNoFlush(ctx, drive);
         Transaction backup(ctx);
         for (const DataFile* file : kCopyOrder) {
             copyDataFile(ctx, *file, dataFileEnd(*file), onDrive(drive, *file), [&] { progress(file->backupText); });

@@ -71,6 +71,10 @@ Message messageFor(Context& ctx, int code) {
     case kHardLinked:
         return {ctx.store.FailedFile +
                 " has other names (hard links), and it has not been used.  Contact Technical Support."};
+    case kCommitUnsure:
+        return {
+            "The disk did not confirm the last change.  The data files will be put back as they were when the program "
+            "starts next; nothing more will be changed until then.  Contact Technical Support."};
     case kFileTooLarge:
         return {ctx.store.FailedFile +
                 " is larger than a data file can be, and it has not been read.  Contact Technical Support."};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backup/DriveFixture.h"
+#include "shell/Shell.h"
 #include "store/Backup.h"
 
 namespace {
@@ -49,6 +50,28 @@ INSTANTIATE_TEST_SUITE_P(AnyCase, BackupRoundTrip,
                          [](const ::testing::TestParamInfo<DriveCase>& info) {
                              return std::string("Drive") + info.param.text;
                          });
+
+// A folder whose file system does not flush folders cannot keep a commit
+// safe from a power cut: the clerk is told once a run, for the data
+// directory at the start and for a drive at its first backup, and the
+// backup goes on.
+TEST_F(DriveTest, AFolderThatDoesNotFlushIsToldOnce) {
+    const auto data = drive::dataSet();
+    writeData(data);
+    t.faults.foldersRefuseFlush = true;
+    const std::string tail =
+        " is on a file system that does not flush its folders to the disk.  A power cut may lose or undo the last "
+        "change made there.";
+    t.dialogs.expect("The data directory" + tail, "WARNING", true);
+    t.act([&] { Mdir001_Load(app); });
+    t.dialogs.expect("The folder of drive A:" + tail, "WARNING", true);
+    backUp("a");
+    EXPECT_TRUE(t.dialogs.done());
+    expectDisk(diskA.path(), data);
+    backUp("a");
+    t.act([&] { Mdir001_Load(app); });
+    EXPECT_EQ(t.dialogs.shown().size(), 2u) << "told once";
+}
 
 TEST_F(DriveTest, BackupOverOlderLongerCopiesLeavesNoStaleRecords) {
     using namespace fixture;

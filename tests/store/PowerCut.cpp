@@ -1,6 +1,7 @@
 #include "store/PowerCut.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/Folder.h"
@@ -167,55 +168,78 @@ std::vector<Model::Names> Model::nameStates(const Dir& dir, const Bounds& bounds
     return out;
 }
 
+std::vector<std::string> Model::fileStates(const File& file, const Bounds& bounds, bool mixed) const {
+    std::vector<std::string> out;
+    std::string before = file.durable;
+    for (const Change& change : file.pending) {
+        if (change.kind == Kind::Write) {
+            const std::vector<Change> blocks = blocksOf(change);
+            std::vector<std::vector<Landing>> mixes;
+            if (mixed && blocks.size() <= bounds.tornBlocksUpTo) {
+                std::size_t count = 1;
+                for (std::size_t b = 0; b < blocks.size(); ++b) count *= 3;
+                for (std::size_t m = 0; m < count; ++m) {
+                    std::vector<Landing> mix;
+                    for (std::size_t b = 0, v = m; b < blocks.size(); ++b, v /= 3)
+                        mix.push_back(static_cast<Landing>(v % 3));
+                    mixes.push_back(mix);
+                }
+            } else {
+                for (std::size_t b = 0; b < blocks.size(); ++b) {
+                    for (Landing how : {Landing::Lost, Landing::Zeroed}) {
+                        std::vector<Landing> mix(blocks.size(), Landing::Landed);
+                        mix[b] = how;
+                        mixes.push_back(mix);
+                    }
+                }
+            }
+            for (const auto& mix : mixes) {
+                std::string torn = before;
+                for (std::size_t b = 0; b < blocks.size(); ++b) land(torn, blocks[b], mix[b]);
+                out.push_back(std::move(torn));
+            }
+        }
+        out.push_back(before);
+        applyTo(before, change);
+    }
+    return out;
+}
+
 std::vector<std::map<int, std::string>> Model::contentStates(const Bounds& bounds) const {
     std::map<int, std::string> landed;
     std::map<int, std::string> lost;
+    std::vector<int> unflushed;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         landed[static_cast<int>(i)] = files_[i].current;
         lost[static_cast<int>(i)] = files_[i].durable;
+        if (!files_[i].pending.empty()) unflushed.push_back(static_cast<int>(i));
     }
     std::vector<std::map<int, std::string>> out{landed, lost};
-    // One file at a time: its unflushed writes land up to one of them, which
-    // lands in part; the other files as they are.
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        const File& file = files_[i];
-        std::string before = file.durable;
-        for (const Change& change : file.pending) {
-            if (change.kind == Kind::Write) {
-                const std::vector<Change> blocks = blocksOf(change);
-                std::vector<std::vector<Landing>> mixes;
-                if (blocks.size() <= bounds.tornBlocksUpTo) {
-                    std::size_t count = 1;
-                    for (std::size_t b = 0; b < blocks.size(); ++b) count *= 3;
-                    for (std::size_t m = 0; m < count; ++m) {
-                        std::vector<Landing> mix;
-                        for (std::size_t b = 0, v = m; b < blocks.size(); ++b, v /= 3)
-                            mix.push_back(static_cast<Landing>(v % 3));
-                        mixes.push_back(mix);
-                    }
-                } else {
-                    for (std::size_t b = 0; b < blocks.size(); ++b) {
-                        for (Landing how : {Landing::Lost, Landing::Zeroed}) {
-                            std::vector<Landing> mix(blocks.size(), Landing::Landed);
-                            mix[b] = how;
-                            mixes.push_back(mix);
-                        }
-                    }
-                }
-                for (const auto& mix : mixes) {
-                    std::string torn = before;
-                    for (std::size_t b = 0; b < blocks.size(); ++b) land(torn, blocks[b], mix[b]);
-                    std::map<int, std::string> state = landed;
-                    state[static_cast<int>(i)] = torn;
-                    out.push_back(std::move(state));
-                }
-            }
-            applyTo(before, change);
+    // One file at a time, every mix of its blocks; the other files as they are.
+    for (const int i : unflushed) {
+        for (std::string& content : fileStates(files_[static_cast<std::size_t>(i)], bounds, true)) {
             std::map<int, std::string> state = landed;
-            state[static_cast<int>(i)] = before;
+            state[i] = std::move(content);
             out.push_back(std::move(state));
         }
     }
+    // Several files at once, each up to a point of its own (one at a time is
+    // above).
+    std::vector<std::vector<std::string>> each;
+    for (const int i : unflushed) each.push_back(fileStates(files_[static_cast<std::size_t>(i)], bounds, false));
+    std::map<int, std::string> state = landed;
+    const std::function<void(std::size_t, std::size_t)> choose = [&](std::size_t from, std::size_t chosen) {
+        for (std::size_t k = from; k < unflushed.size(); ++k) {
+            const int file = unflushed[k];
+            for (const std::string& content : each[k]) {
+                state[file] = content;
+                if (chosen + 1 >= 2) out.push_back(state);
+                if (chosen + 1 < bounds.partlyWrittenAtOnce) choose(k + 1, chosen + 1);
+            }
+            state[file] = landed.at(file);
+        }
+    };
+    choose(0, 0);
     return out;
 }
 

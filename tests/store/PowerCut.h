@@ -4,7 +4,8 @@
 // flushed, a name (made, renamed, removed) once its directory is flushed.
 // Whatever was not flushed may be lost, land in part (any 4 KiB block of a
 // write landed, lost or zeroed) or land out of order (the name changes of a
-// directory in any subset).
+// directory in any subset), and several files may be left partly written at
+// once, each up to a point of its own.
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -29,6 +30,10 @@ struct Bounds {
     // A write of up to this many 4 KiB blocks: every mix of landed, lost and
     // zeroed blocks; a longer one: each block lost or zeroed alone.
     std::size_t tornBlocksUpTo = 2;
+    // How many files are left partly written at once: each with its writes
+    // landed up to one of them, that one whole, lost, or with one block
+    // lost or zeroed; the other files as they are.
+    std::size_t partlyWrittenAtOnce = 2;
 };
 
 class Model {
@@ -59,6 +64,9 @@ private:
     };
 
     int fileAt(const fs::path& path) const;
+    // What one file may be left holding; `mixed`: every mix of its blocks
+    // (within the bounds), else each block lost or zeroed alone.
+    std::vector<std::string> fileStates(const File& file, const Bounds& bounds, bool mixed) const;
     std::vector<Names> nameStates(const Dir& dir, const Bounds& bounds) const;
     std::vector<std::map<int, std::string>> contentStates(const Bounds& bounds) const;
     Tree build(const std::map<fs::path, Names>& names, const std::map<int, std::string>& contents) const;
