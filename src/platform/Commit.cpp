@@ -54,7 +54,12 @@ void UnitOfWork::makeOutsideItsFolder(std::vector<PendingFile*>& files) {
     std::vector<fs::path> made;
     for (auto it = files.begin(); it != files.end();) {
         if (onlyMade(**it) && (*it)->path.parent_path() != dir) {
-            disk_.openForWriting((*it)->path, false);
+            try {
+                disk_.openForWriting((*it)->path, false);
+            } catch (Failure& failure) {
+                if (failure.dosName.empty()) failure.dosName = names_.dosNameOf((*it)->path);
+                throw;
+            }
             made.push_back((*it)->path.parent_path());
             it = files.erase(it);
         } else {
@@ -115,7 +120,6 @@ void UnitOfWork::commit() {
     // A record file a backup opens to read is made where it was missing;
     // its unit writes the drive's folder only.
     makeOutsideItsFolder(commit.files);
-    commit.concerns = names_.dosNameOf(commit.files.front()->path);
     commit.folder = folderOf(commit.files);
     writeJournal(commit);
     try {
@@ -137,7 +141,7 @@ void UnitOfWork::commit() {
         }
         state_ = UnitState::Open;
         forget();
-        if (failure.dosName.empty()) failure.dosName = commit.concerns;
+        nameTheFile(failure, commit);
         throw;
     }
     tidyUp(commit);
@@ -165,7 +169,7 @@ void UnitOfWork::writeJournal(Commit& commit) {
             // is dropped at the next start.
         }
         forget();
-        if (failure.dosName.empty()) failure.dosName = commit.concerns;
+        nameTheFile(failure, commit);
         throw;
     }
     advance(UnitState::Open, UnitState::JournalWritten);
@@ -189,6 +193,7 @@ void UnitOfWork::stageReplacements(Commit& commit) {
         commit.concerns = names_.dosNameOf(file->path);
         disk_.rename(file->path, beside(file->path, ".old"));
     }
+    commit.concerns.clear();
     disk_.syncDir(commit.folder.dir);
     advance(UnitState::JournalWritten, UnitState::Staged);
 }
@@ -208,19 +213,26 @@ void UnitOfWork::writeChanges(Commit& commit) {
             disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
         disk_.sync(fd.get(), file->path);
     }
+    commit.concerns.clear();
     disk_.syncDir(commit.folder.dir);
     advance(UnitState::Staged, UnitState::Written);
 }
 
 // 4. The commit: a journal with its commit record is never rolled back.
 void UnitOfWork::writeCommitRecord(Commit& commit) {
-    commit.concerns = names_.dosNameOf(commit.files.front()->path);
+    commit.concerns.clear();
     const fs::path journal = JournalRecovery::journalPath(commit.folder);
     const FileDescriptor fd = disk_.openForWriting(journal, false);
     disk_.writeAt(fd.get(), commitRecord(commit.journalBytes), static_cast<off_t>(commitOffset(commit.journalBytes)),
                   journal);
     disk_.sync(fd.get(), journal);
     advance(UnitState::Written, UnitState::Committed);
+}
+
+void UnitOfWork::nameTheFile(Failure& failure, const Commit& commit) const {
+    if (!failure.dosName.empty()) return;
+    failure.wholeUnit = commit.concerns.empty();
+    failure.dosName = failure.wholeUnit ? names_.dosNameOf(commit.files.front()->path) : commit.concerns;
 }
 
 bool UnitOfWork::uncommit(const Commit& commit) {

@@ -34,10 +34,13 @@ void Faults::clear() {
     nth_.reset();
     files_.clear();
     failChanges_.clear();
+    failFiles_.clear();
     crashChange_ = 0;
 }
 
 void Faults::failAtChange(int n, int code) { failChanges_[changes_ + n] = code; }
+
+void Faults::failChangesOf(const std::string& fileName, int code) { failFiles_[fileName] = code; }
 
 void Faults::crashAtChange(int n) { crashChange_ = changes_ + n; }
 
@@ -53,6 +56,12 @@ std::optional<Failure> Faults::changeDue(const std::string& what) {
         const int code = due->second;
         failChanges_.erase(due);
         return Failure(code, "injected fault at " + what);
+    }
+    if (!failFiles_.empty()) {
+        std::string file = what.substr(what.rfind('/') + 1);
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".new") == 0) file.resize(file.size() - 4);
+        if (auto due = failFiles_.find(file); due != failFiles_.end())
+            return Failure(due->second, "injected fault at " + what);
     }
     return std::nullopt;
 }

@@ -67,6 +67,9 @@ public:
 
     // The nth change from now fails with `code` (armed beside any other).
     void failAtChange(int n, int code);
+    // Every change of this file (its name in its folder, or the NAME.new
+    // staged beside it) fails with `code` until cleared.
+    void failChangesOf(const std::string& fileName, int code);
     // The nth change from now ends the process at once (_exit with
     // kCrashStatus): no destructor, no flush, nothing after it reaches the disk.
     void crashAtChange(int n);
@@ -106,7 +109,8 @@ private:
     std::map<std::string, FileFault> files_;
 
     int changes_ = 0;
-    std::map<int, int> failChanges_;  // change number -> code
+    std::map<int, int> failChanges_;        // change number -> code
+    std::map<std::string, int> failFiles_;  // file name -> code
     int crashChange_ = 0;
 };
 

@@ -16,6 +16,10 @@ struct Failure : std::runtime_error {
     // The data file a failure at commit concerns ("EVENT.DAT", "A:\EVENT.DAT"),
     // when the message must name it; empty otherwise.
     std::string dosName;
+    // A failure of a commit's journal, its lock or a flush of its folder,
+    // which stand for every file of the unit: dosName is then the unit's
+    // first file, not one whose write failed.
+    bool wholeUnit = false;
     // A line to show under the message, when there is more to tell than
     // the code says (the printer's own reason, where a drive is named).
     std::string detail;

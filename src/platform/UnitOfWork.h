@@ -69,7 +69,9 @@ public:
     bool setLock(LockMode mode);
 
     void begin();
-    // Throws Failure, with the DOS name of the file it concerns; the disk is as before then, and the unit still open
+    // Throws Failure, with the DOS name of the file whose write failed (or,
+    // for the journal, the lock or a folder's flush, Failure::wholeUnit and
+    // the first file); the disk is as before then, and the unit still open
     // to commit again or roll back. A failed flush of the commit record is
     // trusted no further: the record is cut off and flushed before the
     // files are put back, and where even that fails (kCommitUnsure)
@@ -104,8 +106,9 @@ private:
         OwnFolder folder;  // the one the files are in, with the journal
         Journal journal;
         std::string journalBytes;
-        // A failure names the data file it concerns: the one being written,
-        // or for the journal the first file it protects.
+        // A failure names the data file whose write failed; none for the
+        // journal, the lock or a flush of the folder, which stand for every
+        // file of the unit.
         std::string concerns;
     };
     std::vector<PendingFile*> changedFiles();
@@ -121,6 +124,9 @@ private:
     // After a failure: the journal durably without its commit record, so
     // that it may be rolled back; false when the disk refused that too.
     bool uncommit(const Commit& commit);
+    // Names in a failure of the commit the file whose write failed, or the
+    // unit's first file for a failure of the whole unit.
+    void nameTheFile(Failure& failure, const Commit& commit) const;
     void tidyUp(Commit& commit);
     // Moves on from step `from` to `to`.
     void advance(UnitState from, UnitState to);

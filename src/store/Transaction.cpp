@@ -68,10 +68,11 @@ void Transaction::commit() {
         try {
             app_.sys.files.commit();
         } catch (const platform::Failure& failure) {
-            // A disk that refuses the commit fails it at the journal, which
-            // stands for every file of the action: the action's first is named.
-            app_.store.IoOperationCode =
-                app_.store.FirstWritten != 0 ? app_.store.FirstWritten : ioCodeOfFile(failure.dosName);
+            // The file whose write failed is named; a failure of the journal,
+            // the lock or a folder's flush stands for every file of the
+            // action: the action's first is named.
+            const bool firstWritten = failure.wholeUnit && app_.store.FirstWritten != 0;
+            app_.store.IoOperationCode = firstWritten ? app_.store.FirstWritten : ioCodeOfFile(failure.dosName);
             app_.store.IoDirection = Direction::Write;
             // Nothing of a commit may be skipped: a file gone from under it
             // is an error of the disk.
