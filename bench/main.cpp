@@ -72,7 +72,7 @@ bench::Shape shapeOf(int records) {
 bench::Landmarks generateChecked(const fs::path& dir, const bench::Shape& shape) {
     const bench::Landmarks marks = bench::generate(dir, shape);
     // The program's own check must find nothing in them.
-    const auto problems = check::findProblems(snapshot::readSnapshot(dir));
+    const auto problems = check::findProblems(snapshot::Source::ofDirectory(dir));
     for (const snapshot::Finding& p : problems)
         std::fprintf(stderr, "generated files: %s\n", snapshot::describe(p).c_str());
     if (!problems.empty()) std::exit(3);

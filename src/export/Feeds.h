@@ -16,13 +16,13 @@ namespace exporter {
 // one.
 std::string feedName(const std::string& text);
 
-// Writes the feeds of `entries` into `dir`; `rooms` are the catalogue's, so
-// that a room without events has its (empty) calendar too. A feed left
+// Writes the feeds of the selection into `dir`, each as it goes; the
+// catalogue's rooms each get one, so that a room without events has its
+// (empty) calendar too. A feed left
 // from an earlier run that has no events now is emptied, not removed, so a
 // subscriber sees its events go. Each file is written beside and renamed
 // over the old one, and left as it is when nothing changed. Throws
 // platform::Failure.
-void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
-                const std::filesystem::path& dir);
+void writeFeeds(const Selection& selection, const std::filesystem::path& dir);
 
 }  // namespace exporter

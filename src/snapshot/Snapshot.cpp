@@ -6,6 +6,7 @@
 #include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Journal.h"
+#include "snapshot/Source.h"
 #include "store/DataFiles.h"
 
 namespace snapshot {
@@ -62,15 +63,10 @@ Snapshot decode(const FileBytes& bytes) {
 }
 
 FileBytes readFiles(const std::filesystem::path& dataDir) {
-    platform::Faults noFaults;
-    const platform::FileSystem files(dataDir, noFaults);
-    auto read = [&](DataFile file) {
-        const char* name = fileName(file);
-        try {
-            return readIfThere(files.resolve(name), name);
-        } catch (const platform::Failure& f) {
-            throw ReadError(std::string("cannot read ") + name + ": " + f.what());
-        }
+    const Source source = Source::ofDirectory(dataDir);
+    auto read = [&](DataFile file) -> std::optional<std::string> {
+        if (!source.present(file)) return std::nullopt;
+        return source.whole(file);
     };
     FileBytes bytes;
     bytes.booking = read(DataFile::Booking);
@@ -78,21 +74,9 @@ FileBytes readFiles(const std::filesystem::path& dataDir) {
     bytes.schedule = read(DataFile::Schedule);
     bytes.room = read(DataFile::Room);
     bytes.property = read(DataFile::Property);
-    try {
-        bytes.journalState = files.journalState();
-        // A journal that is not a regular file is told as such, never read.
-        if (bytes.journalState != platform::JournalState::NotRegular) {
-            bytes.journal = readIfThere(files.dataDir() / platform::kJournalName, platform::kJournalName,
-                                        platform::kLargestJournal);
-        }
-        for (const std::filesystem::path& path : files.leftovers()) {
-            // A finished commit's NAME.old files go with its tidy-up at the next start.
-            if (bytes.journalState == platform::JournalState::Finished && path.extension() == ".old") continue;
-            bytes.leftovers.push_back(path.filename().string());
-        }
-    } catch (const platform::Failure& f) {
-        throw ReadError(std::string("cannot look for the files a change leaves beside the data files: ") + f.what());
-    }
+    bytes.journal = source.journal();
+    bytes.leftovers = source.leftovers();
+    bytes.journalState = source.journalState();
     return bytes;
 }
 

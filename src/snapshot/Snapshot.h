@@ -1,7 +1,7 @@
 #pragma once
 // The five data files read whole into memory, straight from the disk and
-// read-only: the store's channels would create a missing file. Used by the
-// check and the export, which look at every record at once.
+// read-only, for what wants every record at hand at once. Check and export
+// read them record by record instead (snapshot/Source.h).
 #include <array>
 #include <cstddef>
 #include <filesystem>
