@@ -34,20 +34,15 @@ void appendRoomLines(std::string& text, const RoomDescriptionRecord& room) {
 
 std::string roomCatalogue(Context& ctx) {
     std::vector<RoomDescriptionRecord> rooms;
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        rooms.clear();
-        scanRecords(ctx, kRoomIn, [&](int) {
-            // Free records are left out here rather than sorted: they would
-            // be skipped when listed.
-            if (!ctx.store.room.RoomNo.isBlank()) rooms.push_back(ctx.store.room);
-            return true;
-        });
-    });
+    underLock(ctx, DataLock::Mode::Shared, [&] { rooms = readAllRecords<RoomDescriptionRecord>(ctx, kRoomIn); });
     // The rooms in the order of their numbers' values, equal values in file
-    // order: the sort moves small pairs, not whole records.
+    // order: the sort moves small pairs, not whole records. Free records
+    // are left out rather than sorted, as they would be skipped when listed.
     std::vector<std::pair<double, std::size_t>> order;
     order.reserve(rooms.size());
-    for (std::size_t i = 0; i < rooms.size(); ++i) order.emplace_back(numericValue(rooms[i].RoomNo.view()), i);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (!rooms[i].RoomNo.isBlank()) order.emplace_back(numericValue(rooms[i].RoomNo.view()), i);
+    }
     std::sort(order.begin(), order.end());
 
     std::string text;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/Disk.h"
-#include "platform/Faults.h"
 #include "platform/FileSystem.h"
 #include "platform/Journal.h"
 #include "snapshot/Source.h"
@@ -41,10 +40,6 @@ const char* fileName(DataFile file) {
     // The five data files stand in the enum in the order of the store's table.
     if (file == DataFile::Journal) return platform::kJournalName;
     return ::kDataFiles[static_cast<std::size_t>(file)].name;
-}
-
-bool holdsNoDataFiles(const FileBytes& bytes) {
-    return !bytes.booking && !bytes.event && !bytes.schedule && !bytes.room && !bytes.property;
 }
 
 Snapshot decode(const FileBytes& bytes) {

@@ -36,9 +36,6 @@ struct FileBytes {
     platform::JournalState journalState = platform::JournalState::None;
 };
 
-// None of the five data files is there.
-bool holdsNoDataFiles(const FileBytes& bytes);
-
 // Record n of a file is element n - 1. A partial record at the end of a
 // record file is not among them; its length is kept.
 struct Snapshot {

@@ -27,7 +27,9 @@ constexpr std::size_t kBlock = 64 * 1024;
     throw ReadError("cannot read " + name + ": " + f.what());
 }
 
-std::size_t recordLength(DataFile file) { return static_cast<std::size_t>(::kDataFiles.at(static_cast<std::size_t>(file)).recordLength); }
+std::size_t recordLength(DataFile file) {
+    return static_cast<std::size_t>(::kDataFiles.at(static_cast<std::size_t>(file)).recordLength);
+}
 
 // A journal entry's old bytes written back over `into`, which holds the
 // bytes from `offset` on, and the length it gives back.
@@ -151,7 +153,8 @@ void Source::forEachRecord(DataFile which, const std::function<void(int, std::st
         block.resize(static_cast<std::size_t>(count * length));
         read(which, first * length, block);
         for (std::uint64_t k = 0; k < count; ++k) {
-            each(static_cast<int>(first + k + 1), std::string_view(block).substr(static_cast<std::size_t>(k * length), length));
+            each(static_cast<int>(first + k + 1),
+                 std::string_view(block).substr(static_cast<std::size_t>(k * length), length));
         }
     }
 }

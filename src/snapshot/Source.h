@@ -65,7 +65,7 @@ private:
     // them, first undone first.
     struct File {
         bool present = false;
-        std::shared_ptr<const std::string> bytes;           // held in memory
+        std::shared_ptr<const std::string> bytes;          // held in memory
         std::shared_ptr<platform::FileDescriptor> opened;  // or read from here
         std::uint64_t baseLength = 0;
         std::vector<const platform::JournalEntry*> undone;

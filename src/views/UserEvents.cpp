@@ -44,26 +44,15 @@ struct UserBooking {
 // The person's bookings, ordered by DateMade (equal dates in file order).
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     std::vector<UserBooking> found;
-    scanRecords(ctx, kBookingIn, [&](int r) {
-        const BookingRecord& b = ctx.store.booking;
+    const std::vector<BookingRecord> all = readAllRecords<BookingRecord>(ctx, kBookingIn);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const BookingRecord& b = all[i];
         if (b.LastName == name && b.Initials == inits)
-            found.push_back({static_cast<std::int16_t>(r), b, numericValue(b.DateMade.str())});
-        return true;
-    });
+            found.push_back({static_cast<std::int16_t>(i + 1), b, numericValue(b.DateMade.str())});
+    }
     std::stable_sort(found.begin(), found.end(),
                      [](const UserBooking& a, const UserBooking& b) { return a.made < b.made; });
     return found;
-}
-
-// EVENT.DAT in one scan: a person may hold thousands of bookings, and a
-// read of each event on its own costs more than reading them all.
-std::vector<EventRecord> readAllEvents(Context& ctx) {
-    std::vector<EventRecord> events;
-    scanRecords(ctx, kEventIn, [&](int) {
-        events.push_back(ctx.store.event);
-        return true;
-    });
-    return events;
 }
 
 // Record `r` as a read of it gives it: zero-filled past the end.
@@ -110,7 +99,9 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         made = UserReport{};  // a retry reads afresh
         const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
         if (bookings.empty()) return;
-        const std::vector<EventRecord> events = readAllEvents(ctx);
+        // EVENT.DAT in one read: a person may hold thousands of bookings,
+        // and a read of each event on its own costs more than reading all.
+        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx, kEventIn);
         for (const UserBooking& entry : bookings) {
             ++made.bookings;
             appendBookingLine(made.text, entry.record);

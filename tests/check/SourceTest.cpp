@@ -39,15 +39,16 @@ TEST(Source, AChangeThatDidNotFinishIsUndoneAsItIsRead) {
     writeBytes(dir.path() / "BOOKING.DAT", pattern(4 * kBookingRecordLength, 5));
     writeBytes(dir.path() / "BOOKING.DAT.old", bookings);
     writeBytes(dir.path() / "ROOMSCHD.DAT", pattern(kScheduleRecordLength, 6));
-    writeBytes(dir.path() / "TALVERO.JNL",
-               platform::encodeJournal({{},
-                                        {
-                                            {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", events.size(),
-                                             {{at, events.substr(at, 100)}}},
-                                            {Entry::Kind::Replaced, true, true, 0, "BOOKING.DAT", bookings.size(), {}},
-                                            {Entry::Kind::Patched, false, true, 0, "ROOMSCHD.DAT", 0, {}},
-                                        },
-                                        false}));
+    writeBytes(
+        dir.path() / "TALVERO.JNL",
+        platform::encodeJournal(
+            {{},
+             {
+                 {Entry::Kind::Patched, true, true, 0, "EVENT.DAT", events.size(), {{at, events.substr(at, 100)}}},
+                 {Entry::Kind::Replaced, true, true, 0, "BOOKING.DAT", bookings.size(), {}},
+                 {Entry::Kind::Patched, false, true, 0, "ROOMSCHD.DAT", 0, {}},
+             },
+             false}));
 
     snapshot::Source source = snapshot::Source::ofDirectory(dir.path());
     ASSERT_TRUE(source.rollBack());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixtures.h"
+#include "platform/ErrorCodes.h"
 #include "support/TestApp.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
@@ -208,6 +209,18 @@ TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
     const std::string printedLine =
         "555-1234 Q" + lf + lf + cr + cr + "A" + lf + "B" + cr + std::string(16, ' ') + "19950312\r\n";
     EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
+}
+
+// The events are read in one go: a read that fails among them is told for
+// EVENT.DAT, and no report is shown.
+TEST_F(UserEvents, AReadFailureOfAnEventIsReportedAsEventFile) {
+    writePeople();
+    t.faults.failFileAfter("EVENT.DAT", platform::kDeviceIoError, 2);
+    t.dialogs.expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
+    show("SMITH", "JB");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_FALSE(t.desktop.isFront(f));
 }
 
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
