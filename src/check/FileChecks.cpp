@@ -6,7 +6,6 @@
 #include "check/Checks.h"
 #include "check/JournalContents.h"
 #include "snapshot/Missing.h"
-#include "store/DataFiles.h"
 
 namespace check {
 
@@ -15,17 +14,10 @@ namespace {
 using snapshot::DataFile;
 using snapshot::Kind;
 
-template <typename Record>
-int inUse(const std::vector<Record>& records) {
-    int n = 0;
-    for (const Record& r : records) n += r.isFree() ? 0 : 1;
-    return n;
-}
-
 // A record file that is missing while another file's records need it.
 void checkMissing(Context& c) {
-    const snapshot::InUse counts{inUse(c.files.bookings), inUse(c.files.events), c.schedulesInUse};
-    for (const snapshot::MissingFile& missing : snapshot::missingFiles(c.source, counts))
+    for (const snapshot::MissingFile& missing :
+         snapshot::missingFiles(c.source, snapshot::inUse(c.files, c.schedulesInUse)))
         c.report({missing.missing, 0, snapshot::describe(missing), Kind::MissingFile});
     if (!c.source.present(DataFile::Property)) {
         c.report({DataFile::Property, 0,
@@ -41,11 +33,10 @@ void checkFiles(Context& c) {
     checkMissing(c);
     for (const DataFile file : {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room}) {
         const std::uint64_t length = c.source.length(file);
-        const auto recordLength =
-            static_cast<std::uint64_t>(::kDataFiles.at(static_cast<std::size_t>(file)).recordLength);
-        const std::uint64_t tail = length % recordLength;
+        const std::uint64_t records = snapshot::recordLength(file);
+        const std::uint64_t tail = length % records;
         if (tail == 0) continue;
-        c.report({file, static_cast<int>(length / recordLength + 1),
+        c.report({file, static_cast<int>(length / records + 1),
                   "partial record of " + std::to_string(tail) +
                       " bytes at the end of the file; the program does not read it",
                   Kind::PartialRecord});

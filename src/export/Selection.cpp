@@ -18,11 +18,6 @@ bool sameKey(const std::optional<std::string>& wanted, const std::string& value)
     return !wanted || upperCase(*wanted) == upperCase(value);
 }
 
-template <typename Record>
-int inUse(const std::vector<Record>& records) {
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const Record& r) { return !r.isFree(); }));
-}
-
 }  // namespace
 
 Selection::Selection(const snapshot::Source& source, const Filter& filter, const Skipped& skipped)
@@ -40,7 +35,7 @@ Selection::Selection(const snapshot::Source& source, const Filter& filter, const
         const RoomDescriptionRecord room = RoomDescriptionRecord::decode(std::string(bytes));
         if (!room.isFree()) rooms_.push_back(text(room.RoomNo.view()));
     });
-    missing_ = snapshot::missingFiles(source, {inUse(files_.bookings), inUse(files_.events), schedulesInUse});
+    missing_ = snapshot::missingFiles(source, snapshot::inUse(files_, schedulesInUse));
     if (!missing_.empty()) return;
 
     const snapshot::Chains chains = snapshot::walkChains(files_, [](const snapshot::Finding&) {});

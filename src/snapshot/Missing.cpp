@@ -1,6 +1,21 @@
 #include "snapshot/Missing.h"
 
+#include <algorithm>
+
 namespace snapshot {
+
+namespace {
+
+template <typename Record>
+int countInUse(const std::vector<Record>& records) {
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const Record& r) { return !r.isFree(); }));
+}
+
+}  // namespace
+
+InUse inUse(const BookingFiles& files, int schedules) {
+    return {countInUse(files.bookings), countInUse(files.events), schedules};
+}
 
 std::vector<MissingFile> missingFiles(const Source& source, const InUse& inUse) {
     const MissingFile needs[] = {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "snapshot/Chains.h"
 #include "snapshot/Source.h"
 
 namespace snapshot {
@@ -14,6 +15,9 @@ struct InUse {
     int events = 0;
     int schedules = 0;
 };
+// Those of BOOKING.DAT and EVENT.DAT, and `schedules` counted as
+// ROOMSCHD.DAT passed.
+InUse inUse(const BookingFiles& files, int schedules);
 
 struct MissingFile {
     DataFile missing;

@@ -42,6 +42,11 @@ const char* fileName(DataFile file) {
     return ::kDataFiles[static_cast<std::size_t>(file)].name;
 }
 
+std::size_t recordLength(DataFile file) {
+    if (file == DataFile::Journal) return 0;
+    return static_cast<std::size_t>(::kDataFiles[static_cast<std::size_t>(file)].recordLength);
+}
+
 Snapshot decode(const FileBytes& bytes) {
     Snapshot s;
     s.bookings = records<BookingRecord>(bytes.booking.value_or(""), kBookingRecordLength, s.partialTail[0]);

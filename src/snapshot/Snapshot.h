@@ -21,6 +21,9 @@ enum class DataFile { Booking, Event, Schedule, Room, Property, Journal };
 
 // The DOS name of a file: "BOOKING.DAT", ..., "TALVERO.JNL".
 const char* fileName(DataFile file);
+// The length of a record file's records; 0 for the property list and the
+// journal.
+std::size_t recordLength(DataFile file);
 
 // The bytes of the files as they are on the disk (nullopt for a missing file).
 struct FileBytes {

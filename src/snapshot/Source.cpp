@@ -27,10 +27,6 @@ constexpr std::size_t kBlock = 64 * 1024;
     throw ReadError("cannot read " + name + ": " + f.what());
 }
 
-std::size_t recordLength(DataFile file) {
-    return static_cast<std::size_t>(::kDataFiles.at(static_cast<std::size_t>(file)).recordLength);
-}
-
 // A journal entry's old bytes written back over `into`, which holds the
 // bytes from `offset` on, and the length it gives back.
 void undo(const platform::JournalEntry& entry, std::uint64_t offset, std::string& into) {
