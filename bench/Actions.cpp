@@ -138,6 +138,7 @@ std::vector<Action> screenOpenings() {
                        [o](Run& run) { run.session().pick(o.item); },
                        [o](Run& run) { return unless(run.app().desktop.isFront(o.form(run.app())), "not shown"); }});
     }
+    for (Action& a : out) a.goal = kInteractive;
     return out;
 }
 
@@ -202,6 +203,7 @@ std::vector<Action> bookingActions() {
              return unless(said == "The event is deleted" && eventsInUse(run.stage.work) == run.marks().usedRecords - 1,
                            "said " + said);
          }});
+    out.back().goal = {16, "loaded", 0, 1.5};
     out.push_back({"SAVE with its safety copy", records, true,
                    [](Run& run) {
                        openBooking(run);
@@ -223,6 +225,10 @@ std::vector<Action> bookingActions() {
                                                                      fs::file_size(run.stage.work / "EVENT.DAT"),
                            "said " + said);
                    }});
+    out.back().goal = {0, "", 1.0, 1.5};
+    for (Action& a : out) {
+        if (a.goal.underMs == 0 && a.goal.copyShare == 0) a.goal = kInteractive;
+    }
     return out;
 }
 
@@ -265,6 +271,7 @@ std::vector<Action> reportActions() {
                        const std::string& events = run.app().statsScreen.eventRecords.text();
                        return unless(events == signedText(run.marks().records), "events counted: " + events);
                    }});
+    for (Action& a : out) a.goal = kInteractive;
     return out;
 }
 
@@ -281,6 +288,7 @@ std::vector<Action> longActions() {
                            run.app().desktop.quitRequested && left == run.marks().usedRecords - run.marks().pastEvents,
                            std::to_string(left) + " events left");
                    }});
+    out.back().goal = {300, "quiet"};
     out.push_back({"backup to drive a", records, false,
                    [](Run& run) {
                        for (const char* name : dataFileNames()) fs::remove(run.stage.drive / name);

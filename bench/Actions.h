@@ -38,6 +38,19 @@ private:
     std::unique_ptr<Session> session_;
 };
 
+// What an action is to reach at full size, told beside its figures: a time
+// limit or a share of the copy of the five files, and how much it may grow
+// from the smaller set to the full one. Zero: no such goal.
+struct Goal {
+    double underMs = 0;
+    const char* machine = "";  // where the time limit holds: "quiet", "loaded"
+    double copyShare = 0;      // at most this many times the copy
+    double growth = 0;
+};
+
+// Every action a clerk waits for at a screen.
+inline constexpr Goal kInteractive{12, "quiet"};
+
 struct Action {
     std::string name;
     // The data it works on, e.g. "32,767 bookings".
@@ -48,6 +61,7 @@ struct Action {
     std::function<void(Run&)> step;
     // Empty when the action did what it should, else what went wrong.
     std::function<std::string(Run&)> check;
+    Goal goal{};
 };
 
 std::vector<Action> allActions();

@@ -5,6 +5,7 @@
 // read loop over the record files).
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -30,6 +31,11 @@ Summary summarize(const std::vector<Sample>& samples);
 
 // Resident memory of the process now, in MB.
 double residentMb();
+
+// The peak resident memory, in MB, of `program` run with `args` to its
+// end, its output thrown away; -1 when it cannot be started or ends with
+// another status than 0.
+double programPeakMb(const std::filesystem::path& program, const std::vector<std::string>& args);
 
 // Copies the five data files of `from` into `to`, each written in one go
 // and fsynced, as cp followed by a sync would.

@@ -33,15 +33,14 @@ void order(std::vector<Finding>& found) {
 
 }  // namespace
 
-std::vector<Finding> findProblems(const snapshot::Snapshot& s) {
+std::vector<Finding> findProblems(const snapshot::Source& source) {
     std::vector<Finding> found;
     const snapshot::Report report = [&found](Finding f) { found.push_back(std::move(f)); };
-    Context c{s, report, {}, {}, {}};
-    checkFiles(c);
-    c.chains = snapshot::walkChains(s, report);
+    Context c{source, report, snapshot::readBookingFiles(source), {}, {}, 0, {}};
+    c.chains = snapshot::walkChains(c.files, report);
     checkRooms(c);
     checkEvents(c);
-    checkSchedules(c);
+    checkFiles(c);
     checkPropertyLines(c);
     order(found);
     return found;
@@ -50,9 +49,15 @@ std::vector<Finding> findProblems(const snapshot::Snapshot& s) {
 int runCheck(const std::filesystem::path& dataDir, bool all, std::ostream& out, std::ostream& err) {
     if (const auto warning = platform::dataDirLockWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
     if (const auto warning = platform::dataDirFlushWarning(dataDir)) err << "talvero: warning: " << *warning << '\n';
-    const auto bytes = snapshot::readDataDir(dataDir, err);
-    if (!bytes) return kUnreadable;
-    const std::vector<Finding> found = findProblems(snapshot::decode(*bytes));
+    const auto source = snapshot::readDataDir(dataDir, err);
+    if (!source) return kUnreadable;
+    std::vector<Finding> found;
+    try {
+        found = findProblems(*source);
+    } catch (const snapshot::ReadError& e) {
+        err << "talvero: " << e.what() << '\n';
+        return kUnreadable;
+    }
     // Record texts are code page 437.
     std::size_t run = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "snapshot/Finding.h"
-#include "snapshot/Snapshot.h"
+#include "snapshot/Source.h"
 
 namespace check {
 
 // Every problem: those of a file as a whole first, then those of records;
 // within each, by file (BOOKING.DAT first), the problems of one kind
 // together (kinds in the order they first appear) and by record.
-std::vector<snapshot::Finding> findProblems(const snapshot::Snapshot& s);
+// Throws snapshot::ReadError.
+std::vector<snapshot::Finding> findProblems(const snapshot::Source& source);
 
 // The exit statuses of the sub-command.
 enum Status : int { kClean = 0, kProblemsFound = 1, kUnreadable = 2 };

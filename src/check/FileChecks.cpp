@@ -5,6 +5,7 @@
 
 #include "check/Checks.h"
 #include "check/JournalContents.h"
+#include "snapshot/Missing.h"
 
 namespace check {
 
@@ -13,40 +14,12 @@ namespace {
 using snapshot::DataFile;
 using snapshot::Kind;
 
-template <typename Record>
-int inUse(const std::vector<Record>& records) {
-    int n = 0;
-    for (const Record& r : records) n += r.isFree() ? 0 : 1;
-    return n;
-}
-
 // A record file that is missing while another file's records need it.
 void checkMissing(Context& c) {
-    const int bookings = inUse(c.s.bookings);
-    const int events = inUse(c.s.events);
-    const int schedules = inUse(c.s.schedules);
-    struct Need {
-        DataFile missing;
-        DataFile holder;
-        int held;
-    };
-    const Need needs[] = {
-        {DataFile::Booking, DataFile::Event, events},    {DataFile::Event, DataFile::Booking, bookings},
-        {DataFile::Schedule, DataFile::Event, events},   {DataFile::Room, DataFile::Event, events},
-        {DataFile::Room, DataFile::Schedule, schedules},
-    };
-    bool told[5] = {};
-    for (const Need& need : needs) {
-        const auto i = static_cast<std::size_t>(need.missing);
-        if (c.s.present[i] || told[i] || need.held == 0) continue;
-        told[i] = true;
-        c.report({need.missing, 0,
-                  "the file is missing, but " + std::string(snapshot::fileName(need.holder)) + " holds " +
-                      std::to_string(need.held) + (need.held == 1 ? " record" : " records") + " in use",
-                  Kind::MissingFile});
-    }
-    const auto property = static_cast<std::size_t>(DataFile::Property);
-    if (!c.s.present[property]) {
+    for (const snapshot::MissingFile& missing :
+         snapshot::missingFiles(c.source, snapshot::inUse(c.files, c.schedulesInUse)))
+        c.report({missing.missing, 0, snapshot::describe(missing), Kind::MissingFile});
+    if (!c.source.present(DataFile::Property)) {
         c.report({DataFile::Property, 0,
                   "the file is missing; the property, room and booking screens need it (an empty file will "
                   "do)",
@@ -58,19 +31,19 @@ void checkMissing(Context& c) {
 
 void checkFiles(Context& c) {
     checkMissing(c);
-    const DataFile files[] = {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room};
-    const std::size_t counts[] = {c.s.bookings.size(), c.s.events.size(), c.s.schedules.size(), c.s.rooms.size()};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t tail = c.s.partialTail[i];
+    for (const DataFile file : {DataFile::Booking, DataFile::Event, DataFile::Schedule, DataFile::Room}) {
+        const std::uint64_t length = c.source.length(file);
+        const std::uint64_t records = snapshot::recordLength(file);
+        const std::uint64_t tail = length % records;
         if (tail == 0) continue;
-        c.report({files[i], static_cast<int>(counts[i] + 1),
+        c.report({file, static_cast<int>(length / records + 1),
                   "partial record of " + std::to_string(tail) +
                       " bytes at the end of the file; the program does not read it",
                   Kind::PartialRecord});
     }
-    for (const std::string& line : journalContents(c.s.journal, c.s.journalState, c.s.leftovers))
+    for (const std::string& line : journalContents(c.source.journal(), c.source.journalState(), c.source.leftovers()))
         c.report({DataFile::Journal, 0, line, Kind::Journal});
-    for (const std::string& name : c.s.leftovers) {
+    for (const std::string& name : c.source.leftovers()) {
         // Reported under the data file it was a copy of.
         DataFile of = DataFile::Journal;
         for (const DataFile file :

@@ -21,7 +21,8 @@ bool onlyLineEnds(std::string_view text) { return text.find_first_not_of(" \t\r\
 }  // namespace
 
 void checkPropertyLines(Context& c) {
-    std::string_view text = c.s.propertyText;
+    const std::string whole = c.source.whole(snapshot::DataFile::Property);
+    std::string_view text = whole;
     // A DOS text file may end with an end-of-file mark.
     text = text.substr(0, text.find('\x1a'));
     int line = 0;

@@ -1,27 +1,32 @@
 // The room catalogue: each room number once.
-#include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "check/Checks.h"
 #include "snapshot/Trim.h"
 
 namespace check {
 
+bool Context::inCatalogue(const FixedText<10>& room) const {
+    return std::binary_search(catalogue.begin(), catalogue.end(), room,
+                              [](const FixedText<10>& a, const FixedText<10>& b) { return a.view() < b.view(); });
+}
+
 void checkRooms(Context& c) {
-    std::map<std::string, int> firstRecord;
-    for (std::size_t i = 0; i < c.s.rooms.size(); ++i) {
-        const RoomDescriptionRecord& room = c.s.rooms[i];
-        if (room.isFree()) continue;
-        const int r = static_cast<int>(i + 1);
-        const auto [at, added] = firstRecord.emplace(room.RoomNo.str(), r);
-        if (!added) {
+    std::vector<std::pair<FixedText<10>, int>> rooms;
+    c.source.forEachRecord(snapshot::DataFile::Room, [&](int r, std::string_view bytes) {
+        const RoomDescriptionRecord room = RoomDescriptionRecord::decode(std::string(bytes));
+        if (!room.isFree()) rooms.emplace_back(room.RoomNo, r);
+    });
+    byKey(
+        rooms, [&](const FixedText<10>& number, int) { c.catalogue.push_back(number); },
+        [&](const FixedText<10>& number, int r, int first) {
             c.report({snapshot::DataFile::Room, r,
-                      "room " + snapshot::trimmed(room.RoomNo.str()) + " is stored again (first in record " +
-                          std::to_string(at->second) + ")",
+                      "room " + snapshot::trimmed(number.view()) + " is stored again (first in record " +
+                          std::to_string(first) + ")",
                       snapshot::Kind::StoredTwice});
-        }
-        c.catalogue.insert(room.RoomNo.str());
-    }
+        });
 }
 
 }  // namespace check

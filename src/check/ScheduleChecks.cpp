@@ -1,7 +1,7 @@
 // Each schedule record in use: its room, whether another record holds the
 // same room and date, and its slots against each other and the events.
+#include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -32,8 +32,7 @@ void reportRuns(Context& c, int record, const std::array<std::string, kSlots + 1
     }
 }
 
-void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
-    const auto& claimed = c.claimed[static_cast<std::size_t>(record)];
+void checkSlots(Context& c, int record, const RoomScheduleRecord& sched, const Claimed& claimed) {
     std::array<std::string, kSlots + 1> disagree{};
     std::array<std::string, kSlots + 1> unheld{};
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -56,27 +55,31 @@ void checkSlots(Context& c, int record, const RoomScheduleRecord& sched) {
 
 }  // namespace
 
-void checkSchedules(Context& c) {
-    std::map<std::pair<std::string, std::string>, int> firstRecord;
-    for (std::size_t i = 0; i < c.s.schedules.size(); ++i) {
-        const RoomScheduleRecord& sched = c.s.schedules[i];
-        if (sched.isFree()) continue;
-        const int r = static_cast<int>(i + 1);
-        const std::string room = sched.RoomNo.str();
-        if (!c.catalogue.count(room)) {
-            c.report({DataFile::Schedule, r, "room " + snapshot::trimmed(room) + " is not in the room catalogue",
-                      Kind::NotInCatalogue});
-        }
-        const auto [at, added] = firstRecord.emplace(std::pair{room, sched.SchedDate.str()}, r);
-        if (!added) {
-            c.report({DataFile::Schedule, r,
-                      "room " + snapshot::trimmed(room) + " on " + sched.SchedDate.str() +
-                          " is stored again (first in record " + std::to_string(at->second) +
-                          "); bookings look only at the first",
-                      Kind::StoredTwice});
-        }
-        checkSlots(c, r, sched);
+void checkSchedule(Context& c, int record, const RoomScheduleRecord& sched, const Claimed& claimed) {
+    ++c.schedulesInUse;
+    if (!c.inCatalogue(sched.RoomNo)) {
+        c.report({DataFile::Schedule, record,
+                  "room " + snapshot::trimmed(sched.RoomNo.view()) + " is not in the room catalogue",
+                  Kind::NotInCatalogue});
     }
+    FixedText<18> key;
+    std::copy_n(sched.RoomNo.data(), 10, key.data());
+    std::copy_n(sched.SchedDate.data(), 8, key.data() + 10);
+    c.scheduleKeys.emplace_back(key, record);
+    checkSlots(c, record, sched, claimed);
+}
+
+void checkSchedulesStoredTwice(Context& c) {
+    // Bookings look at the first record of a room and date.
+    byKey(
+        c.scheduleKeys, [](const FixedText<18>&, int) {},
+        [&](const FixedText<18>& key, int r, int first) {
+            c.report({DataFile::Schedule, r,
+                      "room " + snapshot::trimmed(key.view().substr(0, 10)) + " on " +
+                          std::string(key.view().substr(10)) + " is stored again (first in record " +
+                          std::to_string(first) + "); bookings look only at the first",
+                      Kind::StoredTwice});
+        });
 }
 
 }  // namespace check

@@ -41,27 +41,32 @@ std::string dateTimeText(const LocalTime& t) {
 
 }  // namespace
 
-std::string toCsv(const std::vector<Entry>& entries, bool raw) {
-    std::string out = "date,start,end,room,last name,initials,phone,notes,id\r\n";
-    for (const Entry& e : entries) {
-        const LocalTime start = slotTime(e.date, e.span.first);
-        const std::string row[] = {dateText(start),
-                                   dateTimeText(start),
-                                   dateTimeText(slotTime(e.date, e.span.end)),
-                                   e.room,
-                                   e.lastName,
-                                   e.initials,
-                                   e.phone,
-                                   e.notes,
-                                   uidOf(e)};
-        bool first = true;
-        for (const std::string& value : row) {
-            if (!first) out += ',';
-            out += field(value, raw);
-            first = false;
-        }
-        out += "\r\n";
+const std::string kCsvHeader = "date,start,end,room,last name,initials,phone,notes,id\r\n";
+
+std::string csvRow(const Entry& e, bool raw) {
+    const LocalTime start = slotTime(e.date, e.span.first);
+    const std::string row[] = {dateText(start),
+                               dateTimeText(start),
+                               dateTimeText(slotTime(e.date, e.span.end)),
+                               e.room,
+                               e.lastName,
+                               e.initials,
+                               e.phone,
+                               e.notes,
+                               uidOf(e)};
+    std::string out;
+    bool first = true;
+    for (const std::string& value : row) {
+        if (!first) out += ',';
+        out += field(value, raw);
+        first = false;
     }
+    return out + "\r\n";
+}
+
+std::string toCsv(const std::vector<Entry>& entries, bool raw) {
+    std::string out = kCsvHeader;
+    for (const Entry& e : entries) out += csvRow(e, raw);
     return out;
 }
 

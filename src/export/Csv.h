@@ -13,4 +13,9 @@ namespace exporter {
 // every cell as stored.
 std::string toCsv(const std::vector<Entry>& entries, bool raw);
 
+// The same a row at a time, for a writer that writes as it goes: the
+// header row, then one row per event.
+extern const std::string kCsvHeader;
+std::string csvRow(const Entry& entry, bool raw);
+
 }  // namespace exporter

@@ -31,9 +31,10 @@ struct Options {
 // Exit statuses.
 enum Status : int { kExported = 0, kEventsLeftOut = 1, kFailed = 2 };
 
-// Writes the matching events to `out` (or the feeds); each event left out
-// is named on `err`. A change that did not finish is undone in memory
-// first, and said on `err`.
+// Writes the matching events to `out` (or the feeds), each as it goes;
+// each event left out is named on `err`. A change that did not finish is
+// undone in memory first, and said on `err`. A file that the others need
+// and that is missing is named on `err`, and nothing is written (kFailed).
 int runExport(const Options& options, const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
 
 }  // namespace exporter

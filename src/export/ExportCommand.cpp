@@ -5,22 +5,24 @@
 #include "export/Feeds.h"
 #include "export/Ics.h"
 #include "export/Selection.h"
-#include "platform/Cp437.h"
 #include "platform/Services.h"
 #include "snapshot/DataDir.h"
-#include "snapshot/Rollback.h"
-#include "snapshot/Trim.h"
 
 namespace exporter {
 
 namespace {
 
-std::vector<std::string> catalogue(const snapshot::Snapshot& s) {
-    std::vector<std::string> rooms;
-    for (const RoomDescriptionRecord& room : s.rooms) {
-        if (!room.isFree()) rooms.push_back(platform::cp437ToUtf8(snapshot::trimmed(room.RoomNo.str())));
+// The events one after the other on `out`, each written as it is made.
+void writeEvents(const Selection& selection, const Options& options, std::ostream& out) {
+    if (options.format == Format::Csv) {
+        out << kCsvHeader;
+        for (std::size_t i = 0; i < selection.size(); ++i) out << csvRow(selection.entry(i), options.raw);
+        return;
     }
-    return rooms;
+    const IcsFrame frame = icsFrame();
+    out << frame.head;
+    for (std::size_t i = 0; i < selection.size(); ++i) out << icsEvent(selection.entry(i));
+    out << frame.tail;
 }
 
 }  // namespace
@@ -31,36 +33,42 @@ int runExport(const Options& options, const std::filesystem::path& dataDir, std:
         err << "talvero: the feed directory " << options.feeds->string() << " does not exist\n";
         return kFailed;
     }
-    auto bytes = snapshot::readDataDir(dataDir, err);
-    if (!bytes) return kFailed;
+    auto source = snapshot::readDataDir(dataDir, err);
+    if (!source) return kFailed;
+    bool leftOut = false;
     try {
-        if (snapshot::rollBackInMemory(*bytes, dataDir)) {
+        if (source->rollBack()) {
             err << "talvero: TALVERO.JNL holds a change that did not finish; the export shows the files as "
                    "they were before it (nothing is written: the next start of the screens puts them back)\n";
         }
-    } catch (const snapshot::ReadError& e) {
-        err << "talvero: " << e.what() << '\n';
-        return kFailed;
-    }
-    const snapshot::Snapshot s = snapshot::decode(*bytes);
-    bool leftOut = false;
-    const auto entries = selectEvents(s, options.filter, [&](int record, const std::string& why) {
-        err << "talvero: EVENT.DAT record " << record << " is left out: " << why << " (talvero check tells more)\n";
-        leftOut = true;
-    });
-    if (options.feeds) {
-        try {
-            for (const std::string& name : writeFeeds(entries, catalogue(s), *options.feeds)) {
+        const Selection selection(*source, options.filter, [&](int record, const std::string& why) {
+            err << "talvero: EVENT.DAT record " << record << " is left out: " << why << " (talvero check tells more)\n";
+            leftOut = true;
+        });
+        // Without a file the others need, events would go missing from the
+        // result as if deleted: nothing is written, and no feed emptied.
+        if (!selection.missing().empty()) {
+            for (const snapshot::MissingFile& missing : selection.missing())
+                err << "talvero: " << snapshot::fileName(missing.missing) << ": " << snapshot::describe(missing)
+                    << '\n';
+            err << "talvero: nothing is exported (talvero check tells more)\n";
+            return kFailed;
+        }
+        if (options.feeds) {
+            for (const std::string& name : writeFeeds(selection, *options.feeds)) {
                 err << "talvero: " << (*options.feeds / name).string()
                     << " is not a regular file of this account; it was left alone\n";
                 leftOut = true;
             }
-        } catch (const platform::Failure& f) {
-            err << "talvero: the feeds could not be written: " << f.what() << '\n';
-            return kFailed;
+        } else {
+            writeEvents(selection, options, out);
         }
-    } else {
-        out << (options.format == Format::Csv ? toCsv(entries, options.raw) : toIcs(entries));
+    } catch (const snapshot::ReadError& e) {
+        err << "talvero: " << e.what() << '\n';
+        return kFailed;
+    } catch (const platform::Failure& f) {
+        err << "talvero: the feeds could not be written: " << f.what() << '\n';
+        return kFailed;
     }
     return leftOut ? kEventsLeftOut : kExported;
 }

@@ -5,12 +5,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "export/Ics.h"
 #include "platform/Disk.h"
 #include "platform/ErrorCodes.h"
+#include "platform/SafeOpen.h"
 #include "platform/Services.h"
 
 namespace exporter {
@@ -18,6 +20,10 @@ namespace exporter {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Gives a feed's text to `emit` piece by piece.
+using Emit = std::function<void(const std::string&)>;
+using Produce = std::function<void(const Emit&)>;
 
 bool isFeedFile(const std::string& name) {
     const bool ics = name.size() > 4 && name.compare(name.size() - 4, 4, ".ics") == 0;
@@ -28,20 +34,33 @@ class FeedWriter {
 public:
     explicit FeedWriter(const fs::path& dir) : dir_(dir), disk_(faults_) {}
 
-    void write(const std::string& name, const std::string& content) {
+    // Writes the feed that `produce` gives, piece by piece, unless the file
+    // already holds it: then it is left as it is.
+    void write(const std::string& name, const Produce& produce) {
         written_.insert(name);
         const fs::path path = dir_ / name;
         if (!ours(path)) {
             refused_.push_back(name);
             return;
         }
-        bool found = false;
-        // A feed of every event may outgrow any one data file.
-        if (platform::readWholeFile(path, found, 16 * platform::kLargestFile) == content && found) return;
+        if (holds(path, produce)) return;
         // A name of this run's own: two refreshes at once never share one.
         const fs::path beside = dir_ / ("." + name + "." + std::to_string(::getpid()) + ".new");
         try {
-            disk_.writeFile(beside, content, path);
+            const platform::FileDescriptor fd = disk_.create(beside, path);
+            std::string pending;
+            off_t at = 0;
+            auto flush = [&] {
+                disk_.writeAt(fd.get(), pending, at, beside);
+                at += static_cast<off_t>(pending.size());
+                pending.clear();
+            };
+            produce([&](const std::string& piece) {
+                pending += piece;
+                if (pending.size() >= kChunk) flush();
+            });
+            flush();
+            disk_.sync(fd.get(), beside);
             disk_.rename(beside, path);
         } catch (const platform::Failure&) {
             disk_.remove(beside);
@@ -69,6 +88,28 @@ public:
     }
 
 private:
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    // Whether the file at `path` holds just what `produce` gives, compared
+    // as it comes.
+    static bool holds(const fs::path& path, const Produce& produce) {
+        // A feed of every event may outgrow any one data file.
+        const platform::FileDescriptor fd = platform::openToRead(path, 16 * platform::kLargestFile);
+        if (!fd) return false;
+        bool same = true;
+        std::uint64_t at = 0;
+        std::string old;
+        produce([&](const std::string& piece) {
+            if (!same) return;
+            old.resize(piece.size());
+            same = platform::readAt(fd.get(), at, old.data(), old.size(), path.filename().string()) == piece.size() &&
+                   old == piece;
+            at += piece.size();
+        });
+        char more = 0;
+        return same && platform::readAt(fd.get(), at, &more, 1, path.filename().string()) == 0;
+    }
+
     fs::path dir_;
     platform::Faults faults_;
     platform::Disk disk_;
@@ -103,20 +144,31 @@ std::string feedName(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
-                                    const fs::path& dir) {
-    std::map<std::string, std::vector<Entry>> byRoom;
-    std::map<std::string, std::vector<Entry>> byPerson;
-    for (const std::string& room : rooms) byRoom[room];
-    for (const Entry& e : entries) {
-        byRoom[e.room].push_back(e);
-        byPerson[e.lastName].push_back(e);
+std::vector<std::string> writeFeeds(const Selection& selection, const fs::path& dir) {
+    std::map<std::string, std::vector<std::size_t>> byRoom;
+    std::map<std::string, std::vector<std::size_t>> byPerson;
+    for (const std::string& room : selection.rooms()) byRoom[room];
+    for (std::size_t i = 0; i < selection.size(); ++i) {
+        const Entry e = selection.entry(i);
+        byRoom[e.room].push_back(i);
+        byPerson[e.lastName].push_back(i);
     }
+    const IcsFrame frame = icsFrame();
+    // A calendar of these events of the selection, an event at a time.
+    auto calendarOf = [&](const std::vector<std::size_t>* events) -> Produce {
+        return [&frame, &selection, events](const Emit& emit) {
+            emit(frame.head);
+            const std::size_t count = events ? events->size() : selection.size();
+            for (std::size_t k = 0; k < count; ++k) emit(icsEvent(selection.entry(events ? (*events)[k] : k)));
+            emit(frame.tail);
+        };
+    };
     FeedWriter feeds(dir);
-    feeds.write("all.ics", toIcs(entries));
-    for (const auto& [room, its] : byRoom) feeds.write("room-" + feedName(room) + ".ics", toIcs(its));
-    for (const auto& [person, its] : byPerson) feeds.write("person-" + feedName(person) + ".ics", toIcs(its));
-    for (const std::string& name : feeds.others()) feeds.write(name, toIcs({}));
+    feeds.write("all.ics", calendarOf(nullptr));
+    for (const auto& [room, its] : byRoom) feeds.write("room-" + feedName(room) + ".ics", calendarOf(&its));
+    for (const auto& [person, its] : byPerson) feeds.write("person-" + feedName(person) + ".ics", calendarOf(&its));
+    const std::vector<std::size_t> none;
+    for (const std::string& name : feeds.others()) feeds.write(name, calendarOf(&none));
     return feeds.finish();
 }
 

@@ -16,15 +16,14 @@ namespace exporter {
 // one.
 std::string feedName(const std::string& text);
 
-// Writes the feeds of `entries` into `dir`; `rooms` are the catalogue's, so
-// that a room without events has its (empty) calendar too. A feed left
-// from an earlier run that has no events now is emptied, not removed, so a
-// subscriber sees its events go. Each file is written beside and renamed
-// over the old one, and left as it is when nothing changed. An entry of a
-// feed's name that is not a regular file of this account's (a link, a pipe,
-// another account's file) is left alone: its name is returned. Throws
-// platform::Failure.
-std::vector<std::string> writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string>& rooms,
-                                    const std::filesystem::path& dir);
+// Writes the feeds of the selection into `dir`, each as it goes; the
+// catalogue's rooms each get one, so that a room without events has its
+// (empty) calendar too. A feed left from an earlier run that has no events
+// now is emptied, not removed, so a subscriber sees its events go. Each
+// file is written beside and renamed over the old one, and left as it is
+// when nothing changed. An entry of a feed's name that is not a regular
+// file of this account's (a link, a pipe, another account's file) is left
+// alone: its name is returned. Throws platform::Failure.
+std::vector<std::string> writeFeeds(const Selection& selection, const std::filesystem::path& dir);
 
 }  // namespace exporter

@@ -56,27 +56,47 @@ std::string uidOf(const Entry& e) {
     return text;
 }
 
-std::string toIcs(const std::vector<Entry>& entries) {
+namespace {
+
+std::string serialised(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    std::string out = text;
+    icalmemory_free_buffer(text);
+    return out;
+}
+
+}  // namespace
+
+IcsFrame icsFrame() {
     std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     const std::string prodid = std::string("-//Talvero//Talvero ") + cli::kVersion + "//EN";
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.c_str()));
-    for (const Entry& e : entries) {
-        icalcomponent* event = icalcomponent_new_vevent();
-        icalcomponent_add_property(event, icalproperty_new_uid(uidOf(e).c_str()));
-        const icaltimetype dtstamp = icaltime_from_string((e.dateMade + "T000000Z").c_str());
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(floating(slotTime(e.date, e.span.first))));
-        icalcomponent_add_property(event, icalproperty_new_dtend(floating(slotTime(e.date, e.span.end))));
-        if (!e.room.empty()) icalcomponent_add_property(event, icalproperty_new_location(e.room.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_summary(summary(e).c_str()));
-        icalcomponent_add_property(event, icalproperty_new_description(person(e).c_str()));
-        icalcomponent_add_component(calendar.get(), event);
-    }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    std::string out = text;
-    icalmemory_free_buffer(text);
-    return out;
+    // libical writes the calendar's own lines, then its events, then the
+    // END line: the events go between the two halves.
+    const std::string whole = serialised(calendar.get());
+    const std::size_t end = whole.rfind("END:VCALENDAR");
+    return {whole.substr(0, end), whole.substr(end)};
+}
+
+std::string icsEvent(const Entry& e) {
+    std::unique_ptr<icalcomponent, ComponentFree> event(icalcomponent_new_vevent());
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(uidOf(e).c_str()));
+    const icaltimetype dtstamp = icaltime_from_string((e.dateMade + "T000000Z").c_str());
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(floating(slotTime(e.date, e.span.first))));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtend(floating(slotTime(e.date, e.span.end))));
+    if (!e.room.empty()) icalcomponent_add_property(event.get(), icalproperty_new_location(e.room.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_summary(summary(e).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_description(person(e).c_str()));
+    return serialised(event.get());
+}
+
+std::string toIcs(const std::vector<Entry>& entries) {
+    const IcsFrame frame = icsFrame();
+    std::string out = frame.head;
+    for (const Entry& e : entries) out += icsEvent(e);
+    return out + frame.tail;
 }
 
 }  // namespace exporter

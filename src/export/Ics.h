@@ -13,6 +13,15 @@ namespace exporter {
 
 std::string toIcs(const std::vector<Entry>& entries);
 
+// The same an event at a time, for a writer that writes as it goes: the
+// calendar's head, each event's VEVENT, then the tail.
+struct IcsFrame {
+    std::string head;
+    std::string tail;
+};
+IcsFrame icsFrame();
+std::string icsEvent(const Entry& entry);
+
 // The same event gets the same UID in every export: it is made of the
 // event's record number, date, start, room and last name.
 std::string uidOf(const Entry& entry);

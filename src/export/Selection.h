@@ -1,12 +1,15 @@
 #pragma once
 // The events that an export writes, with their booking's person, in the
 // order of date, start, room and record.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "export/Export.h"
-#include "snapshot/Snapshot.h"
+#include "snapshot/Chains.h"
+#include "snapshot/Missing.h"
+#include "snapshot/Source.h"
 #include "time/EventSpan.h"
 
 namespace exporter {
@@ -24,10 +27,42 @@ struct Entry {
     std::string dateMade;  // YYYYMMDD: the booking's DateMade, or the event's date when that is none
 };
 
-// Events in use that pass the filter. One that no booking's chain holds, or
-// whose date or times name no span, is left out, and `skipped` is told its
-// record number and why.
-std::vector<Entry> selectEvents(const snapshot::Snapshot& s, const Filter& filter,
-                                const std::function<void(int record, const std::string& why)>& skipped);
+using Skipped = std::function<void(int record, const std::string& why)>;
+
+// The events in use that pass the filter, chosen as the files are read.
+// Only BOOKING.DAT and EVENT.DAT are kept; an Entry is made when it is
+// asked for, so that a writer can write each as it goes. An event that no
+// booking's chain holds, or whose date or times name no span, is left out,
+// and `skipped` is told its record number and why.
+class Selection {
+public:
+    // Throws snapshot::ReadError.
+    Selection(const snapshot::Source& source, const Filter& filter, const Skipped& skipped);
+
+    // Files missing that the others need: a damaged set, whose events
+    // cannot all be told.
+    const std::vector<snapshot::MissingFile>& missing() const { return missing_; }
+    std::size_t size() const { return chosen_.size(); }
+    // The i-th event in order.
+    Entry entry(std::size_t i) const;
+    // The room numbers of the catalogue in file order (UTF-8, trimmed).
+    const std::vector<std::string>& rooms() const { return rooms_; }
+
+private:
+    struct Chosen {
+        int record;
+        int owner;
+        SlotSpan span;
+        std::string room;  // UTF-8, as it sorts
+    };
+
+    snapshot::BookingFiles files_;
+    std::vector<Chosen> chosen_;
+    std::vector<std::string> rooms_;
+    std::vector<snapshot::MissingFile> missing_;
+};
+
+// Every entry of a selection at once, for a few events.
+std::vector<Entry> selectEvents(const snapshot::Source& source, const Filter& filter, const Skipped& skipped);
 
 }  // namespace exporter

@@ -29,6 +29,37 @@ constexpr std::array<char32_t, 256> kTable = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Each byte's character as UTF-8: every one of them takes at most three bytes.
+struct Utf8Char {
+    std::array<char, 3> bytes{};
+    std::size_t length = 0;
+};
+
+constexpr Utf8Char encoded(char32_t cp) {
+    Utf8Char c;
+    if (cp < 0x80) {
+        c.bytes = {static_cast<char>(cp)};
+        c.length = 1;
+    } else if (cp < 0x800) {
+        c.bytes = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        c.length = 2;
+    } else {
+        c.bytes = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (cp & 0x3F))};
+        c.length = 3;
+    }
+    return c;
+}
+
+constexpr std::array<Utf8Char, 256> kUtf8 = [] {
+    std::array<Utf8Char, 256> table{};
+    for (std::size_t b = 0; b < 256; ++b) table[b] = encoded(kTable[b]);
+    return table;
+}();
+
+// Printable ASCII stands for itself.
+constexpr bool plainAscii(char c) { return c >= 0x20 && c < 0x7F; }
+
 const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
     static const auto table = [] {
         std::unordered_map<char32_t, std::uint8_t> m;
@@ -45,30 +76,24 @@ const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
 
 char32_t cp437ToCodePoint(std::uint8_t byte) { return kTable[byte]; }
 
-std::string utf8Encode(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+void appendUtf8(std::string& out, std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of plain ASCII, most of any text, go over in one piece.
+        std::size_t run = i;
+        while (run < bytes.size() && plainAscii(bytes[run])) ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run == bytes.size()) break;
+        const Utf8Char& c = kUtf8[static_cast<std::uint8_t>(bytes[run])];
+        out.append(c.bytes.data(), c.length);
+        i = run + 1;
     }
-    return out;
 }
 
 std::string cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) out += utf8Encode(kTable[static_cast<std::uint8_t>(c)]);
+    appendUtf8(out, bytes);
     return out;
 }
 

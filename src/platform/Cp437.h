@@ -13,10 +13,10 @@ namespace platform {
 char32_t cp437ToCodePoint(std::uint8_t byte);
 // The bytes as UTF-8 text.
 std::string cp437ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void appendUtf8(std::string& out, std::string_view bytes);
 // The byte of a character; nullopt when the character set has none.
 std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint);
-// A code point as UTF-8.
-std::string utf8Encode(char32_t codePoint);
 // UTF-8 text (what another program says) as bytes of the set; a character
 // the set lacks, or a byte that is no UTF-8, becomes '?'.
 std::string utf8ToCp437(std::string_view text);

@@ -26,12 +26,14 @@ namespace {
 
 // Line ends (CR LF) stay as they are; every other byte, a lone CR or LF
 // too, becomes its code page 437 character in UTF-8.
-std::string printable(const std::string& text) {
+std::string printable(std::string_view text) {
     std::string out;
+    // Most of a report is plain ASCII, which stays one byte a character.
+    out.reserve(text.size() + text.size() / 8);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find("\r\n", start), text.size());
-        out += cp437ToUtf8(std::string_view(text).substr(start, end - start));
+        appendUtf8(out, text.substr(start, end - start));
         if (end < text.size()) out += "\r\n";
         start = end + 2;
     }

@@ -16,45 +16,39 @@
 
 namespace {
 
+const std::string kIndent(21, ' ');
+
 // The lines of one room: number, size cut to 5 and two properties, then
 // the remaining properties two to a line, then two empty lines.
-std::string roomLines(const RoomDescriptionRecord& room) {
-    const std::string indent(21, ' ');
-    std::string text = "| # " +
-                       inReport(room.RoomNo.str() + "| " + room.RoomSize.str().substr(0, 5) + "|" +
-                                room.Property1.str() + "|" + room.Property2.str()) +
-                       kCrLf;
+void appendRoomLines(std::string& text, const RoomDescriptionRecord& room) {
+    appendReportLine(text, {"| # ", room.RoomNo.view(), "| ", room.RoomSize.view().substr(0, 5), "|",
+                            room.Property1.view(), "|", room.Property2.view()});
     if (!room.Property3.isBlank()) {
-        text += indent + "|" + inReport(room.Property3.str() + "|" + room.Property4.str()) + kCrLf;
+        appendReportLine(text, {kIndent, "|", room.Property3.view(), "|", room.Property4.view()});
     }
-    if (!room.Property5.isBlank()) text += indent + "|" + inReport(room.Property5.str()) + "|" + kCrLf;
-    return text + kCrLf + kCrLf;
+    if (!room.Property5.isBlank()) appendReportLine(text, {kIndent, "|", room.Property5.view(), "|"});
+    text += "\r\n\r\n";
 }
 
 }  // namespace
 
 std::string roomCatalogue(Context& ctx) {
-    // Free records are kept for now: they sort as 0, like every number that
-    // does not start with a digit, and are skipped when listed.
-    struct Entry {
-        RoomDescriptionRecord room;
-        double number;  // the sort key, read once
-    };
-    std::vector<Entry> rooms;
-    underLock(ctx, DataLock::Mode::Shared, [&] {
-        rooms.clear();
-        scanRecords(ctx, kRoomIn, [&](int) {
-            rooms.push_back({ctx.store.room, numericValue(ctx.store.room.RoomNo.str())});
-            return true;
-        });
-    });
-    // Stable, so rooms of equal value keep their file order.
-    std::stable_sort(rooms.begin(), rooms.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    std::vector<RoomDescriptionRecord> rooms;
+    underLock(ctx, DataLock::Mode::Shared, [&] { rooms = readAllRecords<RoomDescriptionRecord>(ctx, kRoomIn); });
+    // The rooms in the order of their numbers' values, equal values in file
+    // order: the sort moves small pairs, not whole records. Free records
+    // are left out rather than sorted, as they would be skipped when listed.
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(rooms.size());
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (!rooms[i].RoomNo.isBlank()) order.emplace_back(numericValue(rooms[i].RoomNo.view()), i);
+    }
+    std::sort(order.begin(), order.end());
 
     std::string text;
-    for (const Entry& entry : rooms) {
-        if (!entry.room.RoomNo.isBlank()) text += roomLines(entry.room);
-    }
+    // A room takes one line and two empty ones, most rooms no more.
+    text.reserve(rooms.size() * 80);
+    for (const auto& [number, i] : order) appendRoomLines(text, rooms[i]);
     return text;
 }
 

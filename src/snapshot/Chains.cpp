@@ -10,7 +10,7 @@ std::string num(int n) { return std::to_string(n); }
 
 // Follows one booking's chain. EventCount is compared only with a chain
 // that ends at a NextRec of 0: a broken one has been reported already.
-void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
+void walkOne(const BookingFiles& s, int b, Chains& chains, const Report& report) {
     const int eventCount = static_cast<int>(s.events.size());
     // Where the link being followed is stored: the booking, then each event.
     DataFile linkFile = DataFile::Booking;
@@ -41,7 +41,7 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
         }
         ++k;
         chains.owner[static_cast<std::size_t>(r)] = b;
-        chains.eventsOf[static_cast<std::size_t>(b)].push_back(r);
+        ++chains.held[static_cast<std::size_t>(b)];
         if (e.PrevRec != expectedPrev) {
             report({DataFile::Event, r,
                     "PrevRec " + num(e.PrevRec) + ", but it " +
@@ -69,12 +69,23 @@ void walkOne(const Snapshot& s, int b, Chains& chains, const Report& report) {
     }
 }
 
+template <typename Record>
+std::vector<Record> decoded(const Source& source, DataFile file) {
+    std::vector<Record> out;
+    source.forEachRecord(file, [&](int, std::string_view bytes) { out.push_back(Record::decode(std::string(bytes))); });
+    return out;
+}
+
 }  // namespace
 
-Chains walkChains(const Snapshot& s, const Report& report) {
+BookingFiles readBookingFiles(const Source& source) {
+    return {decoded<BookingRecord>(source, DataFile::Booking), decoded<EventRecord>(source, DataFile::Event)};
+}
+
+Chains walkChains(const BookingFiles& s, const Report& report) {
     Chains chains;
     chains.owner.assign(s.events.size() + 1, 0);
-    chains.eventsOf.assign(s.bookings.size() + 1, {});
+    chains.held.assign(s.bookings.size() + 1, 0);
     for (std::size_t b = 1; b <= s.bookings.size(); ++b) {
         if (!s.bookings[b - 1].isFree()) walkOne(s, static_cast<int>(b), chains, report);
     }

@@ -4,12 +4,12 @@
 
 namespace snapshot {
 
-std::optional<FileBytes> readDataDir(const std::filesystem::path& dataDir, std::ostream& err) {
+std::optional<Source> readDataDir(const std::filesystem::path& dataDir, std::ostream& err) {
     try {
-        FileBytes bytes = readFiles(dataDir);
+        Source source = Source::ofDirectory(dataDir);
         // A change cut off between its renames may have every file waiting
         // as NAME.old: its journal tells what they are.
-        if (!holdsNoDataFiles(bytes) || bytes.journalState == platform::JournalState::Hot) return bytes;
+        if (!source.holdsNoDataFiles() || source.journalState() == platform::JournalState::Hot) return source;
         err << "talvero: " << platform::shownPath(dataDir).string() << " holds no Talvero data files\n";
     } catch (const ReadError& e) {
         err << "talvero: " << e.what() << '\n';

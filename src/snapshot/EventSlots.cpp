@@ -36,8 +36,8 @@ std::string_view slotCell(const RoomScheduleRecord& record, int slot) {
     return std::string_view(record.SlotData.data() + 6 * (slot - 1), 6);
 }
 
-std::optional<SlotSpan> slotsOf(const Snapshot& s, const Chains& chains, int r) {
-    const EventRecord& e = s.events[static_cast<std::size_t>(r - 1)];
+std::optional<SlotSpan> slotsOf(const BookingFiles& f, const Chains& chains, int r, double noonHolder) {
+    const EventRecord& e = f.events[static_cast<std::size_t>(r - 1)];
     const std::string start = e.StartTime.str();
     const std::string end = e.EndTime.str();
     if (!isTimeOfDay(start) || !isTimeOfDay(end)) return std::nullopt;
@@ -45,17 +45,19 @@ std::optional<SlotSpan> slotsOf(const Snapshot& s, const Chains& chains, int r) 
     // other events here starts at noon.
     auto heldFromNoon = [&] {
         const int b = chains.owner[static_cast<std::size_t>(r)];
-        if (b == 0 || e.SchedRec < 1 || e.SchedRec > static_cast<int>(s.schedules.size())) return false;
-        const RoomScheduleRecord& sched = s.schedules[static_cast<std::size_t>(e.SchedRec - 1)];
-        if (numericValue(slotCell(sched, kNoonSlot)) != b) return false;
-        for (int other : chains.eventsOf[static_cast<std::size_t>(b)]) {
-            const EventRecord& o = s.events[static_cast<std::size_t>(other - 1)];
+        if (b == 0 || noonHolder != b) return false;
+        int other = f.bookings[static_cast<std::size_t>(b - 1)].FirstEventRec;
+        for (int k = 0; k < chains.held[static_cast<std::size_t>(b)]; ++k) {
+            const EventRecord& o = f.events[static_cast<std::size_t>(other - 1)];
             if (other != r && o.SchedRec == e.SchedRec && o.StartTime == "12:00p") return false;
+            other = o.NextRec;
         }
         return true;
     };
     return eventSpan(start, end, heldFromNoon);
 }
+
+double noonHolder(const RoomScheduleRecord& record) { return numericValue(slotCell(record, kNoonSlot)); }
 
 std::string clockAt(int slot) {
     const int minutes = (slot + 1) * 30;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "snapshot/Chains.h"
-#include "snapshot/Snapshot.h"
 #include "time/EventSpan.h"
 
 namespace snapshot {
@@ -20,9 +19,12 @@ bool isTimeOfDay(std::string_view time);
 std::string_view slotCell(const RoomScheduleRecord& record, int slot);
 
 // The slots of event `r` (1-based), its end told from noon and midnight by
-// its booking's slots; nullopt when its times are not times of day or name
-// no span.
-std::optional<SlotSpan> slotsOf(const Snapshot& s, const Chains& chains, int r);
+// its booking's slots: `noonHolder` is what the noon cell of its schedule
+// record holds (0 when it names none). nullopt when its times are not
+// times of day or name no span.
+std::optional<SlotSpan> slotsOf(const BookingFiles& f, const Chains& chains, int r, double noonHolder);
+// The booking number in a schedule record's noon cell, as slotsOf takes it.
+double noonHolder(const RoomScheduleRecord& record);
 
 // The clock time at which slot `slot` begins, 24-hour "HH:MM"; slot 47 is
 // "24:00".

@@ -1,18 +1,16 @@
 #pragma once
-// The five data files read whole into memory, straight from the disk and
-// read-only: the store's channels would create a missing file. Used by the
-// check and the export, which look at every record at once.
-#include <array>
+// The data files as check and export name them, and their bytes as held in
+// memory (a test's files; snapshot/Source.h reads them from the disk).
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/JournalRecovery.h"
 #include "platform/SafeOpen.h"
-#include "store/Records.h"
 
 namespace snapshot {
 
@@ -21,6 +19,9 @@ enum class DataFile { Booking, Event, Schedule, Room, Property, Journal };
 
 // The DOS name of a file: "BOOKING.DAT", ..., "TALVERO.JNL".
 const char* fileName(DataFile file);
+// The length of a record file's records; 0 for the property list and the
+// journal.
+std::size_t recordLength(DataFile file);
 
 // The bytes of the files as they are on the disk (nullopt for a missing file).
 struct FileBytes {
@@ -36,29 +37,6 @@ struct FileBytes {
     platform::JournalState journalState = platform::JournalState::None;
 };
 
-// The files hold no data as the screens tell it (store/DataSet.h): no
-// property list, and no record file with anything in it.
-bool holdsNoDataFiles(const FileBytes& bytes);
-
-// Record n of a file is element n - 1. A partial record at the end of a
-// record file is not among them; its length is kept.
-struct Snapshot {
-    std::vector<BookingRecord> bookings;
-    std::vector<EventRecord> events;
-    std::vector<RoomScheduleRecord> schedules;
-    std::vector<RoomDescriptionRecord> rooms;
-    // Bytes after the last whole record, for BOOKING.DAT to ROOMDSCR.DAT.
-    std::array<std::size_t, 4> partialTail{};
-    // Which files exist, by DataFile from Booking to Property.
-    std::array<bool, 5> present{};
-    std::string propertyText;
-    std::optional<std::string> journal;
-    std::vector<std::string> leftovers;
-    platform::JournalState journalState = platform::JournalState::None;
-};
-
-Snapshot decode(const FileBytes& bytes);
-
 // A file that exists but cannot be read.
 struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -69,10 +47,5 @@ struct ReadError : std::runtime_error {
 // `largest`.
 std::optional<std::string> readIfThere(const std::filesystem::path& path, const std::string& name,
                                        std::uint64_t largest = platform::kLargestFile);
-
-// Reads the files of the data directory (names in any case). Writes and
-// creates nothing. Throws ReadError.
-FileBytes readFiles(const std::filesystem::path& dataDir);
-Snapshot readSnapshot(const std::filesystem::path& dataDir);
 
 }  // namespace snapshot

@@ -22,6 +22,7 @@ public:
         std::copy_n(text.begin(), std::min(N, text.size()), bytes_.begin());
     }
     std::string str() const { return std::string(bytes_.begin(), bytes_.end()); }
+    std::string_view view() const { return {bytes_.data(), N}; }
     bool isBlank() const {
         return std::all_of(bytes_.begin(), bytes_.end(), [](char c) { return c == ' '; });
     }

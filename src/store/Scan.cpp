@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/ErrorCodes.h"
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/DataFiles.h"
+#include "store/Errors.h"
+#include "store/OpenFiles.h"
 #include "store/Records.h"
 
 namespace {
@@ -45,6 +48,40 @@ ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit) {
 ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit) {
     return scan(ctx, readChannel, first, true, visit);
 }
+
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx, int readChannel) {
+    std::vector<Record> records;
+    if (!recordChannel(readChannel)) return records;
+    const RecordFileProcs file = recordFileProcs(readChannel);
+    ctx.store.IoOperationCode = file.ioCode;
+    openFile(ctx, readChannel);
+    ctx.store.IoDirection = Direction::Read;
+    errHandler(ctx, [&] {
+        records.clear();
+        platform::RecordFile* opened =
+            ctx.store.channels->slots.at(static_cast<std::size_t>(readChannel)).records.get();
+        if (!opened)
+            platform::fail(platform::kBadFileMode, "channel " + std::to_string(readChannel) + " not random access");
+        std::string bytes;
+        for (int r = 1; r <= kMaxRecordNo && opened->read(static_cast<std::int16_t>(r), bytes); ++r)
+            records.push_back(Record::decode(bytes));
+    });
+    // The read past the end that ends a scan.
+    const int pastEnd = static_cast<int>(records.size()) + 1;
+    if (pastEnd <= kMaxRecordNo) {
+        ctx.store.RecordNo = static_cast<std::int16_t>(pastEnd);
+        file.read(ctx, ctx.store.RecordNo);
+    } else {
+        file.clearBuffer(ctx);
+    }
+    return records;
+}
+
+template std::vector<BookingRecord> readAllRecords<BookingRecord>(Context&, int);
+template std::vector<EventRecord> readAllRecords<EventRecord>(Context&, int);
+template std::vector<RoomScheduleRecord> readAllRecords<RoomScheduleRecord>(Context&, int);
+template std::vector<RoomDescriptionRecord> readAllRecords<RoomDescriptionRecord>(Context&, int);
 
 int firstFreeRecord(Context& ctx, int readChannel) {
     if (!recordChannel(readChannel)) return 0;

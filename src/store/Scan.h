@@ -33,6 +33,14 @@ ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit);
 // beyond kMaxRecordNo reads as past the end.
 ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit);
 
+// Every record of the file of a read channel (1, 3, 5 or 7), from record 1
+// to the last, read in one go through the channel, which is left as a
+// scan leaves it: at the end, the buffer zero-filled. For a view that wants
+// them all: a failure is handled once for the whole read, and a retry
+// reads the file again from its start.
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx, int readChannel);
+
 // The allocation rule of the record files: the first free record counting
 // from 1, else the one after the last. The buffer then holds that record
 // (zero-filled past the end). Above kMaxRecordNo when the file has no free

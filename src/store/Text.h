@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers for screen texts and record fields.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,6 @@ bool isBlank(std::string_view text);
 // inside the fields the LFs go first, so that each shows as its symbol, in
 // the fields' own width, instead of ending the line.
 std::string inReport(std::string field);
+// The pieces appended to `out` as inReport shows them, then CR LF: one line
+// of a report, built without a text for each piece.
+void appendReportLine(std::string& out, std::initializer_list<std::string_view> pieces);

@@ -1,7 +1,6 @@
 // USER EVENTS: every booking of one person, each with its events, on
 // screen and on paper.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "store/Channels.h"
@@ -19,78 +18,77 @@ namespace {
 const std::string kBlankLine = " \r\n";
 const std::string kHeading = "          ** DATE **       ** ROOM NO **        ** TIMES **        ";
 const std::string kClosing = std::string(20, ' ') + std::string(30, '_') + std::string(23, ' ');
+// The closing line's end and the three empty lines after it.
+const std::string kClosingEnd = "\r\n\r\n\r\n\r\n";
+const std::string kEventIndent(11, ' ');
+const std::string kTimesIndent(6, ' ');
 
-std::string bookingLine(const BookingRecord& b) {
-    return inReport(b.Initials.str() + " " + b.LastName.str() + " " + b.PhoneNo.str() + " " + b.Notes.str() + " " +
-                    b.DateMade.str()) +
-           kCrLf;
+void appendBookingLine(std::string& out, const BookingRecord& b) {
+    appendReportLine(out, {b.Initials.view(), " ", b.LastName.view(), " ", b.PhoneNo.view(), " ", b.Notes.view(), " ",
+                           b.DateMade.view()});
 }
 
-std::string eventLine(Context& ctx, const EventRecord& e) {
-    return inReport(std::string(11, ' ') + e.EventDate.str() + std::string(11, ' ') + e.RoomNo.str() +
-                    std::string(6, ' ') + e.StartTime.str() + " - " + fixEndTm(ctx, e.EndTime.str())) +
-           kCrLf;
+void appendEventLine(Context& ctx, std::string& out, const EventRecord& e) {
+    const std::string end = fixEndTm(ctx, e.EndTime.str());
+    appendReportLine(out, {kEventIndent, e.EventDate.view(), kEventIndent, e.RoomNo.view(), kTimesIndent,
+                           e.StartTime.view(), " - ", end});
 }
 
-const EventRecord& readEventRecord(Context& ctx, std::int16_t recordNo) {
-    ctx.store.IoOperationCode = kIoEvent;
-    ctx.store.RecordNo = recordNo;
-    readEvent(ctx, ctx.store.RecordNo);
-    return ctx.store.event;
-}
-
-// A booking of the person and the date it was made.
+// A booking of the person, as the scan read it.
 struct UserBooking {
     std::int16_t recordNo = 0;
-    std::string DateMade;
+    BookingRecord record;
+    double made = 0;  // numericValue of DateMade: the sort key, read once
 };
 
 // The person's bookings, ordered by DateMade (equal dates in file order).
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
-    struct Found {
-        UserBooking booking;
-        double made;  // the sort key, read once
-    };
-    std::vector<Found> found;
-    scanRecords(ctx, kBookingIn, [&](int r) {
-        const BookingRecord& b = ctx.store.booking;
+    std::vector<UserBooking> found;
+    const std::vector<BookingRecord> all = readAllRecords<BookingRecord>(ctx, kBookingIn);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const BookingRecord& b = all[i];
         if (b.LastName == name && b.Initials == inits)
-            found.push_back({{static_cast<std::int16_t>(r), b.DateMade.str()}, numericValue(b.DateMade.str())});
-        return true;
-    });
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.made < b.made; });
-    std::vector<UserBooking> list;
-    for (Found& f : found) list.push_back(std::move(f.booking));
-    return list;
+            found.push_back({static_cast<std::int16_t>(i + 1), b, numericValue(b.DateMade.str())});
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const UserBooking& a, const UserBooking& b) { return a.made < b.made; });
+    return found;
 }
 
-// The events block of `booking`, read through the read channel of
-// EVENT.DAT, which the caller has opened.
-std::string procEvnts(Context& ctx, const BookingRecord& booking) {
-    std::string block = kBlankLine + kHeading + kCrLf + kBlankLine;
+// Record `r` as a read of it gives it: zero-filled past the end.
+const EventRecord& eventAt(const std::vector<EventRecord>& events, std::int16_t r) {
+    static const EventRecord pastEnd;
+    return r >= 1 && static_cast<std::size_t>(r) <= events.size() ? events[static_cast<std::size_t>(r - 1)] : pastEnd;
+}
+
+// Appends the events block of `booking`.
+void procEvnts(Context& ctx, std::string& out, const BookingRecord& booking, const std::vector<EventRecord>& events) {
+    out += kBlankLine;
+    out += kHeading;
+    out += kCrLf;
+    out += kBlankLine;
     const int n = booking.EventCount;
     const std::int16_t first = booking.FirstEventRec;
     if (n > 1) {
         struct Noted {
-            std::int16_t recordNo;
+            const EventRecord* event;
             double date;
         };
-        std::vector<Noted> events;
+        std::vector<Noted> chain;
         // A damaged chain ends at a link to no record rather than at a read
         // of record 0.
         std::int16_t r = first;
         for (int k = 0; k < n && r > 0; ++k) {
-            const EventRecord& e = readEventRecord(ctx, r);
-            events.push_back({r, numericValue(e.EventDate.str())});
+            const EventRecord& e = eventAt(events, r);
+            chain.push_back({&e, numericValue(e.EventDate.str())});
             r = e.NextRec;
         }
-        std::stable_sort(events.begin(), events.end(), [](const Noted& x, const Noted& y) { return x.date < y.date; });
-        for (const Noted& e : events) block += eventLine(ctx, readEventRecord(ctx, e.recordNo));
+        std::stable_sort(chain.begin(), chain.end(), [](const Noted& x, const Noted& y) { return x.date < y.date; });
+        for (const Noted& e : chain) appendEventLine(ctx, out, *e.event);
     } else if (first > 0) {
-        block += eventLine(ctx, readEventRecord(ctx, first));
+        appendEventLine(ctx, out, eventAt(events, first));
     }
     ctx.shared.ErrorProcName = "procEvnts.bas";
-    return block;
 }
 
 }  // namespace
@@ -100,21 +98,18 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
     underLock(ctx, DataLock::Mode::Shared, [&] {
         made = UserReport{};  // a retry reads afresh
         const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
-        // Both files stay open for the whole report rather than being opened
-        // again for each booking: one person may have thousands.
-        ctx.store.IoOperationCode = kIoBooking;
-        openFile(ctx, kBookingIn);
-        ctx.store.IoOperationCode = kIoEvent;
-        openFileAs(ctx, kEventIn, "EVENT.DAT", true);
+        if (bookings.empty()) return;
+        // EVENT.DAT in one read: a person may hold thousands of bookings,
+        // and a read of each event on its own costs more than reading all.
+        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx, kEventIn);
         for (const UserBooking& entry : bookings) {
-            ctx.store.IoOperationCode = kIoBooking;
-            ctx.store.RecordNo = entry.recordNo;
-            readBooking(ctx, ctx.store.RecordNo);
             ++made.bookings;
-            made.text += bookingLine(ctx.store.booking);
-            made.text += procEvnts(ctx, ctx.store.booking);
+            appendBookingLine(made.text, entry.record);
+            procEvnts(ctx, made.text, entry.record, events);
             made.shownLength = made.text.size();
-            made.text += kBlankLine + kClosing + kCrLf + kCrLf + kCrLf + kCrLf;
+            made.text += kBlankLine;
+            made.text += kClosing;
+            made.text += kClosingEnd;
         }
     });
     return made;

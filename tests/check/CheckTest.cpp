@@ -37,7 +37,8 @@ DataSet soundData() {
 
 std::vector<std::string> problems(const DataSet& d) {
     std::vector<std::string> lines;
-    for (const auto& f : check::findProblems(snapshot::decode(d.bytes()))) lines.push_back(snapshot::describe(f));
+    for (const auto& f : check::findProblems(snapshot::Source::ofBytes(d.bytes())))
+        lines.push_back(snapshot::describe(f));
     return lines;
 }
 
@@ -299,7 +300,7 @@ TEST(Check, SurvivesNoise) {
     for (int round = 0; round < 200; ++round) {
         const snapshot::FileBytes bytes{
             noise(6, 63), noise(6, 43), noise(3, 354), noise(3, 130), noise(3, 24), noise(1, 40), {}};
-        EXPECT_NO_THROW(check::findProblems(snapshot::decode(bytes)));
+        EXPECT_NO_THROW(check::findProblems(snapshot::Source::ofBytes(bytes)));
     }
 }
 

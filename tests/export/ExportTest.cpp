@@ -35,9 +35,10 @@ DataSet week() {
 
 std::vector<exporter::Entry> select(const DataSet& d, const exporter::Filter& filter = {},
                                     std::vector<int>* skipped = nullptr) {
-    return exporter::selectEvents(snapshot::decode(d.bytes()), filter, [skipped](int record, const std::string&) {
-        if (skipped) skipped->push_back(record);
-    });
+    return exporter::selectEvents(snapshot::Source::ofBytes(d.bytes()), filter,
+                                  [skipped](int record, const std::string&) {
+                                      if (skipped) skipped->push_back(record);
+                                  });
 }
 
 std::vector<int> records(const std::vector<exporter::Entry>& entries) {

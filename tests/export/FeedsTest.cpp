@@ -143,6 +143,48 @@ TEST_F(Feeds, AnEntryThatIsNotAFeedOfOursIsLeftAlone) {
     EXPECT_EQ(parsedEvents(readBytes(feeds.path() / "room-102.ics")), 1);
 }
 
+// A file that the others need gone: no event may pass for deleted, so
+// nothing is written, the feeds as the run before left them, and the file
+// is named.
+TEST_F(Feeds, ADamagedSetLeavesTheFeedsAndWritesNothing) {
+    const struct {
+        snapshot::DataFile missing;
+        const char* said;
+    } cases[] = {
+        {snapshot::DataFile::Event,
+         "talvero: EVENT.DAT: the file is missing, but BOOKING.DAT holds 2 records in use\n"},
+        {snapshot::DataFile::Booking,
+         "talvero: BOOKING.DAT: the file is missing, but EVENT.DAT holds 3 records in use\n"},
+    };
+    rooms().writeTo(data.path());
+    ASSERT_EQ(run(), exporter::kExported);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(feeds.path()))
+        before[entry.path().filename().string()] = readBytes(entry.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(snapshot::fileName(c.missing));
+        rooms().writeTo(data.path());
+        fs::remove(data.path() / snapshot::fileName(c.missing));
+        err.str("");
+        EXPECT_EQ(run(), exporter::kFailed);
+        EXPECT_EQ(err.str(), std::string(c.said) + "talvero: nothing is exported (talvero check tells more)\n");
+        std::map<std::string, std::string> after;
+        for (const auto& entry : fs::directory_iterator(feeds.path()))
+            after[entry.path().filename().string()] = readBytes(entry.path());
+        EXPECT_EQ(after, before);
+
+        for (const exporter::Format format : {exporter::Format::Csv, exporter::Format::Ics}) {
+            exporter::Options options;
+            options.format = format;
+            std::ostringstream written;
+            std::ostringstream told;
+            EXPECT_EQ(exporter::runExport(options, data.path(), written, told), exporter::kFailed);
+            EXPECT_EQ(written.str(), "");
+            EXPECT_NE(told.str().find(c.said), std::string::npos) << told.str();
+        }
+    }
+}
+
 TEST_F(Feeds, AFeedDirectoryThatIsNotThereIsStatusTwo) {
     rooms().writeTo(data.path());
     fs::remove(feeds.path());

@@ -10,18 +10,13 @@
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "store/FailureCode.h"
+#include "support/OldJournal.h"
 #include "support/TestApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::JournalEntry;
-
-std::string u32(std::uint32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    return out;
-}
 
 platform::Journal twoEntries() {
     const JournalEntry patched{.kind = JournalEntry::Kind::Patched,
@@ -76,15 +71,6 @@ TEST(Journal, LayoutByteForByte) {
     const auto committed = platform::decodeJournal(bytes + zeros(4096 - bytes.size()) + record);
     ASSERT_TRUE(committed.has_value());
     EXPECT_TRUE(committed->committed);
-}
-
-// A journal in a layout of an earlier version, built by hand.
-std::string oldJournal(const char* magic, std::uint32_t count, const std::string& drives, const std::string& body) {
-    std::string header = std::string(magic) + u32(count) + u32(drives.empty() ? 0 : 1) +
-                         le(static_cast<unsigned char>(drives.size() + body.size()), 0) + zeros(6) +
-                         u32(platform::crc32(drives + body));
-    header += u32(platform::crc32(header));
-    return header + drives + body;
 }
 
 // The layouts of earlier versions read as they say; what they name in

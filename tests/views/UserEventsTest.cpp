@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixtures.h"
+#include "platform/ErrorCodes.h"
 #include "support/TestApp.h"
 #include "ui/EventLoop.h"
 #include "ui/QueueTerminal.h"
@@ -194,21 +195,32 @@ TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
 }
 
 // Line ends stored in a field show as their symbols, on the field's own
-// line, on screen and on paper.
+// line, on screen and on paper; in a run of them the LFs go first.
 TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
-    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", "Q\r\nA\nB\r", "19950312", "555-1234", 1, 1}));
+    t.writeFile("BOOKING.DAT", booking({"SMITH", "JB", "Q\r\r\n\nA\nB\r", "19950312", "555-1234", 1, 1}));
     t.writeFile("EVENT.DAT", event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}));
     show("SMITH", "JB");
-    const std::string line = "JB   SMITH           555-1234 Q\n\rA\nB\r                  19950312\r\n";
+    const std::string line = "JB   SMITH           555-1234 Q\n\n\r\rA\nB\r                19950312\r\n";
     EXPECT_EQ(t.app.screens.ReportText.substr(0, line.size()), line);
     EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
     t.act(f.cmdPrintVw.onClick);
-    const std::string symbols =
-        "\xe2\x97\x99\xe2\x99\xaa"
-        "A\xe2\x97\x99"
-        "B\xe2\x99\xaa";  // LF CR A LF B CR
-    const std::string printedLine = "555-1234 Q" + symbols + std::string(18, ' ') + "19950312\r\n";
+    const std::string lf = "\xe2\x97\x99";
+    const std::string cr = "\xe2\x99\xaa";
+    const std::string printedLine =
+        "555-1234 Q" + lf + lf + cr + cr + "A" + lf + "B" + cr + std::string(16, ' ') + "19950312\r\n";
     EXPECT_NE(t.printed().find(printedLine), std::string::npos) << t.printed();
+}
+
+// The events are read in one go: a read that fails among them is told for
+// EVENT.DAT, and no report is shown.
+TEST_F(UserEvents, AReadFailureOfAnEventIsReportedAsEventFile) {
+    writePeople();
+    t.faults.failFileAfter("EVENT.DAT", platform::kDeviceIoError, 2);
+    t.dialogs.expect("I/O error reading EVENT.DAT - hard drive.  Record error and contact technical support.",
+                     "WARNING", true);
+    show("SMITH", "JB");
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_FALSE(t.desktop.isFront(f));
 }
 
 TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
