@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/Disk.h"
 #include "platform/DosNames.h"
 #include "platform/Faults.h"
+#include "platform/FileStamp.h"
 #include "platform/JournalRecovery.h"
 #include "platform/LockFile.h"
 #include "platform/PendingFile.h"
@@ -90,12 +92,31 @@ public:
     PendingFile& touch(const std::filesystem::path& path) { return unit_.touch(path); }
     void inOwnUnit(const std::function<void()>& change) { unit_.inOwnUnit(change); }
     Faults& faults() { return faults_; }
+    // The stamp of a data file as the disk has it, through the descriptor
+    // held for reading it; nullopt when it is not on the disk, or the open
+    // unit makes it a new file.
+    std::optional<FileStamp> stamp(const std::string& dosName);
+    // What scans of a file read ahead, kept across opens of it while the
+    // files stay as they were read (the same generation).
+    ReadAhead& readAhead(const std::filesystem::path& path);
 
 private:
     OwnFolder dataFolder() const { return {dataDir(), true}; }
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
+
+    // Whether a file may be written, asked of the file system once a
+    // generation: the purge opens a file for writing at every record.
+    void requireWritable(const std::filesystem::path& path, const std::string& dosName);
+
+    struct Kept {
+        std::uint64_t generation = 0;
+        ReadAhead ahead;
+    };
+    // By path (its text: looked up at every record).
+    std::map<std::string, Kept, std::less<>> readAheads_;
+    std::map<std::string, std::uint64_t, std::less<>> writableSeen_;  // -> generation it was found writable in
 
     DosNames names_;
     Faults& faults_;
@@ -108,7 +129,9 @@ private:
 // An open record file. Record numbers start at 1.
 class RecordFile {
 public:
-    RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength);
+    // `seen`: the file as the open found it, good for this generation.
+    RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength,
+               const FileSystem::View& seen);
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -129,7 +152,6 @@ private:
     int recordLength_;
     FileSystem::View view_;
     std::uint64_t seen_ = 0;  // generation of view_
-    ReadAhead ahead_;
 };
 
 // A text file read item by item: one quoted or plain item per line.

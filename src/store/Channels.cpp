@@ -8,6 +8,7 @@
 #include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
+#include "store/RecordIndex.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -53,7 +54,9 @@ template <typename Record>
 void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record& buffer) {
     ctx.store.IoDirection = Direction::Write;
     noteWritten(ctx);
-    errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); });
+    if (errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); }) &&
+        slot(ctx, channel).dataFile)
+        noteRecordWritten(ctx, channel, recordNo);
 }
 
 }  // namespace
@@ -71,6 +74,7 @@ void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOth
         OpenChannels::Slot fresh;
         if (file.records()) {
             fresh.records = files.openRecords(name, file.recordLength, writing);
+            fresh.dataFile = name == file.name;
         } else if (writing) {
             fresh.output = files.openOutput(name);
         } else {

@@ -13,7 +13,8 @@ struct OpenChannels {
         std::unique_ptr<platform::RecordFile> records;
         std::unique_ptr<platform::TextInput> input;
         std::unique_ptr<platform::TextOutput> output;
-        bool pastEnd = false;  // the last record read went past the end
+        bool pastEnd = false;   // the last record read went past the end
+        bool dataFile = false;  // the channel's own data file, not a copy of it
         bool open() const { return records || input || output; }
         void close() { *this = Slot{}; }
     };
