@@ -20,8 +20,8 @@ struct FileStamp {
     bool settled = false;
 
     bool operator==(const FileStamp& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified == other.modified && changed == other.changed;
+        return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
+               changed == other.changed;
     }
 };
 

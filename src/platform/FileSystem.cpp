@@ -73,6 +73,15 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
     return std::make_unique<RecordFile>(*this, path, dosName, recordLength, generation() == seenIn ? seen : view(path));
 }
 
+bool FileSystem::reopen(RecordFile& file, bool forWriting) {
+    if (file.seen_ != generation()) return false;
+    const View& seen = file.view_;
+    if (seen.fd < 0 && !(seen.pending && seen.pending->present)) return false;
+    faults_.check(file.name_, Operation::Open);
+    if (forWriting && seen.fd >= 0) requireWritable(file.path_, file.name_);
+    return true;
+}
+
 void FileSystem::requireWritable(const fs::path& path, const std::string& dosName) {
     std::uint64_t& seen = writableSeen_[path.native()];
     if (seen == generation()) return;

@@ -52,6 +52,10 @@ public:
     // A random-access file of fixed-length records. A missing one is made
     // empty. `forWriting`: a file that cannot be written fails here.
     std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength, bool forWriting);
+    // Opens again a record file closed since, as openRecords would: false
+    // when the files may have changed since it was open (or it was not
+    // there), and it must be opened anew.
+    bool reopen(RecordFile& file, bool forWriting);
     // A text file to read; a missing file is failure 53.
     std::unique_ptr<TextInput> openInput(const std::string& dosName);
     // A text file to write, emptied (or made) on opening.
@@ -143,7 +147,10 @@ public:
     // changes nothing.
     void write(std::int16_t n, const std::string& bytes);
 
+    const std::string& dosName() const { return name_; }
+
 private:
+    friend class FileSystem;
     const FileSystem::View& current();
 
     FileSystem& files_;

@@ -19,6 +19,15 @@ struct OpenChannels {
         void close() { *this = Slot{}; }
     };
     std::array<Slot, 11> slots;  // by channel number
+    // The record files of closed channels, opened again cheaply while the
+    // files stay as they were (a scan, or the purge, opens one per record).
+    std::array<std::unique_ptr<platform::RecordFile>, 11> closed;
+
+    void close(std::size_t channel) {
+        Slot& s = slots.at(channel);
+        if (s.records) closed.at(channel) = std::move(s.records);
+        s.close();
+    }
 };
 
 void closeAll(Context& ctx);

@@ -1,17 +1,17 @@
 #include "store/RecordIndex.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <array>
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
 #include "store/Context.h"
-#include "store/FixedText.h"
 #include "store/DataFiles.h"
+#include "store/FixedText.h"
 #include "store/Records.h"
 
 struct RecordIndexes {
