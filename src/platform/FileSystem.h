@@ -158,7 +158,8 @@ private:
     std::string name_;
     int recordLength_;
     FileSystem::View view_;
-    std::uint64_t seen_ = 0;  // generation of view_
+    std::uint64_t seen_ = 0;  // generation of view_ and ahead_
+    ReadAhead* ahead_;        // the file system's, of this file
 };
 
 // A text file read item by item: one quoted or plain item per line.
