@@ -7,6 +7,7 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/Locked.h"
+#include "store/RecordIndex.h"
 #include "store/Scan.h"
 #include "store/Text.h"
 #include "store/Transaction.h"
@@ -120,20 +121,16 @@ namespace {
 
 void getEvnt(Context& ctx, BookingState& b) {
     const EventRecord& event = ctx.store.event;
+    const SharedState& s = ctx.shared;
     // Free records have blank keys, which a complete key never equals.
-    scanRecords(ctx, kEventIn, [&](int r) {
-        if (!(event.RoomNo == ctx.shared.KeyRoomNo && event.EventDate == ctx.shared.KeyDate &&
-              event.StartTime == ctx.shared.KeyStartTime)) {
-            ctx.shared.ErrorProcName = "getEvnt.bas";
-            return true;
-        }
-        b.CurEventRec = static_cast<std::int16_t>(r);
-        b.EventFound = true;
-        b.DelPrevLink = event.PrevRec;
-        b.DelNextLink = event.NextRec;
-        b.DelSeqNo = event.EventSeq;
-        return false;
-    });
+    const ScanStop stop = findKeyed(ctx, kEventIn, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
+    if (stop.recordNo > 1) ctx.shared.ErrorProcName = "getEvnt.bas";
+    if (stop.pastEnd) return;
+    b.CurEventRec = static_cast<std::int16_t>(stop.recordNo);
+    b.EventFound = true;
+    b.DelPrevLink = event.PrevRec;
+    b.DelNextLink = event.NextRec;
+    b.DelSeqNo = event.EventSeq;
 }
 
 void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {

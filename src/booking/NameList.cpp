@@ -1,29 +1,25 @@
 #include "booking/NameList.h"
 
-#include <algorithm>
-
 #include "booking/UserName.h"
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/Locked.h"
-#include "store/Scan.h"
+#include "store/RecordIndex.h"
 
 std::vector<std::string> bookedNames(Context& ctx) {
     std::vector<std::string> entries;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         entries.clear();
-        scanRecords(ctx, kBookingIn, [&](int) {
-            entries.push_back(userNameEntry(ctx.store.booking.LastName.str(), ctx.store.booking.Initials.str()));
-            return true;
-        });
+        // The names of the bookings in order, each once (the key is the last
+        // name and the initials, which sort as the entries do).
+        for (const auto& [key, count] : recordIndex(ctx, kBookingIn).counts)
+            entries.push_back(userNameEntry(std::string(key.data(), kUserNameLastName),
+                                            std::string(key.data() + kUserNameLastName, kUserNameInitials)));
     });
-    // Free bookings give blank entries, which are never listed; sorted, a
-    // person's bookings lie next to each other and each name is kept once.
-    // The list gets the result in one go: an insertion and a removal per
-    // booking would cost the square of the file's size.
+    // Free bookings give blank entries, which are never listed. The list
+    // gets the result in one go: an insertion and a removal per booking
+    // would cost the square of the file's size.
     std::erase(entries, std::string(kUserNameWidth, ' '));
-    std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return entries;
 }
 

@@ -74,8 +74,8 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
                     if (!batch) batch.emplace(ctx);
                     told.add(delEventAt(ctx, b, scan));
                     progress();
-                    status.show("Past events purged: " + std::to_string(++purged) + "  (event record " +
-                                std::to_string(scan) + ")");
+                    status.update("Past events purged: " + std::to_string(++purged) + "  (event record " +
+                                  std::to_string(scan) + ")");
                     if (++inBatch == kPurgeBatch) {
                         batch->commit();
                         batch.reset();

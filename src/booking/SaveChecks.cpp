@@ -12,6 +12,7 @@
 #include "store/Context.h"
 #include "store/Errors.h"
 #include "store/Locked.h"
+#include "store/RecordIndex.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -54,10 +55,7 @@ void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEnt
 
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.
-    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& s = ctx.store.schedule;
-        return !(s.RoomNo == b.SchRoomNo && s.SchedDate == b.SchDate);
-    });
+    const ScanStop stop = findKeyed(ctx, kScheduleIn, scheduleKey(b.SchRoomNo, b.SchDate));
     b.SchedFound = !stop.pastEnd;
     // Without one, makeRes places a new record (freeSchdRec).
     b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;

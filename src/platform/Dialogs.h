@@ -50,6 +50,12 @@ public:
         display_.setStatus(text);
         display_.drawNow();
     }
+    // The same for a text that changes with every step of a long piece of
+    // work: drawn at the display's own rate, not at every step.
+    void update(const std::string& text) {
+        display_.setStatus(text);
+        display_.refresh();
+    }
 
 private:
     StatusDisplay& display_;

@@ -143,13 +143,13 @@ fs::path DosNames::remember(const std::string& dosName, char drive, fs::path pat
 }
 
 fs::path DosNames::resolve(const std::string& dosName) const {
+    // A name found since the names were last dropped (every action drops
+    // them) is not looked up again, nor its folder looked at. Only names of
+    // the data directory are kept: a disk may have been taken out.
+    auto known = found_.find(dosName);
+    if (known != found_.end()) return known->second;
     DosName name = parse(dosName);
     const fs::path& dir = name.drive == 0 ? dataDir() : driveFolder(name.drive, dosName).at();
-    // Drives are looked at afresh for each action: a disk may have been taken out.
-    if (name.drive == 0) {
-        auto known = found_.find(dosName);
-        if (known != found_.end()) return known->second;
-    }
     // DOS names ignore case: take an existing file of any case, preferring
     // the upper-case one, else the upper-case name for a new file.
     std::string wanted = upperName(name.file);

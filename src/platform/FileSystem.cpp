@@ -72,6 +72,7 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
     faults_.check(dosName, Operation::Open);
     const fs::path path = resolve(dosName);
     const View seen = view(path);
+    const std::uint64_t seenIn = generation();
     if (seen.fd < 0 && !(seen.pending && seen.pending->present)) {
         // A missing record file is made on opening: within a unit at its
         // commit, else at once.
@@ -81,12 +82,48 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
             disk_.openForWriting(path, false);
             unit_.forget();
         }
-    } else if (forWriting && seen.fd >= 0 && ::access(path.c_str(), W_OK) != 0) {
+    } else if (forWriting && seen.fd >= 0) {
+        requireWritable(path, dosName);
+    }
+    // A file made just now is looked at anew.
+    return std::make_unique<RecordFile>(*this, path, dosName, recordLength, generation() == seenIn ? seen : view(path));
+}
+
+bool FileSystem::reopen(RecordFile& file, bool forWriting) {
+    if (file.seen_ != generation()) return false;
+    const View& seen = file.view_;
+    if (seen.fd < 0 && !(seen.pending && seen.pending->present)) return false;
+    faults_.check(file.name_, Operation::Open);
+    if (forWriting && seen.fd >= 0) requireWritable(file.path_, file.name_);
+    return true;
+}
+
+void FileSystem::requireWritable(const fs::path& path, const std::string& dosName) {
+    std::uint64_t& seen = writableSeen_[path.native()];
+    if (seen == generation()) return;
+    if (::access(path.c_str(), W_OK) != 0) {
         if (errno == EACCES || errno == EPERM)
             failOn(kPermissionDenied, "opening " + dosName + " for writing", path.filename().string());
         failWithErrno(errno, "opening " + dosName + " for writing");
     }
-    return std::make_unique<RecordFile>(*this, path, dosName, recordLength);
+    seen = generation();
+}
+
+std::optional<FileStamp> FileSystem::stamp(const std::string& dosName) {
+    const View seen = view(resolve(dosName));
+    if (seen.pending && (seen.pending->replaced || !seen.pending->present)) return std::nullopt;
+    struct stat st {};
+    if (seen.fd < 0 || ::fstat(seen.fd, &st) != 0) return std::nullopt;
+    return stampOf(st);
+}
+
+ReadAhead& FileSystem::readAhead(const fs::path& path) {
+    Kept& kept = readAheads_[path.native()];
+    if (kept.generation != generation()) {
+        kept.ahead = ReadAhead();
+        kept.generation = generation();
+    }
+    return kept.ahead;
 }
 
 std::unique_ptr<TextInput> FileSystem::openInput(const std::string& dosName) {

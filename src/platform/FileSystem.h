@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "platform/Disk.h"
 #include "platform/DosNames.h"
 #include "platform/Faults.h"
+#include "platform/FileStamp.h"
 #include "platform/JournalRecovery.h"
 #include "platform/LockFile.h"
 #include "platform/PendingFile.h"
@@ -54,6 +56,10 @@ public:
     // A random-access file of fixed-length records. A missing one is made
     // empty. `forWriting`: a file that cannot be written fails here.
     std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength, bool forWriting);
+    // Opens again a record file closed since, as openRecords would: false
+    // when the files may have changed since it was open (or it was not
+    // there), and it must be opened anew.
+    bool reopen(RecordFile& file, bool forWriting);
     // A text file to read; a missing file is failure 53.
     std::unique_ptr<TextInput> openInput(const std::string& dosName);
     // A text file to write, emptied (or made) on opening.
@@ -97,12 +103,31 @@ public:
     // The warning, once a run, that the folder of the file does not flush
     // (platform/FlushWarning.h); `which` names the folder.
     std::optional<std::string> flushWarning(const std::string& dosName, const std::string& which);
+    // The stamp of a data file as the disk has it, through the descriptor
+    // held for reading it; nullopt when it is not on the disk, or the open
+    // unit makes it a new file.
+    std::optional<FileStamp> stamp(const std::string& dosName);
+    // What scans of a file read ahead, kept across opens of it while the
+    // files stay as they were read (the same generation).
+    ReadAhead& readAhead(const std::filesystem::path& path);
 
 private:
     OwnFolder dataFolder() const { return {dataDir(), true}; }
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
+
+    // Whether a file may be written, asked of the file system once a
+    // generation: the purge opens a file for writing at every record.
+    void requireWritable(const std::filesystem::path& path, const std::string& dosName);
+
+    struct Kept {
+        std::uint64_t generation = 0;
+        ReadAhead ahead;
+    };
+    // By path (its text: looked up at every record).
+    std::map<std::string, Kept, std::less<>> readAheads_;
+    std::map<std::string, std::uint64_t, std::less<>> writableSeen_;  // -> generation it was found writable in
 
     DosNames names_;
     Faults& faults_;
@@ -116,7 +141,9 @@ private:
 // An open record file. Record numbers start at 1.
 class RecordFile {
 public:
-    RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength);
+    // `seen`: the file as the open found it, good for this generation.
+    RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength,
+               const FileSystem::View& seen);
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -128,7 +155,10 @@ public:
     // changes nothing.
     void write(std::int16_t n, const std::string& bytes);
 
+    const std::string& dosName() const { return name_; }
+
 private:
+    friend class FileSystem;
     const FileSystem::View& current();
 
     FileSystem& files_;
@@ -136,8 +166,8 @@ private:
     std::string name_;
     int recordLength_;
     FileSystem::View view_;
-    std::uint64_t seen_ = 0;  // generation of view_
-    ReadAhead ahead_;
+    std::uint64_t seen_ = 0;  // generation of view_ and ahead_
+    ReadAhead* ahead_;        // the file system's, of this file
 };
 
 // A text file read item by item: one quoted or plain item per line.

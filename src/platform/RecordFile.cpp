@@ -10,14 +10,21 @@
 
 namespace platform {
 
-RecordFile::RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength)
-    : files_(files), path_(std::move(path)), name_(std::move(dosName)), recordLength_(recordLength) {}
+RecordFile::RecordFile(FileSystem& files, std::filesystem::path path, std::string dosName, int recordLength,
+                       const FileSystem::View& seen)
+    : files_(files),
+      path_(std::move(path)),
+      name_(std::move(dosName)),
+      recordLength_(recordLength),
+      view_(seen),
+      seen_(files.generation()),
+      ahead_(&files.readAhead(path_)) {}
 
 const FileSystem::View& RecordFile::current() {
     if (seen_ != files_.generation()) {
         view_ = files_.view(path_);
         seen_ = files_.generation();
-        ahead_ = ReadAhead();
+        ahead_ = &files_.readAhead(path_);
     }
     return view_;
 }
@@ -33,7 +40,7 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
     const bool changed =
         pending != nullptr && (pending->replaced || !pending->present || offset + bytes.size() > pending->diskLength ||
                                pending->patches.count(offset) != 0);
-    const bool whole = changed ? pending->read(file.fd, offset, bytes) : ahead_.read(file.fd, offset, bytes, name_);
+    const bool whole = changed ? pending->read(file.fd, offset, bytes) : ahead_->read(file.fd, offset, bytes, name_);
     // Past the end, or the partial tail of a damaged file.
     if (!whole) std::fill(bytes.begin(), bytes.end(), '\0');
     return whole;

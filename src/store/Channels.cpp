@@ -8,6 +8,7 @@
 #include "store/Context.h"
 #include "store/DataFiles.h"
 #include "store/Errors.h"
+#include "store/RecordIndex.h"
 #include "store/Transaction.h"
 
 namespace {
@@ -53,7 +54,9 @@ template <typename Record>
 void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record& buffer) {
     ctx.store.IoDirection = Direction::Write;
     noteWritten(ctx);
-    errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); });
+    if (errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); }) &&
+        slot(ctx, channel).dataFile)
+        noteRecordWritten(ctx, channel, recordNo);
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record&
 void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOthers) {
     if (!keepOthers) closeAll(ctx);
     if (!validChannel(channel)) return;
-    slot(ctx, channel).close();
+    slot(ctx, channel);  // the channels, made on first use
+    ctx.store.channels->close(static_cast<std::size_t>(channel));
     // An open that fails is worded as a read or a write by its channel.
     ctx.store.IoDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
     errHandler(ctx, [&] {
@@ -70,7 +74,13 @@ void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOth
         platform::FileSystem& files = ctx.sys.files;
         OpenChannels::Slot fresh;
         if (file.records()) {
-            fresh.records = files.openRecords(name, file.recordLength, writing);
+            std::unique_ptr<platform::RecordFile>& closed =
+                ctx.store.channels->closed.at(static_cast<std::size_t>(channel));
+            if (closed && closed->dosName() == name && files.reopen(*closed, writing))
+                fresh.records = std::move(closed);
+            else
+                fresh.records = files.openRecords(name, file.recordLength, writing);
+            fresh.dataFile = name == file.name;
         } else if (writing) {
             fresh.output = files.openOutput(name);
         } else {

@@ -4,5 +4,6 @@
 
 void closeAll(Context& ctx) {
     if (!ctx.store.channels) return;
-    for (auto& s : ctx.store.channels->slots) s.close();
+    for (std::size_t channel = 0; channel < ctx.store.channels->slots.size(); ++channel)
+        ctx.store.channels->close(channel);
 }

@@ -9,6 +9,7 @@
 #include "store/DataFiles.h"
 #include "store/Errors.h"
 #include "store/OpenFiles.h"
+#include "store/RecordIndex.h"
 #include "store/Records.h"
 
 namespace {
@@ -86,6 +87,19 @@ template std::vector<RoomDescriptionRecord> readAllRecords<RoomDescriptionRecord
 int firstFreeRecord(Context& ctx, int readChannel) {
     if (!recordChannel(readChannel)) return 0;
     const RecordFileProcs file = recordFileProcs(readChannel);
+    if (indexed(readChannel)) {
+        // The index's answer, read and checked again.
+        const RecordIndex& index = recordIndex(ctx, readChannel);
+        const int after = static_cast<int>(index.keys.size()) + 1;
+        const int candidate = index.free.empty() ? after : *index.free.begin();
+        if (candidate > kMaxRecordNo) {
+            file.clearBuffer(ctx);
+            return candidate;
+        }
+        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(candidate));
+        if (endOfFile(ctx, readChannel) ? candidate == after : file.isFree(ctx)) return candidate;
+        forgetIndex(ctx, readChannel);
+    }
     return scanRecords(ctx, readChannel, [&](int) { return !file.isFree(ctx); }).recordNo;
 }
 

@@ -10,7 +10,8 @@
 
 #include "store/Records.h"
 
-struct OpenChannels;  // the open files, kept by store/Channels.cpp
+struct OpenChannels;   // the open files, kept by store/Channels.cpp
+struct RecordIndexes;  // what lookups keep between actions, store/RecordIndex.cpp
 
 // Whether the last read or write procedure read or wrote; the I/O messages
 // are worded by it.
@@ -46,4 +47,5 @@ struct StoreState {
     std::string FailureAfterword;
 
     std::shared_ptr<OpenChannels> channels;
+    std::shared_ptr<RecordIndexes> indexes;
 };

@@ -8,6 +8,7 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/Errors.h"
+#include "store/RecordIndex.h"
 
 // What later actions read of the run state: the buffers, the working
 // record numbers and keys, the flags and what the layers above keep.
@@ -48,6 +49,7 @@ Transaction::~Transaction() {
     if (!outer_ || committed_) return;
     closeAll(app_);
     app_.sys.files.rollback();
+    indexesRolledBack(app_);
     if (std::uncaught_exceptions() <= uncaught_) return;
     SharedState& shared = app_.shared;
     const SharedState failed = shared;
@@ -82,6 +84,7 @@ void Transaction::commit() {
         }
     });
     committed_ = true;
+    indexesCommitted(app_);
 }
 
 void noteWritten(Context& ctx) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "BookingFixture.h"
+#include "booking/NameList.h"
+#include "platform/ErrorCodes.h"
 #include "platform/Journal.h"
 #include "screens/PropertyListScreen.h"
 #include "screens/RoomSetupScreen.h"
@@ -323,6 +325,60 @@ TEST_F(Clerks, AJournalOfAClerkAtWorkIsLeftAlone) {
     fillB(Request{});
     EXPECT_EQ(a.t.fileBytes("EVENT.DAT"), "");
     EXPECT_FALSE(a.t.exists("TALVERO.JNL"));
+}
+
+// What a clerk's run keeps of the files between actions (the free records,
+// the schedules, the names) is read anew once another clerk changed them,
+// even where the change leaves every file its size: free records taken.
+TEST_F(Clerks, WhatARunKeepsOfTheFilesIsReadAnewAfterAnotherClerksChange) {
+    auto recordsIn = [&](const char* file, int length) {
+        return static_cast<int>(a.t.fileBytes(file).size()) / length;
+    };
+    a.t.writeFile("BOOKING.DAT", freeBooking() + freeBooking());
+    a.t.writeFile("EVENT.DAT", freeEvent() + freeEvent());
+    a.t.writeFile("ROOMSCHD.DAT", freeSchedule() + freeSchedule());
+    a.bookOk(Request{});
+    fillB(Request{.name = "JONES", .inits = "AK", .date = "19950621", .start = "10:00a", .end = "11:00a"});
+    b.click(b.f.cmdSaveBk);
+    ASSERT_EQ(b.f.txtComment.text(), "THE RESERVATION IS MADE.");
+    ASSERT_EQ(recordsIn("ROOMSCHD.DAT", kScheduleRecordLength), 2);
+
+    // The schedule the other clerk filled in holds the time...
+    a.book(Request{.name = "BROWN", .inits = "C", .date = "19950621", .start = "10:00a", .end = "11:00a"});
+    EXPECT_EQ(a.f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
+    // ... and takes the next booking of the day; the records it took are not
+    // given out again.
+    a.bookOk(Request{.name = "BROWN", .inits = "C", .date = "19950621", .start = "11:00a", .end = "12:00p"});
+    EXPECT_EQ(recordsIn("ROOMSCHD.DAT", kScheduleRecordLength), 2);
+    EXPECT_EQ(recordsIn("EVENT.DAT", kEventRecordLength), 3);
+    EXPECT_EQ(recordsIn("BOOKING.DAT", kBookingRecordLength), 3);
+    EXPECT_TRUE(linksWhole(a.t.dir.path()));
+    EXPECT_EQ(bookedNames(a.app),
+              (std::vector<std::string>{"BROWN           C   ", "JONES           AK  ", "SMITH           JB  "}));
+}
+
+// After a change of its own the run reads nothing again for the names: the
+// list comes with BOOKING.DAT unreadable. Another clerk's change reads it.
+TEST_F(Clerks, TheNamesAreKeptAfterTheRunsOwnChangeAndReadAfterAnotherClerks) {
+    a.bookOk(Request{});
+    a.bookOk(Request{.name = "JONES", .inits = "AK", .start = "10:00a", .end = "11:00a"});
+    a.deleteEvent("101", "19950620", "SMITH", "JB", "09:00a");
+    ASSERT_EQ(a.f.txtComment.text(), "The event is deleted");
+    const std::vector<std::string> jones{"JONES           AK  "};
+    EXPECT_EQ(a.items(a.f.comListNamesBk), jones);
+
+    a.t.faults.failFile("BOOKING.DAT", platform::kDeviceIoError);
+    EXPECT_EQ(bookedNames(a.app), jones);
+    a.t.faults.clear();
+
+    b.f.txtRmNoBk.setText("101");
+    b.f.txtDateBk.setText("19950620");
+    b.f.txtContactBk.setText("JONES");
+    b.f.txtInitsBk.setText("AK");
+    b.pick(b.f.comListTimeBk, "10:00a");
+    b.click(b.f.cmdDelEv);
+    ASSERT_EQ(b.f.txtComment.text(), "The event is deleted");
+    EXPECT_EQ(bookedNames(a.app), std::vector<std::string>{});
 }
 
 }  // namespace

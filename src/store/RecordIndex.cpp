@@ -1,0 +1,236 @@
+#include "store/RecordIndex.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <thread>
+
+#include "platform/FileSystem.h"
+#include "store/Channels.h"
+#include "store/Context.h"
+#include "store/DataFiles.h"
+#include "store/FixedText.h"
+#include "store/Records.h"
+
+struct RecordIndexes {
+    std::array<RecordIndex, 3> files;  // booking, event, schedule
+};
+
+namespace {
+
+RecordIndex& indexOf(Context& ctx, int channel) {
+    if (!ctx.store.indexes) ctx.store.indexes = std::make_shared<RecordIndexes>();
+    return ctx.store.indexes->files.at(static_cast<std::size_t>((channel - 1) / 2));
+}
+
+bool counted(int readChannel) { return readChannel == kBookingIn; }
+
+bool blank(const RecordKey& key) {
+    return std::all_of(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+// The bytes of fields one after another.
+RecordKey joined(std::initializer_list<std::string_view> fields) {
+    RecordKey key{};
+    std::size_t at = 0;
+    for (std::string_view field : fields) {
+        std::copy_n(field.data(), field.size(), key.data() + at);
+        at += field.size();
+    }
+    return key;
+}
+
+// The stamp of a data file now; none when it cannot be looked at (the read
+// that follows reports why).
+std::optional<platform::FileStamp> stampNow(Context& ctx, int channel) {
+    try {
+        return ctx.sys.files.stamp(dataFileOfChannel(channel).name);
+    } catch (const platform::Failure&) {
+        return std::nullopt;
+    }
+}
+
+// A stamp no later write can match: taken once the clock has moved past the
+// file's last write, which takes at most a tick of the clock (under the
+// lock, so no other clerk writes meanwhile). None when it does not settle
+// (a file server whose clock runs ahead): the file is then read anew.
+std::optional<platform::FileStamp> settledStamp(Context& ctx, int channel) {
+    constexpr int kTries = 40;
+    constexpr std::chrono::microseconds kPause{500};
+    for (int i = 0; i < kTries; ++i) {
+        std::optional<platform::FileStamp> stamp = stampNow(ctx, channel);
+        if (!stamp || stamp->settled) return stamp;
+        std::this_thread::sleep_for(kPause);
+    }
+    return std::nullopt;
+}
+
+void drop(RecordIndex& index) { index = RecordIndex{}; }
+
+void addKey(RecordIndex& index, int channel, int recordNo, const RecordKey& key) {
+    if (counted(channel)) {
+        ++index.counts[key];
+    } else if (!blank(key)) {
+        RecordIndex::Holders& holders = index.byKey[key];
+        if (holders.count++ == 0 || recordNo < holders.first) holders.first = recordNo;
+    }
+}
+
+void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& key) {
+    if (counted(channel)) {
+        auto it = index.counts.find(key);
+        if (it != index.counts.end() && --it->second == 0) index.counts.erase(it);
+        return;
+    }
+    auto it = index.byKey.find(key);
+    if (it == index.byKey.end()) return;
+    RecordIndex::Holders& holders = it->second;
+    if (--holders.count == 0) {
+        index.byKey.erase(it);
+    } else if (holders.first == recordNo) {
+        // Only a damaged file holds a key twice: the next holder is looked for.
+        const auto next = std::find(index.keys.begin() + recordNo, index.keys.end(), key);
+        holders.first = static_cast<int>(next - index.keys.begin()) + 1;
+    }
+}
+
+// The record in the buffer, as record `recordNo` of the file.
+bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
+    const std::size_t count = index.keys.size();
+    if (recordNo < 1 || static_cast<std::size_t>(recordNo) > count + 1) return false;
+    const RecordKey key = lookupKey(ctx, channel);
+    if (static_cast<std::size_t>(recordNo) == count + 1) {
+        index.keys.push_back(key);
+        addKey(index, channel, recordNo, key);
+    } else if (RecordKey& old = index.keys[static_cast<std::size_t>(recordNo - 1)]; old != key) {
+        const RecordKey was = old;
+        old = key;
+        removeKey(index, channel, recordNo, was);
+        addKey(index, channel, recordNo, key);
+    }
+    if (recordFileProcs(channel).isFree(ctx))
+        index.free.insert(recordNo);
+    else
+        index.free.erase(recordNo);
+    return true;
+}
+
+void rebuild(Context& ctx, int channel, RecordIndex& index) {
+    drop(index);
+    const RecordFileProcs procs = recordFileProcs(channel);
+    scanRecords(ctx, channel, [&](int recordNo) {
+        index.keys.push_back(lookupKey(ctx, channel));
+        if (procs.isFree(ctx)) index.free.insert(index.free.end(), recordNo);
+        return true;
+    });
+    if (counted(channel)) {
+        // Sorted first, so that each name goes in at the end of the map.
+        std::vector<RecordKey> sorted = index.keys;
+        std::sort(sorted.begin(), sorted.end(), RecordKeyLess{});
+        for (auto run = sorted.begin(); run != sorted.end();) {
+            const auto next = std::find_if(run, sorted.end(), [&](const RecordKey& k) { return k != *run; });
+            index.counts.emplace_hint(index.counts.end(), *run, static_cast<int>(next - run));
+            run = next;
+        }
+    } else {
+        index.byKey.reserve(index.keys.size());
+        for (std::size_t i = 0; i < index.keys.size(); ++i) {
+            if (blank(index.keys[i])) continue;
+            RecordIndex::Holders& holders = index.byKey[index.keys[i]];
+            if (holders.count++ == 0) holders.first = static_cast<int>(i) + 1;
+        }
+    }
+    index.stamp = settledStamp(ctx, channel);
+    index.inUnit = ctx.sys.files.inUnit();
+}
+
+}  // namespace
+
+bool indexed(int readChannel) {
+    return readChannel == kBookingIn || readChannel == kEventIn || readChannel == kScheduleIn;
+}
+
+RecordKey lookupKey(const Context& ctx, int readChannel) {
+    auto bytes = [](const auto& field) { return std::string_view(field.data(), field.size()); };
+    switch (readChannel) {
+    case kBookingIn: return joined({bytes(ctx.store.booking.LastName), bytes(ctx.store.booking.Initials)});
+    case kEventIn: {
+        const EventRecord& e = ctx.store.event;
+        return joined({bytes(e.RoomNo), bytes(e.EventDate), bytes(e.StartTime)});
+    }
+    default: return joined({bytes(ctx.store.schedule.RoomNo), bytes(ctx.store.schedule.SchedDate)});
+    }
+}
+
+RecordKey eventKey(std::string_view roomNo, std::string_view date, std::string_view startTime) {
+    return joined({padTo(roomNo, 10), padTo(date, 8), padTo(startTime, 6)});
+}
+
+RecordKey scheduleKey(std::string_view roomNo, std::string_view date) {
+    return joined({padTo(roomNo, 10), padTo(date, 8)});
+}
+
+const RecordIndex& recordIndex(Context& ctx, int readChannel) {
+    RecordIndex& index = indexOf(ctx, readChannel);
+    const std::optional<platform::FileStamp> now = stampNow(ctx, readChannel);
+    if (!index.stamp || !now || !(*index.stamp == *now)) rebuild(ctx, readChannel, index);
+    return index;
+}
+
+void forgetIndex(Context& ctx, int readChannel) { drop(indexOf(ctx, readChannel)); }
+
+ScanStop findKeyed(Context& ctx, int readChannel, const RecordKey& key) {
+    const RecordIndex& index = recordIndex(ctx, readChannel);
+    const auto found = index.byKey.find(key);
+    if (found != index.byKey.end()) {
+        const int recordNo = found->second.first;
+        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(recordNo));
+        if (!endOfFile(ctx, readChannel) && lookupKey(ctx, readChannel) == key) return {recordNo, false};
+    } else if (!blank(key) && index.stamp) {
+        // As a scan that found nothing leaves it: the read past the end.
+        const int after = static_cast<int>(index.keys.size()) + 1;
+        if (after > kMaxRecordNo) {
+            recordFileProcs(readChannel).clearBuffer(ctx);
+            return {after, true};
+        }
+        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(after));
+        if (endOfFile(ctx, readChannel)) return {after, true};
+    }
+    // Not what the index said (or a blank key, which it does not hold): the scan.
+    forgetIndex(ctx, readChannel);
+    return scanRecords(ctx, readChannel, [&](int) { return lookupKey(ctx, readChannel) != key; });
+}
+
+void noteRecordWritten(Context& ctx, int writeChannel, int recordNo) {
+    const int channel = writeChannel - 1;
+    if (!indexed(channel)) return;
+    RecordIndex& index = indexOf(ctx, channel);
+    if (!index.stamp) return;
+    // A write of its own (outside a unit) is on the disk already; a file
+    // another run changed since it was read is read anew.
+    const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
+    if (!ctx.sys.files.inUnit() || !now || !(*index.stamp == *now) || !put(index, ctx, channel, recordNo)) {
+        drop(index);
+        return;
+    }
+    index.inUnit = true;
+}
+
+void indexesCommitted(Context& ctx) {
+    if (!ctx.store.indexes) return;
+    for (int channel : {kBookingIn, kEventIn, kScheduleIn}) {
+        RecordIndex& index = indexOf(ctx, channel);
+        if (!index.inUnit) continue;
+        index.inUnit = false;
+        if (index.stamp) index.stamp = settledStamp(ctx, channel);
+    }
+}
+
+void indexesRolledBack(Context& ctx) {
+    if (!ctx.store.indexes) return;
+    for (RecordIndex& index : ctx.store.indexes->files) {
+        if (index.inUnit) drop(index);
+    }
+}
