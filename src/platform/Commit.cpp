@@ -121,6 +121,7 @@ void UnitOfWork::commit() {
     // its unit writes the drive's folder only.
     makeOutsideItsFolder(commit.files);
     commit.folder = folderOf(commit.files);
+    refuseUnwritable(commit.files, commit.folder);
     writeJournal(commit);
     try {
         stageReplacements(commit);
@@ -230,7 +231,8 @@ void UnitOfWork::writeCommitRecord(Commit& commit) {
 }
 
 void UnitOfWork::nameTheFile(Failure& failure, const Commit& commit) const {
-    if (!failure.dosName.empty()) return;
+    // The journal, refused, stands for every file of the unit.
+    if (!failure.dosName.empty() && failure.dosName != kJournalName) return;
     failure.wholeUnit = commit.concerns.empty();
     failure.dosName = failure.wholeUnit ? names_.dosNameOf(commit.files.front()->path) : commit.concerns;
 }

@@ -51,6 +51,10 @@ std::optional<std::string> FileSystem::flushWarning(const std::string& dosName, 
     return platform::flushWarning(which);
 }
 
+bool FileSystem::mayMakeIn(const fs::path& dir) const {
+    return !lock_.writeRefused() && ::access(dir.c_str(), W_OK) == 0;
+}
+
 bool FileSystem::exists(const std::string& dosName) const {
     const fs::path path = resolve(dosName);
     if (const PendingFile* pending = unit_.pending(path)) return pending->present;
@@ -73,9 +77,9 @@ std::unique_ptr<RecordFile> FileSystem::openRecords(const std::string& dosName, 
     const fs::path path = resolve(dosName);
     const View seen = view(path);
     const std::uint64_t seenIn = generation();
-    if (seen.fd < 0 && !(seen.pending && seen.pending->present)) {
+    if (seen.fd < 0 && !(seen.pending && seen.pending->present) && mayMakeIn(path.parent_path())) {
         // A missing record file is made on opening: within a unit at its
-        // commit, else at once.
+        // commit, else at once. Where it cannot be made it reads as empty.
         if (inUnit()) {
             touch(path).present = true;
         } else {

@@ -54,7 +54,8 @@ public:
     void remove(const std::string& dosName);
 
     // A random-access file of fixed-length records. A missing one is made
-    // empty. `forWriting`: a file that cannot be written fails here.
+    // empty, where this run may write its folder (else it reads as empty).
+    // `forWriting`: a file that cannot be written fails here.
     std::unique_ptr<RecordFile> openRecords(const std::string& dosName, int recordLength, bool forWriting);
     // Opens again a record file closed since, as openRecords would: false
     // when the files may have changed since it was open (or it was not
@@ -113,6 +114,9 @@ public:
 
 private:
     OwnFolder dataFolder() const { return {dataDir(), true}; }
+    // Whether a file may be made in the folder: this account may write it,
+    // and the lock does not say the data files may not be changed.
+    bool mayMakeIn(const std::filesystem::path& dir) const;
     std::string contentOf(const std::string& dosName);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;

@@ -39,9 +39,13 @@ bool setLock(int fd, LockMode mode) {
     lock.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
     if (errno == EAGAIN || errno == EACCES) return false;
-    // Opened read-only: this account may read the files, not change them.
-    if (errno == EBADF) fail(kPermissionDenied, "locking the data files to change them");
     failWithErrno(errno, "locking the data files");
+}
+
+// The lock taken for `mode` on a lock file that may not be written: a
+// shared one in place of the exclusive, since no change can be committed.
+LockMode lockable(LockMode mode, const std::optional<Failure>& writeRefused) {
+    return writeRefused && mode == LockMode::Exclusive ? LockMode::Shared : mode;
 }
 
 // Whether the descriptor is the file the path names now.
@@ -52,18 +56,24 @@ bool sameFile(int fd, const fs::path& path) {
     return named && named->st_dev == held.st_dev && named->st_ino == held.st_ino;
 }
 
-// Made once and never removed: it only carries the locks.
-FileDescriptor openForChanges(const fs::path& dataDir, LockMode mode) {
+bool onReadOnlyFileSystem(const fs::path& dir) {
+    struct statvfs fs {};
+    return ::statvfs(dir.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+}
+
+// Made once and never removed: it only carries the locks. One this account
+// cannot write (a read-only file system, a folder or lock file it may not
+// write) is opened to read, and says why nothing can be changed; where
+// none can be made, nobody can write the folder either: no lock is needed.
+LockFile::Opened openForChanges(const fs::path& dataDir) {
     const fs::path path = dataDir / kLockName;
     try {
-        return openOrMake(path);
+        return {openOrMake(path), std::nullopt};
     } catch (const Failure& failure) {
-        if (mode != LockMode::Shared || (failure.code != kPermissionDenied && failure.code != kDeviceIoError)) throw;
+        if (failure.code != kPermissionDenied && failure.code != kDeviceIoError) throw;
         FileDescriptor fd = openToRead(path);
-        if (fd) return fd;
-        struct statvfs fs {};
-        if (::statvfs(dataDir.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) return {};
-        throw;
+        if (!fd && failure.code == kDeviceIoError && !onReadOnlyFileSystem(dataDir)) throw;
+        return {std::move(fd), failure};
     }
 }
 
@@ -78,7 +88,9 @@ LockFile LockFile::forChanges(std::function<fs::path()> dataDir) {
 
 LockFile LockFile::forReading(const fs::path& dataDir) {
     return LockFile([dataDir] { return dataDir; },
-                    [](const fs::path& dir, LockMode) { return openToRead(dir / kLockName); });
+                    [](const fs::path& dir) {
+                        return Opened{openToRead(dir / kLockName), std::nullopt};
+                    });
 }
 
 fs::path LockFile::path() const { return dataDir_() / kLockName; }
@@ -95,10 +107,11 @@ bool LockFile::follow() {
     }
     for (int tries = 0; !sameFile(fd_.get(), named); ++tries) {
         if (tries == kRelockTries) fail(kDataInUse, "the lock file keeps changing");
-        FileDescriptor fd = open_(dataDir_(), held_);
-        if (!fd) break;
-        if (!setLock(fd.get(), held_)) return false;
-        fd_ = std::move(fd);
+        Opened opened = open_(dataDir_());
+        if (!opened.fd) break;
+        if (!setLock(opened.fd.get(), lockable(held_, opened.writeRefused))) return false;
+        fd_ = std::move(opened.fd);
+        writeRefused_ = std::move(opened.writeRefused);
     }
     return true;
 }
@@ -120,9 +133,11 @@ bool LockFile::setHeld(LockMode mode) {
             held_ = mode;
             return true;
         }
-        fd_ = open_(dataDir_(), mode);
+        Opened opened = open_(dataDir_());
+        fd_ = std::move(opened.fd);
+        writeRefused_ = std::move(opened.writeRefused);
     }
-    if (fd_ && !setLock(fd_.get(), mode)) return false;
+    if (fd_ && !setLock(fd_.get(), lockable(mode, writeRefused_))) return false;
     held_ = mode;
     if (!follow()) {
         if (fd_) setLock(fd_.get(), LockMode::None);

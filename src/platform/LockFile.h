@@ -11,8 +11,10 @@
 // one the name leads to, or the lock is taken again there.
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/FileDescriptor.h"
+#include "platform/Services.h"
 
 namespace platform {
 
@@ -21,9 +23,11 @@ enum class LockMode { None, Shared, Exclusive };
 class LockFile {
 public:
     // The lock of a run that may change the files: it makes the lock file
-    // when missing. A reader who may not write it (a clerk with read rights
-    // only) locks it through a read-only descriptor; on a read-only file
-    // system, where nobody can write, a missing one needs no lock at all.
+    // when missing. A clerk who may not write it (read rights only, a
+    // read-only file system) locks it through a read-only descriptor, and
+    // where it cannot be made, nobody can write the folder: no lock is
+    // needed. Either way the files are read as usual, and writeRefused()
+    // says why no change may be committed.
     // `dataDir` gives the path the data directory's entries are reached by
     // (platform/DosNames.h), when the lock is first taken.
     static LockFile forChanges(std::function<std::filesystem::path()> dataDir);
@@ -42,10 +46,20 @@ public:
     // the lock is taken again on the file there (false when another run
     // holds it).
     bool follow();
+    // Why this run may not change the data directory's files, though it
+    // holds what it asked for (the exclusive lock then stands for a shared
+    // one: nothing can be written); nullopt when it may.
+    const std::optional<Failure>& writeRefused() const { return writeRefused_; }
+
+    // The lock file opened (none: no lock needed), and why it may not be
+    // written, when it may not.
+    struct Opened {
+        FileDescriptor fd;
+        std::optional<Failure> writeRefused;
+    };
 
 private:
-    // How the file is opened for a lock in that mode; none: no lock needed.
-    using Opener = std::function<FileDescriptor(const std::filesystem::path& dataDir, LockMode)>;
+    using Opener = std::function<Opened(const std::filesystem::path& dataDir)>;
     LockFile(std::function<std::filesystem::path()> dataDir, Opener open);
     bool setHeld(LockMode mode);
     std::filesystem::path path() const;
@@ -54,6 +68,7 @@ private:
     Opener open_;
     FileDescriptor fd_;
     LockMode held_ = LockMode::None;
+    std::optional<Failure> writeRefused_;
 };
 
 // The shared lock for a reader (LockFile::forReading), released when it goes.

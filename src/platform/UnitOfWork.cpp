@@ -56,9 +56,20 @@ void UnitOfWork::rollback() {
     checkInvariants();
 }
 
+void UnitOfWork::refuseUnwritable(const std::vector<PendingFile*>& files, const OwnFolder& folder) const {
+    if (!folder.dataDir || !lock_.writeRefused()) return;
+    // Refused for the action as a whole, before anything is written.
+    Failure failure = *lock_.writeRefused();
+    failure.wholeUnit = true;
+    failure.dosName = names_.dosNameOf(files.front()->path);
+    throw failure;
+}
+
 Recovery UnitOfWork::recover() {
     if (lock_.held() != LockMode::Exclusive) fail(kInternalError, "recovery without the exclusive lock");
     if (unsure_) fail(kCommitUnsure, "a commit of this run may or may not have reached the disk");
+    // Nothing is rolled back without a lock that may be written.
+    if (lock_.writeRefused() && recovery_.recoveryDue({names_.dataDir(), true})) throw *lock_.writeRefused();
     const Recovery result = recovery_.recover({names_.dataDir(), true});
     forget();
     return result;

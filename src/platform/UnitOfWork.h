@@ -117,6 +117,9 @@ private:
     // Makes at once, outside the journal, the empty files the unit only
     // opened in a folder it writes nothing else in, and leaves them out.
     void makeOutsideItsFolder(std::vector<PendingFile*>& files);
+    // A data directory this run may not write (LockFile::writeRefused)
+    // fails the commit of its files, naming the first.
+    void refuseUnwritable(const std::vector<PendingFile*>& files, const OwnFolder& folder) const;
     void writeJournal(Commit& commit);
     void stageReplacements(Commit& commit);
     void writeChanges(Commit& commit);

@@ -17,24 +17,11 @@ namespace {
 
 using namespace writing;
 
-const std::map<std::string, std::string> kWrittenFirst{
-    {"BookingSaveNewBooking", "EVENT.DAT - hard drive."},
-    {"BookingSaveExtendingTheBooking", "EVENT.DAT - hard drive."},
-    {"DeleteFirstOfTwoEvents", "BOOKING.DAT - hard drive."},
-    {"DeleteTheOnlyEventOfABooking", "BOOKING.DAT - hard drive."},
-    {"RoomSave", "ROOMDSCR.DAT - hard drive."},
-    {"PropertyListSave", "PROPARAY.DAT - hard drive."},
-    {"BackupOverOlderCopies", "EVENT.DAT - floppy drive."},
-    {"RestoreFromTheDrive", "EVENT.DAT - hard drive."},
-    {"RestHard", "EVENT.DAT - hard drive."},
-    {"ExitPurgingPastEvents", "BOOKING.DAT - hard drive."},
-};
-
 class CommitFailure : public ::testing::TestWithParam<Action> {};
 
 TEST_P(CommitFailure, NamesTheFileTheActionWritesFirst) {
     const Action& a = GetParam();
-    ASSERT_TRUE(kWrittenFirst.contains(a.name)) << "no file written first for " << a.name;
+    ASSERT_TRUE(writtenFirst().contains(a.name)) << "no file written first for " << a.name;
     Rig r(a.today, a.files);
     a.prepare(r);
     const Files before = r.files();
@@ -42,7 +29,7 @@ TEST_P(CommitFailure, NamesTheFileTheActionWritesFirst) {
     r.t.faults.failAtChange(1, 57);
     a.act(r);
     const std::string wanted =
-        "I/O error writing " + kWrittenFirst.at(a.name) + "  Record error and contact technical support.";
+        "I/O error writing " + writtenFirst().at(a.name) + "  Record error and contact technical support.";
     bool named = false;
     for (std::size_t i = shown; i < r.dialogs.shown.size(); ++i) named |= r.dialogs.shown[i].text == wanted;
     EXPECT_TRUE(named) << "no box with: " << wanted;

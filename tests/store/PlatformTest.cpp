@@ -279,44 +279,40 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
 }
 
 // A clerk with read rights only (neither the folder nor the lock file may be
-// written) reads under a lock taken through a read-only descriptor, and is
-// told which file stops a change. Without a lock file to read there is no
-// lock to take: that is told too, and nothing is read.
+// written) reads under a lock taken through a read-only descriptor; without
+// a lock file, which nobody could make there, without a lock. Either way a
+// change is refused at its commit, for the file it writes.
 TEST_F(Platform, AReadOnlyDataDirectoryCanBeRead) {
     std::ofstream(data.path() / "EVENT.DAT") << std::string(43, 'e');
-    std::ofstream(data.path() / "TALVERO.LCK");
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(data.path() / "TALVERO.LCK", readOnly);
     // The folder as the test found it, for a clerk who is not root and so
     // stayed its owner.
     const auto writable = [&] { fs::permissions(data.path(), fs::perms::owner_all); };
-    const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        platform::Faults faults;
-        platform::FileSystem files{dir, faults};
-        if (!files.tryLock(platform::LockMode::Shared)) return "no shared lock";
-        std::string bytes;
-        if (!files.openRecords("EVENT.DAT", 43, false)->read(1, bytes)) return "record 1 did not read";
-        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Exclusive); });
-        if (refused != "70 TALVERO.LCK") return "the exclusive lock gave " + refused;
-        files.tryLock(platform::LockMode::None);
-        return "";
-    });
-    writable();
-    if (!report) GTEST_SKIP() << "could not leave root here";
-    EXPECT_EQ(*report, "");
-
-    fs::remove(data.path() / "TALVERO.LCK");
-    const auto unlocked = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        platform::Faults faults;
-        platform::FileSystem files{dir, faults};
-        const std::string refused = refusal([&] { files.tryLock(platform::LockMode::Shared); });
-        return refused == "70 TALVERO.LCK" ? "" : "the shared lock without a lock file gave " + refused;
-    });
-    writable();
-    ASSERT_TRUE(unlocked.has_value());
-    EXPECT_EQ(*unlocked, "");
+    for (const bool lockFile : {true, false}) {
+        SCOPED_TRACE(lockFile ? "with a lock file" : "without a lock file");
+        if (lockFile) {
+            std::ofstream(data.path() / "TALVERO.LCK");
+            fs::permissions(data.path() / "TALVERO.LCK", readOnly);
+        } else {
+            fs::remove(data.path() / "TALVERO.LCK");
+        }
+        const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+            platform::Faults faults;
+            platform::FileSystem files{dir, faults};
+            if (!files.tryLock(platform::LockMode::Shared)) return "no shared lock";
+            std::string bytes;
+            if (!files.openRecords("EVENT.DAT", 43, false)->read(1, bytes)) return "record 1 did not read";
+            if (!files.tryLock(platform::LockMode::Exclusive)) return "no lock to decide a change under";
+            const std::string refused = refusal([&] { files.openOutput("PROPARAY.DAT"); });
+            if (refused != "70 PROPARAY.DAT") return "a change gave " + refused;
+            files.tryLock(platform::LockMode::None);
+            return fs::exists(dir / "PROPARAY.DAT") ? "the change was made" : "";
+        });
+        writable();
+        if (!report) GTEST_SKIP() << "could not leave root here";
+        EXPECT_EQ(*report, "");
+    }
 
     // A lock file nobody may open: told, for the screens and for check alike.
     std::ofstream(data.path() / "TALVERO.LCK");

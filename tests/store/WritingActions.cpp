@@ -204,6 +204,22 @@ const std::set<std::string> kBookingFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.
 
 }  // namespace
 
+const std::map<std::string, std::string>& writtenFirst() {
+    static const std::map<std::string, std::string> written{
+        {"BookingSaveNewBooking", "EVENT.DAT - hard drive."},
+        {"BookingSaveExtendingTheBooking", "EVENT.DAT - hard drive."},
+        {"DeleteFirstOfTwoEvents", "BOOKING.DAT - hard drive."},
+        {"DeleteTheOnlyEventOfABooking", "BOOKING.DAT - hard drive."},
+        {"RoomSave", "ROOMDSCR.DAT - hard drive."},
+        {"PropertyListSave", "PROPARAY.DAT - hard drive."},
+        {"BackupOverOlderCopies", "EVENT.DAT - floppy drive."},
+        {"RestoreFromTheDrive", "EVENT.DAT - hard drive."},
+        {"RestHard", "EVENT.DAT - hard drive."},
+        {"ExitPurgingPastEvents", "BOOKING.DAT - hard drive."},
+    };
+    return written;
+}
+
 std::vector<Action> actions() {
     // A save also refreshes the safety copy.
     std::set<std::string> savedFiles = kBookingFiles;

@@ -76,6 +76,8 @@ struct Action {
 inline void PrintTo(const Action& a, std::ostream* os) { *os << a.name; }
 
 std::vector<Action> actions();
+// The file each action writes first, as the message names it: "EVENT.DAT - hard drive.".
+const std::map<std::string, std::string>& writtenFirst();
 
 // Picks a combo box entry by its text.
 void pick(ui::ComboBox& combo, const std::string& entry);
