@@ -73,6 +73,19 @@ void enterEventKey(Run& run) {
     f.comListTimeBk.text = run.marks().eventStart;
 }
 
+// The name of a data file's safety copy.
+std::string copyName(const char* name) {
+    std::string copy = name;
+    copy.replace(copy.size() - 3, 3, "TMP");
+    return copy;
+}
+
+// The safety copy of the generated files, as the reservation before left it.
+void placeSafetyCopy(Run& run) {
+    for (const char* name : dataFileNames())
+        fs::copy_file(run.stage.pristine / name, run.stage.work / copyName(name), fs::copy_options::overwrite_existing);
+}
+
 void openCalendar(Run& run) { run.session().pick("mnuPrtAll"); }
 
 // On the calendar: the day of the event near the end.
@@ -204,6 +217,7 @@ std::vector<Action> bookingActions() {
          }});
     out.push_back({"SAVE with its safety copy", records, true,
                    [](Run& run) {
+                       placeSafetyCopy(run);
                        openBooking(run);
                        requestRareRoom(run);
                        BookingScreen& f = run.app().bookingScreen;
@@ -218,10 +232,12 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdSaveBk); },
                    [](Run& run) {
                        const std::string& said = run.app().bookingScreen.txtComment.text();
-                       return unless(
-                           said == "THE RESERVATION IS MADE." && fs::file_size(run.stage.work / "EVENT.TMP") ==
-                                                                     fs::file_size(run.stage.work / "EVENT.DAT"),
-                           "said " + said);
+                       if (said != "THE RESERVATION IS MADE.") return "said " + said;
+                       for (const char* name : dataFileNames()) {
+                           if (readBytes(run.stage.work / copyName(name)) != readBytes(run.stage.work / name))
+                               return copyName(name) + " differs from " + name;
+                       }
+                       return std::string();
                    }});
     return out;
 }
@@ -303,21 +319,14 @@ std::vector<Action> longActions() {
                        return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed",
                                      run.app().restoreScreen.txtMsg.text());
                    }});
-    out.push_back(
-        {"restHard from the safety copy", records, true,
-         [](Run& run) {
-             for (const char* name : dataFileNames()) {
-                 std::string copy = name;
-                 copy.replace(copy.size() - 3, 3, "TMP");
-                 fs::copy_file(run.stage.pristine / name, run.stage.work / copy, fs::copy_options::overwrite_existing);
-             }
-         },
-         [](Run& run) { run.session().pick("mnuRestHard"); },
-         [](Run& run) {
-             return unless(run.session().dialogs.shown.size() == 1 &&
+    out.push_back({"restHard from the safety copy", records, true, placeSafetyCopy,
+                   [](Run& run) { run.session().pick("mnuRestHard"); },
+                   [](Run& run) {
+                       return unless(
+                           run.session().dialogs.shown.size() == 1 &&
                                readBytes(run.stage.work / "EVENT.DAT") == readBytes(run.stage.pristine / "EVENT.DAT"),
                            "not restored");
-         }});
+                   }});
     return out;
 }
 

@@ -14,6 +14,7 @@ using namespace writing;
 
 const std::map<std::string, std::string> kWrittenFirst{
     {"BookingSaveNewBooking", "EVENT.DAT - hard drive."},
+    {"BookingSaveOverTheLastSafetyCopy", "EVENT.DAT - hard drive."},
     {"BookingSaveExtendingTheBooking", "EVENT.DAT - hard drive."},
     {"DeleteFirstOfTwoEvents", "BOOKING.DAT - hard drive."},
     {"DeleteTheOnlyEventOfABooking", "BOOKING.DAT - hard drive."},
