@@ -1,8 +1,8 @@
-#include "platform/ChangedBlocks.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/ChangedBlocks.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ TEST(ChangedBlocks, OnlyTheBlocksThatDifferWithTheSourcesBytes) {
         {"blocks side by side are one run", changed(source, {100, 600, 1100}), {block(0, 3)}},
         {"blocks apart are runs apart", changed(source, {10, 2000}), {block(0), block(3)}},
         {"a run across two pieces read", changed(source, {piece - 1, piece}), {block(511, 2)}},
-        {"the last block, short", changed(source, {299999}),
-         {{585 * 512, source.substr(585 * 512)}}},
+        {"the last block, short", changed(source, {299999}), {{585 * 512, source.substr(585 * 512)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

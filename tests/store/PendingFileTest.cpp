@@ -1,10 +1,10 @@
-#include "platform/PendingFile.h"
-
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/PendingFile.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ TEST(PendingFile, TheLastWriteOfAByteWinsHoweverTheWritesOverlap) {
         const char* what;
         Writes writes;
     } cases[] = {
-        {"records, then a block over them", {{43, std::string(43, 'a')}, {86, std::string(43, 'b')},
-                                             {0, std::string(512, 'B')}}},
+        {"records, then a block over them",
+         {{43, std::string(43, 'a')}, {86, std::string(43, 'b')}, {0, std::string(512, 'B')}}},
         {"a block, then a record inside it", {{0, std::string(512, 'B')}, {43, std::string(43, 'a')}}},
         {"a record across the end of a block", {{512, std::string(512, 'B')}, {500, std::string(43, 'a')}}},
         {"a shorter write at the same offset", {{100, std::string(50, 'l')}, {100, std::string(10, 's')}}},
