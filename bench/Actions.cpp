@@ -73,6 +73,19 @@ void enterEventKey(Run& run) {
     f.comListTimeBk.text = run.marks().eventStart;
 }
 
+// The name of a data file's safety copy.
+std::string copyName(const char* name) {
+    std::string copy = name;
+    copy.replace(copy.size() - 3, 3, "TMP");
+    return copy;
+}
+
+// The safety copy of the generated files, as the reservation before left it.
+void placeSafetyCopy(Run& run) {
+    for (const char* name : dataFileNames())
+        fs::copy_file(run.stage.pristine / name, run.stage.work / copyName(name), fs::copy_options::overwrite_existing);
+}
+
 void openCalendar(Run& run) { run.session().pick("mnuPrtAll"); }
 
 // On the calendar: the day of the event near the end.
@@ -206,6 +219,7 @@ std::vector<Action> bookingActions() {
     out.back().goal = {16, "loaded", 0, 1.5};
     out.push_back({"SAVE with its safety copy", records, true,
                    [](Run& run) {
+                       placeSafetyCopy(run);
                        openBooking(run);
                        requestRareRoom(run);
                        BookingScreen& f = run.app().bookingScreen;
@@ -220,10 +234,12 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdSaveBk); },
                    [](Run& run) {
                        const std::string& said = run.app().bookingScreen.txtComment.text();
-                       return unless(
-                           said == "THE RESERVATION IS MADE." && fs::file_size(run.stage.work / "EVENT.TMP") ==
-                                                                     fs::file_size(run.stage.work / "EVENT.DAT"),
-                           "said " + said);
+                       if (said != "THE RESERVATION IS MADE.") return "said " + said;
+                       for (const char* name : dataFileNames()) {
+                           if (readBytes(run.stage.work / copyName(name)) != readBytes(run.stage.work / name))
+                               return copyName(name) + " differs from " + name;
+                       }
+                       return std::string();
                    }});
     out.back().goal = {0, "", 1.0, 1.5};
     for (Action& a : out) {
@@ -311,21 +327,14 @@ std::vector<Action> longActions() {
                        return unless(run.app().restoreScreen.txtMsg.text() == "     Restore Completed",
                                      run.app().restoreScreen.txtMsg.text());
                    }});
-    out.push_back(
-        {"restHard from the safety copy", records, true,
-         [](Run& run) {
-             for (const char* name : dataFileNames()) {
-                 std::string copy = name;
-                 copy.replace(copy.size() - 3, 3, "TMP");
-                 fs::copy_file(run.stage.pristine / name, run.stage.work / copy, fs::copy_options::overwrite_existing);
-             }
-         },
-         [](Run& run) { run.session().pick("mnuRestHard"); },
-         [](Run& run) {
-             return unless(run.session().dialogs.shown.size() == 1 &&
+    out.push_back({"restHard from the safety copy", records, true, placeSafetyCopy,
+                   [](Run& run) { run.session().pick("mnuRestHard"); },
+                   [](Run& run) {
+                       return unless(
+                           run.session().dialogs.shown.size() == 1 &&
                                readBytes(run.stage.work / "EVENT.DAT") == readBytes(run.stage.pristine / "EVENT.DAT"),
                            "not restored");
-         }});
+                   }});
     return out;
 }
 

@@ -178,7 +178,9 @@ void UnitOfWork::writeJournal(Commit& commit) {
 
 // 2. Every NAME.old is there, flushed, before any NAME.new takes its place.
 void UnitOfWork::stageReplacements(Commit& commit) {
+    bool staged = false;
     for (PendingFile* file : commit.files) {
+        staged |= file->replaced;
         if (!file->replaced || !file->present) continue;
         commit.concerns = names_.dosNameOf(file->path);
         const fs::path staged = beside(file->path, ".new");
@@ -195,19 +197,24 @@ void UnitOfWork::stageReplacements(Commit& commit) {
         disk_.rename(file->path, beside(file->path, ".old"));
     }
     commit.concerns.clear();
-    disk_.syncDir(commit.folder.dir);
+    // Bytes written in place alone changed no name here.
+    if (staged) disk_.syncDir(commit.folder.dir);
     advance(UnitState::JournalWritten, UnitState::Staged);
 }
 
 // 3. The new files in place and the bytes written over the old, all flushed.
 void UnitOfWork::writeChanges(Commit& commit) {
+    // Whether a name was made or renamed, which only the folder's flush keeps.
+    bool named = false;
     for (PendingFile* file : commit.files) {
         if (!file->replaced || !file->present) continue;
         commit.concerns = names_.dosNameOf(file->path);
         disk_.rename(beside(file->path, ".new"), file->path);
+        named = true;
     }
     for (PendingFile* file : commit.files) {
         if (file->replaced) continue;
+        named |= !file->existed;
         commit.concerns = names_.dosNameOf(file->path);
         const FileDescriptor fd = disk_.openForWriting(file->path, false);
         for (const auto& [offset, bytes] : file->patches)
@@ -215,7 +222,7 @@ void UnitOfWork::writeChanges(Commit& commit) {
         disk_.sync(fd.get(), file->path);
     }
     commit.concerns.clear();
-    disk_.syncDir(commit.folder.dir);
+    if (named) disk_.syncDir(commit.folder.dir);
     advance(UnitState::Staged, UnitState::Written);
 }
 

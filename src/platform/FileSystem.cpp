@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/ChangedBlocks.h"
 #include "platform/ErrorCodes.h"
 #include "platform/FlushWarning.h"
 #include "platform/SafeOpen.h"
@@ -152,12 +153,13 @@ void FileSystem::checkReadable(const std::string& dosName) {
         fail(kFileNotFound, "reading " + dosName + ": no such file");
 }
 
-void FileSystem::copyFile(const std::string& from, const std::string& to) {
+void FileSystem::copyFile(const std::string& from, const std::string& to, CopyWay way) {
     const fs::path source = resolve(from);
     const View seen = view(source);
     faults_.check(to, Operation::Write);
     const fs::path target = resolve(to);
     inOwnUnit([&] {
+        if (way == CopyWay::InPlace && copyInPlace(source, target)) return;
         if (seen.pending) {
             // Changed in this unit: its bytes as the unit has them.
             if (!seen.pending->present) fail(kFileNotFound, "copying " + from + ": no such file");
@@ -166,6 +168,45 @@ void FileSystem::copyFile(const std::string& from, const std::string& to) {
             touch(target).copy(source, sizeOf(source, from));
         }
     });
+}
+
+namespace {
+
+// The length of a file as the unit has it; nullopt when it is not there.
+std::optional<std::uint64_t> lengthOf(const FileView& file, const fs::path& path) {
+    if (file.pending) return file.pending->present ? std::optional(file.pending->length) : std::nullopt;
+    if (file.fd < 0) return std::nullopt;
+    const std::optional<struct stat> st = lookAt(path);
+    return st ? std::optional(static_cast<std::uint64_t>(st->st_size)) : std::nullopt;
+}
+
+// Reads a file as the unit has it.
+ReadRange readerOf(const FileView& file, const fs::path& path) {
+    return [file, name = path.string()](std::uint64_t offset, std::string& bytes) {
+        if (file.pending) return file.pending->read(file.fd, offset, bytes);
+        return readAt(file.fd, offset, bytes.data(), bytes.size(), name) == bytes.size();
+    };
+}
+
+}  // namespace
+
+bool FileSystem::copyInPlace(const fs::path& source, const fs::path& target) {
+    const View from = view(source);
+    const View to = view(target);
+    // A copy new in this unit is written whole anyway.
+    if (to.pending && to.pending->replaced) return false;
+    const std::optional<std::uint64_t> length = lengthOf(from, source);
+    if (!length || lengthOf(to, target) != length) return false;
+    // A copy someone made read-only can still be replaced whole.
+    if (::access(target.c_str(), W_OK) != 0) return false;
+    // Past half of the file, writing it whole costs less than the journal of its blocks.
+    const std::optional<Patches> changed =
+        changedBlocks(readerOf(from, source), readerOf(to, target), *length, *length / 2);
+    if (!changed) return false;
+    if (changed->empty()) return true;
+    PendingFile& copy = touch(target);
+    for (const auto& [offset, bytes] : *changed) copy.write(offset, bytes);
+    return true;
 }
 
 std::uint64_t FileSystem::sizeOf(const fs::path& path, const std::string& dosName) const {

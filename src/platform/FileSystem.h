@@ -67,10 +67,13 @@ public:
     std::unique_ptr<TextOutput> openOutput(const std::string& dosName);
     // Whether a file can be read, to be copied; a missing file is failure 53.
     void checkReadable(const std::string& dosName);
-    // Makes `to` a copy of `from`, byte for byte whatever it holds: at the
-    // commit a new file replaces the old one in one step. A missing `from`
-    // is failure 53.
-    void copyFile(const std::string& from, const std::string& to);
+    // Makes `to` a copy of `from` as the unit has it, byte for byte whatever
+    // it holds: at the commit a new file replaces the old one in one step.
+    // InPlace: a `to` of the same length that may be written keeps its
+    // place, and only the blocks in which it differs are written over, as
+    // any change of a file in place is. A missing `from` is failure 53.
+    enum class CopyWay { Whole, InPlace };
+    void copyFile(const std::string& from, const std::string& to, CopyWay way = CopyWay::Whole);
 
     // The lock of the data directory, shared by every run on it, on any
     // machine. False when another run holds a lock that conflicts; nothing
@@ -118,6 +121,8 @@ private:
     // and the lock does not say the data files may not be changed.
     bool mayMakeIn(const std::filesystem::path& dir) const;
     std::string contentOf(const std::string& dosName);
+    // The InPlace copy; false when `target` is to be copied whole.
+    bool copyInPlace(const std::filesystem::path& source, const std::filesystem::path& target);
     // The size of a file on disk; failure 53 when there is none.
     std::uint64_t sizeOf(const std::filesystem::path& path, const std::string& dosName) const;
 

@@ -97,15 +97,24 @@ void JournalRecovery::dropJournal(const OwnFolder& folder) {
 
 void JournalRecovery::finishCommit(const OwnFolder& folder, const Journal& journal, bool ours) {
     assert(journal.committed);
+    bool removedOld = false;
     for (const JournalEntry& entry : journal.entries) {
         if (entry.kind != JournalEntry::Kind::Replaced || !entry.existed || entry.elsewhere) continue;
         const fs::path path = folder.dir / entry.name;
         // A NAME.old is the only copy left while NAME is missing: only the
         // commit that removed NAME knows that it meant to.
         if (!ours && !lookAt(path)) continue;
-        disk_.remove(beside(path, ".old"));
+        removedOld |= disk_.remove(beside(path, ".old"));
     }
-    dropJournal(folder);
+    // The NAME.old files go for good before the journal that names them. A
+    // journal found on the disk may follow a run whose removals were never
+    // flushed.
+    if (removedOld || !ours) disk_.syncDir(folder.dir);
+    disk_.remove(journalPath(folder));
+    // A finished journal that comes back after a power cut is only finished
+    // again, and the next commit's flush of its own journal keeps its
+    // removal; a drive's folder may be taken away before that.
+    if (!folder.dataDir) disk_.syncDir(folder.dir);
 }
 
 bool JournalRecovery::isTheOld(const fs::path& old, const JournalEntry& entry) const {

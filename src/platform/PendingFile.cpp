@@ -14,16 +14,38 @@ void PendingFile::write(std::uint64_t offset, const std::string& bytes) {
         std::memcpy(content.data() + offset, bytes.data(), bytes.size());
         length = content.size();
     } else {
-        patches[offset] = bytes;
+        patch(offset, bytes);
         length = std::max(length, offset + bytes.size());
     }
     present = true;
+}
+
+void PendingFile::patch(std::uint64_t offset, const std::string& bytes) {
+    // Patches never overlap, so that neither a read nor the commit depends
+    // on their order: the ones a write reaches into become one with it on top.
+    std::uint64_t from = offset;
+    std::uint64_t to = offset + bytes.size();
+    auto first = firstReaching(offset);
+    while (first != patches.end() && first->first + first->second.size() <= offset) ++first;
+    auto last = first;
+    for (; last != patches.end() && last->first < offset + bytes.size(); ++last) {
+        from = std::min(from, last->first);
+        to = std::max(to, last->first + last->second.size());
+    }
+    std::string merged(static_cast<std::size_t>(to - from), '\0');
+    for (auto it = first; it != last; ++it)
+        merged.replace(static_cast<std::size_t>(it->first - from), it->second.size(), it->second);
+    merged.replace(static_cast<std::size_t>(offset - from), bytes.size(), bytes);
+    patches.erase(first, last);
+    longestPatch = std::max(longestPatch, merged.size());
+    patches.emplace(from, std::move(merged));
 }
 
 void PendingFile::replace(std::string bytes) {
     replaced = true;
     present = true;
     patches.clear();
+    longestPatch = 0;
     copyOf.clear();
     content = std::move(bytes);
     length = content.size();
@@ -33,6 +55,17 @@ void PendingFile::copy(const std::filesystem::path& source, std::uint64_t size) 
     replace({});
     copyOf = source;
     length = size;
+}
+
+std::map<std::uint64_t, std::string>::const_iterator PendingFile::firstReaching(std::uint64_t offset) const {
+    return patches.lower_bound(offset > longestPatch ? offset - longestPatch : 0);
+}
+
+bool PendingFile::wroteInto(std::uint64_t offset, std::size_t length) const {
+    for (auto it = firstReaching(offset); it != patches.end() && it->first < offset + length; ++it) {
+        if (it->first + it->second.size() > offset) return true;
+    }
+    return false;
 }
 
 bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
@@ -61,9 +94,10 @@ bool PendingFile::read(int fd, std::uint64_t offset, std::string& bytes) const {
             static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), diskLength - offset));
         readAt(fd, offset, bytes.data(), fromDisk, path.string());
     }
-    for (const auto& [at, patch] : patches) {
+    for (auto it = firstReaching(offset); it != patches.end() && it->first < offset + bytes.size(); ++it) {
+        const auto& [at, patch] = *it;
         const std::uint64_t end = at + patch.size();
-        if (end <= offset || at >= offset + bytes.size()) continue;
+        if (end <= offset) continue;
         const std::uint64_t from = std::max(at, offset);
         const std::uint64_t to = std::min(end, offset + bytes.size());
         std::memcpy(bytes.data() + (from - offset), patch.data() + (from - at), to - from);

@@ -21,9 +21,10 @@ struct PendingFile {
     bool replaced = false;
     std::string content;
     std::filesystem::path copyOf;
-    // Otherwise: bytes written in place, by offset.
+    // Otherwise: bytes written in place, by offset; no two overlap.
     std::map<std::uint64_t, std::string> patches;
-    std::uint64_t length = 0;  // as the unit has it
+    std::size_t longestPatch = 0;  // so that a read looks only at patches that can reach it
+    std::uint64_t length = 0;      // as the unit has it
 
     // Writes bytes at an offset (at most the current length).
     void write(std::uint64_t offset, const std::string& bytes);
@@ -31,12 +32,19 @@ struct PendingFile {
     void replace(std::string bytes);
     // Makes it a copy of a file on disk of `size` bytes.
     void copy(const std::filesystem::path& source, std::uint64_t size);
+    // Whether the unit wrote any of the `length` bytes at `offset` in place.
+    bool wroteInto(std::uint64_t offset, std::size_t length) const;
     // Reads bytes.size() bytes at `offset` as the unit has them; `fd` reads
     // what the unit did not change (-1: nothing on disk). False when the
     // range is not wholly in the file.
     bool read(int fd, std::uint64_t offset, std::string& bytes) const;
     // The whole file as the unit has it.
     std::string whole(int fd) const;
+
+private:
+    void patch(std::uint64_t offset, const std::string& bytes);
+    // The first patch that may reach `offset` or beyond.
+    std::map<std::uint64_t, std::string>::const_iterator firstReaching(std::uint64_t offset) const;
 };
 
 }  // namespace platform

@@ -39,7 +39,7 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
     // What the open unit changed comes from it; the rest from the disk.
     const bool changed =
         pending != nullptr && (pending->replaced || !pending->present || offset + bytes.size() > pending->diskLength ||
-                               pending->patches.count(offset) != 0);
+                               pending->wroteInto(offset, bytes.size()));
     const bool whole = changed ? pending->read(file.fd, offset, bytes) : ahead_->read(file.fd, offset, bytes, name_);
     // Past the end, or the partial tail of a damaged file.
     if (!whole) std::fill(bytes.begin(), bytes.end(), '\0');

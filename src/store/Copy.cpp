@@ -22,7 +22,8 @@ void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {
     ctx.store.IoOperationCode = to.ioCode;
     ctx.store.IoDirection = Direction::Write;
     noteWritten(ctx);
-    errHandler(ctx, [&] { ctx.sys.files.copyFile(from.name, to.name); });
+    const auto way = to.inPlace ? platform::FileSystem::CopyWay::InPlace : platform::FileSystem::CopyWay::Whole;
+    errHandler(ctx, [&] { ctx.sys.files.copyFile(from.name, to.name, way); });
 }
 
 }  // namespace

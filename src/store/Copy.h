@@ -3,7 +3,8 @@
 // copy, and the backup and restore to a drive. The source is read with its
 // code in IoOperationCode, the target written with its own, so a failure
 // names the file it concerns. The target is replaced in one step when the
-// action's transaction commits.
+// action's transaction commits, or, for a target kept in place, has the
+// blocks that differ written over it then.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,9 @@ struct DataFile;
 struct CopyEnd {
     std::string name;     // DOS name, e.g. "EVENT.DAT", "EVENT.TMP", "a:\EVENT.DAT"
     std::int16_t ioCode;  // IoOperationCode while this end is read or written
+    // A target of the source's length keeps its place, only the blocks that
+    // differ written (platform::FileSystem::CopyWay::InPlace).
+    bool inPlace = false;
 };
 
 // The data file itself, in the data directory: the end that the safety copy,

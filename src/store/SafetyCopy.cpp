@@ -17,10 +17,15 @@ CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}
 
 void copyToTmp(Context& ctx) {
     // The five copies are replaced together: the .TMP files are always one
-    // whole safety copy, the old one or the new one.
+    // whole safety copy, the old one or the new one. After a reservation
+    // most of each copy is right already: only what differs is written.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         Transaction copy(ctx);
-        for (const DataFile* file : kCopyOrder) copyDataFile(ctx, *file, dataFileEnd(*file), copyOf(*file));
+        for (const DataFile* file : kCopyOrder) {
+            CopyEnd to = copyOf(*file);
+            to.inPlace = true;
+            copyDataFile(ctx, *file, dataFileEnd(*file), to);
+        }
         copy.commit();
     });
 }

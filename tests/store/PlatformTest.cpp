@@ -232,6 +232,39 @@ TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
     }
 }
 
+// A commit flushes a folder where a name in it changed, and only there:
+// bytes written over a file change none; a file made, renamed or removed
+// does. The journal of the data directory goes without a flush after it
+// (one that comes back is only finished again), a drive's with one.
+TEST_F(Platform, AFolderIsFlushedOnlyWhereANameInItChanged) {
+    std::ofstream(data.path() / "EVENT.DAT") << std::string(43, 'e');
+    std::ofstream(data.path() / "PROPARAY.DAT") << "\"one\"\r\n";
+    std::ofstream(floppy.path() / "EVENT.DAT") << "old";
+    const struct Case {
+        const char* what;
+        std::function<void()> change;
+        int folderFlushes;
+    } cases[] = {
+        {"bytes written over a file: the journal's name alone",
+         [&] { files.openRecords("EVENT.DAT", 43, true)->write(1, std::string(43, 'f')); }, 1},
+        {"a file made: and its name",
+         [&] { files.openRecords("BOOKING.DAT", 63, true)->write(1, std::string(63, 'b')); }, 2},
+        {"a file replaced: NAME.old, NAME.new in its place, NAME.old gone",
+         [&] { files.openOutput("PROPARAY.DAT")->write("\"two\"\r\n"); }, 4},
+        {"a file replaced on a drive: and the journal gone", [&] { files.copyFile("EVENT.DAT", "a:\\EVENT.DAT"); }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int flushes = 0;
+        faults.onChangeMade = [&](const platform::Change& change) {
+            flushes += change.kind == platform::Change::Kind::SyncDir ? 1 : 0;
+        };
+        files.inOwnUnit(c.change);
+        faults.onChangeMade = nullptr;
+        EXPECT_EQ(flushes, c.folderFlushes);
+    }
+}
+
 TEST_F(Platform, ErrnoTable) {
     struct Case {
         int err;
@@ -272,6 +305,26 @@ TEST_F(Platform, ReadOnlyFileStillOpensForReading) {
         if (!file->read(1, bytes) || bytes != std::string(130, 'r')) return "record 1 did not read back";
         const std::string refused = refusal([&] { files.openRecords("ROOMDSCR.DAT", 130, true); });
         if (refused != "70 ROOMDSCR.DAT") return "opening for writing gave " + refused;
+        return "";
+    });
+    if (!report) GTEST_SKIP() << "could not leave root here";
+    EXPECT_EQ(*report, "");
+}
+
+// A copy brought up to date in place that its clerk may not write (made
+// read-only) is replaced whole, as a copy always could be.
+TEST_F(Platform, AReadOnlyCopyOfTheSameLengthIsReplacedWhole) {
+    const auto report = inDirWithoutRoot(data.path(), [](const fs::path& dir) -> std::string {
+        std::ofstream(dir / "EVENT.DAT") << std::string(43, 'n');
+        std::ofstream(dir / "EVENT.TMP") << std::string(43, 'o');
+        fs::permissions(dir / "EVENT.TMP", fs::perms::owner_read);
+        platform::Faults faults;
+        platform::FileSystem files{dir, faults};
+        const std::string refused =
+            refusal([&] { files.copyFile("EVENT.DAT", "EVENT.TMP", platform::FileSystem::CopyWay::InPlace); });
+        if (refused != "none") return "the copy gave " + refused;
+        std::ifstream in(dir / "EVENT.TMP", std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(in), {}) != std::string(43, 'n')) return "the copy differs";
         return "";
     });
     if (!report) GTEST_SKIP() << "could not leave root here";

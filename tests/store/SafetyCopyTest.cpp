@@ -1,8 +1,14 @@
+#include <sys/stat.h>
+
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Bytes.h"
+#include "platform/Faults.h"
+#include "platform/FileSystem.h"
 #include "shell/MainMenu.h"
 #include "store/Copy.h"
 #include "store/DataFiles.h"
@@ -211,6 +217,99 @@ TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// 100 event records, each of bytes of its own.
+std::string manyEvents() {
+    std::string out;
+    for (int i = 0; i < 100; ++i) out += std::string(43, static_cast<char>('!' + i % 90));
+    return out;
+}
+
+ino_t inodeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_ino;
+}
+
+}  // namespace
+
+// A copy of the data file's length keeps its place and has only the blocks
+// written that differ, whoever changed them: record 50 of the data file,
+// and a byte of the copy that something else wrote.
+TEST_F(SafetyCopy, ACopyOfTheSameLengthIsWrittenOnlyWhereItDiffers) {
+    auto files = dataFiles();
+    files["EVENT.DAT"] = manyEvents();
+    write(files);
+    copyToTmp(app);
+    files["EVENT.DAT"].replace(49 * 43, 43, std::string(43, 'N'));
+    write(files);
+    std::string copy = t.fileBytes("EVENT.TMP");
+    copy[10] = '~';
+    t.writeFile("EVENT.TMP", copy);
+    const ino_t before = inodeOf(t.dir.path() / "EVENT.TMP");
+
+    std::vector<platform::Change> made;
+    t.faults.onChangeMade = [&](const platform::Change& c) { made.push_back(c); };
+    copyToTmp(app);
+    t.faults.onChangeMade = nullptr;
+
+    expectFiles(files, "TMP");
+    EXPECT_EQ(inodeOf(t.dir.path() / "EVENT.TMP"), before);
+    std::vector<std::pair<std::uint64_t, std::size_t>> written;
+    for (const platform::Change& c : made) {
+        if (c.kind == platform::Change::Kind::SyncDir) continue;
+        const std::string name = c.path.filename().string();
+        // Nothing but the journal and the copy that differs is written.
+        EXPECT_TRUE(name == "TALVERO.JNL" || name == "EVENT.TMP") << name;
+        EXPECT_NE(c.kind, platform::Change::Kind::Rename) << name;
+        if (name == "EVENT.TMP" && c.kind == platform::Change::Kind::Write)
+            written.emplace_back(c.offset, c.bytes.size());
+    }
+    // The blocks of byte 10 and of record 50 (bytes 2107 to 2149).
+    const std::vector<std::pair<std::uint64_t, std::size_t>> blocks{{0, 512}, {2048, 512}};
+    EXPECT_EQ(written, blocks);
+}
+
+// Where it cannot be brought up to date in place, the copy is made whole
+// as before: another length, or more of it differing than not.
+TEST_F(SafetyCopy, ACopyOfAnotherLengthOrMostlyOtherBytesIsMadeWhole) {
+    const std::string events = manyEvents();
+    std::string mostlyOther = events;
+    for (std::size_t i = 0; i < 3000; ++i) mostlyOther[i] = 'o';
+    for (const std::string& copy : {events.substr(43), events + events.substr(0, 43), mostlyOther}) {
+        SCOPED_TRACE(copy.size());
+        t.writeFile("EVENT.DAT", events);
+        t.writeFile("PROPARAY.DAT", "");
+        t.writeFile("EVENT.TMP", copy);
+        const ino_t before = inodeOf(t.dir.path() / "EVENT.TMP");
+        copyToTmp(app);
+        EXPECT_EQ(t.fileBytes("EVENT.TMP"), events);
+        EXPECT_NE(inodeOf(t.dir.path() / "EVENT.TMP"), before);
+    }
+}
+
+// The copy is compared with the data file as the action has it, its own
+// changes included, not as the disk has it yet.
+TEST_F(SafetyCopy, ACopyInTheActionThatChangedTheFileTakesTheChange) {
+    const std::string events = manyEvents();
+    t.writeFile("EVENT.DAT", events);
+    t.writeFile("EVENT.TMP", events);
+    ASSERT_TRUE(t.files.tryLock(platform::LockMode::Exclusive));
+    t.files.begin();
+    t.files.openRecords("EVENT.DAT", 43, true)->write(2, std::string(43, 'N'));
+    t.files.copyFile("EVENT.DAT", "EVENT.TMP", platform::FileSystem::CopyWay::InPlace);
+    std::string record(43, '\0');
+    EXPECT_TRUE(t.files.openRecords("EVENT.TMP", 43, false)->read(2, record));
+    EXPECT_EQ(record, std::string(43, 'N')) << "as the action has it";
+    t.files.commit();
+    t.files.tryLock(platform::LockMode::None);
+    std::string want = events;
+    want.replace(43, 43, std::string(43, 'N'));
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), want);
+    EXPECT_EQ(t.fileBytes("EVENT.TMP"), want);
+}
 
 // A disk that refuses the copy's commit: the message names the copy's first
 // file, and the old copy stays whole.

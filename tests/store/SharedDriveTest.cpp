@@ -182,6 +182,7 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
     };
     auto writeBooking = [&] { t.files.openRecords("BOOKING.DAT", 63, true)->write(1, std::string(63, 'b')); };
     auto copyEvents = [&] { t.files.copyFile("EVENT.DAT", "EVENT.TMP"); };
+    auto refreshCopy = [&] { t.files.copyFile("EVENT.DAT", "EVENT.TMP", platform::FileSystem::CopyWay::InPlace); };
     auto lock = [&] { t.files.tryLock(platform::LockMode::Shared); };
     auto recover = [&] {
         t.files.tryLock(platform::LockMode::Exclusive);
@@ -197,6 +198,7 @@ TEST_F(Share, NoLinkPipeDirectoryOrDeviceIsUsedAsAFile) {
         {"EVENT.DAT", readEvents, check::kUnreadable},
         {"BOOKING.DAT", writeBooking, check::kUnreadable},
         {"EVENT.TMP", copyEvents, 0},
+        {"EVENT.TMP", refreshCopy, 0},
         {"EVENT.TMP.new", copyEvents, 0},
         {"TALVERO.LCK", lock, 0},
         {"TALVERO.JNL", recover, check::kProblemsFound},

@@ -171,6 +171,13 @@ Files with(Files files, const std::string& prefix, const std::string& ext) {
     return files;
 }
 
+// The data files with a safety copy of them as they are: the copy the last
+// save left, of the same length as most files after the next.
+Files withCopiesOfThem(Files files) {
+    for (const std::string& name : kCopyOrder) files[name.substr(0, name.find('.')) + ".TMP"] = files.at(name);
+    return files;
+}
+
 // The five data files, in the data directory ("") or on drive a ("a:").
 std::set<std::string> dataFiles(const std::string& where) {
     std::set<std::string> out;
@@ -207,6 +214,7 @@ const std::set<std::string> kBookingFiles{"EVENT.DAT", "BOOKING.DAT", "ROOMSCHD.
 const std::map<std::string, std::string>& writtenFirst() {
     static const std::map<std::string, std::string> written{
         {"BookingSaveNewBooking", "EVENT.DAT - hard drive."},
+        {"BookingSaveOverTheLastSafetyCopy", "EVENT.DAT - hard drive."},
         {"BookingSaveExtendingTheBooking", "EVENT.DAT - hard drive."},
         {"DeleteFirstOfTwoEvents", "BOOKING.DAT - hard drive."},
         {"DeleteTheOnlyEventOfABooking", "BOOKING.DAT - hard drive."},
@@ -227,6 +235,11 @@ std::vector<Action> actions() {
     const Files older = with(data(), "", ".TMP");  // a safety copy from an earlier save
     return {
         {"BookingSaveNewBooking", older, [](Rig& r) { findRoom(r, "19950620"); },
+         [](Rig& r) { r.t.act([&] { cmdSaveBk_Click(r.app); }); }, savedFiles, expectReservation},
+        // ROOMSCHD.TMP has the block of schedule 1 written over it; EVENT.TMP
+        // (one block, all of it differing) and BOOKING.TMP (a booking longer)
+        // are made whole; the other two stay as they are.
+        {"BookingSaveOverTheLastSafetyCopy", withCopiesOfThem(data()), [](Rig& r) { findRoom(r, "19950620"); },
          [](Rig& r) { r.t.act([&] { cmdSaveBk_Click(r.app); }); }, savedFiles, expectReservation},
         {"BookingSaveExtendingTheBooking", older,
          [](Rig& r) {
