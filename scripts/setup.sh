@@ -7,6 +7,9 @@ packages=(g++ cmake ninja-build libncurses-dev googletest libgtest-dev tmux cups
 # The export's calendar library, the manual page, the Debian package and
 # lintian for its test, and a print server for the printing test.
 packages+=(libical-dev scdoc groff-base dpkg-dev file cups debhelper lintian)
+# The browser that the room board's test renders the pages in, and the
+# HTML checker.
+packages+=(chromium tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "export/Board.h"
 #include "export/Csv.h"
 #include "export/Export.h"
 #include "export/Feeds.h"
@@ -51,6 +52,7 @@ int runExport(const Options& options, const std::filesystem::path& dataDir, std:
     if (options.feeds) {
         try {
             writeFeeds(entries, catalogue(s), *options.feeds);
+            writeBoard(boardOf(s.rooms, options, dataDir), entries, *options.feeds);
         } catch (const platform::Failure& f) {
             err << "talvero: the feeds could not be written: " << f.what() << '\n';
             return kFailed;

@@ -1,15 +1,10 @@
 #include "export/Feeds.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <map>
-#include <set>
 
+#include "export/FolderWriter.h"
 #include "export/Ics.h"
-#include "platform/Disk.h"
-#include "platform/ErrorCodes.h"
-#include "platform/Services.h"
 
 namespace exporter {
 
@@ -21,52 +16,6 @@ bool isFeedFile(const std::string& name) {
     const bool ics = name.size() > 4 && name.compare(name.size() - 4, 4, ".ics") == 0;
     return ics && (name.rfind("room-", 0) == 0 || name.rfind("person-", 0) == 0);
 }
-
-class FeedWriter {
-public:
-    explicit FeedWriter(const fs::path& dir) : dir_(dir), disk_(faults_) {}
-
-    void write(const std::string& name, const std::string& content) {
-        written_.insert(name);
-        const fs::path path = dir_ / name;
-        bool found = false;
-        // A feed of every event may outgrow any one data file.
-        if (platform::readWholeFile(path, found, 16 * platform::kLargestFile) == content && found) return;
-        // A name of this run's own: two refreshes at once never share one.
-        const fs::path beside = dir_ / ("." + name + "." + std::to_string(::getpid()) + ".new");
-        try {
-            disk_.writeFile(beside, content, path);
-            disk_.rename(beside, path);
-        } catch (const platform::Failure&) {
-            disk_.remove(beside);
-            throw;
-        }
-        changed_ = true;
-    }
-
-    // Feeds of earlier runs that this run did not write.
-    std::vector<std::string> others() const {
-        std::vector<std::string> out;
-        std::error_code ec;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (isFeedFile(name) && !written_.count(name) && entry.is_regular_file(ec)) out.push_back(name);
-        }
-        if (ec) platform::failWithErrno(ec.value(), "listing the feed directory " + dir_.string());
-        return out;
-    }
-
-    void finish() {
-        if (changed_) disk_.syncDir(dir_);
-    }
-
-private:
-    fs::path dir_;
-    platform::Faults faults_;
-    platform::Disk disk_;
-    std::set<std::string> written_;
-    bool changed_ = false;
-};
 
 }  // namespace
 
@@ -93,11 +42,11 @@ void writeFeeds(const std::vector<Entry>& entries, const std::vector<std::string
         byRoom[e.room].push_back(e);
         byPerson[e.lastName].push_back(e);
     }
-    FeedWriter feeds(dir);
+    FolderWriter feeds(dir);
     feeds.write("all.ics", toIcs(entries));
     for (const auto& [room, its] : byRoom) feeds.write("room-" + feedName(room) + ".ics", toIcs(its));
     for (const auto& [person, its] : byPerson) feeds.write("person-" + feedName(person) + ".ics", toIcs(its));
-    for (const std::string& name : feeds.others()) feeds.write(name, toIcs({}));
+    for (const std::string& name : feeds.others(isFeedFile)) feeds.write(name, toIcs({}));
     feeds.finish();
 }
 

@@ -70,8 +70,11 @@ protected:
 
     std::map<std::string, int> eventsByFeed() const {
         std::map<std::string, int> found;
-        for (const auto& entry : fs::directory_iterator(feeds.path()))
+        for (const auto& entry : fs::directory_iterator(feeds.path())) {
+            // The board's pages stand beside the feeds.
+            if (entry.path().extension() == ".html") continue;
             found[entry.path().filename().string()] = parsedEvents(readBytes(entry.path()));
+        }
         return found;
     }
 };

@@ -1,0 +1,78 @@
+// The room board of a week over full files: written into an empty folder,
+// and refreshed when nothing changed (what the timer does most of the
+// time). The data are read and the events selected before the clock starts,
+// as export --feeds has them when it comes to the board.
+#include <memory>
+#include <sstream>
+
+#include "Actions.h"
+#include "export/Board.h"
+#include "export/Selection.h"
+#include "snapshot/Snapshot.h"
+#include "support/TestMachine.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BoardInput {
+    exporter::Board board;
+    std::vector<exporter::Entry> entries;
+    fs::path folder;
+    long bookedInWeek = 0;  // entries of the board's days
+};
+
+std::shared_ptr<BoardInput> boardInput(Run& run) {
+    auto in = std::make_shared<BoardInput>();
+    const snapshot::Snapshot s = snapshot::readSnapshot(run.stage.work);
+    in->entries = exporter::selectEvents(s, {}, [](int, const std::string&) {});
+    const std::string& t = run.marks().today;  // mm-dd-yyyy
+    exporter::Options options;
+    options.today = t.substr(6, 4) + t.substr(0, 2) + t.substr(3, 2);
+    in->board = exporter::boardOf(s.rooms, options, run.stage.work);
+    for (const exporter::Entry& e : in->entries) {
+        if (e.date >= in->board.days.front() && e.date <= in->board.days.back()) ++in->bookedInWeek;
+    }
+    in->folder = run.stage.scratch / "board";
+    return in;
+}
+
+long bookedCells(const fs::path& index) {
+    const std::string html = readBytes(index);
+    long count = 0;
+    for (std::size_t at = html.find("<td class=\"b\""); at != std::string::npos; at = html.find("<td class=\"b\"", at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+std::vector<Action> boardActions() {
+    auto input = std::make_shared<std::shared_ptr<BoardInput>>();
+    auto data = [](const Landmarks& m) { return grouped(m.records) + " rooms x 7 days"; };
+    auto write = [input](Run&) { exporter::writeBoard((*input)->board, (*input)->entries, (*input)->folder); };
+    auto check = [input](Run&) {
+        const long cells = bookedCells((*input)->folder / "index.html");
+        return cells == (*input)->bookedInWeek
+                   ? std::string()
+                   : std::to_string(cells) + " booked cells for " + std::to_string((*input)->bookedInWeek) + " events";
+    };
+    auto fresh = [input](Run& run) {
+        *input = boardInput(run);
+        fs::remove_all((*input)->folder);
+        fs::create_directories((*input)->folder);
+    };
+    std::vector<Action> out;
+    out.push_back({"the board of a week, into an empty folder", data, false, fresh, write, check});
+    out.push_back({"the board of a week, refreshed unchanged", data, false,
+                   [fresh, write](Run& run) {
+                       fresh(run);
+                       write(run);
+                   },
+                   write, check});
+    return out;
+}
+
+}  // namespace bench

@@ -1,0 +1,84 @@
+#pragma once
+// Files of a folder that a web server serves (the feeds, the board): each
+// new content is staged beside its file under a name of this run's own, and
+// all of them are renamed over their files together at the end, after one
+// flush of the folder's file system. A file whose content is the same is
+// left as it is, so its time tells when it last changed.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Faults.h"
+#include "platform/FileDescriptor.h"
+
+namespace exporter {
+
+class FolderWriter;
+
+// The content of one file, given piece by piece and compared with the file
+// there as it comes: nothing is written while it is the same.
+class FileOutput {
+public:
+    FileOutput& operator<<(std::string_view text) {
+        buffer_ += text;
+        if (buffer_.size() >= kChunk) flush();
+        return *this;
+    }
+
+private:
+    friend class FolderWriter;
+    static constexpr std::size_t kChunk = 1 << 16;
+
+    FileOutput(FolderWriter& folder, std::filesystem::path path, std::filesystem::path beside);
+    void flush();
+    // Whether the content differs from the file's, and waits beside it.
+    bool close();
+    bool sameAsOld(std::uint64_t at, std::string_view bytes);
+    void stage();
+
+    FolderWriter& folder_;
+    std::filesystem::path path_;
+    std::filesystem::path beside_;
+    platform::FileDescriptor old_;
+    std::uint64_t oldSize_ = 0;
+    std::uint64_t same_ = 0;  // bytes given so far, all equal to the old file's
+    platform::FileDescriptor staged_;
+    std::uint64_t stagedSize_ = 0;
+    std::string buffer_;
+    std::string scratch_;
+};
+
+class FolderWriter {
+public:
+    explicit FolderWriter(std::filesystem::path dir);
+    // What was staged and not renamed goes (after a failure).
+    ~FolderWriter();
+    FolderWriter(const FolderWriter&) = delete;
+    FolderWriter& operator=(const FolderWriter&) = delete;
+
+    // File `name` of the folder gets what `content` gives its output.
+    void write(const std::string& name, const std::function<void(FileOutput&)>& content);
+    void write(const std::string& name, std::string_view content);
+
+    // The regular files of the folder that `ours` claims and this run did
+    // not write.
+    std::vector<std::string> others(const std::function<bool(const std::string&)>& ours) const;
+
+    // Puts every changed file in place. Throws platform::Failure.
+    void finish();
+
+private:
+    friend class FileOutput;
+    std::filesystem::path dir_;
+    platform::Faults faults_;
+    std::set<std::string> written_;
+    // Staged files and the files they replace.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged_;
+};
+
+}  // namespace exporter
