@@ -42,7 +42,8 @@ std::shared_ptr<BoardInput> boardInput(Run& run) {
 long bookedCells(const fs::path& index) {
     const std::string html = readBytes(index);
     long count = 0;
-    for (std::size_t at = html.find("<td class=\"b\""); at != std::string::npos; at = html.find("<td class=\"b\"", at + 1))
+    for (std::size_t at = html.find("<td class=\"b\""); at != std::string::npos;
+         at = html.find("<td class=\"b\"", at + 1))
         ++count;
     return count;
 }

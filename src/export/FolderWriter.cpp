@@ -16,8 +16,12 @@ namespace exporter {
 
 namespace fs = std::filesystem;
 
-FileOutput::FileOutput(FolderWriter& folder, fs::path path, fs::path beside)
-    : folder_(folder), path_(std::move(path)), beside_(std::move(beside)) {
+FileOutput::FileOutput(FolderWriter& folder, const std::string& name, std::string besideName)
+    : folder_(folder),
+      name_(name),
+      besideName_(std::move(besideName)),
+      path_(folder.dir_ / name),
+      beside_(folder.dir_ / besideName_) {
     // Only as much of the old file is read as the new content reaches, so
     // its size needs no bound.
     old_ = platform::openToRead(path_, std::numeric_limits<std::uint64_t>::max());
@@ -28,7 +32,7 @@ FileOutput::FileOutput(FolderWriter& folder, fs::path path, fs::path beside)
 bool FileOutput::sameAsOld(std::uint64_t at, std::string_view bytes) {
     if (!old_ || at + bytes.size() > oldSize_) return false;
     scratch_.resize(bytes.size());
-    const std::size_t got = platform::readAt(old_.get(), at, scratch_.data(), bytes.size(), path_.filename().string());
+    const std::size_t got = platform::readAt(old_.get(), at, scratch_.data(), bytes.size(), name_);
     return got == bytes.size() && std::string_view(scratch_) == bytes;
 }
 
@@ -37,11 +41,10 @@ bool FileOutput::sameAsOld(std::uint64_t at, std::string_view bytes) {
 void FileOutput::stage() {
     platform::Disk disk(folder_.faults_);
     staged_ = disk.create(beside_, path_);
-    folder_.staged_.emplace_back(beside_, path_);
+    folder_.staged_.emplace_back(besideName_, name_);
     while (stagedSize_ < same_) {
         scratch_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, same_ - stagedSize_)));
-        const std::size_t got =
-            platform::readAt(old_.get(), stagedSize_, scratch_.data(), scratch_.size(), path_.filename().string());
+        const std::size_t got = platform::readAt(old_.get(), stagedSize_, scratch_.data(), scratch_.size(), name_);
         // The old file shrank meanwhile: someone else changes the folder.
         if (got != scratch_.size()) platform::failWithErrno(EIO, "reading " + path_.string());
         disk.writeAt(staged_.get(), scratch_, static_cast<off_t>(stagedSize_), beside_);
@@ -63,7 +66,21 @@ void FileOutput::flush() {
     buffer_.clear();
 }
 
+void FileOutput::endOfContent(std::function<bool(std::string_view)> ours) {
+    flush();
+    inEnd_ = true;
+    endIsOurs_ = std::move(ours);
+}
+
+bool FileOutput::keepsOldEnd() {
+    if (!inEnd_ || staged_ || !old_ || oldSize_ < same_ || oldSize_ - same_ > kLongestEnd) return false;
+    scratch_.resize(static_cast<std::size_t>(oldSize_ - same_));
+    const std::size_t got = platform::readAt(old_.get(), same_, scratch_.data(), scratch_.size(), name_);
+    return got == scratch_.size() && endIsOurs_(scratch_);
+}
+
 bool FileOutput::close() {
+    if (keepsOldEnd()) return false;
     flush();
     if (!staged_ && old_ && same_ == oldSize_) return false;
     if (!staged_) stage();
@@ -74,9 +91,9 @@ FolderWriter::FolderWriter(fs::path dir) : dir_(std::move(dir)) {}
 
 FolderWriter::~FolderWriter() {
     platform::Disk disk(faults_);
-    for (const auto& [beside, path] : staged_) {
+    for (const auto& [beside, name] : staged_) {
         try {
-            disk.remove(beside);
+            disk.remove(dir_ / beside);
         } catch (const platform::Failure&) {
             // Left for the next run to write again under its own name.
         }
@@ -86,7 +103,7 @@ FolderWriter::~FolderWriter() {
 void FolderWriter::write(const std::string& name, const std::function<void(FileOutput&)>& content) {
     written_.insert(name);
     // A name of this run's own: two refreshes at once never share one.
-    FileOutput out(*this, dir_ / name, dir_ / ("." + name + "." + std::to_string(::getpid()) + ".new"));
+    FileOutput out(*this, name, "." + name + "." + std::to_string(::getpid()) + ".new");
     content(out);
     out.close();
 }
@@ -115,7 +132,7 @@ void FolderWriter::finish() {
     if (!dir || ::syncfs(dir.get()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
     platform::Disk disk(faults_);
     while (!staged_.empty()) {
-        disk.rename(staged_.back().first, staged_.back().second);
+        disk.rename(dir_ / staged_.back().first, dir_ / staged_.back().second);
         staged_.pop_back();
     }
     disk.syncDir(dir_);

@@ -26,22 +26,32 @@ class FileOutput {
 public:
     FileOutput& operator<<(std::string_view text) {
         buffer_ += text;
-        if (buffer_.size() >= kChunk) flush();
+        if (!inEnd_ && buffer_.size() >= kChunk) flush();
         return *this;
     }
+
+    // What follows, to the end (a line that tells when the content last
+    // changed), does not make the file differ: a file the same up to here
+    // keeps its own end, when `ours` takes that for one of its kind.
+    void endOfContent(std::function<bool(std::string_view)> ours);
 
 private:
     friend class FolderWriter;
     static constexpr std::size_t kChunk = 1 << 16;
+    // The most an end kept from the old file may hold.
+    static constexpr std::size_t kLongestEnd = 4096;
 
-    FileOutput(FolderWriter& folder, std::filesystem::path path, std::filesystem::path beside);
+    FileOutput(FolderWriter& folder, const std::string& name, std::string besideName);
     void flush();
     // Whether the content differs from the file's, and waits beside it.
     bool close();
     bool sameAsOld(std::uint64_t at, std::string_view bytes);
+    bool keepsOldEnd();
     void stage();
 
     FolderWriter& folder_;
+    std::string name_;
+    std::string besideName_;
     std::filesystem::path path_;
     std::filesystem::path beside_;
     platform::FileDescriptor old_;
@@ -51,6 +61,8 @@ private:
     std::uint64_t stagedSize_ = 0;
     std::string buffer_;
     std::string scratch_;
+    bool inEnd_ = false;
+    std::function<bool(std::string_view)> endIsOurs_;
 };
 
 class FolderWriter {
@@ -77,8 +89,9 @@ private:
     std::filesystem::path dir_;
     platform::Faults faults_;
     std::set<std::string> written_;
-    // Staged files and the files they replace.
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged_;
+    // Names of the staged files and of the files they replace (names, not
+    // paths: a path keeps each of its parts apart, many times the size).
+    std::vector<std::pair<std::string, std::string>> staged_;
 };
 
 }  // namespace exporter

@@ -21,7 +21,23 @@ constexpr const char* kStyle =
     "td.b:hover{outline:2px solid #123}.n{display:block;font-weight:normal}"
     ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0,0,0,0);white-space:nowrap}"
     "@media print{@page{size:A4 landscape;margin:8mm}body{margin:0}nav{display:none}"
-    "section{break-after:page}th,td{font-size:8px;padding:1px 2px}td.b{background:none}}";
+    "section+section{break-before:page}th,td{font-size:9px;padding:1px 2px}td.b{background:none}}";
+
+constexpr std::string_view kStampStart = "<footer><p>Bookings as of ";
+constexpr std::string_view kStampEnd = ".</p></footer>\n";
+constexpr std::string_view kEnd = "</body>\n</html>\n";
+
+// The end of a page as endPage writes it, whatever the time it tells.
+bool isPageEnd(std::string_view end) {
+    if (!end.ends_with(kEnd)) return false;
+    end.remove_suffix(kEnd.size());
+    if (end.empty()) return true;
+    if (end.size() < kStampStart.size() + kStampEnd.size() || !end.starts_with(kStampStart) ||
+        !end.ends_with(kStampEnd))
+        return false;
+    const std::string_view moment = end.substr(kStampStart.size(), end.size() - kStampStart.size() - kStampEnd.size());
+    return moment.find_first_of("<>&") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -34,8 +50,11 @@ void beginPage(FileOutput& out, const std::string& title) {
 }
 
 void endPage(FileOutput& out, const std::optional<std::time_t>& changed) {
-    if (changed) out << "<footer><p>Bookings as of " << spelledMoment(*changed) << ".</p></footer>\n";
-    out << "</body>\n</html>\n";
+    // A page whose bookings are the same keeps the time it tells, so that it
+    // is left as it is when other bookings change.
+    out.endOfContent(isPageEnd);
+    if (changed) out << kStampStart << spelledMoment(*changed) << kStampEnd;
+    out << kEnd;
 }
 
 }  // namespace exporter

@@ -208,9 +208,16 @@ Written writtenOf(const fs::path& file) {
     return {fs::last_write_time(file), st.st_ino};
 }
 
-TEST_F(Board, AnUnchangedBoardIsLeftAsItIsAndAGoneRoomsPageSaysSo) {
+TEST_F(Board, APageIsRewrittenOnlyWhenWhatItShowsChangedAndAGoneRoomsPageSaysSo) {
     DataSet d = dataOf({"101", "102"}, {{"SMITH", "JB", "", "102", kToday, "09:00a", "10:30a"}});
-    d.writeTo(data.path());
+    // The data files last changed at `when`.
+    auto writeData = [&](std::chrono::hours when) {
+        d.writeTo(data.path());
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            fs::last_write_time(entry.path(), fs::file_time_type(when));
+    };
+    auto stampOf = [&](const std::string& name) { return between(page(name), "Bookings as of ", "</p>"); };
+    writeData(std::chrono::hours(1000));
     ASSERT_EQ(run(), exporter::kExported) << err.str();
     const std::vector<std::string> pages = {"index.html", "room-101.html", "room-102.html"};
     std::vector<Written> before;
@@ -218,8 +225,21 @@ TEST_F(Board, AnUnchangedBoardIsLeftAsItIsAndAGoneRoomsPageSaysSo) {
     ASSERT_EQ(run(), exporter::kExported);
     for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(writtenOf(feeds.path() / pages[i]), before[i]) << pages[i];
 
+    // A booking in room 101: its page and the board tell the new time, room
+    // 102's page is left with its own.
+    const std::string room102 = page("room-102.html");
+    d = dataOf({"101", "102"}, {{"SMITH", "JB", "", "102", kToday, "09:00a", "10:30a"},
+                                {"JONES", "AK", "", "101", kToday, "01:00p", "02:00p"}});
+    writeData(std::chrono::hours(1001));
+    ASSERT_EQ(run(), exporter::kExported);
+    EXPECT_EQ(writtenOf(feeds.path() / "room-102.html"), before[2]);
+    EXPECT_EQ(page("room-102.html"), room102);
+    EXPECT_NE(page("room-101.html").find("JONES AK"), std::string::npos);
+    EXPECT_NE(stampOf("room-101.html"), stampOf("room-102.html"));
+    EXPECT_EQ(stampOf("index.html"), stampOf("room-101.html"));
+
     d.rooms[1] = freeRoom();
-    d.writeTo(data.path());
+    writeData(std::chrono::hours(1002));
     ASSERT_EQ(run(), exporter::kExported);
     const std::string gone = page("room-102.html");
     EXPECT_NE(gone.find("<h1>This room is no longer in the catalogue.</h1>"), std::string::npos) << gone;
@@ -229,8 +249,8 @@ TEST_F(Board, AnUnchangedBoardIsLeftAsItIsAndAGoneRoomsPageSaysSo) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(feeds.path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"all.ics", "index.html", "person-SMITH.ics", "room-101.html",
-                                               "room-101.ics", "room-102.html", "room-102.ics"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"all.ics", "index.html", "person-JONES.ics", "person-SMITH.ics",
+                                               "room-101.html", "room-101.ics", "room-102.html", "room-102.ics"}));
 }
 
 TEST_F(Board, AnEmptyCatalogueSaysSo) {
@@ -277,6 +297,34 @@ TEST(FolderWriter, WritesAFileOnlyWhenItsContentDiffers) {
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_ino != oldInode, c.rewritten) << c.what;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << c.what;
+    }
+}
+
+// A page's end tells when its content last changed: a page the same but
+// for its end keeps its own, when the end is one of its kind.
+TEST(FolderWriter, AFileTheSameUpToItsEndKeepsItsOwnEnd) {
+    auto isStamp = [](std::string_view end) { return end.starts_with("made ") && end.size() == 9; };
+    const struct {
+        std::string old;
+        std::string content;  // the end after the '|'
+        std::string after;
+    } cases[] = {
+        {"body made 0101", "body|made 0202", "body made 0101"}, {"body made 0101", "body|made 0101", "body made 0101"},
+        {"body junk 0101", "body|made 0202", "body made 0202"}, {"body made 01010", "body|made 0202", "body made 0202"},
+        {"dody made 0101", "body|made 0202", "body made 0202"}, {"body", "body|made 0202", "body made 0202"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeBytes(dir.path() / "page.html", c.old);
+        exporter::FolderWriter folder(dir.path());
+        folder.write("page.html", [&](exporter::FileOutput& out) {
+            const std::size_t bar = c.content.find('|');
+            out << c.content.substr(0, bar) << " ";
+            out.endOfContent(isStamp);
+            out << c.content.substr(bar + 1);
+        });
+        folder.finish();
+        EXPECT_EQ(readBytes(dir.path() / "page.html"), c.after) << c.old << " / " << c.content;
     }
 }
 
