@@ -1,7 +1,8 @@
 // The room board of a week over full files: written into an empty folder,
-// and refreshed when nothing changed (what the timer does most of the
-// time). The data are read and the events selected before the clock starts,
-// as export --feeds has them when it comes to the board.
+// refreshed when nothing changed (what the timer does most of the time),
+// and when one booking did. The data are read and the events selected
+// before the clock starts, as export --feeds has them when it comes to the
+// board.
 #include <memory>
 #include <sstream>
 
@@ -39,6 +40,17 @@ std::shared_ptr<BoardInput> boardInput(Run& run) {
     return in;
 }
 
+// What a clerk's booking between two refreshes changes: one event's person
+// and the time of the data files.
+void changeOneBooking(BoardInput& in) {
+    for (exporter::Entry& e : in.entries) {
+        if (e.date != in.board.days.front()) continue;
+        e.lastName += "X";
+        break;
+    }
+    in.board.changed = in.board.changed.value_or(0) + 60;
+}
+
 long bookedCells(const fs::path& index) {
     const std::string html = readBytes(index);
     long count = 0;
@@ -71,6 +83,13 @@ std::vector<Action> boardActions() {
                    [fresh, write](Run& run) {
                        fresh(run);
                        write(run);
+                   },
+                   write, check});
+    out.push_back({"the board of a week, one booking changed", data, false,
+                   [input, fresh, write](Run& run) {
+                       fresh(run);
+                       write(run);
+                       changeOneBooking(**input);
                    },
                    write, check});
     return out;

@@ -85,9 +85,9 @@ void writeBoard(const Board& board, const std::vector<Entry>& entries, const std
     const DayGrid grid(board, entries);
     FolderWriter folder(dir);
     folder.write("index.html", [&](FileOutput& out) { writeDayBoard(out, board, grid); });
-    for (std::size_t r = 0; r < board.rooms.size(); ++r) {
-        folder.write(roomPageName(board.rooms[r].number), [&](FileOutput& out) { writeRoomPage(out, board, grid, r); });
-    }
+    const RoomPages rooms(board, grid);
+    for (std::size_t r = 0; r < board.rooms.size(); ++r)
+        folder.write(roomPageName(board.rooms[r].number), [&](FileOutput& out) { rooms.write(out, r); });
     for (const std::string& name : folder.others(isRoomPage)) folder.write(name, writeGoneRoomPage);
     folder.finish();
 }

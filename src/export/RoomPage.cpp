@@ -31,21 +31,47 @@ void writeBookedCell(FileOutput& out, const Booked& booked) {
     out << "</td>";
 }
 
-void writeWeek(FileOutput& out, const Board& board, std::span<const Booked> booked, const std::string& number) {
-    out << "<table class=\"week\">\n<caption>Room " << escapeHtml(number) << ", " << spelledDay(board.days.front())
-        << " to " << spelledDay(board.days.back()) << "</caption>\n<thead><tr><th scope=\"col\">Time</th>";
-    for (const std::string& day : board.days) out << "<th scope=\"col\">" << spelledDay(day) << "</th>";
-    out << "</tr></thead>\n<tbody>\n";
+}  // namespace
+
+std::string roomPageName(const std::string& number) { return "room-" + feedName(number) + ".html"; }
+
+RoomPages::RoomPages(const Board& board, const DayGrid& grid) : board_(board), grid_(grid) {
+    weekSpan_ = ", " + spelledDay(board.days.front()) + " to " + spelledDay(board.days.back()) + "</caption>\n";
+    headings_ = "<thead><tr><th scope=\"col\">Time</th>";
+    for (const std::string& day : board.days) headings_ += "<th scope=\"col\">" + spelledDay(day) + "</th>";
+    headings_ += "</tr></thead>\n";
+    for (int slot = kBoardFirstSlot; slot < kBoardEndSlot; ++slot)
+        rowHeads_.push_back("<tr><th scope=\"row\">" + snapshot::clockAt(slot) + "</th>");
+}
+
+void RoomPages::write(FileOutput& out, std::size_t room) const {
+    const BoardRoom& r = board_.rooms[room];
+    beginPage(out, "Room " + r.number);
+    out << "<header>\n<h1>Room " << escapeHtml(r.number) << "</h1>\n";
+    const std::string about = description(r);
+    if (!about.empty()) out << "<p>" << escapeHtml(about) << "</p>\n";
+    out << "<nav><a href=\"index.html\">All rooms</a><a href=\"room-" << feedName(r.number)
+        << ".ics\">Subscribe to this room's calendar</a></nav>\n</header>\n<main>\n";
+    writeWeek(out, room);
+    out << "</main>\n";
+    endPage(out, board_.changed);
+}
+
+void RoomPages::writeWeek(FileOutput& out, std::size_t room) const {
+    const std::span<const Booked> booked = grid_.of(room);
+    const std::size_t days = board_.days.size();
+    out << "<table class=\"week\">\n<caption>Room " << escapeHtml(board_.rooms[room].number) << weekSpan_ << headings_
+        << "<tbody>\n";
     // Per day: the stretch to draw next, and the slot up to which a cell
     // drawn in an earlier row reaches.
-    std::vector<std::span<const Booked>::iterator> next(board.days.size(), booked.begin());
-    std::vector<int> coveredUntil(board.days.size(), kBoardFirstSlot);
-    for (std::size_t d = 0; d < board.days.size(); ++d) {
+    std::vector<std::span<const Booked>::iterator> next(days, booked.begin());
+    std::vector<int> coveredUntil(days, kBoardFirstSlot);
+    for (std::size_t d = 0; d < days; ++d) {
         while (next[d] != booked.end() && next[d]->day < static_cast<int>(d)) ++next[d];
     }
     for (int slot = kBoardFirstSlot; slot < kBoardEndSlot; ++slot) {
-        out << "<tr><th scope=\"row\">" << snapshot::clockAt(slot) << "</th>";
-        for (std::size_t d = 0; d < board.days.size(); ++d) {
+        out << rowHeads_[static_cast<std::size_t>(slot - kBoardFirstSlot)];
+        for (std::size_t d = 0; d < days; ++d) {
             if (slot < coveredUntil[d]) continue;
             auto& it = next[d];
             if (it != booked.end() && it->day == static_cast<int>(d) && it->first == slot) {
@@ -59,23 +85,6 @@ void writeWeek(FileOutput& out, const Board& board, std::span<const Booked> book
         out << "</tr>\n";
     }
     out << "</tbody>\n</table>\n";
-}
-
-}  // namespace
-
-std::string roomPageName(const std::string& number) { return "room-" + feedName(number) + ".html"; }
-
-void writeRoomPage(FileOutput& out, const Board& board, const DayGrid& grid, std::size_t room) {
-    const BoardRoom& r = board.rooms[room];
-    beginPage(out, "Room " + r.number);
-    out << "<header>\n<h1>Room " << escapeHtml(r.number) << "</h1>\n";
-    const std::string about = description(r);
-    if (!about.empty()) out << "<p>" << escapeHtml(about) << "</p>\n";
-    out << "<nav><a href=\"index.html\">All rooms</a><a href=\"room-" << feedName(r.number)
-        << ".ics\">Subscribe to this room's calendar</a></nav>\n</header>\n<main>\n";
-    writeWeek(out, board, grid.of(room), r.number);
-    out << "</main>\n";
-    endPage(out, board.changed);
 }
 
 void writeGoneRoomPage(FileOutput& out) {
