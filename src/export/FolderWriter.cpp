@@ -54,7 +54,7 @@ bool FileOutput::sameAsOld(std::uint64_t at, std::string_view bytes) {
 void FileOutput::stage() {
     platform::Disk disk(folder_.faults_);
     staged_ = disk.create(beside_, path_);
-    folder_.staged_.emplace_back(besideName_, name_);
+    folder_.staged_.push_back(name_);
     while (stagedSize_ < same_) {
         scratch_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, same_ - stagedSize_)));
         const std::size_t got = platform::readAt(old_.get(), stagedSize_, scratch_.data(), scratch_.size(), name_);
@@ -104,9 +104,9 @@ FolderWriter::FolderWriter(fs::path dir) : dir_(std::move(dir)) {}
 
 FolderWriter::~FolderWriter() {
     platform::Disk disk(faults_);
-    for (const auto& [beside, name] : staged_) {
+    for (const std::string& name : staged_) {
         try {
-            disk.remove(dir_ / beside);
+            disk.remove(dir_ / besideOf(name));
         } catch (const platform::Failure&) {
             // Left for the next run to write again under its own name.
         }
@@ -119,10 +119,13 @@ void FolderWriter::write(const std::string& name, const std::function<void(FileO
         refused_.push_back(name);
         return;
     }
-    // A name of this run's own: two refreshes at once never share one.
-    FileOutput out(*this, name, "." + name + "." + std::to_string(::getpid()) + ".new");
+    FileOutput out(*this, name, besideOf(name));
     content(out);
     out.close();
+}
+
+std::string FolderWriter::besideOf(const std::string& name) const {
+    return "." + name + "." + std::to_string(::getpid()) + ".new";
 }
 
 void FolderWriter::write(const std::string& name, std::string_view content) {
@@ -149,7 +152,7 @@ void FolderWriter::finish() {
     if (!dir || ::syncfs(dir.get()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
     platform::Disk disk(faults_);
     while (!staged_.empty()) {
-        disk.rename(dir_ / staged_.back().first, dir_ / staged_.back().second);
+        disk.rename(dir_ / besideOf(staged_.back()), dir_ / staged_.back());
         staged_.pop_back();
     }
     disk.syncDir(dir_);

@@ -7,12 +7,12 @@
 // not a file of this run's to replace (a link, a pipe, a directory, another
 // account's file, a file with other names) is left alone and told.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/Faults.h"
@@ -97,9 +97,14 @@ private:
     platform::Faults faults_;
     std::set<std::string> written_;
     std::vector<std::string> refused_;
-    // Names of the staged files and of the files they replace (names, not
-    // paths: a path keeps each of its parts apart, many times the size).
-    std::vector<std::pair<std::string, std::string>> staged_;
+    // The name beside `name` that its new content waits under: of this
+    // run's own, so that two refreshes at once never share one.
+    std::string besideOf(const std::string& name) const;
+
+    // Names of the files whose new content waits beside them (names, not
+    // paths: a path keeps each of its parts apart, many times the size; and
+    // in a deque, which grows without copying them all).
+    std::deque<std::string> staged_;
 };
 
 }  // namespace exporter
