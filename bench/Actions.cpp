@@ -401,7 +401,7 @@ std::string grouped(long n) {
 
 std::vector<Action> allActions() {
     std::vector<Action> out = yardsticks();
-    for (auto* group : {screenOpenings, bookingActions, reportActions, longActions}) {
+    for (auto* group : {screenOpenings, bookingActions, reportActions, longActions, boardActions}) {
         for (Action& a : group()) out.push_back(std::move(a));
     }
     return out;

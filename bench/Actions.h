@@ -65,6 +65,8 @@ struct Action {
 };
 
 std::vector<Action> allActions();
+// The room board's, in BoardActions.cpp.
+std::vector<Action> boardActions();
 
 // "32,767".
 std::string grouped(long n);

@@ -11,15 +11,22 @@ namespace cli {
 
 namespace {
 
-enum LongOnly : int { kFrom = 256, kTo, kRoom, kName, kAll, kRaw, kFeeds };
+enum LongOnly : int { kFrom = 256, kTo, kRoom, kName, kAll, kRaw, kFeeds, kDays };
 
 const option kOptions[] = {
-    {"help", no_argument, nullptr, 'h'},           {"version", no_argument, nullptr, 'V'},
-    {"data-dir", required_argument, nullptr, 'd'}, {"format", required_argument, nullptr, 'f'},
-    {"from", required_argument, nullptr, kFrom},   {"to", required_argument, nullptr, kTo},
-    {"room", required_argument, nullptr, kRoom},   {"name", required_argument, nullptr, kName},
-    {"all", no_argument, nullptr, kAll},           {"raw", no_argument, nullptr, kRaw},
-    {"feeds", required_argument, nullptr, kFeeds}, {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"data-dir", required_argument, nullptr, 'd'},
+    {"format", required_argument, nullptr, 'f'},
+    {"from", required_argument, nullptr, kFrom},
+    {"to", required_argument, nullptr, kTo},
+    {"room", required_argument, nullptr, kRoom},
+    {"name", required_argument, nullptr, kName},
+    {"all", no_argument, nullptr, kAll},
+    {"raw", no_argument, nullptr, kRaw},
+    {"feeds", required_argument, nullptr, kFeeds},
+    {"days", required_argument, nullptr, kDays},
+    {nullptr, 0, nullptr, 0},
 };
 
 // The options of each part of the command line. In `optstring`, '+' stops
@@ -34,11 +41,23 @@ constexpr unsigned bit(LongOnly opt) { return 1u << (opt - kFrom); }
 constexpr Part kTop{"+:hVd:", 0};
 constexpr Part kInit{"+:hd:", 0};
 constexpr Part kCheck{"+:hd:", bit(kAll)};
-constexpr Part kExport{"+:hd:f:", bit(kFrom) | bit(kTo) | bit(kRoom) | bit(kName) | bit(kRaw) | bit(kFeeds)};
+constexpr Part kExport{"+:hd:f:",
+                       bit(kFrom) | bit(kTo) | bit(kRoom) | bit(kName) | bit(kRaw) | bit(kFeeds) | bit(kDays)};
 
 bool allowedIn(const Part& part, int opt) {
     if (opt >= kFrom) return (part.longOnly & bit(static_cast<LongOnly>(opt))) != 0;
     return std::string_view(part.optstring).find(static_cast<char>(opt), 2) != std::string_view::npos;
+}
+
+// The board shows today and up to a month after it.
+constexpr int kMostDays = 31;
+
+std::string daysError(const std::string& value, std::optional<int>& days) {
+    const bool digits =
+        !value.empty() && value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
+    days = digits ? std::stoi(value) : 0;
+    if (*days >= 1 && *days <= kMostDays) return "";
+    return "--days wants a number of days from 1 to " + std::to_string(kMostDays) + ", not '" + value + "'";
 }
 
 // A date as the files keep it, YYYYMMDD, from that or from YYYY-MM-DD (as
@@ -104,6 +123,7 @@ std::string readOptions(int argc, char** argv, const Part& part, Command& comman
         case kAll: command.checkAll = true; break;
         case kRaw: ex.raw = true; break;
         case kFeeds: ex.feeds = optarg; break;
+        case kDays: error = daysError(optarg, ex.days); break;
         default: break;
         }
         if (!error.empty()) return error;
@@ -133,7 +153,7 @@ const UsageLine kSynopsis[] = {
      "talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]\n"
      "                      [--room ROOM] [--name LASTNAME] [--raw] [-d DIR]"},
     {partOf(Action::Export),
-     "talvero export --format ics --feeds DIR [--from YYYYMMDD]\n"
+     "talvero export --format ics --feeds DIR [--days N] [--from YYYYMMDD]\n"
      "                      [--to YYYYMMDD] [-d DIR]"},
     {kTopLevel, "talvero --help | --version"},
 };
@@ -169,7 +189,9 @@ const OptionHelp kOptionHelp[] = {
     {partOf(Action::Export), "    --name LASTNAME", "events booked under this last name only"},
     {partOf(Action::Export), "    --raw", "CSV cells as stored, also those a spreadsheet\nwould run as formulas"},
     {partOf(Action::Export), "    --feeds DIR",
-     "a calendar per room, one per person and all.ics,\nwritten into DIR instead of standard output"},
+     "a calendar per room, one per person and all.ics,\nwritten into DIR instead of standard output, and the\n"
+     "room board: index.html and a page per room"},
+    {partOf(Action::Export), "    --days N", "the days the board shows, from today (default 7)"},
     {partOf(Action::Check), "    --all", "every problem, not a few of each kind"},
     {kEveryPart, "-h, --help", "show this text"},
     {kTopLevel, "-V, --version", "show the version"},
@@ -221,6 +243,7 @@ Parsed parse(int argc, char** argv) {
         if (p.error.empty() && ex.feeds && (ex.filter.room || ex.filter.name)) {
             p.error = "--feeds writes every room and person: --room and --name do not go with it";
         }
+        if (p.error.empty() && ex.days && !ex.feeds) p.error = "--days is for the board of --feeds: it needs --feeds";
     } else {
         return {c, "unknown command '" + sub + "'"};
     }

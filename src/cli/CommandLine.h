@@ -5,7 +5,7 @@
 //   talvero check [--all] [-d DIR]
 //   talvero export --format csv|ics [--from YYYYMMDD] [--to YYYYMMDD]
 //                  [--room R] [--name LAST] [--raw] [-d DIR]
-//   talvero export --format ics --feeds DIR [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
+//   talvero export --format ics --feeds DIR [--days N] [--from YYYYMMDD] [--to YYYYMMDD] [-d DIR]
 //   talvero --help | --version
 // (a date also as YYYY-MM-DD; each command takes --help for its own usage)
 #include <filesystem>

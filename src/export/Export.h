@@ -24,8 +24,13 @@ struct Options {
     // CSV cells as stored, without the quote mark that keeps a spreadsheet
     // from running a cell as a formula.
     bool raw = false;
-    // Calendars written into this directory instead of `out`.
+    // Calendars written into this directory instead of `out`, and the room
+    // board beside them.
     std::optional<std::filesystem::path> feeds;
+    // The days the board shows, from today on; unset, a week.
+    std::optional<int> days;
+    // The board's first day, YYYYMMDD; unset, today.
+    std::optional<std::string> today;
 };
 
 // Exit statuses.

@@ -1,8 +1,12 @@
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "export/Board.h"
 #include "export/Csv.h"
 #include "export/Export.h"
 #include "export/Feeds.h"
+#include "export/FolderWriter.h"
 #include "export/Ics.h"
 #include "export/Selection.h"
 #include "platform/Services.h"
@@ -23,6 +27,18 @@ void writeEvents(const Selection& selection, const Options& options, std::ostrea
     out << frame.head;
     for (std::size_t i = 0; i < selection.size(); ++i) out << icsEvent(selection.entry(i));
     out << frame.tail;
+}
+
+// The feeds and the board, put in place together; returns the entries left
+// alone, not being files of this account's.
+std::vector<std::string> writeFeedFolder(const snapshot::Source& source, const Selection& selection,
+                                         const Options& options) {
+    FolderWriter folder(*options.feeds);
+    writeFeeds(selection, folder);
+    const Board board = boardOf(source, options);
+    writeBoard(board, entriesOf(board, selection), folder);
+    folder.finish();
+    return folder.refused();
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ int runExport(const Options& options, const std::filesystem::path& dataDir, std:
             return kFailed;
         }
         if (options.feeds) {
-            for (const std::string& name : writeFeeds(selection, *options.feeds)) {
+            for (const std::string& name : writeFeedFolder(*source, selection, options)) {
                 err << "talvero: " << (*options.feeds / name).string()
                     << " is not a regular file of this account; it was left alone\n";
                 leftOut = true;

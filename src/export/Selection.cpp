@@ -65,13 +65,16 @@ Selection::Selection(const snapshot::Source& source, const Filter& filter, const
         chosen_.push_back({r, owner, *span, std::move(room)});
     }
     std::sort(chosen_.begin(), chosen_.end(), [this](const Chosen& a, const Chosen& b) {
-        const auto dateOf = [this](const Chosen& c) {
-            return files_.events[static_cast<std::size_t>(c.record - 1)].EventDate.view();
-        };
         return std::tuple{dateOf(a), a.span.first, std::string_view(a.room), a.record} <
                std::tuple{dateOf(b), b.span.first, std::string_view(b.room), b.record};
     });
 }
+
+std::string_view Selection::dateOf(const Chosen& c) const {
+    return files_.events[static_cast<std::size_t>(c.record - 1)].EventDate.view();
+}
+
+std::string_view Selection::date(std::size_t i) const { return dateOf(chosen_.at(i)); }
 
 Entry Selection::entry(std::size_t i) const {
     const Chosen& c = chosen_.at(i);

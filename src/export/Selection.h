@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/Export.h"
@@ -45,6 +46,8 @@ public:
     std::size_t size() const { return chosen_.size(); }
     // The i-th event in order.
     Entry entry(std::size_t i) const;
+    // Its date, YYYYMMDD, without making the whole entry.
+    std::string_view date(std::size_t i) const;
     // The room numbers of the catalogue in file order (UTF-8, trimmed).
     const std::vector<std::string>& rooms() const { return rooms_; }
 
@@ -55,6 +58,8 @@ private:
         SlotSpan span;
         std::string room;  // UTF-8, as it sorts
     };
+
+    std::string_view dateOf(const Chosen& c) const;
 
     snapshot::BookingFiles files_;
     std::vector<Chosen> chosen_;

@@ -53,6 +53,7 @@ Source::File Source::opened(const std::filesystem::path& path, const std::string
         if (::fstat(fd.get(), &st) != 0) platform::failWithErrno(errno, "reading " + name);
         f.present = true;
         f.baseLength = f.length = static_cast<std::uint64_t>(st.st_size);
+        f.modified = st.st_mtime;
         f.opened = std::make_shared<platform::FileDescriptor>(std::move(fd));
     } catch (const platform::Failure& failure) {
         cannotRead(name, failure);
@@ -115,6 +116,14 @@ Source Source::ofBytes(const FileBytes& bytes) {
 bool Source::present(DataFile which) const { return file(which).present; }
 
 std::uint64_t Source::length(DataFile which) const { return file(which).present ? file(which).length : 0; }
+
+std::optional<std::time_t> Source::lastChange() const {
+    std::optional<std::time_t> latest;
+    for (const File& f : files_) {
+        if (f.modified) latest = std::max(latest.value_or(*f.modified), *f.modified);
+    }
+    return latest;
+}
 
 bool Source::holdsNoDataFiles() const {
     const bool anyRecords =

@@ -6,6 +6,7 @@
 // screens undoes it on the disk.
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // For BOOKING.DAT to PROPARAY.DAT.
     bool present(DataFile file) const;
     std::uint64_t length(DataFile file) const;
+    // When the data files read from the directory last changed (the latest
+    // of their times); none for files in memory or a directory without them.
+    std::optional<std::time_t> lastChange() const;
     // The files hold no data as the screens tell it (store/DataSet.h): no
     // property list, and no record file with anything in it.
     bool holdsNoDataFiles() const;
@@ -69,6 +73,7 @@ private:
         std::shared_ptr<const std::string> bytes;          // held in memory
         std::shared_ptr<platform::FileDescriptor> opened;  // or read from here
         std::uint64_t baseLength = 0;
+        std::optional<std::time_t> modified;  // of a file read from the directory
         std::vector<const platform::JournalEntry*> undone;
         std::uint64_t length = 0;  // once undone
     };

@@ -36,6 +36,7 @@ std::string summary(const cli::Parsed& p) {
         out += o.format == exporter::Format::Csv ? " csv" : " ics";
         if (o.raw) out += " raw";
         if (o.feeds) out += " feeds=" + o.feeds->string();
+        if (o.days) out += " days=" + std::to_string(*o.days);
         const std::pair<const char*, const std::optional<std::string>*> filters[] = {
             {"from", &o.filter.from}, {"to", &o.filter.to}, {"room", &o.filter.room}, {"name", &o.filter.name}};
         for (const auto& [name, value] : filters) {
@@ -77,6 +78,15 @@ TEST(CommandLine, EachFormAndItsRefusals) {
         {{"export", "-f", "ics", "--feeds", "/srv/feeds", "--from", "19950601"},
          "export ics feeds=/srv/feeds from=19950601"},
         {{"export", "-f", "csv", "--feeds", "f"}, "error: --feeds writes calendars: it needs --format ics"},
+        {{"export", "-f", "ics", "--feeds", "f", "--days", "31"}, "export ics feeds=f days=31"},
+        {{"export", "-f", "ics", "--feeds", "f", "--days=1"}, "export ics feeds=f days=1"},
+        {{"export", "-f", "ics", "--days", "7"}, "error: --days is for the board of --feeds: it needs --feeds"},
+        {{"export", "-f", "ics", "--feeds", "f", "--days", "0"},
+         "error: --days wants a number of days from 1 to 31, not '0'"},
+        {{"export", "-f", "ics", "--feeds", "f", "--days", "32"},
+         "error: --days wants a number of days from 1 to 31, not '32'"},
+        {{"export", "-f", "ics", "--feeds", "f", "--days", "7x"},
+         "error: --days wants a number of days from 1 to 31, not '7x'"},
         {{"export", "-f", "ics", "--feeds", "f", "--room", "101"},
          "error: --feeds writes every room and person: --room and --name do not go with it"},
         {{"export", "-f", "csv", "--all"}, "error: option '--all' does not belong here"},

@@ -46,11 +46,11 @@ run export --format ics --room 101 -d "$data"
 grep -q $'^DTSTART:19950620T090000\r$' "$root/out" || fail "export ics gave: $(cat "$root/out")"
 
 # The feeds: a calendar per room and person and all of them, in a directory
-# of their own.
+# of their own, and the room board beside them.
 mkdir "$root/feeds"
 run export --format ics --feeds "$root/feeds" -d "$data"
 [[ "$status" == 0 && ! -s "$root/out" && ! -s "$root/err" ]] || fail "export --feeds: status $status, $(cat "$root/err")"
-[[ "$(ls "$root/feeds" | tr '\n' ' ')" == "all.ics person-SMITH.ics room-101.ics " ]] ||
+[[ "$(ls "$root/feeds" | tr '\n' ' ')" == "all.ics index.html person-SMITH.ics room-101.html room-101.ics " ]] ||
     fail "the feeds are: $(ls -A "$root/feeds")"
 run export --format csv --feeds "$root/feeds" -d "$data"
 [[ "$status" == 2 && "$(cat "$root/err")" == *"--feeds writes calendars: it needs --format ics"* ]] ||

@@ -70,8 +70,11 @@ protected:
 
     std::map<std::string, int> eventsByFeed() const {
         std::map<std::string, int> found;
-        for (const auto& entry : fs::directory_iterator(feeds.path()))
+        for (const auto& entry : fs::directory_iterator(feeds.path())) {
+            // The board's pages stand beside the feeds.
+            if (entry.path().extension() == ".html") continue;
             found[entry.path().filename().string()] = parsedEvents(readBytes(entry.path()));
+        }
         return found;
     }
 };
@@ -118,9 +121,10 @@ TEST_F(Feeds, OnlyChangedFeedsAreRewrittenAndGoneOnesEmptied) {
     EXPECT_EQ(found.size(), 6u) << "nothing is written beside the feeds";
 }
 
-// What someone else put under a feed's name in the feed directory (a link
-// to a private file, a pipe, a directory) is named and left alone; every
-// other feed is written, and the status says that something was left.
+// What someone else put under the name of a feed or of a board page in the
+// feed directory (a link to a private file, a directory, a second name of a
+// file) is named and left alone; every other file is written, and the
+// status says that something was left.
 TEST_F(Feeds, AnEntryThatIsNotAFeedOfOursIsLeftAlone) {
     rooms().writeTo(data.path());
     TempDir home;
@@ -129,8 +133,13 @@ TEST_F(Feeds, AnEntryThatIsNotAFeedOfOursIsLeftAlone) {
     fs::create_symlink(secret, feeds.path() / "room-101.ics");
     fs::create_symlink(secret, feeds.path() / "room-old.ics");
     fs::create_directory(feeds.path() / "person-SMITH.ics");
+    fs::create_symlink(secret, feeds.path() / "index.html");
+    fs::create_symlink(secret, feeds.path() / "room-old.html");
+    writeBytes(feeds.path() / "notes.txt", "kept as it is");
+    fs::create_hard_link(feeds.path() / "notes.txt", feeds.path() / "room-102.html");
     EXPECT_EQ(run(), exporter::kEventsLeftOut);
-    for (const char* name : {"room-101.ics", "room-old.ics", "person-SMITH.ics"}) {
+    for (const char* name :
+         {"room-101.ics", "room-old.ics", "person-SMITH.ics", "index.html", "room-old.html", "room-102.html"}) {
         EXPECT_NE(err.str().find((feeds.path() / name).string() + " is not a regular file of this account; it was "
                                                                   "left alone"),
                   std::string::npos)
@@ -141,6 +150,9 @@ TEST_F(Feeds, AnEntryThatIsNotAFeedOfOursIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(feeds.path() / "person-SMITH.ics"));
     EXPECT_EQ(parsedEvents(readBytes(feeds.path() / "all.ics")), 3);
     EXPECT_EQ(parsedEvents(readBytes(feeds.path() / "room-102.ics")), 1);
+    EXPECT_EQ(readBytes(feeds.path() / "notes.txt"), "kept as it is");
+    EXPECT_TRUE(fs::is_symlink(feeds.path() / "index.html"));
+    EXPECT_NE(readBytes(feeds.path() / "room-101.html").find("<h1>Room 101</h1>"), std::string::npos);
 }
 
 // A file that the others need gone: no event may pass for deleted, so

@@ -1,6 +1,6 @@
 # The nginx lines of contrib/ serve the feed folder as it is copied: the
-# calendars the program writes as text/calendar, a page beside them as
-# HTML, in UTF-8. Skipped (status 77) where nginx is not installed.
+# calendars the program writes as text/calendar, the board's pages beside
+# them as HTML, in UTF-8. Skipped (status 77) where nginx is not installed.
 set -euo pipefail
 source "$(dirname "$0")/../support/fail.sh"
 top="$(realpath "${1:?usage: test_nginx.sh path/to/source path/to/talvero}")"
@@ -20,7 +20,6 @@ grep -q -- "--feeds ${folder%/} " "$top/debian/talvero.talvero-feeds.service" ||
 mkdir "$work/data" "$work/feeds" "$work/tmp"
 printf '"%-20s"\r\n' Projector >"$work/data/PROPARAY.DAT"
 "$program" export --format ics --feeds "$work/feeds" -d "$work/data" || fail "the feeds were not written"
-printf '<!DOCTYPE html>\n<title>Rooms</title>\n' >"$work/feeds/board.html"
 sed "s|$folder|$work/feeds/|" "$snippet" >"$work/snippet.conf"
 
 # One process, in the foreground, as whoever runs the test, with every path
@@ -77,8 +76,9 @@ response="$(get /calendars/all.ics)"
 [[ "$response" == "HTTP/1.1 200 OK"* ]] || fail "all.ics: $(head_of "$response")"
 grep -qx 'Content-Type: text/calendar; charset=utf-8' <<<"$response" || fail "all.ics: $(head_of "$response")"
 grep -qx 'BEGIN:VCALENDAR' <<<"$response" || fail "all.ics is not the feed: $response"
-response="$(get /calendars/board.html)"
-grep -qx 'Content-Type: text/html; charset=utf-8' <<<"$response" || fail "board.html: $(head_of "$response")"
+response="$(get /calendars/index.html)"
+grep -qx 'Content-Type: text/html; charset=utf-8' <<<"$response" || fail "index.html: $(head_of "$response")"
+grep -q '<h1>Room board</h1>' <<<"$response" || fail "index.html is not the board: $response"
 response="$(get /calendars/room-999.ics)"
 [[ "$response" == "HTTP/1.1 404 "* ]] || fail "a missing feed: $(head_of "$response")"
 echo PASS
