@@ -142,6 +142,8 @@ TEST(KeyDecoder, UnknownSequencesVanishWholeAndWhatFollowsStays) {
         {"many parameters",
          "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28~x",
          {"'x'"}},
+        {"a CSI longer than any key, ending as Up does", "\x1b[" + std::string(70, '1') + "Ax", {"'x'"}},
+        {"an SS3 longer than any key", "\x1bO" + std::string(70, '1') + "Px", {"'x'"}},
         {"unknown SS3", "\x1bOzx", {"'x'"}},
         {"OSC ended by BEL", "\x1b]0;a title\x07x", {"'x'"}},
         {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {"'x'"}},

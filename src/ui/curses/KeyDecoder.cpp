@@ -176,10 +176,7 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
         } else if (isParameter(byte) || isIntermediate(byte)) {
             keepParameter(byte);
         } else if (isFinal(byte)) {
-            if (tooLong_)
-                toGround();
-            else
-                finishCsi(static_cast<char>(byte), out);
+            finishCsi(static_cast<char>(byte), out);
         } else {
             breakOff(byte, out);
         }
@@ -194,10 +191,7 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
         if (isParameter(byte)) {
             keepParameter(byte);
         } else if (isFinal(byte)) {
-            if (tooLong_)
-                toGround();
-            else
-                finishSs3(static_cast<char>(byte), out);
+            finishSs3(static_cast<char>(byte), out);
         } else {
             breakOff(byte, out);
         }
@@ -291,7 +285,15 @@ void KeyDecoder::afterEscape(std::uint8_t byte) {
         toGround();
 }
 
+// A sequence longer than any key is dropped whole, whatever it ends with.
+bool KeyDecoder::droppedForLength() {
+    if (!tooLong_) return false;
+    toGround();
+    return true;
+}
+
 void KeyDecoder::finishCsi(char final, std::vector<Event>& out) {
+    if (droppedForLength()) return;
     const std::string params = params_;
     if (!params.empty() && params[0] == '<') {
         // The mouse in the SGR form: button;column;row, M pressed, m released.
@@ -324,6 +326,7 @@ void KeyDecoder::finishCsi(char final, std::vector<Event>& out) {
 }
 
 void KeyDecoder::finishSs3(char final, std::vector<Event>& out) {
+    if (droppedForLength()) return;
     // The keypad in application mode sends its keys this way.
     if (final == 'M') {
         emit(Key::Enter, out);

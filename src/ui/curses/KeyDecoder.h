@@ -68,6 +68,8 @@ private:
     void ground(std::uint8_t byte, std::vector<Event>& out);
     void character(char32_t ch, std::vector<Event>& out);
     void afterEscape(std::uint8_t byte);
+    // Ends a sequence that grew past any key's length; true when it did.
+    bool droppedForLength();
     void finishCsi(char final, std::vector<Event>& out);
     void finishSs3(char final, std::vector<Event>& out);
     void finishX10(std::vector<Event>& out);
