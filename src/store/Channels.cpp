@@ -41,12 +41,20 @@ platform::RecordFile& recordChannel(Context& ctx, int channel) {
 template <typename Record>
 bool readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer) {
     ctx.store.IoDirection = Direction::Read;
-    return errHandler(ctx, [&] {
-        platform::RecordFile& file = recordChannel(ctx, channel);
-        std::string bytes;
-        bool inFile = file.read(recordNo, bytes);
-        slot(ctx, channel).pastEnd = !inFile;
-        buffer = Record::decode(bytes);
+    // The statement captures one reference, which the error handler keeps
+    // without an allocation: scans make this call once a record.
+    struct Read {
+        Context& ctx;
+        int channel;
+        std::int16_t recordNo;
+        Record& buffer;
+    } const read{ctx, channel, recordNo, buffer};
+    return errHandler(ctx, [&read] {
+        platform::RecordFile& file = recordChannel(read.ctx, read.channel);
+        std::string& bytes = read.ctx.store.channels->recordBytes;
+        const bool inFile = file.read(read.recordNo, bytes);
+        slot(read.ctx, read.channel).pastEnd = !inFile;
+        read.buffer = Record::decode(bytes);
     });
 }
 
@@ -135,19 +143,24 @@ void writeProperty(Context& ctx, const std::string& name) {
 
 bool endOfFile(Context& ctx, int channel) {
     // A skipped test counts as the end, so no scan loops on.
-    bool atEnd = true;
-    errHandler(ctx, [&] {
-        if (!validChannel(channel))
-            platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
-        OpenChannels::Slot& s = openSlot(ctx, channel);
+    struct Test {
+        Context& ctx;
+        int channel;
+        bool atEnd = true;
+    } test{ctx, channel};
+    // One reference captured, as in readRecord: a scan tests once a record.
+    errHandler(ctx, [&test] {
+        if (!validChannel(test.channel))
+            platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(test.channel));
+        OpenChannels::Slot& s = openSlot(test.ctx, test.channel);
         if (s.records)
-            atEnd = s.pastEnd;
+            test.atEnd = s.pastEnd;
         else if (s.input)
-            atEnd = s.input->atEnd();
+            test.atEnd = s.input->atEnd();
         else
             platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
     });
-    return atEnd;
+    return test.atEnd;
 }
 
 std::int16_t ioCodeOfFile(const std::string& dosName) {

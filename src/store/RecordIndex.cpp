@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -42,6 +43,10 @@ RecordKey joined(std::initializer_list<std::string_view> fields) {
     return key;
 }
 
+RecordKey keyOf(const BookingRecord& b) { return joined({b.LastName.view(), b.Initials.view()}); }
+RecordKey keyOf(const EventRecord& e) { return joined({e.RoomNo.view(), e.EventDate.view(), e.StartTime.view()}); }
+RecordKey keyOf(const RoomScheduleRecord& s) { return joined({s.RoomNo.view(), s.SchedDate.view()}); }
+
 // The stamp of a data file now; none when it cannot be looked at (the read
 // that follows reports why).
 std::optional<platform::FileStamp> stampNow(Context& ctx, int channel) {
@@ -69,10 +74,34 @@ std::optional<platform::FileStamp> settledStamp(Context& ctx, int channel) {
 
 void drop(RecordIndex& index) { index = RecordIndex{}; }
 
+// The map of the keys, made from them.
+void mapKeys(RecordIndex& index) {
+    index.byKey.reserve(index.keys.size());
+    for (std::size_t i = 0; i < index.keys.size(); ++i) {
+        if (blank(index.keys[i])) continue;
+        RecordIndex::Holders& holders = index.byKey[index.keys[i]];
+        if (holders.count++ == 0) holders.first = static_cast<int>(i) + 1;
+    }
+    index.mapped = true;
+}
+
+// The first record (file order) holding `key`, which is not blank; 0 when
+// none does. An action that looks up one key (a deletion) looks through
+// the keys; the map is made for the second lookup, and kept.
+int firstHolder(RecordIndex& index, const RecordKey& key) {
+    if (!index.mapped && !std::exchange(index.lookedUp, true)) {
+        const auto found = std::find(index.keys.begin(), index.keys.end(), key);
+        return found == index.keys.end() ? 0 : static_cast<int>(found - index.keys.begin()) + 1;
+    }
+    if (!index.mapped) mapKeys(index);
+    const auto found = index.byKey.find(key);
+    return found == index.byKey.end() ? 0 : found->second.first;
+}
+
 void addKey(RecordIndex& index, int channel, int recordNo, const RecordKey& key) {
     if (counted(channel)) {
         ++index.counts[key];
-    } else if (!blank(key)) {
+    } else if (index.mapped && !blank(key)) {
         RecordIndex::Holders& holders = index.byKey[key];
         if (holders.count++ == 0 || recordNo < holders.first) holders.first = recordNo;
     }
@@ -84,6 +113,7 @@ void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& k
         if (it != index.counts.end() && --it->second == 0) index.counts.erase(it);
         return;
     }
+    if (!index.mapped) return;
     auto it = index.byKey.find(key);
     if (it == index.byKey.end()) return;
     RecordIndex::Holders& holders = it->second;
@@ -117,14 +147,33 @@ bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
     return true;
 }
 
+// The key and the free records of the whole file, read in one go: the
+// records' bytes go straight into the index, not through the buffer. False
+// when a failure skipped the rest.
+template <typename Record>
+bool readKeys(Context& ctx, int channel, RecordIndex& index) {
+    return readEveryRecord(
+        ctx, channel,
+        [&](std::size_t records) {
+            index.keys.clear();
+            index.keys.reserve(records);
+            index.free.clear();
+        },
+        [&](int recordNo, const std::string& bytes) {
+            const Record record = Record::decode(bytes);
+            index.keys.push_back(keyOf(record));
+            if (record.isFree()) index.free.insert(index.free.end(), recordNo);
+        });
+}
+
 void rebuild(Context& ctx, int channel, RecordIndex& index) {
     drop(index);
-    const RecordFileProcs procs = recordFileProcs(channel);
-    scanRecords(ctx, channel, [&](int recordNo) {
-        index.keys.push_back(lookupKey(ctx, channel));
-        if (procs.isFree(ctx)) index.free.insert(index.free.end(), recordNo);
-        return true;
-    });
+    bool whole = false;
+    switch (channel) {
+    case kBookingIn: whole = readKeys<BookingRecord>(ctx, channel, index); break;
+    case kEventIn: whole = readKeys<EventRecord>(ctx, channel, index); break;
+    default: whole = readKeys<RoomScheduleRecord>(ctx, channel, index); break;
+    }
     if (counted(channel)) {
         // Sorted first, so that each name goes in at the end of the map.
         std::vector<RecordKey> sorted = index.keys;
@@ -134,15 +183,9 @@ void rebuild(Context& ctx, int channel, RecordIndex& index) {
             index.counts.emplace_hint(index.counts.end(), *run, static_cast<int>(next - run));
             run = next;
         }
-    } else {
-        index.byKey.reserve(index.keys.size());
-        for (std::size_t i = 0; i < index.keys.size(); ++i) {
-            if (blank(index.keys[i])) continue;
-            RecordIndex::Holders& holders = index.byKey[index.keys[i]];
-            if (holders.count++ == 0) holders.first = static_cast<int>(i) + 1;
-        }
     }
-    index.stamp = settledStamp(ctx, channel);
+    // What a skipped failure left out is read at the next use.
+    if (whole) index.stamp = settledStamp(ctx, channel);
     index.inUnit = ctx.sys.files.inUnit();
 }
 
@@ -153,14 +196,10 @@ bool indexed(int readChannel) {
 }
 
 RecordKey lookupKey(const Context& ctx, int readChannel) {
-    auto bytes = [](const auto& field) { return std::string_view(field.data(), field.size()); };
     switch (readChannel) {
-    case kBookingIn: return joined({bytes(ctx.store.booking.LastName), bytes(ctx.store.booking.Initials)});
-    case kEventIn: {
-        const EventRecord& e = ctx.store.event;
-        return joined({bytes(e.RoomNo), bytes(e.EventDate), bytes(e.StartTime)});
-    }
-    default: return joined({bytes(ctx.store.schedule.RoomNo), bytes(ctx.store.schedule.SchedDate)});
+    case kBookingIn: return keyOf(ctx.store.booking);
+    case kEventIn: return keyOf(ctx.store.event);
+    default: return keyOf(ctx.store.schedule);
     }
 }
 
@@ -182,10 +221,9 @@ const RecordIndex& recordIndex(Context& ctx, int readChannel) {
 void forgetIndex(Context& ctx, int readChannel) { drop(indexOf(ctx, readChannel)); }
 
 ScanStop findKeyed(Context& ctx, int readChannel, const RecordKey& key) {
-    const RecordIndex& index = recordIndex(ctx, readChannel);
-    const auto found = index.byKey.find(key);
-    if (found != index.byKey.end()) {
-        const int recordNo = found->second.first;
+    recordIndex(ctx, readChannel);
+    RecordIndex& index = indexOf(ctx, readChannel);
+    if (const int recordNo = blank(key) ? 0 : firstHolder(index, key); recordNo != 0) {
         readRecordAt(ctx, readChannel, static_cast<std::int16_t>(recordNo));
         if (!endOfFile(ctx, readChannel) && lookupKey(ctx, readChannel) == key) return {recordNo, false};
     } else if (!blank(key) && index.stamp) {

@@ -50,32 +50,45 @@ ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& v
     return scan(ctx, readChannel, first, true, visit);
 }
 
-template <typename Record>
-std::vector<Record> readAllRecords(Context& ctx, int readChannel) {
-    std::vector<Record> records;
-    if (!recordChannel(readChannel)) return records;
+bool readEveryRecord(Context& ctx, int readChannel, const std::function<void(std::size_t records)>& restart,
+                     const RecordBytesVisit& visit) {
+    if (!recordChannel(readChannel)) return true;
     const RecordFileProcs file = recordFileProcs(readChannel);
     ctx.store.IoOperationCode = file.ioCode;
     openFile(ctx, readChannel);
     ctx.store.IoDirection = Direction::Read;
-    errHandler(ctx, [&] {
-        records.clear();
+    int count = 0;
+    const bool whole = errHandler(ctx, [&] {
+        count = 0;
         platform::RecordFile* opened =
             ctx.store.channels->slots.at(static_cast<std::size_t>(readChannel)).records.get();
         if (!opened)
             platform::fail(platform::kBadFileMode, "channel " + std::to_string(readChannel) + " not random access");
-        std::string bytes;
-        for (int r = 1; r <= kMaxRecordNo && opened->read(static_cast<std::int16_t>(r), bytes); ++r)
-            records.push_back(Record::decode(bytes));
+        restart(opened->recordCount());
+        std::string& bytes = ctx.store.channels->recordBytes;
+        while (count < kMaxRecordNo && opened->read(static_cast<std::int16_t>(count + 1), bytes)) visit(++count, bytes);
     });
     // The read past the end that ends a scan.
-    const int pastEnd = static_cast<int>(records.size()) + 1;
+    const int pastEnd = count + 1;
     if (pastEnd <= kMaxRecordNo) {
         ctx.store.RecordNo = static_cast<std::int16_t>(pastEnd);
         file.read(ctx, ctx.store.RecordNo);
     } else {
         file.clearBuffer(ctx);
     }
+    return whole;
+}
+
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx, int readChannel) {
+    std::vector<Record> records;
+    readEveryRecord(
+        ctx, readChannel,
+        [&](std::size_t count) {
+            records.clear();
+            records.reserve(count);
+        },
+        [&](int, const std::string& bytes) { records.push_back(Record::decode(bytes)); });
     return records;
 }
 

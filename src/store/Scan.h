@@ -41,6 +41,15 @@ ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& v
 template <typename Record>
 std::vector<Record> readAllRecords(Context& ctx, int readChannel);
 
+// Gets each record's bytes, in file order.
+using RecordBytesVisit = std::function<void(int recordNo, const std::string& bytes)>;
+// The read of readAllRecords, handing each record to `visit` as it comes;
+// `restart` is told before the first record, and again before a retry
+// reads from record 1 anew, with how many records the file holds. False
+// when a failure skipped the rest.
+bool readEveryRecord(Context& ctx, int readChannel, const std::function<void(std::size_t records)>& restart,
+                     const RecordBytesVisit& visit);
+
 // The allocation rule of the record files: the first free record counting
 // from 1, else the one after the last. The buffer then holds that record
 // (zero-filled past the end). Above kMaxRecordNo when the file has no free
