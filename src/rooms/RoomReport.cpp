@@ -17,6 +17,9 @@
 namespace {
 
 const std::string kIndent(21, ' ');
+// The most a room's lines take: 63, 63 and 43 bytes with their line ends,
+// then the two empty lines.
+constexpr std::size_t kMostPerRoom = 65 + 65 + 45 + 4;
 
 // The lines of one room: number, size cut to 5 and two properties, then
 // the remaining properties two to a line, then two empty lines.
@@ -46,8 +49,9 @@ std::string roomCatalogue(Context& ctx) {
     std::sort(order.begin(), order.end());
 
     std::string text;
-    // A room takes one line and two empty ones, most rooms no more.
-    text.reserve(rooms.size() * 80);
+    // Room for the most every room may take, so that the text is never
+    // copied as it grows: what is not used is never touched.
+    text.reserve(order.size() * kMostPerRoom);
     for (const auto& [number, i] : order) appendRoomLines(text, rooms[i]);
     return text;
 }
