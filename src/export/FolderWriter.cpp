@@ -108,8 +108,10 @@ bool FolderWriter::openOld(const std::string& name, platform::FileDescriptor& ol
     // Looked at before it is opened, so that a device is never opened.
     if (::fstatat(folder_.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (!replaceable(st)) return false;
-    old =
-        platform::FileDescriptor(::openat(folder_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // Read back to be compared, not by a reader: its time of access stays,
+    // so that reading every page does not write every page's inode.
+    old = platform::FileDescriptor(
+        ::openat(folder_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOATIME | O_CLOEXEC));
     if (!old) return errno == ENOENT;
     // Whatever took the name between the look and the open is not ours.
     struct stat opened {};
