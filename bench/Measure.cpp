@@ -192,4 +192,27 @@ unsigned bareReadLoop(const std::filesystem::path& dir) {
     return sum;
 }
 
+void bareFolderWrite(const std::filesystem::path& dir, const FileLengths& files) {
+    const platform::FileDescriptor folder = openOrThrow(dir, O_RDONLY | O_DIRECTORY);
+    const std::string piece(std::size_t{1} << 20, 'x');
+    auto besideOf = [](const std::string& name) { return "." + name + ".new"; };
+    for (const auto& [name, length] : files) {
+        const platform::FileDescriptor out(
+            ::openat(folder.get(), besideOf(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!out) throw std::runtime_error("cannot make " + besideOf(name));
+        for (std::uintmax_t at = 0; at < length;) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(piece.size(), length - at));
+            if (::pwrite(out.get(), piece.data(), n, static_cast<off_t>(at)) != static_cast<ssize_t>(n))
+                throw std::runtime_error("cannot write " + besideOf(name));
+            at += n;
+        }
+    }
+    if (::syncfs(folder.get()) != 0) throw std::runtime_error("cannot flush " + dir.string());
+    for (const auto& file : files) {
+        if (::renameat(folder.get(), besideOf(file.first).c_str(), folder.get(), file.first.c_str()) != 0)
+            throw std::runtime_error("cannot rename " + besideOf(file.first));
+    }
+    if (::fsync(folder.get()) != 0) throw std::runtime_error("cannot flush " + dir.string());
+}
+
 }  // namespace bench

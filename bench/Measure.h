@@ -2,10 +2,13 @@
 // Clocks and yardsticks of the benchmark: wall time of a step, the peak
 // resident memory while it ran, and the two references every action is
 // held against (copying the five data files with an fsync each, and a bare
-// read loop over the record files).
+// read loop over the record files), and the floor under writing a folder of
+// many files.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -45,6 +48,14 @@ void copyPlain(const std::filesystem::path& from, const std::filesystem::path& t
 // Reads each record of the four record files with one pread, touching
 // every byte; returns a checksum so that nothing is optimised away.
 unsigned bareReadLoop(const std::filesystem::path& dir);
+
+// Files by name and length.
+using FileLengths = std::vector<std::pair<std::string, std::uintmax_t>>;
+// Makes these files in the empty folder `dir` with the system calls alone,
+// as the feed folder's are made when they are many: each under a name of
+// its own beside its name, all flushed at once, each renamed over its
+// name, the folder flushed. Nothing is rendered or compared.
+void bareFolderWrite(const std::filesystem::path& dir, const FileLengths& files);
 
 // The data files, in no particular order.
 const std::vector<const char*>& dataFileNames();

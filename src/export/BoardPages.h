@@ -2,6 +2,7 @@
 // The pages of the board.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/Board.h"
@@ -9,6 +10,9 @@
 #include "export/FolderWriter.h"
 
 namespace exporter {
+
+// A half hour free, in either page's tables.
+inline constexpr std::string_view kFreeCell = "<td></td>";
 
 // index.html: each day a table of the rooms by the half hours.
 void writeDayBoard(FileOutput& out, const Board& board, const DayGrid& grid);
@@ -28,6 +32,8 @@ private:
     std::string weekSpan_;               // the caption after the room's number
     std::string headings_;               // the days
     std::vector<std::string> rowHeads_;  // by slot from the first
+    std::string freeWeek_;               // the rows of a room with no booking
+    std::string foot_;
 };
 
 // What the page of a room that is gone says.

@@ -30,17 +30,26 @@ void writeTimeHeadings(FileOutput& out) {
     out << "</tr></thead>\n";
 }
 
-void writeRoomRow(FileOutput& out, const BoardRoom& room, std::span<const Booked> booked, int day) {
+constexpr int kBoardSlots = kBoardEndSlot - kBoardFirstSlot;
+
+// The free cells of a whole day: a run of them is a piece of it.
+std::string freeDay() {
+    std::string cells;
+    for (int slot = 0; slot < kBoardSlots; ++slot) cells += kFreeCell;
+    return cells;
+}
+
+void writeRoomRow(FileOutput& out, const BoardRoom& room, std::span<const Booked> booked, int day,
+                  std::string_view free) {
     out << "<tr><th scope=\"row\"><a href=\"" << roomPageName(room.number) << "\">" << escapeHtml(room.number)
         << "</a></th>";
     auto next = booked.begin();
     while (next != booked.end() && next->day < day) ++next;
     for (int slot = kBoardFirstSlot; slot < kBoardEndSlot;) {
-        if (next == booked.end() || next->day != day || next->first != slot) {
-            out << "<td></td>";
-            ++slot;
-            continue;
-        }
+        const int until = next != booked.end() && next->day == day ? next->first : kBoardEndSlot;
+        out << free.substr(0, static_cast<std::size_t>(until - slot) * kFreeCell.size());
+        slot = until;
+        if (slot == kBoardEndSlot) break;
         const std::string notes = notesOf(*next);
         out << "<td class=\"b\" colspan=\"" << std::to_string(next->end - next->first) << "\"";
         if (!notes.empty()) out << " title=\"" << escapeHtml(notes) << "\"";
@@ -59,6 +68,7 @@ void writeDayBoard(FileOutput& out, const Board& board, const DayGrid& grid) {
     for (const std::string& day : board.days)
         out << "<a href=\"#" << dayAnchor(day) << "\">" << spelledDay(day) << "</a>";
     out << "</nav>\n</header>\n<main>\n";
+    const std::string free = freeDay();
     if (board.rooms.empty()) out << "<p>The catalogue holds no rooms.</p>\n";
     for (std::size_t d = 0; d < board.days.size() && !board.rooms.empty(); ++d) {
         out << "<section id=\"" << dayAnchor(board.days[d]) << "\">\n<table>\n<caption>" << spelledDay(board.days[d])
@@ -66,11 +76,11 @@ void writeDayBoard(FileOutput& out, const Board& board, const DayGrid& grid) {
         writeTimeHeadings(out);
         out << "<tbody>\n";
         for (std::size_t r = 0; r < board.rooms.size(); ++r)
-            writeRoomRow(out, board.rooms[r], grid.of(r), static_cast<int>(d));
+            writeRoomRow(out, board.rooms[r], grid.of(r), static_cast<int>(d), free);
         out << "</tbody>\n</table>\n</section>\n";
     }
     out << "</main>\n";
-    endPage(out, board.changed);
+    endPage(out, pageFoot(board.changed));
 }
 
 }  // namespace exporter

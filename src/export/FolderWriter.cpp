@@ -1,11 +1,9 @@
 #include "export/FolderWriter.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "platform/Disk.h"
 #include "platform/ErrorCodes.h"
@@ -16,34 +14,13 @@ namespace exporter {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Missing, or a regular file of this account with no other name: a link, a
-// pipe, a directory or another account's file is not one this run may
-// replace.
-bool replaceable(const fs::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
-}
-
-}  // namespace
-
-FileOutput::FileOutput(FolderWriter& folder, const std::string& name, std::string besideName)
-    : folder_(folder),
-      name_(name),
-      besideName_(std::move(besideName)),
-      path_(folder.dir_ / name),
-      beside_(folder.dir_ / besideName_) {
-    // Only as much of the old file is read as the new content reaches, so
-    // its size needs no bound.
-    old_ = platform::openToRead(path_, std::numeric_limits<std::uint64_t>::max());
-    struct stat st {};
-    if (old_ && ::fstat(old_.get(), &st) == 0) oldSize_ = static_cast<std::uint64_t>(st.st_size);
-}
+FileOutput::FileOutput(FolderWriter& folder, const std::string& name, platform::FileDescriptor old,
+                       const struct stat& oldStat)
+    : folder_(folder), name_(name), old_(std::move(old)), oldStat_(oldStat) {}
 
 bool FileOutput::sameAsOld(std::uint64_t at, std::string_view bytes) {
-    if (!old_ || at + bytes.size() > oldSize_) return false;
+    const auto oldSize = static_cast<std::uint64_t>(oldStat_.st_size);
+    if (!old_ || at + bytes.size() > oldSize) return false;
     scratch_.resize(bytes.size());
     const std::size_t got = platform::readAt(old_.get(), at, scratch_.data(), bytes.size(), name_);
     return got == bytes.size() && std::string_view(scratch_) == bytes;
@@ -52,17 +29,20 @@ bool FileOutput::sameAsOld(std::uint64_t at, std::string_view bytes) {
 // The content parts from the old file's here: what was the same so far is
 // copied from it into a new file beside.
 void FileOutput::stage() {
-    platform::Disk disk(folder_.faults_);
-    staged_ = disk.create(beside_, path_);
-    folder_.staged_.push_back(name_);
+    staged_ = folder_.makeBeside(name_, old_ ? &oldStat_ : nullptr);
+    beside_ = folder_.dir_ / folder_.besideOf(name_);
     while (stagedSize_ < same_) {
         scratch_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, same_ - stagedSize_)));
         const std::size_t got = platform::readAt(old_.get(), stagedSize_, scratch_.data(), scratch_.size(), name_);
         // The old file shrank meanwhile: someone else changes the folder.
-        if (got != scratch_.size()) platform::failWithErrno(EIO, "reading " + path_.string());
-        disk.writeAt(staged_.get(), scratch_, static_cast<off_t>(stagedSize_), beside_);
-        stagedSize_ += got;
+        if (got != scratch_.size()) platform::failWithErrno(EIO, "reading " + (folder_.dir_ / name_).string());
+        writeStaged(scratch_);
     }
+}
+
+void FileOutput::writeStaged(const std::string& bytes) {
+    platform::Disk(folder_.faults_).writeAt(staged_.get(), bytes, static_cast<off_t>(stagedSize_), beside_);
+    stagedSize_ += bytes.size();
 }
 
 void FileOutput::flush() {
@@ -74,8 +54,7 @@ void FileOutput::flush() {
         }
         stage();
     }
-    platform::Disk(folder_.faults_).writeAt(staged_.get(), buffer_, static_cast<off_t>(stagedSize_), beside_);
-    stagedSize_ += buffer_.size();
+    writeStaged(buffer_);
     buffer_.clear();
 }
 
@@ -86,8 +65,9 @@ void FileOutput::endOfContent(std::function<bool(std::string_view)> ours) {
 }
 
 bool FileOutput::keepsOldEnd() {
-    if (!inEnd_ || staged_ || !old_ || oldSize_ < same_ || oldSize_ - same_ > kLongestEnd) return false;
-    scratch_.resize(static_cast<std::size_t>(oldSize_ - same_));
+    const auto oldSize = static_cast<std::uint64_t>(oldStat_.st_size);
+    if (!inEnd_ || staged_ || !old_ || oldSize < same_ || oldSize - same_ > kLongestEnd) return false;
+    scratch_.resize(static_cast<std::size_t>(oldSize - same_));
     const std::size_t got = platform::readAt(old_.get(), same_, scratch_.data(), scratch_.size(), name_);
     return got == scratch_.size() && endIsOurs_(scratch_);
 }
@@ -95,12 +75,19 @@ bool FileOutput::keepsOldEnd() {
 bool FileOutput::close() {
     if (keepsOldEnd()) return false;
     flush();
-    if (!staged_ && old_ && same_ == oldSize_) return false;
+    if (!staged_ && old_ && same_ == static_cast<std::uint64_t>(oldStat_.st_size)) return false;
     if (!staged_) stage();
     return true;
 }
 
-FolderWriter::FolderWriter(fs::path dir) : dir_(std::move(dir)) {}
+FolderWriter::FolderWriter(fs::path dir)
+    : dir_(std::move(dir)),
+      folder_(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      besideEnd_("." + std::to_string(::getpid()) + ".new"),
+      account_(::geteuid()) {
+    if (!folder_ || ::fstat(folder_.get(), &folderStat_) != 0)
+        platform::failWithErrno(errno, "opening the folder " + dir_.string());
+}
 
 FolderWriter::~FolderWriter() {
     platform::Disk disk(faults_);
@@ -113,19 +100,50 @@ FolderWriter::~FolderWriter() {
     }
 }
 
+bool FolderWriter::replaceable(const struct stat& st) const {
+    return S_ISREG(st.st_mode) && st.st_uid == account_ && st.st_nlink == 1;
+}
+
+bool FolderWriter::openOld(const std::string& name, platform::FileDescriptor& old, struct stat& st) const {
+    // Looked at before it is opened, so that a device is never opened.
+    if (::fstatat(folder_.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!replaceable(st)) return false;
+    // Read back to be compared, not by a reader: its time of access stays,
+    // so that reading every page does not write every page's inode.
+    old = platform::FileDescriptor(
+        ::openat(folder_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOATIME | O_CLOEXEC));
+    if (!old) return errno == ENOENT;
+    // Whatever took the name between the look and the open is not ours.
+    struct stat opened {};
+    return ::fstat(old.get(), &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+           replaceable(opened);
+}
+
+platform::FileDescriptor FolderWriter::makeBeside(const std::string& name, const struct stat* replaced) {
+    const std::string beside = besideOf(name);
+    platform::FileDescriptor fd(
+        ::openat(folder_.get(), beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd) platform::failWithErrno(errno, "making " + (dir_ / beside).string());
+    staged_.push_back(name);
+    if (replaced) {
+        platform::shareAsReplaced(fd.get(), *replaced);
+    } else {
+        platform::shareAsFolderAsks(fd.get(), folderStat_);
+    }
+    return fd;
+}
+
 void FolderWriter::write(const std::string& name, const std::function<void(FileOutput&)>& content) {
     written_.insert(name);
-    if (!replaceable(dir_ / name)) {
+    platform::FileDescriptor old;
+    struct stat st {};
+    if (!openOld(name, old, st)) {
         refused_.push_back(name);
         return;
     }
-    FileOutput out(*this, name, besideOf(name));
+    FileOutput out(*this, name, std::move(old), st);
     content(out);
     out.close();
-}
-
-std::string FolderWriter::besideOf(const std::string& name) const {
-    return "." + name + "." + std::to_string(::getpid()) + ".new";
 }
 
 void FolderWriter::write(const std::string& name, std::string_view content) {
@@ -143,19 +161,33 @@ std::vector<std::string> FolderWriter::others(const std::function<bool(const std
     return out;
 }
 
+void FolderWriter::flushStaged() {
+    // A few files are flushed each: a flush of the whole file system waits
+    // for every other program's writes too. Many are flushed at once: a
+    // flush each would cost more than all the rest of a refresh.
+    if (staged_.size() > kFlushedEach) {
+        if (::syncfs(folder_.get()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
+        return;
+    }
+    platform::Disk disk(faults_);
+    for (const std::string& name : staged_) {
+        const std::string beside = besideOf(name);
+        const platform::FileDescriptor fd(::openat(folder_.get(), beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd) platform::failWithErrno(errno, "opening " + (dir_ / beside).string());
+        disk.sync(fd.get(), dir_ / beside);
+    }
+}
+
 void FolderWriter::finish() {
     if (staged_.empty()) return;
-    // One flush of the file system for every staged file, before any of
-    // them takes its file's place: a flush each would cost more than all
-    // the rest of a refresh.
-    const platform::FileDescriptor dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir || ::syncfs(dir.get()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
-    platform::Disk disk(faults_);
+    flushStaged();
     while (!staged_.empty()) {
-        disk.rename(dir_ / besideOf(staged_.back()), dir_ / staged_.back());
+        const std::string& name = staged_.back();
+        if (::renameat(folder_.get(), besideOf(name).c_str(), folder_.get(), name.c_str()) != 0)
+            platform::failWithErrno(errno, "renaming " + (dir_ / besideOf(name)).string());
         staged_.pop_back();
     }
-    disk.syncDir(dir_);
+    platform::Disk(faults_).syncDir(dir_);
 }
 
 }  // namespace exporter

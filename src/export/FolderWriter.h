@@ -1,11 +1,15 @@
 #pragma once
 // Files of a folder that a web server serves (the feeds, the board): each
 // new content is staged beside its file under a name of this run's own, and
-// all of them are renamed over their files together at the end, after one
-// flush of the folder's file system. A file whose content is the same is
+// all of them are renamed over their files together at the end, once their
+// contents are flushed. A file whose content is the same is
 // left as it is, so its time tells when it last changed. An entry that is
 // not a file of this run's to replace (a link, a pipe, a directory, another
-// account's file, a file with other names) is left alone and told.
+// account's file, a file with other names) is left alone and told. Every
+// entry is reached through the folder, held open: tens of thousands of
+// pages are looked at on each refresh.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -43,23 +47,23 @@ private:
     // The most an end kept from the old file may hold.
     static constexpr std::size_t kLongestEnd = 4096;
 
-    FileOutput(FolderWriter& folder, const std::string& name, std::string besideName);
+    // `old` is the file there now, and `oldStat` what it is; none for a new name.
+    FileOutput(FolderWriter& folder, const std::string& name, platform::FileDescriptor old, const struct stat& oldStat);
     void flush();
     // Whether the content differs from the file's, and waits beside it.
     bool close();
     bool sameAsOld(std::uint64_t at, std::string_view bytes);
     bool keepsOldEnd();
     void stage();
+    void writeStaged(const std::string& bytes);
 
     FolderWriter& folder_;
-    std::string name_;
-    std::string besideName_;
-    std::filesystem::path path_;
-    std::filesystem::path beside_;
+    const std::string& name_;
     platform::FileDescriptor old_;
-    std::uint64_t oldSize_ = 0;
+    struct stat oldStat_ {};
     std::uint64_t same_ = 0;  // bytes given so far, all equal to the old file's
     platform::FileDescriptor staged_;
+    std::filesystem::path beside_;  // once staged
     std::uint64_t stagedSize_ = 0;
     std::string buffer_;
     std::string scratch_;
@@ -69,6 +73,7 @@ private:
 
 class FolderWriter {
 public:
+    // Throws platform::Failure when the folder cannot be opened.
     explicit FolderWriter(std::filesystem::path dir);
     // What was staged and not renamed goes (after a failure).
     ~FolderWriter();
@@ -94,17 +99,33 @@ public:
 private:
     friend class FileOutput;
     std::filesystem::path dir_;
+    platform::FileDescriptor folder_;
+    struct stat folderStat_ {};
+    // The end of the names beside the files: of this run's own, so that two
+    // refreshes at once never share one.
+    std::string besideEnd_;
+    uid_t account_;
     platform::Faults faults_;
     std::set<std::string> written_;
     std::vector<std::string> refused_;
-    // The name beside `name` that its new content waits under: of this
-    // run's own, so that two refreshes at once never share one.
-    std::string besideOf(const std::string& name) const;
-
     // Names of the files whose new content waits beside them (names, not
     // paths: a path keeps each of its parts apart, many times the size; and
     // in a deque, which grows without copying them all).
     std::deque<std::string> staged_;
+
+    std::string besideOf(const std::string& name) const { return "." + name + besideEnd_; }
+    // A regular file of this account with no other name: a link, a pipe, a
+    // directory or another account's file is not one this run may replace.
+    bool replaceable(const struct stat& st) const;
+    // Opens file `name` to be compared with, into `old` (none when there is
+    // no such entry); false when the entry is not one this run may replace.
+    bool openOld(const std::string& name, platform::FileDescriptor& old, struct stat& st) const;
+    // Makes the file beside `name` to stage its new content in, shared as
+    // the file it replaces (`replaced`, none for a new name) is.
+    platform::FileDescriptor makeBeside(const std::string& name, const struct stat* replaced);
+    // Makes every staged file's content last, before any takes its place.
+    void flushStaged();
+    static constexpr std::size_t kFlushedEach = 32;
 };
 
 }  // namespace exporter

@@ -49,12 +49,17 @@ void beginPage(FileOutput& out, const std::string& title) {
         << escapeHtml(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
 }
 
-void endPage(FileOutput& out, const std::optional<std::time_t>& changed) {
+std::string pageFoot(const std::optional<std::time_t>& changed) {
+    std::string foot;
+    if (changed) foot.append(kStampStart).append(spelledMoment(*changed)).append(kStampEnd);
+    return foot.append(kEnd);
+}
+
+void endPage(FileOutput& out, const std::string& foot) {
     // A page whose bookings are the same keeps the time it tells, so that it
     // is left as it is when other bookings change.
     out.endOfContent(isPageEnd);
-    if (changed) out << kStampStart << spelledMoment(*changed) << kStampEnd;
-    out << kEnd;
+    out << foot;
 }
 
 }  // namespace exporter

@@ -14,7 +14,11 @@ namespace exporter {
 // The document up to the opening of its body; `title` as typed.
 void beginPage(FileOutput& out, const std::string& title);
 
-// The foot of the page: when the data shown last changed, when known.
-void endPage(FileOutput& out, const std::optional<std::time_t>& changed);
+// The foot of a page: when the data shown last changed, when known. Made
+// once for the many pages of a run.
+std::string pageFoot(const std::optional<std::time_t>& changed);
+
+// Ends the page with `foot`.
+void endPage(FileOutput& out, const std::string& foot);
 
 }  // namespace exporter

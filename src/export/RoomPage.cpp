@@ -35,13 +35,18 @@ void writeBookedCell(FileOutput& out, const Booked& booked) {
 
 std::string roomPageName(const std::string& number) { return "room-" + feedName(number) + ".html"; }
 
-RoomPages::RoomPages(const Board& board, const DayGrid& grid) : board_(board), grid_(grid) {
+RoomPages::RoomPages(const Board& board, const DayGrid& grid)
+    : board_(board), grid_(grid), foot_(pageFoot(board.changed)) {
     weekSpan_ = ", " + spelledDay(board.days.front()) + " to " + spelledDay(board.days.back()) + "</caption>\n";
     headings_ = "<thead><tr><th scope=\"col\">Time</th>";
     for (const std::string& day : board.days) headings_ += "<th scope=\"col\">" + spelledDay(day) + "</th>";
     headings_ += "</tr></thead>\n";
-    for (int slot = kBoardFirstSlot; slot < kBoardEndSlot; ++slot)
+    for (int slot = kBoardFirstSlot; slot < kBoardEndSlot; ++slot) {
         rowHeads_.push_back("<tr><th scope=\"row\">" + snapshot::clockAt(slot) + "</th>");
+        freeWeek_ += rowHeads_.back();
+        for (std::size_t d = 0; d < board.days.size(); ++d) freeWeek_ += kFreeCell;
+        freeWeek_ += "</tr>\n";
+    }
 }
 
 void RoomPages::write(FileOutput& out, std::size_t room) const {
@@ -54,7 +59,7 @@ void RoomPages::write(FileOutput& out, std::size_t room) const {
         << ".ics\">Subscribe to this room's calendar</a></nav>\n</header>\n<main>\n";
     writeWeek(out, room);
     out << "</main>\n";
-    endPage(out, board_.changed);
+    endPage(out, foot_);
 }
 
 void RoomPages::writeWeek(FileOutput& out, std::size_t room) const {
@@ -62,6 +67,10 @@ void RoomPages::writeWeek(FileOutput& out, std::size_t room) const {
     const std::size_t days = board_.days.size();
     out << "<table class=\"week\">\n<caption>Room " << escapeHtml(board_.rooms[room].number) << weekSpan_ << headings_
         << "<tbody>\n";
+    if (booked.empty()) {
+        out << freeWeek_ << "</tbody>\n</table>\n";
+        return;
+    }
     // Per day: the stretch to draw next, and the slot up to which a cell
     // drawn in an earlier row reaches.
     std::vector<std::span<const Booked>::iterator> next(days, booked.begin());
@@ -79,7 +88,7 @@ void RoomPages::writeWeek(FileOutput& out, std::size_t room) const {
                 coveredUntil[d] = it->end;
                 ++it;
             } else {
-                out << "<td></td>";
+                out << kFreeCell;
             }
         }
         out << "</tr>\n";
@@ -91,7 +100,7 @@ void writeGoneRoomPage(FileOutput& out) {
     beginPage(out, "Room no longer in the catalogue");
     out << "<main>\n<h1>This room is no longer in the catalogue.</h1>\n"
            "<p><a href=\"index.html\">All rooms</a></p>\n</main>\n";
-    endPage(out, std::nullopt);
+    endPage(out, pageFoot(std::nullopt));
 }
 
 }  // namespace exporter

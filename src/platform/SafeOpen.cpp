@@ -74,19 +74,12 @@ void shareLike(int fd, const fs::path& like) {
     struct stat st {};
     const bool other = ::lstat(like.c_str(), &st) == 0 && (st.st_dev != made.st_dev || st.st_ino != made.st_ino);
     if (other && S_ISREG(st.st_mode)) {
-        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-            // Not in that group: the file keeps ours.
-        }
-        ::fchmod(fd, st.st_mode & 07777);
+        shareAsReplaced(fd, st);
         return;
     }
     struct stat dir {};
     const fs::path folder = like.has_parent_path() ? like.parent_path() : fs::path(".");
-    if (::stat(folder.c_str(), &dir) != 0) return;
-    if ((dir.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), dir.st_gid) != 0) {
-        // Not in that group: the file keeps ours.
-    }
-    if ((dir.st_mode & S_IWGRP) != 0) ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    if (::stat(folder.c_str(), &dir) == 0) shareAsFolderAsks(fd, dir);
 }
 
 }  // namespace
@@ -122,6 +115,22 @@ FileDescriptor openOrMake(const fs::path& path, std::uint64_t largest) {
     FileDescriptor fd = openEntry(path, O_RDWR | O_CREAT, largest);
     if (made) shareLike(fd.get(), path);
     return fd;
+}
+
+void shareAsReplaced(int fd, const struct stat& replaced) {
+    if (::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+        // Not in that group: the file keeps ours.
+    }
+    ::fchmod(fd, replaced.st_mode & 07777);
+}
+
+void shareAsFolderAsks(int fd, const struct stat& folder) {
+    if ((folder.st_mode & S_ISGID) != 0 && ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid) != 0) {
+        // Not in that group: the file keeps ours.
+    }
+    struct stat made {};
+    if ((folder.st_mode & S_IWGRP) != 0 && ::fstat(fd, &made) == 0)
+        ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
 }
 
 FileDescriptor makeNew(const fs::path& path, const fs::path& like) {

@@ -44,4 +44,10 @@ FileDescriptor openOrMake(const std::filesystem::path& path, std::uint64_t large
 // group can still write what another one made.
 FileDescriptor makeNew(const std::filesystem::path& path, const std::filesystem::path& like);
 
+// What makeNew gives the file it made, for a caller that has looked at the
+// file it replaces, or at the folder it makes a new name in. Best effort,
+// as there.
+void shareAsReplaced(int fd, const struct stat& replaced);
+void shareAsFolderAsks(int fd, const struct stat& folder);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // booking is drawn, what is escaped, the room pages and their links, and
 // pages rewritten only when what they show changed.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -162,7 +163,7 @@ TEST_F(Board, EveryStoredTextIsShownAsTyped) {
 }
 
 TEST_F(Board, ARoomPageHoldsItsDaysSideBySideAndLinksItsFeed) {
-    dataOf({"101"}, {{"SMITH", "JB", "Board", "101", "19950621", "09:00a", "10:30a"}}).writeTo(data.path());
+    dataOf({"101", "102"}, {{"SMITH", "JB", "Board", "101", "19950621", "09:00a", "10:30a"}}).writeTo(data.path());
     ASSERT_EQ(run(3), exporter::kExported) << err.str();
     const std::string html = page("room-101.html");
     EXPECT_NE(html.find("<caption>Room 101, Tuesday 20 June 1995 to Thursday 22 June 1995</caption>"),
@@ -181,6 +182,15 @@ TEST_F(Board, ARoomPageHoldsItsDaysSideBySideAndLinksItsFeed) {
     EXPECT_NE(html.find("<a href=\"room-101.ics\">"), std::string::npos);
     EXPECT_NE(html.find("<a href=\"index.html\">"), std::string::npos);
     EXPECT_TRUE(fs::exists(feeds.path() / "room-101.ics"));
+
+    // A room without bookings: every half hour free on each of the days.
+    std::string freeRows;
+    for (int hour = 7; hour < 24; ++hour) {
+        for (const char* minutes : {":00", ":30"})
+            freeRows += "<tr><th scope=\"row\">" + std::string(hour < 10 ? "0" : "") + std::to_string(hour) + minutes +
+                        "</th><td></td><td></td><td></td></tr>\n";
+    }
+    EXPECT_EQ(between(page("room-102.html"), "<tbody>\n", "</tbody>"), "<tbody>\n" + freeRows);
 }
 
 TEST_F(Board, TheFootSaysWhenTheDataLastChangedNotWhenThePagesWereMade) {
@@ -329,6 +339,50 @@ TEST(FolderWriter, AFileTheSameUpToItsEndKeepsItsOwnEnd) {
         folder.finish();
         EXPECT_EQ(readBytes(dir.path() / "page.html"), c.after) << c.old << " / " << c.content;
     }
+}
+
+// A few files are flushed each, many at once: either way each takes its
+// place, nothing is left beside them, a file keeps the mode of the one it
+// replaces, and a new one is shared as its folder asks (group write).
+TEST(FolderWriter, FewFilesOrManyTakeTheirPlacesSharedAsBefore) {
+    for (const int count : {2, 100}) {
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::group_write, fs::perm_options::add);
+        writeBytes(dir.path() / "page-0.html", "old");
+        fs::permissions(dir.path() / "page-0.html", static_cast<fs::perms>(0604));
+        exporter::FolderWriter folder(dir.path());
+        for (int i = 0; i < count; ++i) folder.write("page-" + std::to_string(i) + ".html", "new " + std::to_string(i));
+        folder.finish();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(readBytes(dir.path() / ("page-" + std::to_string(i) + ".html")), "new " + std::to_string(i));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), count);
+        EXPECT_EQ(fs::status(dir.path() / "page-0.html").permissions(), static_cast<fs::perms>(0604)) << count;
+        const fs::perms made = fs::status(dir.path() / "page-1.html").permissions();
+        EXPECT_EQ(made & (fs::perms::group_read | fs::perms::group_write),
+                  fs::perms::group_read | fs::perms::group_write)
+            << count;
+    }
+}
+
+// An entry that is not a regular file of this account's is left alone and
+// never opened: a pipe would hold the run up.
+TEST(FolderWriter, LeavesAloneWhatIsNotItsAccountsFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.html").c_str(), 0666), 0);
+    std::vector<std::string> refused = {"pipe.html"};
+    writeBytes(dir.path() / "theirs.html", "theirs");
+    // Only root can give a file to another account.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((dir.path() / "theirs.html").c_str(), 4242, 4242), 0);
+        refused.emplace_back("theirs.html");
+    }
+    exporter::FolderWriter folder(dir.path());
+    for (const char* name : {"pipe.html", "theirs.html", "mine.html"}) folder.write(name, "new");
+    folder.finish();
+    EXPECT_EQ(folder.refused(), refused);
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe.html"));
+    EXPECT_EQ(readBytes(dir.path() / "theirs.html"), ::geteuid() == 0 ? "theirs" : "new");
+    EXPECT_EQ(readBytes(dir.path() / "mine.html"), "new");
 }
 
 TEST(FolderWriter, WhatIsNotFinishedLeavesTheFolderAsItWas) {
