@@ -5,6 +5,7 @@
 
 #include "booking/BookingOutcome.h"
 #include "store/Records.h"
+#include "store/Scan.h"
 
 struct BookingState;
 struct Context;
@@ -17,7 +18,7 @@ constexpr int kChainLimit = 1000;
 
 // FIND: the first room, from the first or (FindNextMode) after the one
 // found last, that seats the entry's seats and has every required property.
-// On a match the room is in the room buffer and FoundRoomNo, EventRoomNo
+// On a match the room comes back in `room`, and FoundRoomNo, EventRoomNo
 // and FoundRoomSize are set; LastFoundRec is where the search stopped. A
 // seating that cannot be searched for is refused with its reason.
 struct RoomFound {
@@ -41,7 +42,9 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const
 // the lock of the save given back: a copy that fails is told as such, and
 // the reservation stands.
 void copyReservation(Context& ctx);
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+// `schedule`: the room's schedule record for the date, when SchedFound.
+void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, RoomScheduleRecord schedule,
+             BookingOutcome& out);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(Context& ctx, BookingState& b);
 // The booking screen's message once a deletion is in the files (none while
@@ -58,7 +61,7 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed
 // has just read it (no two events of one room and date start at one time,
 // so it is the event the keys find).
 BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo);
-// The record of the booking that owns the event at `eventRec`, now in the
-// booking buffer, when its whole chain holds together; 0 (nothing said)
-// when the chain is broken anywhere.
-std::int16_t soundOwner(Context& ctx, std::int16_t eventRec);
+// The booking that owns the event at `eventRec` and its record number, when
+// its whole chain holds together; record number 0 (nothing said) when the
+// chain is broken anywhere.
+NumberedRecord<BookingRecord> soundOwner(Context& ctx, std::int16_t eventRec);

@@ -1,6 +1,8 @@
 // Event lookup and deletion: find the event by room, date and start time,
 // check whose it is, unlink it from its booking's chain, free it (and the
 // booking with its last event) and free its slots.
+#include <optional>
+
 #include "booking/Booking.h"
 #include "booking/BookingOutcome.h"
 #include "booking/BookingState.h"
@@ -29,9 +31,9 @@ void chainBroken(Context& ctx, BookingOutcome& out) { warn(ctx, out, kChainBroke
 // false when the chain is broken or too long.
 bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
-        readRecordAt(ctx, kEventIn, r);
-        r = ctx.store.event.PrevRec;
-        if (ctx.store.event.EventSeq == 1) {
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
+        r = event.PrevRec;
+        if (event.EventSeq == 1) {
             if (r >= 1) return true;
             break;
         }
@@ -40,27 +42,26 @@ bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     return false;
 }
 
-bool ownedByKey(const Context& ctx) {
-    return ctx.store.booking.LastName == ctx.shared.KeyName && ctx.store.booking.Initials == ctx.shared.KeyInits;
+bool ownedByKey(const Context& ctx, const BookingRecord& booking) {
+    return booking.LastName == ctx.shared.KeyName && booking.Initials == ctx.shared.KeyInits;
 }
 
 // Event `next` takes the deleted event's place after `prev`; every event
 // behind it moves up one.
 void closeGap(Context& ctx, std::int16_t next, std::int16_t prev, BookingOutcome& out) {
-    EventRecord& event = ctx.store.event;
-    readRecordAt(ctx, kEventIn, next);
+    EventRecord event = readRecordAt<EventRecord>(ctx, next);
     --event.EventSeq;
     event.PrevRec = prev;
-    writeRecordAt(ctx, kEventOut, next);
+    writeRecordAt(ctx, next, event);
     for (int steps = 0; event.NextRec != 0; ++steps) {
         if (steps >= kChainLimit) {
             chainBroken(ctx, out);
             return;
         }
         const std::int16_t m = event.NextRec;
-        readRecordAt(ctx, kEventIn, m);
+        event = readRecordAt<EventRecord>(ctx, m);
         --event.EventSeq;
-        writeRecordAt(ctx, kEventOut, m);
+        writeRecordAt(ctx, m, event);
     }
 }
 
@@ -105,8 +106,7 @@ BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) 
     BookingOutcome out;
     b.EventDeleted = false;
     Transaction deletion(ctx);
-    readRecordAt(ctx, kEventIn, recordNo);
-    const EventRecord& event = ctx.store.event;
+    const EventRecord event = readRecordAt<EventRecord>(ctx, recordNo);
     b.CurEventRec = recordNo;
     b.EventFound = true;
     b.DelPrevLink = event.PrevRec;
@@ -120,10 +120,10 @@ BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) 
 namespace {
 
 void getEvnt(Context& ctx, BookingState& b) {
-    const EventRecord& event = ctx.store.event;
     const SharedState& s = ctx.shared;
     // Free records have blank keys, which a complete key never equals.
-    const ScanStop stop = findKeyed(ctx, kEventIn, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
+    const auto stop = findKeyed<EventRecord>(ctx, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
+    const EventRecord& event = stop.record;
     if (stop.recordNo > 1) ctx.shared.ErrorProcName = "getEvnt.bas";
     if (stop.pastEnd) return;
     b.CurEventRec = static_cast<std::int16_t>(stop.recordNo);
@@ -133,8 +133,9 @@ void getEvnt(Context& ctx, BookingState& b) {
     b.DelSeqNo = event.EventSeq;
 }
 
-void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
-    BookingRecord& booking = ctx.store.booking;
+// The booking the found event leads back to, as read, one event fewer when
+// it is the key's; nothing when the chain is broken.
+std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
     ctx.shared.ErrorProcName = "getBkng.bas";
     b.ChainBroken = false;
     std::int16_t r = b.DelPrevLink;
@@ -142,37 +143,37 @@ void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
         if (r < 1) {
             chainBroken(ctx, out);
             b.ChainBroken = true;
-            return;
+            return std::nullopt;
         }
-        readRecordAt(ctx, kBookingIn, r);
-        if (!ownedByKey(ctx)) return;
+        BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
+        if (!ownedByKey(ctx, booking)) return booking;
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
-        writeRecordAt(ctx, kBookingOut, r);
+        writeRecordAt(ctx, r, booking);
         b.CurBookingRec = r;
-        return;
+        return booking;
     }
     if (!walkBack(ctx, r, out)) {
         b.ChainBroken = true;
-        return;
+        return std::nullopt;
     }
-    readRecordAt(ctx, kBookingIn, r);
-    if (!ownedByKey(ctx)) return;
+    BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
+    if (!ownedByKey(ctx, booking)) return booking;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
-    writeRecordAt(ctx, kBookingOut, r);
+    writeRecordAt(ctx, r, booking);
     b.CurBookingRec = r;
+    return booking;
 }
 
 void clrEvent(Context& ctx, BookingState& b) {
-    EventRecord& event = ctx.store.event;
     ctx.shared.ErrorProcName = "clrEvent.bas";
-    readRecordAt(ctx, kEventIn, b.CurEventRec);
+    EventRecord event = readRecordAt<EventRecord>(ctx, b.CurEventRec);
     b.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
     if (event.EventSeq == 1) b.LastContact = "";
     event.clear();
-    writeRecordAt(ctx, kEventOut, b.CurEventRec);
+    writeRecordAt(ctx, b.CurEventRec, event);
 }
 
 void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
@@ -181,9 +182,9 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     const std::int16_t next = b.DelNextLink;
     if (!b.BookingCleared) {
         if (b.DelSeqNo != 1) {
-            readRecordAt(ctx, kEventIn, prev);
-            ctx.store.event.NextRec = next;
-            writeRecordAt(ctx, kEventOut, prev);
+            EventRecord before = readRecordAt<EventRecord>(ctx, prev);
+            before.NextRec = next;
+            writeRecordAt(ctx, prev, before);
         }
         // For the first event prev is the booking, whose FirstEventRec
         // getBkng has already moved on to next.
@@ -193,23 +194,22 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     b.LastContact = "";
 }
 
-void clrBkng(Context& ctx, BookingState& b) {
-    BookingRecord& booking = ctx.store.booking;
+void clrBkng(Context& ctx, BookingState& b, BookingRecord booking) {
     ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
-    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
+    writeRecordAt(ctx, b.CurBookingRec, booking);
 }
 
 void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
     SharedState& s = ctx.shared;
-    getBkng(ctx, b, out);
-    if (b.ChainBroken) return;
-    if (!ownedByKey(ctx)) {
+    const std::optional<BookingRecord> booking = getBkng(ctx, b, out);
+    if (!booking) return;
+    if (!ownedByKey(ctx, *booking)) {
         warn(ctx, out, "A booking for this name has not been found.");
         return;
     }
-    if (ctx.store.booking.EventCount < 1) {
-        clrBkng(ctx, b);
+    if (booking->EventCount < 1) {
+        clrBkng(ctx, b, *booking);
         b.BookingCleared = true;
     } else {
         b.BookingCleared = false;

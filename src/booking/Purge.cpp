@@ -57,9 +57,8 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
         int purged = 0;
         platform::StatusLine status(ctx.status);
         std::int16_t scan = 1;
-        readRecordAt(ctx, kEventIn, scan);
+        EventRecord event = readRecordAt<EventRecord>(ctx, scan);
         while (!endOfFile(ctx, kEventIn)) {
-            const EventRecord& event = ctx.store.event;
             if (event.EventDate.str() < today && !event.EventDate.isBlank()) {
                 ctx.shared.KeyRoomNo = event.RoomNo;
                 ctx.shared.KeyDate = event.EventDate;
@@ -68,9 +67,9 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
                 // An event whose chain is broken is left alone, chain and all,
                 // for the check of the files to report: deleting from it would
                 // break it further.
-                if (soundOwner(ctx, scan) != 0) {
-                    ctx.shared.KeyName = ctx.store.booking.LastName;
-                    ctx.shared.KeyInits = ctx.store.booking.Initials;
+                if (const NumberedRecord<BookingRecord> owner = soundOwner(ctx, scan); owner.recordNo != 0) {
+                    ctx.shared.KeyName = owner.record.LastName;
+                    ctx.shared.KeyInits = owner.record.Initials;
                     if (!batch) batch.emplace(ctx);
                     told.add(delEventAt(ctx, b, scan));
                     progress();
@@ -85,7 +84,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
             }
             if (scan == kMaxRecordNo) break;  // a full file: no record number after it
             ++scan;
-            readRecordAt(ctx, kEventIn, scan);
+            event = readRecordAt<EventRecord>(ctx, scan);
         }
         if (batch) batch->commit();
     });

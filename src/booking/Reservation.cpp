@@ -45,7 +45,7 @@ std::int16_t recordNumber(Context& ctx, int recordNo) {
 
 // The steps of makeRes.
 void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
-void freeSchdRec(Context& ctx, BookingState& b);
+RoomScheduleRecord freeSchdRec(Context& ctx, BookingState& b);
 void setEventBookingPntr(Context& ctx, BookingState& b);
 
 }  // namespace
@@ -57,8 +57,9 @@ bool newBookingDue(const BookingState& b, const BookingEntry& e) {
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out) {
-    RoomScheduleRecord& s = ctx.store.schedule;
+void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, RoomScheduleRecord schedule,
+             BookingOutcome& out) {
+    RoomScheduleRecord& s = schedule;
     ctx.shared.MessageText = "";
     out.message = "";
     b.HighestNewRec = 0;
@@ -75,9 +76,9 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
             b.SlotFlag[i] = kBookedFlag;
             b.SlotCell[i] = b.NewSlotCell;
         }
-        joinSlots(ctx, b);
+        joinSlots(b, s);
     } else {
-        freeSchdRec(ctx, b);
+        s = freeSchdRec(ctx, b);
         noteNewRecord(b, b.CurSchedRec);
         s.RoomNo = b.SchRoomNo;
         s.SchedDate = b.SchDate;
@@ -86,9 +87,9 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
             b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
-        joinSlots(ctx, b);
+        joinSlots(b, s);
     }
-    writeRecordAt(ctx, kScheduleOut, b.CurSchedRec);
+    writeRecordAt(ctx, b.CurSchedRec, s);
 
     setEventBookingPntr(ctx, b);
     // Shown on the first run of the save only, when a take-back runs it again.
@@ -123,8 +124,7 @@ namespace {
 // Its count and last event are taken from the file.
 bool madeBookingStands(Context& ctx, BookingState& b) {
     if (b.MadeBookingRec < 1) return false;
-    readRecordAt(ctx, kBookingIn, b.MadeBookingRec);
-    const BookingRecord& booking = ctx.store.booking;
+    const BookingRecord booking = readRecordAt<BookingRecord>(ctx, b.MadeBookingRec);
     // The record may have been freed and taken by another booking since,
     // even of the same last name: all of what this run wrote must match.
     const BookingRecord& made = b.MadeBooking;
@@ -136,10 +136,10 @@ bool madeBookingStands(Context& ctx, BookingState& b) {
     std::int16_t last = 0;
     for (int k = 1; k <= booking.EventCount; ++k) {
         if (r < 1) return false;
-        readRecordAt(ctx, kEventIn, r);
-        if (endOfFile(ctx, kEventIn) || ctx.store.event.EventSeq != k) return false;
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
+        if (endOfFile(ctx, kEventIn) || event.EventSeq != k) return false;
         last = r;
-        r = ctx.store.event.NextRec;
+        r = event.NextRec;
     }
     b.MadeEventCount = booking.EventCount;
     b.LastEventRec = last;
@@ -165,24 +165,25 @@ void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const Bookin
 }
 
 void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
-    BookingRecord& booking = ctx.store.booking;
-    std::int16_t& recordNo = ctx.store.RecordNo;
     ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
     makeEventRec(ctx, b, time, e, out);
 
-    recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
+    NumberedRecord<BookingRecord> free = firstFreeRecord<BookingRecord>(ctx);
+    const std::int16_t recordNo = recordNumber(ctx, free.recordNo);
+    BookingRecord& booking = free.record;
 
     std::string year, month, day;
-    formatDate(ctx, year, month, day);  // DateMade := today
+    formatDate(ctx, year, month, day);
+    booking.DateMade = year + month + day;
     booking.LastName = b.BkContact;
     booking.Initials = e.inits;
     booking.PhoneNo = b.BkPhone;
     booking.Notes = e.notes;
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, recordNo);
+    writeRecordAt(ctx, recordNo, booking);
     noteNewRecord(b, recordNo);
 
     b.CurBookingRec = recordNo;
@@ -192,9 +193,10 @@ void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const Booking
 }
 
 void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
-    EventRecord& event = ctx.store.event;
+    NumberedRecord<EventRecord> free = firstFreeRecord<EventRecord>(ctx);
     std::int16_t& eventNo = b.CurEventRec;
-    eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
+    eventNo = recordNumber(ctx, free.recordNo);
+    EventRecord& event = free.record;
 
     const std::string& start = e.startTime;
     event.RoomNo = b.EventRoomNo;
@@ -208,39 +210,40 @@ void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingE
         if (!b.TakeBackAnswer) warn(ctx, out, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
-    writeRecordAt(ctx, kEventOut, eventNo);
+    writeRecordAt(ctx, eventNo, event);
     noteNewRecord(b, eventNo);
 
     b.NewEventRec = eventNo;
     ctx.shared.ErrorProcName = "makeEventRec.bas";
 }
 
-void freeSchdRec(Context& ctx, BookingState& b) {
+RoomScheduleRecord freeSchdRec(Context& ctx, BookingState& b) {
     ctx.shared.ErrorProcName = "freeSchdRec.bas";
-    b.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
+    const NumberedRecord<RoomScheduleRecord> free = firstFreeRecord<RoomScheduleRecord>(ctx);
+    b.CurSchedRec = recordNumber(ctx, free.recordNo);
+    return free.record;
 }
 
 void setEventBookingPntr(Context& ctx, BookingState& b) {
-    EventRecord& event = ctx.store.event;
     ctx.shared.ErrorProcName = "setEventBookingPntr.bas";
-    const bool first = event.EventSeq == 1;
+    const bool first = b.MadeEventCount == 1;
     const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
 
-    readRecordAt(ctx, kEventIn, b.NewEventRec);
+    EventRecord event = readRecordAt<EventRecord>(ctx, b.NewEventRec);
     event.PrevRec = back;
     event.SchedRec = b.CurSchedRec;
-    writeRecordAt(ctx, kEventOut, b.NewEventRec);
+    writeRecordAt(ctx, b.NewEventRec, event);
     b.LastEventRec = b.NewEventRec;
 
     if (!first) {
-        readRecordAt(ctx, kEventIn, back);
-        event.NextRec = b.NewEventRec;
-        writeRecordAt(ctx, kEventOut, back);
+        EventRecord before = readRecordAt<EventRecord>(ctx, back);
+        before.NextRec = b.NewEventRec;
+        writeRecordAt(ctx, back, before);
     }
 
-    readRecordAt(ctx, kBookingIn, b.CurBookingRec);
-    ctx.store.booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
+    BookingRecord booking = readRecordAt<BookingRecord>(ctx, b.CurBookingRec);
+    booking.EventCount = b.MadeEventCount;
+    writeRecordAt(ctx, b.CurBookingRec, booking);
 }
 
 }  // namespace

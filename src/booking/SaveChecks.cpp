@@ -21,19 +21,20 @@
 namespace {
 
 // Whether a file still has a record that a 16-bit number reaches: room to
-// append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(Context& ctx, int readChannel) {
-    readRecordAt(ctx, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
-    if (endOfFile(ctx, readChannel)) return true;
-    return firstFreeRecord(ctx, readChannel) <= kMaxRecordNo;
+// append, or a free one.
+template <typename Record>
+bool hasRoom(Context& ctx) {
+    readRecordAt<Record>(ctx, static_cast<std::int16_t>(kMaxRecordNo));
+    if (endOfFile(ctx, RecordChannels<Record>::in)) return true;
+    return firstFreeRecord<Record>(ctx).recordNo <= kMaxRecordNo;
 }
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
 bool capacityAllows(Context& ctx, BookingState& b, const BookingEntry& e, BookingOutcome& out) {
-    bool room = hasRoom(ctx, kEventIn);
-    if (room && newBookingDue(b, e)) room = hasRoom(ctx, kBookingIn);
-    if (room && !b.SchedFound) room = hasRoom(ctx, kScheduleIn);
+    bool room = hasRoom<EventRecord>(ctx);
+    if (room && newBookingDue(b, e)) room = hasRoom<BookingRecord>(ctx);
+    if (room && !b.SchedFound) room = hasRoom<RoomScheduleRecord>(ctx);
     closeAll(ctx);
     if (!room) warn(ctx, out, kCapacityText);
     return room;
@@ -55,13 +56,13 @@ void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEnt
 
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.
-    const ScanStop stop = findKeyed(ctx, kScheduleIn, scheduleKey(b.SchRoomNo, b.SchDate));
+    const auto stop = findKeyed<RoomScheduleRecord>(ctx, scheduleKey(b.SchRoomNo, b.SchDate));
     b.SchedFound = !stop.pastEnd;
     // Without one, makeRes places a new record (freeSchdRec).
     b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(ctx, b);
+        splitSlots(b, stop.record);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
             const SlotRequest req = time.ReqSlot[i];
@@ -74,7 +75,7 @@ void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEnt
         }
     }
     if (!capacityAllows(ctx, b, e, out)) return;
-    makeRes(ctx, b, time, e, out);
+    makeRes(ctx, b, time, e, stop.record, out);
     out.made = true;
 }
 

@@ -39,7 +39,7 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
 
         // A property taken off while the room was free: another clerk may have
         // booked it since.
-        if (booked && rooms.RoomFound && dropsAProperty(ctx.store.room, properties)) {
+        if (booked && rooms.RoomFound && dropsAProperty(lookup.room, properties)) {
             change.outcome = RoomChange::Outcome::PropertyBooked;
             return;
         }
@@ -58,14 +58,14 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
             recordNo = static_cast<std::int16_t>(lookup.next);
         }
 
-        RoomDescriptionRecord& room = ctx.store.room;
+        RoomDescriptionRecord room;
         room.RoomNo = rooms.EnteredRoomNo;
         for (int i = 1; i <= 5; ++i) {
             room.property(i) = i <= static_cast<int>(properties.size()) ? properties[i - 1] : std::string();
         }
         room.RoomSize = size;
         Transaction save(ctx);
-        writeRecordAt(ctx, kRoomOut, recordNo);
+        writeRecordAt(ctx, recordNo, room);
         save.commit();
     });
     return change;
@@ -85,12 +85,12 @@ RoomChange deleteRoom(Context& ctx, const std::string& roomNo) {
             return;
         }
 
-        RoomDescriptionRecord& room = ctx.store.room;
+        RoomDescriptionRecord room;
         room.RoomNo = "";
         room.RoomSize = "";
         for (int i = 1; i <= 5; ++i) room.property(i) = "";
         Transaction deletion(ctx);
-        writeRecordAt(ctx, kRoomOut, lookup.found);
+        writeRecordAt(ctx, lookup.found, room);
         deletion.commit();
     });
     return change;

@@ -117,9 +117,10 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
         EXPECT_EQ(t.app.time.ReqSlot[k], expected) << "slot " << k;
     }
 
-    setEvTimes(t.app.time, t.app.store.event);
-    EXPECT_EQ(t.app.store.event.StartTime.str(), c.start);
-    EXPECT_EQ(t.app.store.event.EndTime.str(), c.endTime);
+    EventRecord event;
+    setEvTimes(t.app.time, event);
+    EXPECT_EQ(event.StartTime.str(), c.start);
+    EXPECT_EQ(event.EndTime.str(), c.endTime);
     EXPECT_EQ(t.app.time.ReqEndHour, 0);
 }
 
