@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "booking/BookingOutcome.h"
+#include "store/FixedText.h"
 #include "store/Records.h"
 #include "store/Scan.h"
 
@@ -47,20 +48,27 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
              BookingOutcome& out);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(Context& ctx, BookingState& b);
-// The booking screen's message once a deletion is in the files (none while
-// SilentDelete is on).
+// The booking screen's message once a deletion is in the files.
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 
-// Event deletion. delEvent takes its key from the booking screen, or from
-// the shared key fields while SilentDelete is on, and is one transaction.
+// The event a deletion looks for (room, date and start time) and the
+// booking it must belong to (last name and initials).
+struct EventKey {
+    FixedText<10> roomNo;
+    FixedText<8> date;
+    FixedText<6> startTime;
+    FixedText<15> lastName;
+    FixedText<4> initials;
+};
+
+// Event deletion, with its key from the booking screen; one transaction.
 // `confirmed`: the clerk's answer to "You are deleting an event" (asked by
-// the screen, or at the take-back of a save over the limit); the purge's
-// silent deletion asks nothing.
+// the screen, or at the take-back of a save over the limit).
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
-// The deletion of the event at a record number, keys set; the purge's, which
-// has just read it (no two events of one room and date start at one time,
-// so it is the event the keys find).
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo);
+// The deletion of the event at a record number, which asks nothing; the
+// purge's, which has just read it (no two events of one room and date start
+// at one time, so it is the event `key` finds).
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key);
 // The booking that owns the event at `eventRec` and its record number, when
 // its whole chain holds together; record number 0 (nothing said) when the
 // chain is broken anywhere.

@@ -16,8 +16,6 @@ struct BookingState {
     std::int16_t CurBookingRec = 0;
     std::int16_t CurEventRec = 0;
     std::int16_t CurSchedRec = 0;
-    // The purge is deleting: delEvent asks nothing and keeps the keys.
-    bool SilentDelete = false;
 
     // Room search.
     bool PropsChanged = false;

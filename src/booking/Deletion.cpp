@@ -16,10 +16,10 @@
 
 namespace {
 
-// The event of the shared keys: EventFound, CurEventRec and its links.
-void getEvnt(Context& ctx, BookingState& b);
+// The event of the key: EventFound, CurEventRec and its links.
+void getEvnt(Context& ctx, BookingState& b, const EventKey& key);
 // The deletion of the event getEvnt or delEventAt found.
-void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out);
+void deleteFound(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
@@ -42,8 +42,13 @@ bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     return false;
 }
 
-bool ownedByKey(const Context& ctx, const BookingRecord& booking) {
-    return booking.LastName == ctx.shared.KeyName && booking.Initials == ctx.shared.KeyInits;
+bool ownedByKey(const EventKey& key, const BookingRecord& booking) {
+    return booking.LastName == key.lastName && booking.Initials == key.initials;
+}
+
+bool incomplete(const EventKey& key) {
+    return key.roomNo.isBlank() || key.date.isBlank() || key.lastName.isBlank() || key.initials.isBlank() ||
+           key.startTime.isBlank();
 }
 
 // Event `next` takes the deleted event's place after `prev`; every event
@@ -69,40 +74,37 @@ void closeGap(Context& ctx, std::int16_t next, std::int16_t prev, BookingOutcome
 
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bool confirmed) {
     BookingOutcome out;
-    SharedState& s = ctx.shared;
     b.EventDeleted = false;
-    if (!b.SilentDelete) {
-        s.KeyRoomNo = upperCase(e.roomNo);
-        s.KeyDate = e.date;
-        s.KeyName = upperCase(e.contact);
-        s.KeyInits = upperCase(e.inits);
-        s.KeyStartTime = e.startTime;
-        if (!confirmed) return out;
-        if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
-            s.KeyStartTime.isBlank()) {
-            out.focusContact = true;
-            warn(ctx, out, "Enter Room#, Date, Name, Initials, and Start Time.");
-            return out;
-        }
+    if (!confirmed) return out;
+    EventKey key;
+    key.roomNo = upperCase(e.roomNo);
+    key.date = e.date;
+    key.startTime = e.startTime;
+    key.lastName = upperCase(e.contact);
+    key.initials = upperCase(e.inits);
+    if (incomplete(key)) {
+        out.focusContact = true;
+        warn(ctx, out, "Enter Room#, Date, Name, Initials, and Start Time.");
+        return out;
     }
 
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         const OutcomeOfTry attempt(ctx, out);
         Transaction deletion(ctx);
         b.EventFound = false;
-        getEvnt(ctx, b);
+        getEvnt(ctx, b, key);
         if (!b.EventFound) {
             warn(ctx, out, "Event not found.");
             return;
         }
-        deleteFound(ctx, b, out);
+        deleteFound(ctx, b, key, out);
         deletion.commit();
         if (b.EventDeleted) showDeletion(ctx, b, out);
     });
     return out;
 }
 
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) {
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key) {
     BookingOutcome out;
     b.EventDeleted = false;
     Transaction deletion(ctx);
@@ -112,17 +114,16 @@ BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) 
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
     b.DelSeqNo = event.EventSeq;
-    deleteFound(ctx, b, out);
+    deleteFound(ctx, b, key, out);
     deletion.commit();
     return out;
 }
 
 namespace {
 
-void getEvnt(Context& ctx, BookingState& b) {
-    const SharedState& s = ctx.shared;
+void getEvnt(Context& ctx, BookingState& b, const EventKey& key) {
     // Free records have blank keys, which a complete key never equals.
-    const auto stop = findKeyed<EventRecord>(ctx, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
+    const auto stop = findKeyed<EventRecord>(ctx, eventKey(key.roomNo.str(), key.date.str(), key.startTime.str()));
     const EventRecord& event = stop.record;
     if (stop.recordNo > 1) ctx.shared.ErrorProcName = "getEvnt.bas";
     if (stop.pastEnd) return;
@@ -135,7 +136,7 @@ void getEvnt(Context& ctx, BookingState& b) {
 
 // The booking the found event leads back to, as read, one event fewer when
 // it is the key's; nothing when the chain is broken.
-std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
+std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out) {
     ctx.shared.ErrorProcName = "getBkng.bas";
     b.ChainBroken = false;
     std::int16_t r = b.DelPrevLink;
@@ -146,7 +147,7 @@ std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, BookingOutco
             return std::nullopt;
         }
         BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
-        if (!ownedByKey(ctx, booking)) return booking;
+        if (!ownedByKey(key, booking)) return booking;
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
         writeRecordAt(ctx, r, booking);
@@ -158,7 +159,7 @@ std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, BookingOutco
         return std::nullopt;
     }
     BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
-    if (!ownedByKey(ctx, booking)) return booking;
+    if (!ownedByKey(key, booking)) return booking;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
     writeRecordAt(ctx, r, booking);
     b.CurBookingRec = r;
@@ -200,11 +201,11 @@ void clrBkng(Context& ctx, BookingState& b, BookingRecord booking) {
     writeRecordAt(ctx, b.CurBookingRec, booking);
 }
 
-void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
+void deleteFound(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out) {
     SharedState& s = ctx.shared;
-    const std::optional<BookingRecord> booking = getBkng(ctx, b, out);
+    const std::optional<BookingRecord> booking = getBkng(ctx, b, key, out);
     if (!booking) return;
-    if (!ownedByKey(ctx, *booking)) {
+    if (!ownedByKey(key, *booking)) {
         warn(ctx, out, "A booking for this name has not been found.");
         return;
     }

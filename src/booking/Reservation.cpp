@@ -105,7 +105,6 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
-        b.SilentDelete = false;
     }
     reservation.commit();
 

@@ -84,7 +84,6 @@ void updSchd(Context& ctx, BookingState& b) {
 }
 
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {
-    if (b.SilentDelete) return;
     ctx.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
     out.message = ctx.shared.MessageText;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BookingFixture.h"
+#include "store/Locked.h"
 
 namespace {
 
@@ -214,17 +215,17 @@ TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(23, 26, 1)));
 }
 
-TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
+TEST_F(Deletion, ThePurgesDeletionAsksNothingAndLeavesTheMessageLine) {
     bookOk(Request{});
     f.txtComment.setText("untouched");
-    app.booking.SilentDelete = true;
-    app.shared.KeyRoomNo = "101";
-    app.shared.KeyDate = "19950620";
-    app.shared.KeyName = "SMITH";
-    app.shared.KeyInits = "JB";
-    app.shared.KeyStartTime = "09:00a";
+    EventKey key;
+    key.roomNo = "101";
+    key.date = "19950620";
+    key.startTime = "09:00a";
+    key.lastName = "SMITH";
+    key.initials = "JB";
     f.txtRmNoBk.setText("");  // the screen plays no part
-    t.act([&] { delEvent(app, app.booking, {}, true); });
+    t.act([&] { underLock(app, DataLock::Mode::Exclusive, [&] { delEventAt(app, app.booking, 1, key); }); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(f.txtComment.text(), "untouched");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());
