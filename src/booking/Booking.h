@@ -10,7 +10,7 @@
 
 struct BookingState;
 struct Context;
-struct TimeState;
+struct TimeRequest;
 struct BookingEntry;
 
 // A walk along an event chain gives up after this many steps: chains are
@@ -37,15 +37,15 @@ bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry
 // SAVE: the entry checked, then the reservation made (makeRes), in one
 // locked part. `takeBack`: the answer to "You are deleting an event" once
 // the outcome of the save before asked for it (confirmTakeBack).
-BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry,
+BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
                            std::optional<bool> takeBack = std::nullopt);
 // The safety copy of the files once a save has made its reservation, with
 // the lock of the save given back: a copy that fails is told as such, and
 // the reservation stands.
 void copyReservation(Context& ctx);
 // `schedule`: the room's schedule record for the date, when SchedFound.
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, RoomScheduleRecord schedule,
-             BookingOutcome& out);
+void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+             RoomScheduleRecord schedule, BookingOutcome& out);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(Context& ctx, BookingState& b);
 // The booking screen's message once a deletion is in the files.

@@ -28,14 +28,6 @@ struct BookingState {
     // found returns to.
     bool ViewFromBooking = false;
 
-    // Values taken from the screen at each save.
-    std::string BkContact;
-    std::string BkPhone;
-    std::string BkInits;
-    std::string BkDate;
-    std::string SchRoomNo;
-    std::string SchDate;
-
     // The schedule record being worked on.
     bool SchedFound = false;
     PerSlot<char> SlotFlag{};  // as SlotFlags holds it

@@ -17,8 +17,7 @@
 #include "store/Text.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
-#include "time/TimeSlots.h"
-#include "time/TimeState.h"
+#include "time/TimeRequest.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ std::int16_t recordNumber(Context& ctx, int recordNo) {
 }
 
 // The steps of makeRes.
-void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
+void makeBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                    BookingOutcome& out);
 RoomScheduleRecord freeSchdRec(Context& ctx, BookingState& b);
 void setEventBookingPntr(Context& ctx, BookingState& b);
 
@@ -57,8 +57,8 @@ bool newBookingDue(const BookingState& b, const BookingEntry& e) {
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, RoomScheduleRecord schedule,
-             BookingOutcome& out) {
+void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+             RoomScheduleRecord schedule, BookingOutcome& out) {
     RoomScheduleRecord& s = schedule;
     ctx.shared.MessageText = "";
     out.message = "";
@@ -67,12 +67,12 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
     Transaction reservation(ctx);
-    makeBookingRec(ctx, b, time, entry, out);
+    makeBookingRec(ctx, b, times, entry, out);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (time.ReqSlot[i] != SlotRequest::Booked) continue;
+            if (times.slots[i] != SlotRequest::Booked) continue;
             b.SlotFlag[i] = kBookedFlag;
             b.SlotCell[i] = b.NewSlotCell;
         }
@@ -80,10 +80,10 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
     } else {
         s = freeSchdRec(ctx, b);
         noteNewRecord(b, b.CurSchedRec);
-        s.RoomNo = b.SchRoomNo;
-        s.SchedDate = b.SchDate;
+        s.RoomNo = roomKey(entry.roomNo);
+        s.SchedDate = entry.date;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = time.ReqSlot[i] == SlotRequest::Booked;
+            const bool booked = times.slots[i] == SlotRequest::Booked;
             b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
@@ -108,7 +108,7 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
     }
     reservation.commit();
 
-    out.bookedName = userNameEntry(b.BkContact, b.BkInits);
+    out.bookedName = userNameEntry(entry.contact, entry.inits);
 
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     out.message = ctx.shared.MessageText;
@@ -145,17 +145,18 @@ bool madeBookingStands(Context& ctx, BookingState& b) {
     return last != 0;
 }
 
-void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
-void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
+void newBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out);
+void makeEventRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out);
 
-void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
+void makeBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                    BookingOutcome& out) {
     if (newBookingDue(b, e) || !madeBookingStands(ctx, b)) {
-        newBookingRec(ctx, b, time, e, out);
+        newBookingRec(ctx, b, times, e, out);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
         b.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(ctx, b, time, e, out);
+        makeEventRec(ctx, b, times, e, out);
     }
     ctx.shared.ErrorProcName = "makeBookingRec.bas";
     b.LastDate = e.date;
@@ -163,11 +164,12 @@ void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const Bookin
     ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
+void newBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                   BookingOutcome& out) {
     ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(ctx, b, time, e, out);
+    makeEventRec(ctx, b, times, e, out);
 
     NumberedRecord<BookingRecord> free = firstFreeRecord<BookingRecord>(ctx);
     const std::int16_t recordNo = recordNumber(ctx, free.recordNo);
@@ -176,9 +178,9 @@ void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const Booking
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     booking.DateMade = year + month + day;
-    booking.LastName = b.BkContact;
+    booking.LastName = e.contact;
     booking.Initials = e.inits;
-    booking.PhoneNo = b.BkPhone;
+    booking.PhoneNo = e.phone;
     booking.Notes = e.notes;
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
@@ -191,7 +193,7 @@ void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const Booking
     closeAll(ctx);
 }
 
-void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
+void makeEventRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out) {
     NumberedRecord<EventRecord> free = firstFreeRecord<EventRecord>(ctx);
     std::int16_t& eventNo = b.CurEventRec;
     eventNo = recordNumber(ctx, free.recordNo);
@@ -199,9 +201,10 @@ void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingE
 
     const std::string& start = e.startTime;
     event.RoomNo = b.EventRoomNo;
-    event.EventDate = b.BkDate;
+    event.EventDate = e.date;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
-    setEvTimes(time, event);
+    event.StartTime = times.startTime;
+    event.EndTime = times.endTime;
 
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
