@@ -46,8 +46,6 @@ void copyReservation(Context& ctx);
 // `schedule`: the room's schedule record for the date, when SchedFound.
 void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
              RoomScheduleRecord schedule, BookingOutcome& out);
-// Frees the deleted event's slots in schedule record CurSchedRec.
-void updSchd(Context& ctx, BookingState& b);
 // The booking screen's message once a deletion is in the files.
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 

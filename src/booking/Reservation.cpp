@@ -76,7 +76,7 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
             b.SlotFlag[i] = kBookedFlag;
             b.SlotCell[i] = b.NewSlotCell;
         }
-        joinSlots(b, s);
+        joinSlots(b.SlotFlag, b.SlotCell, s);
     } else {
         s = freeSchdRec(ctx, b);
         noteNewRecord(b, b.CurSchedRec);
@@ -87,7 +87,7 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
             b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
-        joinSlots(b, s);
+        joinSlots(b.SlotFlag, b.SlotCell, s);
     }
     writeRecordAt(ctx, b.CurSchedRec, s);
 

@@ -61,7 +61,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
     b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(b, stop.record);
+        splitSlots(stop.record, b.SlotFlag, b.SlotCell);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
             const SlotRequest req = times.slots[i];
