@@ -74,7 +74,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
         }
     }
     if (!capacityAllows(ctx, b, e, out)) return;
-    makeRes(ctx, b, times, e, stop.record, out);
+    makeRes(ctx, b, times, e, {stop.recordNo, stop.record}, out);
     out.made = true;
 }
 

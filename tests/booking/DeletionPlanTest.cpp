@@ -104,10 +104,9 @@ TEST(DeletionPlans, TheOnlyEventFreesItsBookingAndAnEmptiedScheduleRecord) {
     const DeletionPlan plan = planFor(files, 1, keyOf("09:00a"));
     EXPECT_TRUE(plan.deleted);
     EXPECT_EQ(writesOf(plan.writes),
-              (std::vector<std::string>{recordWrite("BOOKING.DAT", 1, smith(0, 0)),
-                                        recordWrite("BOOKING.DAT", 1, freeBooking()),
-                                        recordWrite("EVENT.DAT", 1, freeEvent()),
-                                        recordWrite("ROOMSCHD.DAT", 1, freeSchedule())}));
+              (std::vector<std::string>{
+                  recordWrite("BOOKING.DAT", 1, smith(0, 0)), recordWrite("BOOKING.DAT", 1, freeBooking()),
+                  recordWrite("EVENT.DAT", 1, freeEvent()), recordWrite("ROOMSCHD.DAT", 1, freeSchedule())}));
 }
 
 TEST(DeletionPlans, ABrokenChainOrAnotherNamesBookingWritesNothingAndSaysWhy) {
