@@ -2,7 +2,8 @@
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,15 +18,13 @@
 #include "platform/FileDescriptor.h"
 #include "store/Records.h"
 
-extern char** environ;
-
 namespace bench {
 
 namespace {
 
-// A line of /proc/self/status ("VmHWM:  1234 kB") in MB; -1 when missing.
-double statusMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
+// A line of a process's status ("VmHWM:  1234 kB") in MB; -1 when missing.
+double statusMb(const std::string& key, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
@@ -131,21 +130,40 @@ double programPeakMb(const std::filesystem::path& program, const std::vector<std
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0) {
-        if (errno != EINTR) return -1;
+    // The child is traced, so that it stops as it ends and its own peak is
+    // read then: the peak that wait4 gives a child counts what the process
+    // that started it held before the exec, here the generated data sets.
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0 ||
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(127);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    double peak = -1;
+    for (;;) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? peak : -1;
+        if (!WIFSTOPPED(status)) return -1;
+        const int event = status >> 16;
+        int signal = WSTOPSIG(status);
+        if (event == PTRACE_EVENT_EXIT) {
+            peak = statusMb("VmHWM", std::to_string(pid));
+            signal = 0;
+        } else if (signal == SIGTRAP) {
+            // The stop at the exec: from now on, a stop at the end too.
+            ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+            signal = 0;
+        }
+        ::ptrace(PTRACE_CONT, pid, nullptr, signal);
+    }
 }
 
 void copyWithFsync(const std::filesystem::path& from, const std::filesystem::path& to) { copyFiles(from, to, true); }

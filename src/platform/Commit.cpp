@@ -8,24 +8,13 @@
 #include "platform/ErrorCodes.h"
 #include "platform/Invariants.h"
 #include "platform/OwnFiles.h"
+#include "platform/PatchSpans.h"
 #include "platform/Services.h"
 #include "platform/UnitOfWork.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The bytes in [offset, offset + length) of a file that reach below `below`.
-std::string originalBytes(int fd, std::uint64_t offset, std::size_t length, std::uint64_t below, const fs::path& path) {
-    if (offset >= below) return {};
-    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, below - offset)), '\0');
-    bytes.resize(readAt(fd, offset, bytes.data(), bytes.size(), path.string()));
-    return bytes;
-}
-
-}  // namespace
 
 std::vector<PendingFile*> UnitOfWork::changedFiles() {
     std::vector<PendingFile*> files;
@@ -78,7 +67,7 @@ OwnFolder UnitOfWork::folderOf(const std::vector<PendingFile*>& files) const {
     return {dir, names_.inDataDir(files.front()->path)};
 }
 
-Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files) {
+Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files, std::vector<std::vector<PatchSpan>>& spans) {
     Journal journal;
     for (PendingFile* file : files) {
         JournalEntry entry;
@@ -97,10 +86,9 @@ Journal UnitOfWork::journalOf(const std::vector<PendingFile*>& files) {
         } else {
             entry.kind = JournalEntry::Kind::Patched;
             entry.length = file->diskLength;
-            const FileView disk = view(file->path);
-            for (const auto& [offset, bytes] : file->patches) {
-                std::string before = originalBytes(disk.fd, offset, bytes.size(), file->diskLength, file->path);
-                if (!before.empty()) entry.originals.emplace_back(offset, std::move(before));
+            spans.push_back(patchSpans(file->patches, file->diskLength, view(file->path).fd, file->path.string()));
+            for (const PatchSpan& span : spans.back()) {
+                if (!span.before.empty()) entry.originals.emplace_back(span.offset, span.before);
             }
         }
         journal.entries.push_back(std::move(entry));
@@ -156,7 +144,7 @@ void UnitOfWork::writeJournal(Commit& commit) {
         // Someone who removed the lock file while we held it has let
         // another clerk lock a new one: write nothing unless ours is it.
         if (!lock_.follow()) fail(kDataInUse, "the data files are in use");
-        commit.journal = journalOf(commit.files);
+        commit.journal = journalOf(commit.files, commit.spans);
         assert(commit.journal.entries.size() == commit.files.size());
         commit.journalBytes = encodeJournal(commit.journal);
         const fs::path journal = JournalRecovery::journalPath(commit.folder);
@@ -212,13 +200,14 @@ void UnitOfWork::writeChanges(Commit& commit) {
         disk_.rename(beside(file->path, ".new"), file->path);
         named = true;
     }
+    auto spans = commit.spans.begin();
     for (PendingFile* file : commit.files) {
         if (file->replaced) continue;
         named |= !file->existed;
         commit.concerns = names_.dosNameOf(file->path);
         const FileDescriptor fd = disk_.openForWriting(file->path, false);
-        for (const auto& [offset, bytes] : file->patches)
-            disk_.writeAt(fd.get(), bytes, static_cast<off_t>(offset), file->path);
+        for (const PatchSpan& span : *spans++)
+            disk_.writeAt(fd.get(), span.after, static_cast<off_t>(span.offset), file->path);
         disk_.sync(fd.get(), file->path);
     }
     commit.concerns.clear();

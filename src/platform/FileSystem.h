@@ -163,6 +163,9 @@ public:
     // (over a partial tail, if the file has one). A write that fails
     // changes nothing.
     void write(std::int16_t n, const std::string& bytes);
+    // How many whole records it holds as the open unit has it: what a read
+    // of them all may reserve room for (0 when it cannot be looked at).
+    std::size_t recordCount();
 
     const std::string& dosName() const { return name_; }
 

@@ -28,8 +28,9 @@ namespace {
 // too, becomes its code page 437 character in UTF-8.
 std::string printable(std::string_view text) {
     std::string out;
-    // Most of a report is plain ASCII, which stays one byte a character.
-    out.reserve(text.size() + text.size() / 8);
+    // Room for the most the text can become (three bytes a character), so
+    // that it is never copied as it grows: what is not used is never touched.
+    out.reserve(text.size() * 3);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find("\r\n", start), text.size());

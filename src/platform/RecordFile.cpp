@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,17 @@ bool RecordFile::read(std::int16_t n, std::string& bytes) {
     // Past the end, or the partial tail of a damaged file.
     if (!whole) std::fill(bytes.begin(), bytes.end(), '\0');
     return whole;
+}
+
+std::size_t RecordFile::recordCount() {
+    const FileSystem::View& file = current();
+    std::uint64_t length = 0;
+    struct stat st {};
+    if (file.pending != nullptr)
+        length = file.pending->present ? file.pending->length : 0;
+    else if (file.fd >= 0 && ::fstat(file.fd, &st) == 0)
+        length = static_cast<std::uint64_t>(st.st_size);
+    return static_cast<std::size_t>(length / static_cast<std::uint64_t>(recordLength_));
 }
 
 void RecordFile::write(std::int16_t n, const std::string& bytes) {

@@ -14,8 +14,9 @@
 // A unit writes the files of one folder, the data directory or a drive's,
 // and its journal lies in that folder.
 //   1. the journal, made new: what each file was (its length and the bytes
-//      about to be written over, or the length and checksum of the file it
-//      will replace), flushed, and the folder flushed;
+//      about to be written over, in the ranges of platform/PatchSpans.h, or
+//      the length and checksum of the file it will replace), flushed, and
+//      the folder flushed;
 //   2. every replaced file written whole beside its target as NAME.new and
 //      flushed; each target renamed to NAME.old; the directories flushed;
 //   3. each NAME.new renamed over its target, the bytes written in place,
@@ -37,6 +38,7 @@
 #include "platform/Journal.h"
 #include "platform/JournalRecovery.h"
 #include "platform/LockFile.h"
+#include "platform/PatchSpans.h"
 #include "platform/PendingFile.h"
 
 namespace platform {
@@ -105,6 +107,8 @@ private:
         std::vector<PendingFile*> files;
         OwnFolder folder;  // the one the files are in, with the journal
         Journal journal;
+        // Of each patched file, in the order of `files`: what step 3 writes.
+        std::vector<std::vector<PatchSpan>> spans;
         std::string journalBytes;
         // A failure names the data file whose write failed; none for the
         // journal, the lock or a flush of the folder, which stand for every
@@ -112,7 +116,8 @@ private:
         std::string concerns;
     };
     std::vector<PendingFile*> changedFiles();
-    Journal journalOf(const std::vector<PendingFile*>& files);
+    // Also gives the ranges each patched file is written in.
+    Journal journalOf(const std::vector<PendingFile*>& files, std::vector<std::vector<PatchSpan>>& spans);
     OwnFolder folderOf(const std::vector<PendingFile*>& files) const;
     // Makes at once, outside the journal, the empty files the unit only
     // opened in a folder it writes nothing else in, and leaves them out.

@@ -3,11 +3,15 @@
 #include "rooms/RoomReport.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "rooms/RoomsState.h"
 #include "store/Channels.h"
 #include "store/Context.h"
+#include "store/FixedText.h"
 #include "store/Locked.h"
 #include "store/Numbers.h"
 #include "store/Print.h"
@@ -16,17 +20,60 @@
 
 namespace {
 
-const std::string kIndent(21, ' ');
+const FixedText<21> kIndent("");
+// The most a room's lines take: 63, 63 and 43 bytes with their line ends,
+// then the two empty lines.
+constexpr std::size_t kMostPerRoom = 65 + 65 + 45 + 4;
+
+// A line of fields of fixed widths, put together where each copy's length
+// is known when compiling: the catalogue's 100,000 lines are then copied
+// once each, not a call of memcpy for each of their pieces.
+class FixedLine {
+public:
+    template <std::size_t N>
+    FixedLine& operator<<(const char (&literal)[N]) {
+        return put<N - 1>(literal);
+    }
+    template <std::size_t N>
+    FixedLine& operator<<(const FixedText<N>& field) {
+        return put<N>(field.data());
+    }
+    // The first N bytes of a field.
+    template <std::size_t N, std::size_t M>
+    FixedLine& first(const FixedText<M>& field) {
+        static_assert(N <= M);
+        return put<N>(field.data());
+    }
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+private:
+    template <std::size_t N>
+    FixedLine& put(const char* from) {
+        std::memcpy(bytes_.data() + size_, from, N);
+        size_ += N;
+        return *this;
+    }
+    std::array<char, 64> bytes_{};
+    std::size_t size_ = 0;
+};
 
 // The lines of one room: number, size cut to 5 and two properties, then
 // the remaining properties two to a line, then two empty lines.
 void appendRoomLines(std::string& text, const RoomDescriptionRecord& room) {
-    appendReportLine(text, {"| # ", room.RoomNo.view(), "| ", room.RoomSize.view().substr(0, 5), "|",
-                            room.Property1.view(), "|", room.Property2.view()});
+    FixedLine first;
+    first << "| # " << room.RoomNo << "| ";
+    first.first<5>(room.RoomSize) << "|" << room.Property1 << "|" << room.Property2;
+    appendReportLine(text, {first.view()});
     if (!room.Property3.isBlank()) {
-        appendReportLine(text, {kIndent, "|", room.Property3.view(), "|", room.Property4.view()});
+        FixedLine second;
+        second << kIndent << "|" << room.Property3 << "|" << room.Property4;
+        appendReportLine(text, {second.view()});
     }
-    if (!room.Property5.isBlank()) appendReportLine(text, {kIndent, "|", room.Property5.view(), "|"});
+    if (!room.Property5.isBlank()) {
+        FixedLine third;
+        third << kIndent << "|" << room.Property5 << "|";
+        appendReportLine(text, {third.view()});
+    }
     text += "\r\n\r\n";
 }
 
@@ -46,8 +93,9 @@ std::string roomCatalogue(Context& ctx) {
     std::sort(order.begin(), order.end());
 
     std::string text;
-    // A room takes one line and two empty ones, most rooms no more.
-    text.reserve(rooms.size() * 80);
+    // Room for the most every room may take, so that the text is never
+    // copied as it grows: what is not used is never touched.
+    text.reserve(order.size() * kMostPerRoom);
     for (const auto& [number, i] : order) appendRoomLines(text, rooms[i]);
     return text;
 }

@@ -83,12 +83,19 @@ std::optional<Record> tryReadRecord(Context& ctx, std::int16_t recordNo) {
     constexpr int channel = RecordChannels<Record>::in;
     ctx.store.IoDirection = Direction::Read;
     std::optional<Record> record;
-    errHandler(ctx, [&] {
-        platform::RecordFile& file = recordChannel(ctx, channel);
-        std::string bytes;
-        bool inFile = file.read(recordNo, bytes);
-        slot(ctx, channel).pastEnd = !inFile;
-        record = Record::decode(bytes);
+    // The statement captures one reference, which the error handler keeps
+    // without an allocation: scans make this call once a record.
+    struct Read {
+        Context& ctx;
+        std::int16_t recordNo;
+        std::optional<Record>& record;
+    } const read{ctx, recordNo, record};
+    errHandler(ctx, [&read] {
+        platform::RecordFile& file = recordChannel(read.ctx, channel);
+        std::string& bytes = read.ctx.store.channels->recordBytes;
+        const bool inFile = file.read(read.recordNo, bytes);
+        slot(read.ctx, channel).pastEnd = !inFile;
+        read.record = Record::decode(bytes);
     });
     return record;
 }
@@ -150,19 +157,24 @@ void writeProperty(Context& ctx, const std::string& name) {
 
 bool endOfFile(Context& ctx, int channel) {
     // A skipped test counts as the end, so no scan loops on.
-    bool atEnd = true;
-    errHandler(ctx, [&] {
-        if (!validChannel(channel))
-            platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(channel));
-        OpenChannels::Slot& s = openSlot(ctx, channel);
+    struct Test {
+        Context& ctx;
+        int channel;
+        bool atEnd = true;
+    } test{ctx, channel};
+    // One reference captured, as in readRecord: a scan tests once a record.
+    errHandler(ctx, [&test] {
+        if (!validChannel(test.channel))
+            platform::fail(platform::Problem::UnopenedChannel, "channel " + std::to_string(test.channel));
+        OpenChannels::Slot& s = openSlot(test.ctx, test.channel);
         if (s.records)
-            atEnd = s.pastEnd;
+            test.atEnd = s.pastEnd;
         else if (s.input)
-            atEnd = s.input->atEnd();
+            test.atEnd = s.input->atEnd();
         else
             platform::fail(platform::kBadFileMode, "end-of-file test on an output channel");
     });
-    return atEnd;
+    return test.atEnd;
 }
 
 std::int16_t ioCodeOfFile(const std::string& dosName) {

@@ -3,6 +3,7 @@
 // open and the error handler and the WARNING box close.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/FileSystem.h"
 
@@ -22,6 +23,8 @@ struct OpenChannels {
     // The record files of closed channels, opened again cheaply while the
     // files stay as they were (a scan, or the purge, opens one per record).
     std::array<std::unique_ptr<platform::RecordFile>, 11> closed;
+    // The bytes of the record read last, kept so that a read allocates nothing.
+    std::string recordBytes;
 
     void close(std::size_t channel) {
         Slot& s = slots.at(channel);

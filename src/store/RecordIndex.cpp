@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -26,7 +27,7 @@ RecordIndex& indexOf(Context& ctx, int channel) {
     return ctx.store.indexes->files.at(static_cast<std::size_t>((channel - 1) / 2));
 }
 
-bool counted(int readChannel) { return readChannel == kBookingIn; }
+constexpr bool counted(int readChannel) { return readChannel == kBookingIn; }
 
 bool blank(const RecordKey& key) {
     return std::all_of(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\0'; });
@@ -70,10 +71,34 @@ std::optional<platform::FileStamp> settledStamp(Context& ctx, int channel) {
 
 void drop(RecordIndex& index) { index = RecordIndex{}; }
 
+// The map of the keys, made from them.
+void mapKeys(RecordIndex& index) {
+    index.byKey.reserve(index.keys.size());
+    for (std::size_t i = 0; i < index.keys.size(); ++i) {
+        if (blank(index.keys[i])) continue;
+        RecordIndex::Holders& holders = index.byKey[index.keys[i]];
+        if (holders.count++ == 0) holders.first = static_cast<int>(i) + 1;
+    }
+    index.mapped = true;
+}
+
+// The first record (file order) holding `key`, which is not blank; 0 when
+// none does. An action that looks up one key (a deletion) looks through
+// the keys; the map is made for the second lookup, and kept.
+int firstHolder(RecordIndex& index, const RecordKey& key) {
+    if (!index.mapped && !std::exchange(index.lookedUp, true)) {
+        const auto found = std::find(index.keys.begin(), index.keys.end(), key);
+        return found == index.keys.end() ? 0 : static_cast<int>(found - index.keys.begin()) + 1;
+    }
+    if (!index.mapped) mapKeys(index);
+    const auto found = index.byKey.find(key);
+    return found == index.byKey.end() ? 0 : found->second.first;
+}
+
 void addKey(RecordIndex& index, int channel, int recordNo, const RecordKey& key) {
     if (counted(channel)) {
         ++index.counts[key];
-    } else if (!blank(key)) {
+    } else if (index.mapped && !blank(key)) {
         RecordIndex::Holders& holders = index.byKey[key];
         if (holders.count++ == 0 || recordNo < holders.first) holders.first = recordNo;
     }
@@ -85,6 +110,7 @@ void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& k
         if (it != index.counts.end() && --it->second == 0) index.counts.erase(it);
         return;
     }
+    if (!index.mapped) return;
     auto it = index.byKey.find(key);
     if (it == index.byKey.end()) return;
     RecordIndex::Holders& holders = it->second;
@@ -120,15 +146,29 @@ bool put(RecordIndex& index, int recordNo, const Record& record) {
     return true;
 }
 
+// The key and the free records of the whole file, read in one go: the
+// records go straight into the index, not through a scan's reads. False
+// when a failure skipped the rest.
+template <typename Record>
+bool readKeys(Context& ctx, RecordIndex& index) {
+    return readEveryRecord<Record>(
+        ctx,
+        [&](std::size_t records) {
+            index.keys.clear();
+            index.keys.reserve(records);
+            index.free.clear();
+        },
+        [&](int recordNo, const Record& record) {
+            index.keys.push_back(lookupKey(record));
+            if (record.isFree()) index.free.insert(index.free.end(), recordNo);
+        });
+}
+
 template <typename Record>
 void rebuild(Context& ctx, RecordIndex& index) {
     constexpr int channel = RecordChannels<Record>::in;
     drop(index);
-    scanRecords<Record>(ctx, [&](int recordNo, const Record& record) {
-        index.keys.push_back(lookupKey(record));
-        if (record.isFree()) index.free.insert(index.free.end(), recordNo);
-        return true;
-    });
+    const bool whole = readKeys<Record>(ctx, index);
     if (counted(channel)) {
         // Sorted first, so that each name goes in at the end of the map.
         std::vector<RecordKey> sorted = index.keys;
@@ -138,34 +178,22 @@ void rebuild(Context& ctx, RecordIndex& index) {
             index.counts.emplace_hint(index.counts.end(), *run, static_cast<int>(next - run));
             run = next;
         }
-    } else {
-        index.byKey.reserve(index.keys.size());
-        for (std::size_t i = 0; i < index.keys.size(); ++i) {
-            if (blank(index.keys[i])) continue;
-            RecordIndex::Holders& holders = index.byKey[index.keys[i]];
-            if (holders.count++ == 0) holders.first = static_cast<int>(i) + 1;
-        }
     }
-    index.stamp = settledStamp(ctx, channel);
+    // What a skipped failure left out is read at the next use.
+    if (whole) index.stamp = settledStamp(ctx, channel);
     index.inUnit = ctx.sys.files.inUnit();
-}
-
-// The bytes of a record's field.
-template <std::size_t N>
-std::string_view bytes(const FixedText<N>& field) {
-    return {field.data(), field.size()};
 }
 
 }  // namespace
 
-RecordKey lookupKey(const BookingRecord& booking) { return joined({bytes(booking.LastName), bytes(booking.Initials)}); }
+RecordKey lookupKey(const BookingRecord& booking) { return joined({booking.LastName.view(), booking.Initials.view()}); }
 
 RecordKey lookupKey(const EventRecord& event) {
-    return joined({bytes(event.RoomNo), bytes(event.EventDate), bytes(event.StartTime)});
+    return joined({event.RoomNo.view(), event.EventDate.view(), event.StartTime.view()});
 }
 
 RecordKey lookupKey(const RoomScheduleRecord& schedule) {
-    return joined({bytes(schedule.RoomNo), bytes(schedule.SchedDate)});
+    return joined({schedule.RoomNo.view(), schedule.SchedDate.view()});
 }
 
 RecordKey eventKey(std::string_view roomNo, std::string_view date, std::string_view startTime) {
@@ -193,11 +221,12 @@ void forgetIndex(Context& ctx) {
 template <typename Record>
 ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key) {
     constexpr int channel = RecordChannels<Record>::in;
-    const RecordIndex& index = recordIndex<Record>(ctx);
-    const auto found = index.byKey.find(key);
+    static_assert(!counted(channel), "names are counted, not mapped to their records");
+    recordIndex<Record>(ctx);
+    RecordIndex& index = indexOf(ctx, channel);
     ScanStop<Record> stop;
-    if (found != index.byKey.end()) {
-        stop.recordNo = found->second.first;
+    if (const int recordNo = blank(key) ? 0 : firstHolder(index, key); recordNo != 0) {
+        stop.recordNo = recordNo;
         stop.record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(stop.recordNo));
         if (!endOfFile(ctx, channel) && lookupKey(stop.record) == key) return stop;
     } else if (!blank(key) && index.stamp) {
@@ -232,10 +261,12 @@ void noteRecordWritten(Context& ctx, int recordNo, const Record& record) {
 // makes them here, once.
 template <typename... Records>
 struct IndexProcedures {
-    static constexpr auto all = std::tuple{
-        std::tuple{&recordIndex<Records>, &forgetIndex<Records>, &findKeyed<Records>, &noteRecordWritten<Records>}...};
+    static constexpr auto all =
+        std::tuple{std::tuple{&recordIndex<Records>, &forgetIndex<Records>, &noteRecordWritten<Records>}...};
 };
 template struct IndexProcedures<BookingRecord, EventRecord, RoomScheduleRecord>;
+template ScanStop<EventRecord> findKeyed<EventRecord>(Context& ctx, const RecordKey& key);
+template ScanStop<RoomScheduleRecord> findKeyed<RoomScheduleRecord>(Context& ctx, const RecordKey& key);
 
 void indexesCommitted(Context& ctx) {
     if (!ctx.store.indexes) return;

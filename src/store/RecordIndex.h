@@ -9,6 +9,8 @@
 // Kept for BOOKING.DAT (key: last name and initials), EVENT.DAT (room,
 // date and start time) and ROOMSCHD.DAT (room and date).
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -34,10 +36,24 @@ struct RecordKeyHash {
     }
 };
 
-// Byte by byte, as names sort in the lists.
+// Byte by byte, as names sort in the lists: eight bytes at a time, read
+// most significant first, which orders as the bytes do (the sort of 32,767
+// names makes half a million of these).
 struct RecordKeyLess {
+    static std::uint64_t word(const RecordKey& key, std::size_t at) noexcept {
+        std::uint64_t w = 0;
+        std::memcpy(&w, key.data() + at, sizeof w);
+        if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+        return w;
+    }
     bool operator()(const RecordKey& a, const RecordKey& b) const noexcept {
-        return std::memcmp(a.data(), b.data(), a.size()) < 0;
+        static_assert(std::tuple_size_v<RecordKey> % sizeof(std::uint64_t) == 0);
+        for (std::size_t at = 0; at < a.size(); at += sizeof(std::uint64_t)) {
+            const std::uint64_t x = word(a, at);
+            const std::uint64_t y = word(b, at);
+            if (x != y) return x < y;
+        }
+        return false;
     }
 };
 
@@ -51,8 +67,12 @@ struct RecordIndex {
     std::optional<platform::FileStamp> stamp;  // none: read anew at the next use
     std::vector<RecordKey> keys;               // by record number - 1
     std::set<int> free;
-    // Events and schedules: the records of each key but the blank one.
+    // Events and schedules: the records of each key but the blank one, once
+    // `mapped` (made at the second lookup: the first looks through `keys`,
+    // and marks `lookedUp`).
     std::unordered_map<RecordKey, Holders, RecordKeyHash> byKey;
+    bool mapped = false;
+    bool lookedUp = false;
     // Bookings: how many records hold each name, in order.
     std::map<RecordKey, int, RecordKeyLess> counts;
     // Read anew or changed in the open unit of work.
@@ -80,9 +100,9 @@ const RecordIndex& recordIndex(Context& ctx);
 template <typename Record>
 void forgetIndex(Context& ctx);
 
-// The first record (file order) whose key is `key`; pastEnd when there is
-// none, the record then as a read past the end leaves it (as the scan that
-// finds nothing).
+// The first record (file order) of the events or the schedules whose key
+// is `key`; pastEnd when there is none, the record then as a read past the
+// end leaves it (as the scan that finds nothing).
 template <typename Record>
 ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key);
 

@@ -33,10 +33,19 @@ private:
 // Reads fields in layout order; a short input reads as zero bytes.
 class Reader {
 public:
-    Reader(const std::string& bytes, std::size_t length) : in_(bytes) { in_.resize(length, '\0'); }
+    // Short bytes read as if zero-filled to the length; whole ones are read
+    // where they are, without a copy (a scan decodes every record).
+    Reader(const std::string& bytes, std::size_t length) : in_(bytes.data()) {
+        if (bytes.size() >= length) return;
+        padded_ = bytes;
+        padded_.resize(length, '\0');
+        in_ = padded_.data();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
     template <std::size_t N>
     Reader& text(FixedText<N>& field) {
-        std::memcpy(field.data(), in_.data() + pos_, N);
+        std::memcpy(field.data(), in_ + pos_, N);
         pos_ += N;
         return *this;
     }
@@ -48,13 +57,14 @@ public:
         return *this;
     }
     Reader& raw(char* bytes, std::size_t n) {
-        std::memcpy(bytes, in_.data() + pos_, n);
+        std::memcpy(bytes, in_ + pos_, n);
         pos_ += n;
         return *this;
     }
 
 private:
-    std::string in_;
+    std::string padded_;
+    const char* in_;
     std::size_t pos_ = 0;
 };
 

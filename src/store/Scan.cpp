@@ -54,27 +54,42 @@ ScanStop<Record> scanFrom(Context& ctx, int first, const RecordVisit<Record>& vi
 }
 
 template <typename Record>
-std::vector<Record> readAllRecords(Context& ctx) {
+bool readEveryRecord(Context& ctx, const std::function<void(std::size_t records)>& restart,
+                     const EveryRecordVisit<Record>& visit) {
     constexpr int channel = RecordChannels<Record>::in;
-    std::vector<Record> records;
     ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
     openFile(ctx, channel);
     ctx.store.IoDirection = Direction::Read;
-    errHandler(ctx, [&] {
-        records.clear();
+    int count = 0;
+    const bool whole = errHandler(ctx, [&] {
+        count = 0;
         platform::RecordFile* opened = ctx.store.channels->slots.at(static_cast<std::size_t>(channel)).records.get();
         if (!opened)
             platform::fail(platform::kBadFileMode, "channel " + std::to_string(channel) + " not random access");
-        std::string bytes;
-        for (int r = 1; r <= kMaxRecordNo && opened->read(static_cast<std::int16_t>(r), bytes); ++r)
-            records.push_back(Record::decode(bytes));
+        restart(opened->recordCount());
+        std::string& bytes = ctx.store.channels->recordBytes;
+        while (count < kMaxRecordNo && opened->read(static_cast<std::int16_t>(count + 1), bytes))
+            visit(++count, Record::decode(bytes));
     });
     // The read past the end that ends a scan.
-    const int pastEnd = static_cast<int>(records.size()) + 1;
+    const int pastEnd = count + 1;
     if (pastEnd <= kMaxRecordNo) {
         ctx.store.RecordNo = static_cast<std::int16_t>(pastEnd);
         tryReadRecord<Record>(ctx, ctx.store.RecordNo);
     }
+    return whole;
+}
+
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx) {
+    std::vector<Record> records;
+    readEveryRecord<Record>(
+        ctx,
+        [&](std::size_t count) {
+            records.clear();
+            records.reserve(count);
+        },
+        [&](int, const Record& record) { records.push_back(record); });
     return records;
 }
 
@@ -99,8 +114,9 @@ NumberedRecord<Record> firstFreeRecord(Context& ctx) {
 // makes them here, once.
 template <typename... Records>
 struct ScanProcedures {
-    static constexpr auto all = std::tuple{
-        std::tuple{&scanRecords<Records>, &scanFrom<Records>, &readAllRecords<Records>, &firstFreeRecord<Records>}...};
+    static constexpr auto all =
+        std::tuple{std::tuple{&scanRecords<Records>, &scanFrom<Records>, &readEveryRecord<Records>,
+                              &readAllRecords<Records>, &firstFreeRecord<Records>}...};
 };
 template struct ScanProcedures<BookingRecord, EventRecord, RoomScheduleRecord, RoomDescriptionRecord>;
 

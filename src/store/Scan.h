@@ -50,6 +50,17 @@ ScanStop<Record> scanFrom(Context& ctx, int first, const RecordVisit<Record>& vi
 template <typename Record>
 std::vector<Record> readAllRecords(Context& ctx);
 
+// Gets each record and its number, in file order.
+template <typename Record>
+using EveryRecordVisit = std::function<void(int recordNo, const Record& record)>;
+// The read of readAllRecords, handing each record to `visit` as it comes;
+// `restart` is told before the first record, and again before a retry
+// reads from record 1 anew, with how many records the file holds. False
+// when a failure skipped the rest.
+template <typename Record>
+bool readEveryRecord(Context& ctx, const std::function<void(std::size_t records)>& restart,
+                     const EveryRecordVisit<Record>& visit);
+
 // The allocation rule of the record files: the first free record counting
 // from 1, else the one after the last (zero-filled), with what it holds.
 // Above kMaxRecordNo when the file has no free record and no number left

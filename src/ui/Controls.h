@@ -104,10 +104,12 @@ public:
         std::size_t start;
         std::size_t length;
     };
-    std::vector<Line> lines() const;
+    const std::vector<Line>& lines() const;
 
 private:
     void insert(std::uint8_t ch);
+    // The text changed: its lines are wrapped anew when next used.
+    void changed() { wrappedAt_ = 0; }
     void keepCursorVisible();
     int cursorLine(const std::vector<Line>& shown) const;
 
@@ -117,6 +119,11 @@ private:
     int scrollLeft_ = 0;
     // Single-line boxes: the first byte the last drawing showed.
     mutable int drawnFrom_ = 0;
+    // The lines as last wrapped, and the width they were wrapped at (0:
+    // none yet): a report of 100,000 lines is wrapped once, not at every
+    // drawing and every key.
+    mutable std::vector<Line> lines_;
+    mutable int wrappedAt_ = 0;
 };
 
 // Splits text at CR LF or LF and wraps each piece at `width`, breaking

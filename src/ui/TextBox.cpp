@@ -42,6 +42,7 @@ TextBox::TextBox(std::string name, int row, int col, int height, int width, Colo
 
 void TextBox::setText(std::string text) {
     text_ = std::move(text);
+    changed();
     cursor_ = text_.size();
     scrollTop_ = 0;
     scrollLeft_ = 0;
@@ -58,9 +59,13 @@ void TextBox::setCursor(std::size_t position) {
     keepCursorVisible();
 }
 
-std::vector<TextBox::Line> TextBox::lines() const {
-    if (!multiLine) return {{0, text_.size()}};
-    return wrapLines(text_, wrap ? width : std::numeric_limits<int>::max());
+const std::vector<TextBox::Line>& TextBox::lines() const {
+    const int at = !multiLine ? -1 : wrap ? std::max(width, 1) : std::numeric_limits<int>::max();
+    if (wrappedAt_ != at) {
+        lines_ = multiLine ? wrapLines(text_, at) : std::vector<Line>{{0, text_.size()}};
+        wrappedAt_ = at;
+    }
+    return lines_;
 }
 
 int TextBox::cursorLine(const std::vector<Line>& shown) const {
@@ -94,7 +99,7 @@ void TextBox::draw(Canvas& canvas, int top, int left, bool focused) const {
         }
         return;
     }
-    const auto shown = lines();
+    const auto& shown = lines();
     for (int i = 0; i < height; ++i) {
         const std::size_t n = static_cast<std::size_t>(scrollTop_ + i);
         if (n >= shown.size()) break;
@@ -114,6 +119,7 @@ void TextBox::draw(Canvas& canvas, int top, int left, bool focused) const {
 
 void TextBox::insert(std::uint8_t ch) {
     text_.insert(cursor_, 1, static_cast<char>(ch));
+    changed();
     ++cursor_;
 }
 
@@ -154,9 +160,13 @@ bool TextBox::handleKey(const Event& event) {
     case Key::Backspace:
         if (cursor_ == 0) return true;
         text_.erase(--cursor_, 1);
+        changed();
         break;
     case Key::Delete:
-        if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+        if (cursor_ < text_.size()) {
+            text_.erase(cursor_, 1);
+            changed();
+        }
         break;
     case Key::Left:
         if (cursor_ > 0) --cursor_;
@@ -178,7 +188,7 @@ void TextBox::handleClick(int r, int c) {
         scrollLeft_ = drawnFrom_;
         setCursor(static_cast<std::size_t>(std::max(0, drawnFrom_ + c)));
     } else {
-        const auto shown = lines();
+        const auto& shown = lines();
         const std::size_t n = static_cast<std::size_t>(scrollTop_ + r);
         if (n < shown.size())
             cursor_ = shown[n].start + std::min(static_cast<std::size_t>(std::max(c, 0)), shown[n].length);

@@ -22,6 +22,8 @@ const std::string kClosing = std::string(20, ' ') + std::string(30, '_') + std::
 const std::string kClosingEnd = "\r\n\r\n\r\n\r\n";
 const std::string kEventIndent(11, ' ');
 const std::string kTimesIndent(6, ' ');
+// About what a booking of two events takes in the report.
+constexpr std::size_t kBookingBytes = 400;
 
 void appendBookingLine(std::string& out, const BookingRecord& b) {
     appendReportLine(out, {b.Initials.view(), " ", b.LastName.view(), " ", b.PhoneNo.view(), " ", b.Notes.view(), " ",
@@ -44,12 +46,13 @@ struct UserBooking {
 // The person's bookings, ordered by DateMade (equal dates in file order).
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     std::vector<UserBooking> found;
-    const std::vector<BookingRecord> all = readAllRecords<BookingRecord>(ctx);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const BookingRecord& b = all[i];
-        if (b.LastName == name && b.Initials == inits)
-            found.push_back({static_cast<std::int16_t>(i + 1), b, numericValue(b.DateMade.str())});
-    }
+    // Only the person's bookings are kept of the read.
+    readEveryRecord<BookingRecord>(
+        ctx, [&](std::size_t) { found.clear(); },
+        [&](int recordNo, const BookingRecord& b) {
+            if (b.LastName == name && b.Initials == inits)
+                found.push_back({static_cast<std::int16_t>(recordNo), b, numericValue(b.DateMade.str())});
+        });
     std::stable_sort(found.begin(), found.end(),
                      [](const UserBooking& a, const UserBooking& b) { return a.made < b.made; });
     return found;
@@ -102,6 +105,9 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         // EVENT.DAT in one read: a person may hold thousands of bookings,
         // and a read of each event on its own costs more than reading all.
         const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx);
+        // Room for a booking of a few events, so that the text is not
+        // copied as it grows: what is reserved and not used costs nothing.
+        made.text.reserve(bookings.size() * kBookingBytes + events.size());
         for (const UserBooking& entry : bookings) {
             ++made.bookings;
             appendBookingLine(made.text, entry.record);
