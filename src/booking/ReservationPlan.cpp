@@ -52,7 +52,8 @@ private:
         ++b.MadeEventCount;
         event.EventSeq = b.MadeEventCount;
         if (event.EventSeq > kEventLimit) {
-            if (!b.TakeBackAnswer) plan_.warnings.emplace_back("The application is limited to 1000 events per booking.");
+            if (!b.TakeBackAnswer)
+                plan_.warnings.emplace_back("The application is limited to 1000 events per booking.");
             b.TooManyEvents = true;
         }
         plan_.writes.write(b.CurEventRec, event);

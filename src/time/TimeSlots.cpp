@@ -109,7 +109,7 @@ CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startT
                         const std::string& durationText) {
     time.TimeRejected = false;
     if (TimeRefusal refusal = chkTimes(time, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
-        return {refusal};
+        return {refusal, {}};
 
     CheckedTimes checked;
     TimeRequest& request = checked.request;
@@ -118,9 +118,9 @@ CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startT
     int last = 0;
     const bool byDuration = leadingNumber(durationText) > 0;
     if (byDuration) {
-        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return {refusal};
+        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return {refusal, {}};
     } else if (TimeRefusal refusal = endSlots(time, startText, endText, first, last)) {
-        return {refusal};
+        return {refusal, {}};
     } else {
         request.endTime = endText;
     }

@@ -111,7 +111,9 @@ TEST(PropertyPlans, TheListReplacesTheOneOpenedOrAgreedUnlessADroppedNameIsARoom
         EXPECT_EQ(plan.outcome.saved, c.saved);
         EXPECT_EQ(plan.outcome.assignedTo, c.saved ? std::nullopt : c.assignedTo);
         EXPECT_EQ(plan.outcome.changedList.has_value(), c.changed);
-        if (c.changed) EXPECT_EQ(*plan.outcome.changedList, c.onFile);
+        if (c.changed) {
+            EXPECT_EQ(*plan.outcome.changedList, c.onFile);
+        }
         std::vector<std::string> expected;
         for (const std::string& name : c.list) expected.push_back("PROPARAY.DAT: " + pad(name, 20));
         EXPECT_EQ(writesOf(plan.writes), c.saved ? expected : std::vector<std::string>{});
