@@ -16,8 +16,6 @@ struct BookingState {
     std::int16_t CurBookingRec = 0;
     std::int16_t CurEventRec = 0;
     std::int16_t CurSchedRec = 0;
-    // The purge is deleting: delEvent asks nothing and keeps the keys.
-    bool SilentDelete = false;
 
     // Room search.
     bool PropsChanged = false;
@@ -29,14 +27,6 @@ struct BookingState {
     // ROOM EVENTS was asked for by the booking screen, which a room not
     // found returns to.
     bool ViewFromBooking = false;
-
-    // Values taken from the screen at each save.
-    std::string BkContact;
-    std::string BkPhone;
-    std::string BkInits;
-    std::string BkDate;
-    std::string SchRoomNo;
-    std::string SchDate;
 
     // The schedule record being worked on.
     bool SchedFound = false;
@@ -63,17 +53,7 @@ struct BookingState {
     // for the capacity warning.
     int HighestNewRec = 0;
 
-    // Event deletion.
-    bool EventFound = false;
-    std::int16_t DelPrevLink = 0;
-    std::int16_t DelNextLink = 0;
-    std::int16_t DelSeqNo = 0;
-    bool BookingCleared = false;
-    // getBkng met a broken chain and showed the fatal message.
-    bool ChainBroken = false;
-    // Start and end time of the event clrEvent freed: updSchd frees only
-    // that span, so another span of the same booking in the room keeps its
-    // slots.
+    // Start and end time of the event the last deletion freed.
     std::string DelStartTime;
     std::string DelEndTime;
     // Set when a delEvent ran to its end.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/FileSystem.h"
@@ -26,7 +27,7 @@ RecordIndex& indexOf(Context& ctx, int channel) {
     return ctx.store.indexes->files.at(static_cast<std::size_t>((channel - 1) / 2));
 }
 
-bool counted(int readChannel) { return readChannel == kBookingIn; }
+constexpr bool counted(int readChannel) { return readChannel == kBookingIn; }
 
 bool blank(const RecordKey& key) {
     return std::all_of(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\0'; });
@@ -42,10 +43,6 @@ RecordKey joined(std::initializer_list<std::string_view> fields) {
     }
     return key;
 }
-
-RecordKey keyOf(const BookingRecord& b) { return joined({b.LastName.view(), b.Initials.view()}); }
-RecordKey keyOf(const EventRecord& e) { return joined({e.RoomNo.view(), e.EventDate.view(), e.StartTime.view()}); }
-RecordKey keyOf(const RoomScheduleRecord& s) { return joined({s.RoomNo.view(), s.SchedDate.view()}); }
 
 // The stamp of a data file now; none when it cannot be looked at (the read
 // that follows reports why).
@@ -126,11 +123,13 @@ void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& k
     }
 }
 
-// The record in the buffer, as record `recordNo` of the file.
-bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
+// `record` as record `recordNo` of the file.
+template <typename Record>
+bool put(RecordIndex& index, int recordNo, const Record& record) {
+    constexpr int channel = RecordChannels<Record>::in;
     const std::size_t count = index.keys.size();
     if (recordNo < 1 || static_cast<std::size_t>(recordNo) > count + 1) return false;
-    const RecordKey key = lookupKey(ctx, channel);
+    const RecordKey key = lookupKey(record);
     if (static_cast<std::size_t>(recordNo) == count + 1) {
         index.keys.push_back(key);
         addKey(index, channel, recordNo, key);
@@ -140,7 +139,7 @@ bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
         removeKey(index, channel, recordNo, was);
         addKey(index, channel, recordNo, key);
     }
-    if (recordFileProcs(channel).isFree(ctx))
+    if (record.isFree())
         index.free.insert(recordNo);
     else
         index.free.erase(recordNo);
@@ -148,32 +147,28 @@ bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
 }
 
 // The key and the free records of the whole file, read in one go: the
-// records' bytes go straight into the index, not through the buffer. False
+// records go straight into the index, not through a scan's reads. False
 // when a failure skipped the rest.
 template <typename Record>
-bool readKeys(Context& ctx, int channel, RecordIndex& index) {
-    return readEveryRecord(
-        ctx, channel,
+bool readKeys(Context& ctx, RecordIndex& index) {
+    return readEveryRecord<Record>(
+        ctx,
         [&](std::size_t records) {
             index.keys.clear();
             index.keys.reserve(records);
             index.free.clear();
         },
-        [&](int recordNo, const std::string& bytes) {
-            const Record record = Record::decode(bytes);
-            index.keys.push_back(keyOf(record));
+        [&](int recordNo, const Record& record) {
+            index.keys.push_back(lookupKey(record));
             if (record.isFree()) index.free.insert(index.free.end(), recordNo);
         });
 }
 
-void rebuild(Context& ctx, int channel, RecordIndex& index) {
+template <typename Record>
+void rebuild(Context& ctx, RecordIndex& index) {
+    constexpr int channel = RecordChannels<Record>::in;
     drop(index);
-    bool whole = false;
-    switch (channel) {
-    case kBookingIn: whole = readKeys<BookingRecord>(ctx, channel, index); break;
-    case kEventIn: whole = readKeys<EventRecord>(ctx, channel, index); break;
-    default: whole = readKeys<RoomScheduleRecord>(ctx, channel, index); break;
-    }
+    const bool whole = readKeys<Record>(ctx, index);
     if (counted(channel)) {
         // Sorted first, so that each name goes in at the end of the map.
         std::vector<RecordKey> sorted = index.keys;
@@ -191,16 +186,14 @@ void rebuild(Context& ctx, int channel, RecordIndex& index) {
 
 }  // namespace
 
-bool indexed(int readChannel) {
-    return readChannel == kBookingIn || readChannel == kEventIn || readChannel == kScheduleIn;
+RecordKey lookupKey(const BookingRecord& booking) { return joined({booking.LastName.view(), booking.Initials.view()}); }
+
+RecordKey lookupKey(const EventRecord& event) {
+    return joined({event.RoomNo.view(), event.EventDate.view(), event.StartTime.view()});
 }
 
-RecordKey lookupKey(const Context& ctx, int readChannel) {
-    switch (readChannel) {
-    case kBookingIn: return keyOf(ctx.store.booking);
-    case kEventIn: return keyOf(ctx.store.event);
-    default: return keyOf(ctx.store.schedule);
-    }
+RecordKey lookupKey(const RoomScheduleRecord& schedule) {
+    return joined({schedule.RoomNo.view(), schedule.SchedDate.view()});
 }
 
 RecordKey eventKey(std::string_view roomNo, std::string_view date, std::string_view startTime) {
@@ -211,50 +204,69 @@ RecordKey scheduleKey(std::string_view roomNo, std::string_view date) {
     return joined({padTo(roomNo, 10), padTo(date, 8)});
 }
 
-const RecordIndex& recordIndex(Context& ctx, int readChannel) {
-    RecordIndex& index = indexOf(ctx, readChannel);
-    const std::optional<platform::FileStamp> now = stampNow(ctx, readChannel);
-    if (!index.stamp || !now || !(*index.stamp == *now)) rebuild(ctx, readChannel, index);
+template <typename Record>
+const RecordIndex& recordIndex(Context& ctx) {
+    constexpr int channel = RecordChannels<Record>::in;
+    RecordIndex& index = indexOf(ctx, channel);
+    const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
+    if (!index.stamp || !now || !(*index.stamp == *now)) rebuild<Record>(ctx, index);
     return index;
 }
 
-void forgetIndex(Context& ctx, int readChannel) { drop(indexOf(ctx, readChannel)); }
-
-ScanStop findKeyed(Context& ctx, int readChannel, const RecordKey& key) {
-    recordIndex(ctx, readChannel);
-    RecordIndex& index = indexOf(ctx, readChannel);
-    if (const int recordNo = blank(key) ? 0 : firstHolder(index, key); recordNo != 0) {
-        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(recordNo));
-        if (!endOfFile(ctx, readChannel) && lookupKey(ctx, readChannel) == key) return {recordNo, false};
-    } else if (!blank(key) && index.stamp) {
-        // As a scan that found nothing leaves it: the read past the end.
-        const int after = static_cast<int>(index.keys.size()) + 1;
-        if (after > kMaxRecordNo) {
-            recordFileProcs(readChannel).clearBuffer(ctx);
-            return {after, true};
-        }
-        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(after));
-        if (endOfFile(ctx, readChannel)) return {after, true};
-    }
-    // Not what the index said (or a blank key, which it does not hold): the scan.
-    forgetIndex(ctx, readChannel);
-    return scanRecords(ctx, readChannel, [&](int) { return lookupKey(ctx, readChannel) != key; });
+template <typename Record>
+void forgetIndex(Context& ctx) {
+    drop(indexOf(ctx, RecordChannels<Record>::in));
 }
 
-void noteRecordWritten(Context& ctx, int writeChannel, int recordNo) {
-    const int channel = writeChannel - 1;
-    if (!indexed(channel)) return;
+template <typename Record>
+ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key) {
+    constexpr int channel = RecordChannels<Record>::in;
+    static_assert(!counted(channel), "names are counted, not mapped to their records");
+    recordIndex<Record>(ctx);
+    RecordIndex& index = indexOf(ctx, channel);
+    ScanStop<Record> stop;
+    if (const int recordNo = blank(key) ? 0 : firstHolder(index, key); recordNo != 0) {
+        stop.recordNo = recordNo;
+        stop.record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(stop.recordNo));
+        if (!endOfFile(ctx, channel) && lookupKey(stop.record) == key) return stop;
+    } else if (!blank(key) && index.stamp) {
+        // As a scan that found nothing leaves it: the read past the end.
+        stop.recordNo = static_cast<int>(index.keys.size()) + 1;
+        stop.pastEnd = true;
+        if (stop.recordNo > kMaxRecordNo) return stop;
+        stop.record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(stop.recordNo));
+        if (endOfFile(ctx, channel)) return stop;
+    }
+    // Not what the index said (or a blank key, which it does not hold): the scan.
+    forgetIndex<Record>(ctx);
+    return scanRecords<Record>(ctx, [&](int, const Record& record) { return lookupKey(record) != key; });
+}
+
+template <typename Record>
+void noteRecordWritten(Context& ctx, int recordNo, const Record& record) {
+    constexpr int channel = RecordChannels<Record>::in;
     RecordIndex& index = indexOf(ctx, channel);
     if (!index.stamp) return;
     // A write of its own (outside a unit) is on the disk already; a file
     // another run changed since it was read is read anew.
     const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
-    if (!ctx.sys.files.inUnit() || !now || !(*index.stamp == *now) || !put(index, ctx, channel, recordNo)) {
+    if (!ctx.sys.files.inUnit() || !now || !(*index.stamp == *now) || !put(index, recordNo, record)) {
         drop(index);
         return;
     }
     index.inUnit = true;
 }
+
+// The lookups above for every indexed record type: taking their addresses
+// makes them here, once.
+template <typename... Records>
+struct IndexProcedures {
+    static constexpr auto all =
+        std::tuple{std::tuple{&recordIndex<Records>, &forgetIndex<Records>, &noteRecordWritten<Records>}...};
+};
+template struct IndexProcedures<BookingRecord, EventRecord, RoomScheduleRecord>;
+template ScanStop<EventRecord> findKeyed<EventRecord>(Context& ctx, const RecordKey& key);
+template ScanStop<RoomScheduleRecord> findKeyed<RoomScheduleRecord>(Context& ctx, const RecordKey& key);
 
 void indexesCommitted(Context& ctx) {
     if (!ctx.store.indexes) return;

@@ -10,14 +10,10 @@
 #include "store/Errors.h"
 #include "store/RecordIndex.h"
 
-// What later actions read of the run state: the buffers, the working
-// record numbers and keys, the flags and what the layers above keep.
+// What later actions read of the run state: the working record numbers
+// and keys, the flags and what the layers above keep.
 // MessageText and ErrorProcName keep what the failure left.
 struct Transaction::RunState {
-    BookingRecord bookingBuffer;
-    EventRecord eventBuffer;
-    RoomScheduleRecord scheduleBuffer;
-    RoomDescriptionRecord roomBuffer;
     SharedState shared;
     std::function<void()> restoreAbove;
 };
@@ -39,8 +35,7 @@ Transaction::Transaction(Context& ctx)
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     ctx.store.FirstWritten = 0;
-    saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule, ctx.store.room,
-                                                 ctx.shared, ctx.keepRunState()});
+    saved_ = std::make_unique<RunState>(RunState{ctx.shared, ctx.keepRunState()});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }
@@ -56,10 +51,6 @@ Transaction::~Transaction() {
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
     shared.ErrorProcName = failed.ErrorProcName;
-    app_.store.booking = saved_->bookingBuffer;
-    app_.store.event = saved_->eventBuffer;
-    app_.store.schedule = saved_->scheduleBuffer;
-    app_.store.room = saved_->roomBuffer;
     saved_->restoreAbove();
 }
 

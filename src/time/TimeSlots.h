@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "time/TimeRequest.h"
 #include "time/TimeTable.h"
 
 struct Context;
@@ -31,12 +32,13 @@ std::vector<std::string> loadDurn(Context& ctx);
 // nullopt when they pass.
 using TimeRefusal = std::optional<std::string>;
 
-// The time check of SAVE: sets ReqSlot, ReqStartTime, ReqEndTime and
-// ReqEndHour from the three list texts.
-TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
-                       const std::string& durationText);
-
-// StartTime and EndTime of `event`, from the request of the last time check.
-void setEvTimes(TimeState& time, EventRecord& event);
+// What the time check of SAVE makes of the three list texts: the request,
+// or the warning it refused them with.
+struct CheckedTimes {
+    TimeRefusal refusal;
+    TimeRequest request;  // when there is no refusal
+};
+CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
+                        const std::string& durationText);
 // A time whose first character is a blank gets a leading "0" instead.
 std::string fixEndTm(Context& ctx, const std::string& time);

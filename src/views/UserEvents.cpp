@@ -47,10 +47,9 @@ struct UserBooking {
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     std::vector<UserBooking> found;
     // Only the person's bookings are kept of the read.
-    readEveryRecord(
-        ctx, kBookingIn, [&](std::size_t) { found.clear(); },
-        [&](int recordNo, const std::string& bytes) {
-            const BookingRecord b = BookingRecord::decode(bytes);
+    readEveryRecord<BookingRecord>(
+        ctx, [&](std::size_t) { found.clear(); },
+        [&](int recordNo, const BookingRecord& b) {
             if (b.LastName == name && b.Initials == inits)
                 found.push_back({static_cast<std::int16_t>(recordNo), b, numericValue(b.DateMade.str())});
         });
@@ -105,7 +104,7 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         if (bookings.empty()) return;
         // EVENT.DAT in one read: a person may hold thousands of bookings,
         // and a read of each event on its own costs more than reading all.
-        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx, kEventIn);
+        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx);
         // Room for a booking of a few events, so that the text is not
         // copied as it grows: what is reserved and not used costs nothing.
         made.text.reserve(bookings.size() * kBookingBytes + events.size());

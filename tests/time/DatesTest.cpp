@@ -5,14 +5,13 @@
 
 namespace {
 
-TEST(Dates, FormatDateSplitsTheSystemDateAndStampsTheBookingBuffer) {
+TEST(Dates, FormatDateSplitsTheSystemDate) {
     TestApp t("06-14-1995");
     std::string year, month, day;
     formatDate(t.app, year, month, day);
     EXPECT_EQ(year, "1995");
     EXPECT_EQ(month, "06");
     EXPECT_EQ(day, "14");
-    EXPECT_EQ(t.app.store.booking.DateMade.str(), "19950614");
     EXPECT_EQ(t.app.shared.ErrorProcName, "formatDate.bas");
 }
 
