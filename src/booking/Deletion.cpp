@@ -124,7 +124,6 @@ void getEvnt(Context& ctx, BookingState& b) {
     const SharedState& s = ctx.shared;
     // Free records have blank keys, which a complete key never equals.
     const ScanStop stop = findKeyed(ctx, kEventIn, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
-    if (stop.recordNo > 1) ctx.shared.ErrorProcName = "getEvnt.bas";
     if (stop.pastEnd) return;
     b.CurEventRec = static_cast<std::int16_t>(stop.recordNo);
     b.EventFound = true;
@@ -135,7 +134,6 @@ void getEvnt(Context& ctx, BookingState& b) {
 
 void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
     BookingRecord& booking = ctx.store.booking;
-    ctx.shared.ErrorProcName = "getBkng.bas";
     b.ChainBroken = false;
     std::int16_t r = b.DelPrevLink;
     if (b.DelSeqNo == 1) {
@@ -165,7 +163,6 @@ void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
 
 void clrEvent(Context& ctx, BookingState& b) {
     EventRecord& event = ctx.store.event;
-    ctx.shared.ErrorProcName = "clrEvent.bas";
     readRecordAt(ctx, kEventIn, b.CurEventRec);
     b.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
@@ -176,7 +173,6 @@ void clrEvent(Context& ctx, BookingState& b) {
 }
 
 void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
-    ctx.shared.ErrorProcName = "deleteEv.bas";
     const std::int16_t prev = b.DelPrevLink;
     const std::int16_t next = b.DelNextLink;
     if (!b.BookingCleared) {
@@ -195,7 +191,6 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
 
 void clrBkng(Context& ctx, BookingState& b) {
     BookingRecord& booking = ctx.store.booking;
-    ctx.shared.ErrorProcName = "clrBkng.bas";
     booking.clear();
     writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
 }
@@ -219,7 +214,6 @@ void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
     // Every deletion changes the files, not only one that frees a booking.
     s.BackupDue = true;
     b.EventDeleted = true;
-    s.ErrorProcName = "delEvent.bas";
 }
 
 }  // namespace

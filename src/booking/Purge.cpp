@@ -37,7 +37,6 @@ private:
 
 std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress) {
     BookingOutcome told;
-    ctx.shared.ErrorProcName = "purgeEvnts.bas";
     // A directory without data is left as it is: no file is made there, the
     // lock's included, before the clerk agrees to make the data files.
     if (dataSetStateOf(ctx) == DataSetState::New) return {};

@@ -113,7 +113,6 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     out.message = ctx.shared.MessageText;
     b.BookingInProgress = false;
-    ctx.shared.ErrorProcName = "makeRes.bas";
 }
 
 namespace {
@@ -158,7 +157,6 @@ void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const Bookin
         b.CurBookingRec = b.MadeBookingRec;
         makeEventRec(ctx, b, time, e, out);
     }
-    ctx.shared.ErrorProcName = "makeBookingRec.bas";
     b.LastDate = e.date;
     b.LastRoom = roomKey(e.roomNo);
     ctx.shared.BackupDue = true;
@@ -167,7 +165,6 @@ void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const Bookin
 void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
     BookingRecord& booking = ctx.store.booking;
     std::int16_t& recordNo = ctx.store.RecordNo;
-    ctx.shared.ErrorProcName = "newBookingRec.bas";
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
     makeEventRec(ctx, b, time, e, out);
@@ -212,17 +209,14 @@ void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingE
     noteNewRecord(b, eventNo);
 
     b.NewEventRec = eventNo;
-    ctx.shared.ErrorProcName = "makeEventRec.bas";
 }
 
 void freeSchdRec(Context& ctx, BookingState& b) {
-    ctx.shared.ErrorProcName = "freeSchdRec.bas";
     b.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
 }
 
 void setEventBookingPntr(Context& ctx, BookingState& b) {
     EventRecord& event = ctx.store.event;
-    ctx.shared.ErrorProcName = "setEventBookingPntr.bas";
     const bool first = event.EventSeq == 1;
     const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
 

@@ -96,7 +96,6 @@ void copyReservation(Context& ctx) {
 BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e,
                            std::optional<bool> takeBack) {
     BookingOutcome out;
-    ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
     if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
         warn(ctx, out, "Room No. has been changed or is invalid.  Click on FIND before SAVE");

@@ -82,7 +82,6 @@ void updSchd(Context& ctx, BookingState& b) {
             writeRecordAt(ctx, kScheduleOut, sched);
         }
     }
-    ctx.shared.ErrorProcName = "updSchd.bas";
 }
 
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {

@@ -27,7 +27,6 @@ void shwEvnts(ScreenContext& ctx) {
 
     const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
     ctx.screens.ReportText = report.text;
-    s.ErrorProcName = "shwEvnts.bas";
     if (report.bookings == 0) {
         showWarning(ctx, "No events found for this user");
         return;
@@ -41,7 +40,6 @@ void shwEvnts(ScreenContext& ctx) {
 void printScreen(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
-    ctx.shared.ErrorProcName = "printScreen.bas";
     printText(ctx, eventReportHeading(year + month + day) + ctx.screens.ReportText);
 }
 

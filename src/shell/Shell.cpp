@@ -36,7 +36,6 @@ void Mdir001_Load(App& app) {
 }
 
 SwitchResult swtchDoc(App& app) {
-    app.shared.ErrorProcName = "swtchDoc.bas";
     askSavePropertyList(app);
     askSaveRoomScreen(app);
     if (app.booking.BookingInProgress) {
@@ -51,7 +50,6 @@ SwitchResult swtchDoc(App& app) {
 }
 
 void mnuExit_Click(App& app) {
-    app.shared.ErrorProcName = "mnuExit_Click";
     if (!app.dialogs.message("Click OK to Exit", "CONFIRM EXIT", true)) return;
     if (swtchDoc(app) == SwitchResult::Stay) return;
     if (app.shared.BackupDue && !app.dialogs.message(kBackupReminder, "CONFIRM EXIT", true)) {

@@ -44,7 +44,6 @@ void warnOfNoFlush(Context& ctx, const std::string& drive) {
 }  // namespace
 
 bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
-    ctx.shared.ErrorProcName = "bkupToFloppy.bas";
     closeAll(ctx);
     if (!driveAccepted(ctx, drive, Direction::Write)) return false;
 
@@ -66,7 +65,6 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
 }
 
 bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
-    ctx.shared.ErrorProcName = "restFromFloppy.bas";
     if (!driveAccepted(ctx, drive, Direction::Read)) return false;
 
     bool restored = false;

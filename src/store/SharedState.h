@@ -6,7 +6,6 @@
 
 struct SharedState {
     std::string MessageText;
-    std::string ErrorProcName;
 
     bool BackupDue = false;
 

@@ -12,7 +12,7 @@
 
 // What later actions read of the run state: the buffers, the working
 // record numbers and keys, the flags and what the layers above keep.
-// MessageText and ErrorProcName keep what the failure left.
+// MessageText keeps what the failure left.
 struct Transaction::RunState {
     BookingRecord bookingBuffer;
     EventRecord eventBuffer;
@@ -55,7 +55,6 @@ Transaction::~Transaction() {
     const SharedState failed = shared;
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
-    shared.ErrorProcName = failed.ErrorProcName;
     app_.store.booking = saved_->bookingBuffer;
     app_.store.event = saved_->eventBuffer;
     app_.store.schedule = saved_->scheduleBuffer;

@@ -35,7 +35,6 @@ void formatDate(Context& ctx, std::string& year, std::string& month, std::string
     month = first(date, 2);
     day = first(last(date, 7), 2);
     ctx.store.booking.DateMade = year + month + day;
-    ctx.shared.ErrorProcName = "formatDate.bas";
 }
 
 std::string todayYmd(Context& ctx) {

@@ -9,7 +9,7 @@ struct Context;
 // the booking buffer so that a booking written afterwards carries it.
 void formatDate(Context& ctx, std::string& year, std::string& month, std::string& day);
 // Today as "YYYYMMDD", straight from the system date (no side effects;
-// formatDate is the one that also fills DateMade and ErrorProcName).
+// formatDate is the one that also fills DateMade).
 std::string todayYmd(Context& ctx);
 // Names of months 1-12; the fifth is "MAY". Empty outside 1-12.
 std::string monthName(int month);

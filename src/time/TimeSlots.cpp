@@ -36,22 +36,19 @@ int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 
 
 std::string slotTime(int k) { return std::string(TimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
 
-std::vector<std::string> loadTime(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadTime.bas";
+std::vector<std::string> loadTime() {
     std::vector<std::string> list;
     for (int k = kFirstStart; k <= kLastStart; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadETme(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadETme.bas";
+std::vector<std::string> loadETme() {
     std::vector<std::string> list{"      "};
     for (int k = kFirstStart; k <= kLastSlot; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadDurn(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadDurn.bas";
+std::vector<std::string> loadDurn() {
     std::vector<std::string> list{"     "};
     // One hour to fourteen and a half hours, in half hours.
     for (int n = 2; n <= 29; ++n) list.push_back(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
@@ -62,8 +59,7 @@ namespace {
 
 // The three steps of scrTimesBk. chkTimes takes the first two characters of
 // each text.
-TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
-                     const std::string& durationHour) {
+TimeRefusal chkTimes(const std::string& startHour, const std::string& endHour, const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
     const int dh = leadingNumber(durationHour);
@@ -75,7 +71,6 @@ TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::s
     else if (eh == 0 && dh == 0)
         warning = "Select End Time or Duration";
     if (!warning) return std::nullopt;
-    time.TimeRejected = true;
     return warning;
 }
 
@@ -95,10 +90,7 @@ TimeRefusal endSlots(TimeState& time, const std::string& start, const std::strin
     const bool eHalf = halfPast(end);
     time.ReqEndHour = static_cast<std::int16_t>(eh);
     // The end must be strictly later than the start.
-    if (eh < sh || (eh == sh && eHalf <= sHalf)) {
-        time.TimeRejected = true;
-        return "Time conflict";
-    }
+    if (eh < sh || (eh == sh && eHalf <= sHalf)) return "Time conflict";
     first = slotOf(start);
     last = slotOf(end) - 1;
     return std::nullopt;
@@ -106,14 +98,13 @@ TimeRefusal endSlots(TimeState& time, const std::string& start, const std::strin
 
 }  // namespace
 
-TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
+TimeRefusal scrTimesBk(TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText) {
     time.ReqStartTime = startText;
     time.ReqEndTime = endText;
     time.ReqEndHour = 0;
 
-    time.TimeRejected = false;
-    if (TimeRefusal refusal = chkTimes(time, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
+    if (TimeRefusal refusal = chkTimes(startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
         return refusal;
 
     int first = 0;
@@ -132,7 +123,6 @@ TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startTe
         if (k >= 1 && k <= kSlots) slots[k] = SlotRequest::Booked;
     }
     if (last + 1 >= 1 && last + 1 <= kSlots) slots[last + 1] = SlotRequest::End;
-    ctx.shared.ErrorProcName = "scrTimesBk.bas";
     return std::nullopt;
 }
 
@@ -151,8 +141,7 @@ void setEvTimes(TimeState& time, EventRecord& event) {
     }
 }
 
-std::string fixEndTm(Context& ctx, const std::string& time) {
-    ctx.shared.ErrorProcName = "fixEndTm.bas";
+std::string fixEndTm(const std::string& time) {
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);
 }

@@ -23,9 +23,9 @@ std::string slotTime(int k);
 
 // The entries of the booking screen's start-time, end-time and duration
 // lists, in order.
-std::vector<std::string> loadTime(Context& ctx);
-std::vector<std::string> loadETme(Context& ctx);
-std::vector<std::string> loadDurn(Context& ctx);
+std::vector<std::string> loadTime();
+std::vector<std::string> loadETme();
+std::vector<std::string> loadDurn();
 
 // The warning a time check refused the times with, for the screen to show;
 // nullopt when they pass.
@@ -33,10 +33,10 @@ using TimeRefusal = std::optional<std::string>;
 
 // The time check of SAVE: sets ReqSlot, ReqStartTime, ReqEndTime and
 // ReqEndHour from the three list texts.
-TimeRefusal scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
+TimeRefusal scrTimesBk(TimeState& time, const std::string& startText, const std::string& endText,
                        const std::string& durationText);
 
 // StartTime and EndTime of `event`, from the request of the last time check.
 void setEvTimes(TimeState& time, EventRecord& event);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(Context& ctx, const std::string& time);
+std::string fixEndTm(const std::string& time);

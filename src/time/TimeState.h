@@ -13,6 +13,5 @@ struct TimeState {
     std::string ReqStartTime;
     std::string ReqEndTime;
     std::int16_t ReqEndHour = 0;
-    bool TimeRejected = false;
     PerSlot<SlotRequest> ReqSlot{};
 };

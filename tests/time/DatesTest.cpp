@@ -13,14 +13,13 @@ TEST(Dates, FormatDateSplitsTheSystemDateAndStampsTheBookingBuffer) {
     EXPECT_EQ(month, "06");
     EXPECT_EQ(day, "14");
     EXPECT_EQ(t.app.store.booking.DateMade.str(), "19950614");
-    EXPECT_EQ(t.app.shared.ErrorProcName, "formatDate.bas");
 }
 
 TEST(Dates, TodayYmdLeavesTheRunStateAlone) {
     TestApp t("01-05-2001");
-    t.app.shared.ErrorProcName = "cmdThisMth_Click";
+    t.app.store.booking.DateMade = "19990101";
     EXPECT_EQ(todayYmd(t.app), "20010105");
-    EXPECT_EQ(t.app.shared.ErrorProcName, "cmdThisMth_Click");
+    EXPECT_EQ(t.app.store.booking.DateMade.str(), "19990101");
 }
 
 TEST(Dates, MonthNamesBothWays) {
