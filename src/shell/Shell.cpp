@@ -11,7 +11,7 @@
 #include "screens/RoomSetupScreen.h"
 #include "screens/Warning.h"
 #include "shell/App.h"
-#include "store/DataLock.h"
+#include "store/Recovery.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void Mdir001_Load(App& app) {
     if (const auto warning = app.sys.files.flushWarning("EVENT.DAT", "The data directory"))
         app.dialogs.message(*warning, "WARNING", false);
     // What an interrupted run left half done is put back before anything else.
-    recoverFiles(app);
+    recoverAtStart(app);
 }
 
 SwitchResult swtchDoc(App& app) {

@@ -32,8 +32,7 @@ private:
     platform::LockMode before_;
 };
 
-// Rolls back what an interrupted run left behind, before the first action,
-// when no other clerk is at work (one who is holds a lock: a journal then
-// is theirs, or is rolled back by the next action that takes the lock).
-// Silent when it succeeds.
-void recoverFiles(Context& ctx);
+// Takes the lock, or false when another clerk holds one that conflicts; a
+// lock file that cannot be opened or locked is reported for what it is, and
+// the action goes no further without its lock.
+bool tryDataLock(Context& ctx, platform::LockMode mode);

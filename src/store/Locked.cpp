@@ -7,6 +7,23 @@
 #include "store/Context.h"
 #include "store/Errors.h"
 #include "store/OpenFiles.h"
+#include "store/Recovery.h"
+
+namespace {
+
+// Takes the lock of a part. A part that reads takes it once nothing a
+// stopped clerk left is there to roll back, also when a clerk stopped while
+// this one waited; a part that writes rolls it back in its transaction.
+void lockFor(Context& ctx, DataLock::Mode mode, std::optional<DataLock>& lock) {
+    for (;;) {
+        if (mode == DataLock::Mode::Shared) recoverIfHot(ctx);
+        lock.emplace(ctx, mode);
+        if (mode == DataLock::Mode::Exclusive || !ctx.sys.files.recoveryDue()) return;
+        lock.reset();
+    }
+}
+
+}  // namespace
 
 void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
     if (ctx.sys.files.holdsLock()) {
@@ -17,7 +34,8 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
     for (;;) {
         std::optional<FailureUnderLock> failed;
         try {
-            DataLock lock(ctx, mode);
+            std::optional<DataLock> lock;
+            lockFor(ctx, mode, lock);
             part();
         } catch (const FailureUnderLock& failure) {
             failed = failure;
