@@ -87,7 +87,7 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
 
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         const OutcomeOfTry attempt(ctx, out);
-        Transaction deletion(ctx);
+        Transaction deletion(ctx, keptCopy(b));
         b.EventFound = false;
         getEvnt(ctx, b);
         if (!b.EventFound) {
@@ -104,7 +104,7 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
 BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) {
     BookingOutcome out;
     b.EventDeleted = false;
-    Transaction deletion(ctx);
+    Transaction deletion(ctx, keptCopy(b));
     readRecordAt(ctx, kEventIn, recordNo);
     const EventRecord& event = ctx.store.event;
     b.CurEventRec = recordNo;

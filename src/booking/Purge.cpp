@@ -70,7 +70,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
                 if (soundOwner(ctx, scan) != 0) {
                     ctx.shared.KeyName = ctx.store.booking.LastName;
                     ctx.shared.KeyInits = ctx.store.booking.Initials;
-                    if (!batch) batch.emplace(ctx);
+                    if (!batch) batch.emplace(ctx, keptCopy(b));
                     told.add(delEventAt(ctx, b, scan));
                     progress();
                     status.update("Past events purged: " + std::to_string(++purged) + "  (event record " +

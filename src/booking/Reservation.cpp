@@ -65,7 +65,7 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
 
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
-    Transaction reservation(ctx);
+    Transaction reservation(ctx, keptCopy(b));
     makeBookingRec(ctx, b, time, entry, out);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 

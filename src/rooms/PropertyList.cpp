@@ -48,7 +48,7 @@ PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<s
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         result = PropertySave{};
         // The list replaces the file whole, or not at all.
-        Transaction save(ctx);
+        Transaction save(ctx, keptCopy(rooms));
         if (!saveable(ctx, rooms, saved, agreed, result)) return;
         ctx.store.IoOperationCode = kIoProperty;
         openFile(ctx, kPropertyOut);

@@ -64,7 +64,7 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
             room.property(i) = i <= static_cast<int>(properties.size()) ? properties[i - 1] : std::string();
         }
         room.RoomSize = size;
-        Transaction save(ctx);
+        Transaction save(ctx, keptCopy(rooms));
         writeRecordAt(ctx, kRoomOut, recordNo);
         save.commit();
     });

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
@@ -11,7 +12,8 @@
 #include "store/RecordIndex.h"
 
 // What later actions read of the run state: the buffers, the working
-// record numbers and keys, the flags and what the layers above keep.
+// record numbers and keys, the flags and what the layer above that began
+// the transaction keeps.
 // MessageText keeps what the failure left.
 struct Transaction::RunState {
     BookingRecord bookingBuffer;
@@ -32,7 +34,7 @@ Context& underItsLock(Context& ctx) {
 
 }  // namespace
 
-Transaction::Transaction(Context& ctx)
+Transaction::Transaction(Context& ctx, std::function<void()> restoreAbove)
     : app_(ctx),
       lock_(underItsLock(ctx), DataLock::Mode::Exclusive),
       outer_(!ctx.sys.files.inUnit()),
@@ -40,7 +42,7 @@ Transaction::Transaction(Context& ctx)
     if (!outer_) return;
     ctx.store.FirstWritten = 0;
     saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule, ctx.store.room,
-                                                 ctx.shared, ctx.keepRunState()});
+                                                 ctx.shared, std::move(restoreAbove)});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }
@@ -59,7 +61,7 @@ Transaction::~Transaction() {
     app_.store.event = saved_->eventBuffer;
     app_.store.schedule = saved_->scheduleBuffer;
     app_.store.room = saved_->roomBuffer;
-    saved_->restoreAbove();
+    if (saved_->restoreAbove) saved_->restoreAbove();
 }
 
 void Transaction::commit() {

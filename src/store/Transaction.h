@@ -4,6 +4,7 @@
 // abandoned the run state it changed goes back with them, so that the next
 // action starts as if it had never begun. A transaction begun while another
 // is open joins it: only the outermost one commits.
+#include <functional>
 #include <memory>
 
 #include "store/DataLock.h"
@@ -13,7 +14,9 @@ struct Context;
 class Transaction {
 public:
     // Begins under the exclusive lock that the action's underLock holds.
-    explicit Transaction(Context& ctx);
+    // `restoreAbove` puts back what the layer that begins it keeps of its
+    // own state (keptCopy), when the outermost transaction is abandoned.
+    explicit Transaction(Context& ctx, std::function<void()> restoreAbove = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -33,6 +36,12 @@ private:
     int uncaught_;
     std::unique_ptr<RunState> saved_;
 };
+
+// A restorer of `state` as it is now, for a transaction's restoreAbove.
+template <class State>
+std::function<void()> keptCopy(State& state) {
+    return [&state, kept = state] { state = kept; };
+}
 
 // Notes the file of IoOperationCode as written in the open transaction,
 // when it is the first: a commit that fails is reported for it.
