@@ -33,15 +33,10 @@ std::string refusedFile(const Context& ctx) {
     return code >= kIoBookingTmp ? file.copyName : file.name;
 }
 
-enum class Reaction { Warn, Retry, Skip };
-
-struct Message {
-    std::string text;
-    Reaction reaction = Reaction::Warn;
-};
+using Reaction = FailureReport::Reaction;
 
 // What the clerk is told of a failure code, and what happens next.
-Message messageFor(Context& ctx, int code) {
+FailureReport messageFor(const Context& ctx, int code) {
     switch (code) {
     case kOutOfMemory: return {"Out of Memory"};
     case kDeviceTimeout: return {"Device Time Out"};
@@ -54,7 +49,7 @@ Message messageFor(Context& ctx, int code) {
                     ? "You are attempting to restore from non-existant files or you are improperly set up."
                     : kBadNameSecond};
     case kFileNotFound: return {"", Reaction::Skip};
-    case kDeviceIoError: ioErrMessage(ctx); return {ctx.shared.MessageText};
+    case kDeviceIoError: return {ioErrorText(ctx)};
     case kDiskFull: return {"Disk full"};
     case kBadRecordNumber: return {"Bad record number.  Halt the application and call technical support."};
     case kBadFileName: return {readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond};
@@ -114,7 +109,7 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
             throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
                                    detail};
         }
-        switch (errMessage(ctx, code, detail)) {
+        switch (showFailure(ctx, failureReport(ctx, code, detail))) {
         case Answer::Retry: continue;
         case Answer::Skip: return false;
         case Answer::Abandon: throw platform::AbandonAction{};
@@ -126,16 +121,20 @@ bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
     ctx.store.IoOperationCode = failure.ioCode;
     ctx.store.IoDirection = failure.direction;
     ctx.store.FailedFile = failure.file;
-    return errMessage(ctx, failure.code, failure.detail) == Answer::Retry;
+    return showFailure(ctx, failureReport(ctx, failure.code, failure.detail)) == Answer::Retry;
 }
 
-Answer errMessage(Context& ctx, int code, const std::string& detail) {
-    Message message = messageFor(ctx, code);
-    if (!detail.empty()) message.text += "\r\n" + detail;
-    if (message.reaction == Reaction::Skip) return Answer::Skip;
-    ctx.shared.MessageText = message.text;
-    if (message.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
-    warnBox(ctx, message.text + ctx.store.FailureAfterword);  // which closes all files
+FailureReport failureReport(const Context& ctx, int code, const std::string& detail) {
+    FailureReport report = messageFor(ctx, code);
+    if (!detail.empty()) report.text += "\r\n" + detail;
+    return report;
+}
+
+Answer showFailure(Context& ctx, const FailureReport& report) {
+    if (report.reaction == Reaction::Skip) return Answer::Skip;
+    ctx.shared.MessageText = report.text;
+    if (report.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
+    warnBox(ctx, report.text + ctx.store.FailureAfterword);  // which closes all files
     return Answer::Abandon;
 }
 
@@ -143,12 +142,9 @@ FailureNote::FailureNote(Context& ctx, std::string note) : ctx_(ctx) { ctx.store
 
 FailureNote::~FailureNote() { ctx_.store.FailureAfterword.clear(); }
 
-void ioErrMessage(Context& ctx) {
+std::string ioErrorText(const Context& ctx) {
     const int code = ctx.store.IoOperationCode;
-    if (code < kIoBooking || code > kIoPropertyDrive) {
-        ctx.shared.MessageText = "Undetermined I/O error";
-        return;
-    }
+    if (code < kIoBooking || code > kIoPropertyDrive) return "Undetermined I/O error";
     const bool reading = ctx.store.IoDirection == Direction::Read;
     const DataFile& file = dataFileOfIoCode(code);
     std::string where;
@@ -158,8 +154,8 @@ void ioErrMessage(Context& ctx) {
     } else {
         where = std::string(code >= kIoBookingTmp ? file.copyName : file.name) + " - hard drive.";
     }
-    ctx.shared.MessageText = std::string("I/O error ") + (reading ? "reading " : "writing ") + where +
-                             "  Record error and contact technical support.";
+    return std::string("I/O error ") + (reading ? "reading " : "writing ") + where +
+           "  Record error and contact technical support.";
 }
 
 void warnBox(Context& ctx, const std::string& text) {

@@ -23,19 +23,29 @@ struct FailureUnderLock {
 // What the answer to a failure means for the statement that failed.
 enum class Answer { Retry, Skip, Abandon };
 
-// Runs one fallible statement. On a failure errMessage's answer decides:
+// Runs one fallible statement. On a failure the answer to its report decides:
 // retry runs it again, skip returns false, abandon throws
-// platform::AbandonAction. Under the data lock errMessage is not asked: a
+// platform::AbandonAction. Under the data lock nothing is shown: a
 // skip returns false all the same, anything else throws FailureUnderLock.
 bool errHandler(Context& ctx, const std::function<void()>& statement);
 // Shows a failure met under the lock, now that the lock is given back;
 // true when the clerk asked to retry.
 bool answerFailure(Context& ctx, const FailureUnderLock& failure);
-// Shows the message for the failure code and returns what the answer means.
+// What the clerk is told of a failure, and what the answer may do: the
+// failure as a value, shown by showFailure.
+struct FailureReport {
+    enum class Reaction { Warn, Retry, Skip };
+    std::string text;
+    Reaction reaction = Reaction::Warn;
+};
+// The report of a failure code, worded by the file operation under way.
 // Codes 52 and 64 get their restore message while a copy is being read
 // (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
 // A `detail` of the failure's own goes on a line under the message.
-Answer errMessage(Context& ctx, int code, const std::string& detail = {});
+FailureReport failureReport(const Context& ctx, int code, const std::string& detail = {});
+// Shows a report (a WARNING box, which closes all files, or the retry
+// question) and returns what the answer means; a skip shows nothing.
+Answer showFailure(Context& ctx, const FailureReport& report);
 // While it lives, the WARNING box of a failure ends with `note`: what the
 // failed action has done all the same.
 class FailureNote {
@@ -48,8 +58,8 @@ public:
 private:
     Context& ctx_;
 };
-// Puts the I/O error text for IoOperationCode and IoDirection in MessageText.
-void ioErrMessage(Context& ctx);
+// The I/O error text for IoOperationCode and IoDirection.
+std::string ioErrorText(const Context& ctx);
 // OK box titled "WARNING"; closes all files when acknowledged.
 void warnBox(Context& ctx, const std::string& text);
 // A box with OK only. Shown at once without the data lock; under it, kept
