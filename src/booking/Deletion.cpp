@@ -6,7 +6,6 @@
 #include "booking/BookingState.h"
 #include "store/Channels.h"
 #include "store/Context.h"
-#include "store/Locked.h"
 #include "store/RecordIndex.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -85,8 +84,7 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
         }
     }
 
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        const OutcomeOfTry attempt(ctx, out);
+    underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
         Transaction deletion(ctx, keptCopy(b));
         b.EventFound = false;
         getEvnt(ctx, b);

@@ -11,7 +11,6 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
 
@@ -45,8 +44,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     const std::string today = year + month + day;
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        const OutcomeOfTry attempt(ctx, told);
+    underLockOver(ctx, DataLock::Mode::Exclusive, told, [&] {
         // The deletion uses RecordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in

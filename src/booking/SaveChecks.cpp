@@ -11,7 +11,6 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/RecordIndex.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
@@ -117,8 +116,7 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
     try {
-        underLock(ctx, DataLock::Mode::Exclusive, [&] {
-            const OutcomeOfTry attempt(ctx, out);
+        underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
             out.message = "";
             lockedSave(ctx, b, time, e, out);
         });
