@@ -87,8 +87,10 @@ void copyReservation(Context& ctx) {
     FailureNote note(ctx, kCopyNotMade);
     try {
         copyToTmp(ctx);
-    } catch (const platform::AbandonAction&) {
+    } catch (const platform::AbandonAction& abandoned) {
         // Told already; the booking screen stays with the reservation made.
+        // Giving up the wait for another clerk ends the action as anywhere.
+        if (abandoned.then != platform::AbandonAction::Then::OpeningScreen) throw;
     }
 }
 

@@ -5,7 +5,7 @@
 // clerk holds is waited for, with "The data files are in use by another
 // clerk.  Please wait..." on the message line at the foot of the screen;
 // after StoreState::LockPatience a box asks to retry (wait again) or cancel
-// (CancelAction: back to the screen the action started from); it is asked
+// (back to the screen the action started from); it is asked
 // with no lock held. A lock already held that covers the one asked for is
 // kept. Actions take it through underLock (store/Locked.h).
 // An action that writes takes the exclusive lock before its first read
