@@ -11,14 +11,20 @@
 
 namespace {
 
-// Takes the lock of a part. A part that reads takes it once nothing a
-// stopped clerk left is there to roll back, also when a clerk stopped while
-// this one waited; a part that writes rolls it back in its transaction.
+// Takes the lock of a part, and rolls back what a stopped clerk left before
+// the part reads anything: under the exclusive lock at once; a part that
+// only reads takes its shared lock once nothing is left, also when a clerk
+// stopped while this one waited.
 void lockFor(Context& ctx, DataLock::Mode mode, std::optional<DataLock>& lock) {
-    for (;;) {
-        if (mode == DataLock::Mode::Shared) recoverIfHot(ctx);
+    if (mode == DataLock::Mode::Exclusive) {
         lock.emplace(ctx, mode);
-        if (mode == DataLock::Mode::Exclusive || !ctx.sys.files.recoveryDue()) return;
+        rollBackIfHot(ctx);
+        return;
+    }
+    for (;;) {
+        recoverIfHot(ctx);
+        lock.emplace(ctx, mode);
+        if (!ctx.sys.files.recoveryDue()) return;
         lock.reset();
     }
 }
