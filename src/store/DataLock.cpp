@@ -34,7 +34,8 @@ void acquire(Context& ctx, platform::LockMode mode) {
             std::this_thread::sleep_for(DataLock::kPoll);
         ctx.status.dropTypeAhead();
         if (locked) return;
-        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE")) throw platform::AbandonAction{platform::AbandonAction::Then::StartingScreen};
+        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE"))
+            throw platform::AbandonAction{platform::AbandonAction::Then::StartingScreen};
     }
 }
 

@@ -237,7 +237,8 @@ TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
 TEST_F(Platform, ACommitStepThatDoesNotStandOnTheDiskStopsTheTestBuild) {
     std::ofstream(data.path() / "PROPARAY.DAT") << "\"one\"\r\n";
     faults.onChange = [&](const std::string& what) {
-        if (what.starts_with("renaming ") && what.ends_with("PROPARAY.DAT")) fs::remove(data.path() / "PROPARAY.DAT.new");
+        if (what.starts_with("renaming ") && what.ends_with("PROPARAY.DAT"))
+            fs::remove(data.path() / "PROPARAY.DAT.new");
     };
     EXPECT_DEATH(files.openOutput("PROPARAY.DAT")->write("\"two\"\r\n"), "stepStandsOnDisk");
 }
