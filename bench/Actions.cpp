@@ -364,9 +364,12 @@ std::vector<Action> yardsticks() {
                    [counted](Run& run) {
                        *counted = 0;
                        for (int channel : {kBookingIn, kEventIn, kScheduleIn, kRoomIn}) {
-                           scanRecords(run.app(), channel, [&](int) {
-                               ++*counted;
-                               return true;
+                           withRecordTypeOf(channel, [&](auto none) {
+                               using Record = decltype(none);
+                               scanRecords<Record>(run.app(), [&](int, const Record&) {
+                                   ++*counted;
+                                   return true;
+                               });
                            });
                        }
                        closeAll(run.app());

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "booking/BookingOutcome.h"
+#include "store/FixedText.h"
 #include "store/Records.h"
+#include "store/Scan.h"
 
 struct BookingState;
 struct Context;
-struct TimeState;
+struct TimeRequest;
 struct BookingEntry;
 
 // A walk along an event chain gives up after this many steps: chains are
@@ -17,7 +19,7 @@ constexpr int kChainLimit = 1000;
 
 // FIND: the first room, from the first or (FindNextMode) after the one
 // found last, that seats the entry's seats and has every required property.
-// On a match the room is in the room buffer and FoundRoomNo, EventRoomNo
+// On a match the room comes back in `room`, and FoundRoomNo, EventRoomNo
 // and FoundRoomSize are set; LastFoundRec is where the search stopped. A
 // seating that cannot be searched for is refused with its reason.
 struct RoomFound {
@@ -35,30 +37,39 @@ bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry
 // SAVE: the entry checked, then the reservation made (makeRes), in one
 // locked part. `takeBack`: the answer to "You are deleting an event" once
 // the outcome of the save before asked for it (confirmTakeBack).
-BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry,
+BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
                            std::optional<bool> takeBack = std::nullopt);
 // The safety copy of the files once a save has made its reservation, with
 // the lock of the save given back: a copy that fails is told as such, and
 // the reservation stands.
 void copyReservation(Context& ctx);
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out);
+// `schedule`: the room's schedule record for the date, when SchedFound.
+void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+             RoomScheduleRecord schedule, BookingOutcome& out);
 // Frees the deleted event's slots in schedule record CurSchedRec.
 void updSchd(Context& ctx, BookingState& b);
-// The booking screen's message once a deletion is in the files (none while
-// SilentDelete is on).
+// The booking screen's message once a deletion is in the files.
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 
-// Event deletion. delEvent takes its key from the booking screen, or from
-// the shared key fields while SilentDelete is on, and is one transaction.
+// The event a deletion looks for (room, date and start time) and the
+// booking it must belong to (last name and initials).
+struct EventKey {
+    FixedText<10> roomNo;
+    FixedText<8> date;
+    FixedText<6> startTime;
+    FixedText<15> lastName;
+    FixedText<4> initials;
+};
+
+// Event deletion, with its key from the booking screen; one transaction.
 // `confirmed`: the clerk's answer to "You are deleting an event" (asked by
-// the screen, or at the take-back of a save over the limit); the purge's
-// silent deletion asks nothing.
+// the screen, or at the take-back of a save over the limit).
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
-// The deletion of the event at a record number, keys set; the purge's, which
-// has just read it (no two events of one room and date start at one time,
-// so it is the event the keys find).
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo);
-// The record of the booking that owns the event at `eventRec`, now in the
-// booking buffer, when its whole chain holds together; 0 (nothing said)
-// when the chain is broken anywhere.
-std::int16_t soundOwner(Context& ctx, std::int16_t eventRec);
+// The deletion of the event at a record number, which asks nothing; the
+// purge's, which has just read it (no two events of one room and date start
+// at one time, so it is the event `key` finds).
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key);
+// The booking that owns the event at `eventRec` and its record number, when
+// its whole chain holds together; record number 0 (nothing said) when the
+// chain is broken anywhere.
+NumberedRecord<BookingRecord> soundOwner(Context& ctx, std::int16_t eventRec);

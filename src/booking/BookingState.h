@@ -16,8 +16,6 @@ struct BookingState {
     std::int16_t CurBookingRec = 0;
     std::int16_t CurEventRec = 0;
     std::int16_t CurSchedRec = 0;
-    // The purge is deleting: delEvent asks nothing and keeps the keys.
-    bool SilentDelete = false;
 
     // Room search.
     bool PropsChanged = false;
@@ -29,14 +27,6 @@ struct BookingState {
     // ROOM EVENTS was asked for by the booking screen, which a room not
     // found returns to.
     bool ViewFromBooking = false;
-
-    // Values taken from the screen at each save.
-    std::string BkContact;
-    std::string BkPhone;
-    std::string BkInits;
-    std::string BkDate;
-    std::string SchRoomNo;
-    std::string SchDate;
 
     // The schedule record being worked on.
     bool SchedFound = false;

@@ -1,6 +1,8 @@
 // Event lookup and deletion: find the event by room, date and start time,
 // check whose it is, unlink it from its booking's chain, free it (and the
 // booking with its last event) and free its slots.
+#include <optional>
+
 #include "booking/Booking.h"
 #include "booking/BookingOutcome.h"
 #include "booking/BookingState.h"
@@ -13,10 +15,10 @@
 
 namespace {
 
-// The event of the shared keys: EventFound, CurEventRec and its links.
-void getEvnt(Context& ctx, BookingState& b);
+// The event of the key: EventFound, CurEventRec and its links.
+void getEvnt(Context& ctx, BookingState& b, const EventKey& key);
 // The deletion of the event getEvnt or delEventAt found.
-void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out);
+void deleteFound(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out);
 
 constexpr const char* kChainBroken =
     "A fatal system error has occurred. Record Error Code 110 and contact Technical Support.";
@@ -28,9 +30,9 @@ void chainBroken(Context& ctx, BookingOutcome& out) { warn(ctx, out, kChainBroke
 // false when the chain is broken or too long.
 bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     for (int reads = 0; r >= 1 && reads < kChainLimit; ++reads) {
-        readRecordAt(ctx, kEventIn, r);
-        r = ctx.store.event.PrevRec;
-        if (ctx.store.event.EventSeq == 1) {
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
+        r = event.PrevRec;
+        if (event.EventSeq == 1) {
             if (r >= 1) return true;
             break;
         }
@@ -39,27 +41,31 @@ bool walkBack(Context& ctx, std::int16_t& r, BookingOutcome& out) {
     return false;
 }
 
-bool ownedByKey(const Context& ctx) {
-    return ctx.store.booking.LastName == ctx.shared.KeyName && ctx.store.booking.Initials == ctx.shared.KeyInits;
+bool ownedByKey(const EventKey& key, const BookingRecord& booking) {
+    return booking.LastName == key.lastName && booking.Initials == key.initials;
+}
+
+bool incomplete(const EventKey& key) {
+    return key.roomNo.isBlank() || key.date.isBlank() || key.lastName.isBlank() || key.initials.isBlank() ||
+           key.startTime.isBlank();
 }
 
 // Event `next` takes the deleted event's place after `prev`; every event
 // behind it moves up one.
 void closeGap(Context& ctx, std::int16_t next, std::int16_t prev, BookingOutcome& out) {
-    EventRecord& event = ctx.store.event;
-    readRecordAt(ctx, kEventIn, next);
+    EventRecord event = readRecordAt<EventRecord>(ctx, next);
     --event.EventSeq;
     event.PrevRec = prev;
-    writeRecordAt(ctx, kEventOut, next);
+    writeRecordAt(ctx, next, event);
     for (int steps = 0; event.NextRec != 0; ++steps) {
         if (steps >= kChainLimit) {
             chainBroken(ctx, out);
             return;
         }
         const std::int16_t m = event.NextRec;
-        readRecordAt(ctx, kEventIn, m);
+        event = readRecordAt<EventRecord>(ctx, m);
         --event.EventSeq;
-        writeRecordAt(ctx, kEventOut, m);
+        writeRecordAt(ctx, m, event);
     }
 }
 
@@ -67,61 +73,56 @@ void closeGap(Context& ctx, std::int16_t next, std::int16_t prev, BookingOutcome
 
 BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bool confirmed) {
     BookingOutcome out;
-    SharedState& s = ctx.shared;
     b.EventDeleted = false;
-    if (!b.SilentDelete) {
-        s.KeyRoomNo = upperCase(e.roomNo);
-        s.KeyDate = e.date;
-        s.KeyName = upperCase(e.contact);
-        s.KeyInits = upperCase(e.inits);
-        s.KeyStartTime = e.startTime;
-        if (!confirmed) return out;
-        if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank() || s.KeyName.isBlank() || s.KeyInits.isBlank() ||
-            s.KeyStartTime.isBlank()) {
-            out.focusContact = true;
-            warn(ctx, out, "Enter Room#, Date, Name, Initials, and Start Time.");
-            return out;
-        }
+    if (!confirmed) return out;
+    EventKey key;
+    key.roomNo = upperCase(e.roomNo);
+    key.date = e.date;
+    key.startTime = e.startTime;
+    key.lastName = upperCase(e.contact);
+    key.initials = upperCase(e.inits);
+    if (incomplete(key)) {
+        out.focusContact = true;
+        warn(ctx, out, "Enter Room#, Date, Name, Initials, and Start Time.");
+        return out;
     }
 
     underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
         Transaction deletion(ctx, keptCopy(b));
         b.EventFound = false;
-        getEvnt(ctx, b);
+        getEvnt(ctx, b, key);
         if (!b.EventFound) {
             warn(ctx, out, "Event not found.");
             return;
         }
-        deleteFound(ctx, b, out);
+        deleteFound(ctx, b, key, out);
         deletion.commit();
         if (b.EventDeleted) showDeletion(ctx, b, out);
     });
     return out;
 }
 
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo) {
+BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key) {
     BookingOutcome out;
     b.EventDeleted = false;
     Transaction deletion(ctx, keptCopy(b));
-    readRecordAt(ctx, kEventIn, recordNo);
-    const EventRecord& event = ctx.store.event;
+    const EventRecord event = readRecordAt<EventRecord>(ctx, recordNo);
     b.CurEventRec = recordNo;
     b.EventFound = true;
     b.DelPrevLink = event.PrevRec;
     b.DelNextLink = event.NextRec;
     b.DelSeqNo = event.EventSeq;
-    deleteFound(ctx, b, out);
+    deleteFound(ctx, b, key, out);
     deletion.commit();
     return out;
 }
 
 namespace {
 
-void getEvnt(Context& ctx, BookingState& b) {
-    const EventRecord& event = ctx.store.event;
-    const SharedState& s = ctx.shared;
+void getEvnt(Context& ctx, BookingState& b, const EventKey& key) {
     // Free records have blank keys, which a complete key never equals.
-    const ScanStop stop = findKeyed(ctx, kEventIn, eventKey(s.KeyRoomNo.str(), s.KeyDate.str(), s.KeyStartTime.str()));
+    const auto stop = findKeyed<EventRecord>(ctx, eventKey(key.roomNo.str(), key.date.str(), key.startTime.str()));
+    const EventRecord& event = stop.record;
     if (stop.pastEnd) return;
     b.CurEventRec = static_cast<std::int16_t>(stop.recordNo);
     b.EventFound = true;
@@ -130,44 +131,45 @@ void getEvnt(Context& ctx, BookingState& b) {
     b.DelSeqNo = event.EventSeq;
 }
 
-void getBkng(Context& ctx, BookingState& b, BookingOutcome& out) {
-    BookingRecord& booking = ctx.store.booking;
+// The booking the found event leads back to, as read, one event fewer when
+// it is the key's; nothing when the chain is broken.
+std::optional<BookingRecord> getBkng(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out) {
     b.ChainBroken = false;
     std::int16_t r = b.DelPrevLink;
     if (b.DelSeqNo == 1) {
         if (r < 1) {
             chainBroken(ctx, out);
             b.ChainBroken = true;
-            return;
+            return std::nullopt;
         }
-        readRecordAt(ctx, kBookingIn, r);
-        if (!ownedByKey(ctx)) return;
+        BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
+        if (!ownedByKey(key, booking)) return booking;
         --booking.EventCount;
         booking.FirstEventRec = b.DelNextLink;
-        writeRecordAt(ctx, kBookingOut, r);
+        writeRecordAt(ctx, r, booking);
         b.CurBookingRec = r;
-        return;
+        return booking;
     }
     if (!walkBack(ctx, r, out)) {
         b.ChainBroken = true;
-        return;
+        return std::nullopt;
     }
-    readRecordAt(ctx, kBookingIn, r);
-    if (!ownedByKey(ctx)) return;
+    BookingRecord booking = readRecordAt<BookingRecord>(ctx, r);
+    if (!ownedByKey(key, booking)) return booking;
     --booking.EventCount;  // the first event stays, and with it FirstEventRec
-    writeRecordAt(ctx, kBookingOut, r);
+    writeRecordAt(ctx, r, booking);
     b.CurBookingRec = r;
+    return booking;
 }
 
 void clrEvent(Context& ctx, BookingState& b) {
-    EventRecord& event = ctx.store.event;
-    readRecordAt(ctx, kEventIn, b.CurEventRec);
+    EventRecord event = readRecordAt<EventRecord>(ctx, b.CurEventRec);
     b.CurSchedRec = event.SchedRec;
     b.DelStartTime = event.StartTime.str();
     b.DelEndTime = event.EndTime.str();
     if (event.EventSeq == 1) b.LastContact = "";
     event.clear();
-    writeRecordAt(ctx, kEventOut, b.CurEventRec);
+    writeRecordAt(ctx, b.CurEventRec, event);
 }
 
 void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
@@ -175,9 +177,9 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     const std::int16_t next = b.DelNextLink;
     if (!b.BookingCleared) {
         if (b.DelSeqNo != 1) {
-            readRecordAt(ctx, kEventIn, prev);
-            ctx.store.event.NextRec = next;
-            writeRecordAt(ctx, kEventOut, prev);
+            EventRecord before = readRecordAt<EventRecord>(ctx, prev);
+            before.NextRec = next;
+            writeRecordAt(ctx, prev, before);
         }
         // For the first event prev is the booking, whose FirstEventRec
         // getBkng has already moved on to next.
@@ -187,22 +189,21 @@ void deleteEv(Context& ctx, BookingState& b, BookingOutcome& out) {
     b.LastContact = "";
 }
 
-void clrBkng(Context& ctx, BookingState& b) {
-    BookingRecord& booking = ctx.store.booking;
+void clrBkng(Context& ctx, BookingState& b, BookingRecord booking) {
     booking.clear();
-    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
+    writeRecordAt(ctx, b.CurBookingRec, booking);
 }
 
-void deleteFound(Context& ctx, BookingState& b, BookingOutcome& out) {
+void deleteFound(Context& ctx, BookingState& b, const EventKey& key, BookingOutcome& out) {
     SharedState& s = ctx.shared;
-    getBkng(ctx, b, out);
-    if (b.ChainBroken) return;
-    if (!ownedByKey(ctx)) {
+    const std::optional<BookingRecord> booking = getBkng(ctx, b, key, out);
+    if (!booking) return;
+    if (!ownedByKey(key, *booking)) {
         warn(ctx, out, "A booking for this name has not been found.");
         return;
     }
-    if (ctx.store.booking.EventCount < 1) {
-        clrBkng(ctx, b);
+    if (booking->EventCount < 1) {
+        clrBkng(ctx, b, *booking);
         b.BookingCleared = true;
     } else {
         b.BookingCleared = false;

@@ -12,7 +12,7 @@ std::vector<std::string> bookedNames(Context& ctx) {
         entries.clear();
         // The names of the bookings in order, each once (the key is the last
         // name and the initials, which sort as the entries do).
-        for (const auto& [key, count] : recordIndex(ctx, kBookingIn).counts)
+        for (const auto& [key, count] : recordIndex<BookingRecord>(ctx).counts)
             entries.push_back(userNameEntry(std::string(key.data(), kUserNameLastName),
                                             std::string(key.data() + kUserNameLastName, kUserNameInitials)));
     });

@@ -19,19 +19,6 @@ namespace {
 // Past events deleted per transaction: few commits, little kept in memory.
 constexpr int kPurgeBatch = 2000;
 
-// SilentDelete is on only while the purge deletes; an error that abandons
-// the purge unwinds through here, so DELETE EVENT asks again afterwards.
-class SilentDeleteOn {
-public:
-    explicit SilentDeleteOn(bool& flag) : flag_(flag) { flag_ = true; }
-    ~SilentDeleteOn() { flag_ = false; }
-    SilentDeleteOn(const SilentDeleteOn&) = delete;
-    SilentDeleteOn& operator=(const SilentDeleteOn&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress) {
@@ -39,7 +26,6 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
     // A directory without data is left as it is: no file is made there, the
     // lock's included, before the clerk agrees to make the data files.
     if (dataSetStateOf(ctx) == DataSetState::New) return {};
-    SilentDeleteOn silent(b.SilentDelete);
 
     std::string year, month, day;
     formatDate(ctx, year, month, day);
@@ -54,22 +40,17 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
         int purged = 0;
         platform::StatusLine status(ctx.status);
         std::int16_t scan = 1;
-        readRecordAt(ctx, kEventIn, scan);
+        EventRecord event = readRecordAt<EventRecord>(ctx, scan);
         while (!endOfFile(ctx, kEventIn)) {
-            const EventRecord& event = ctx.store.event;
             if (event.EventDate.str() < today && !event.EventDate.isBlank()) {
-                ctx.shared.KeyRoomNo = event.RoomNo;
-                ctx.shared.KeyDate = event.EventDate;
-                ctx.shared.KeyStartTime = event.StartTime;
-
                 // An event whose chain is broken is left alone, chain and all,
                 // for the check of the files to report: deleting from it would
                 // break it further.
-                if (soundOwner(ctx, scan) != 0) {
-                    ctx.shared.KeyName = ctx.store.booking.LastName;
-                    ctx.shared.KeyInits = ctx.store.booking.Initials;
+                if (const NumberedRecord<BookingRecord> owner = soundOwner(ctx, scan); owner.recordNo != 0) {
+                    const EventKey key{event.RoomNo, event.EventDate, event.StartTime, owner.record.LastName,
+                                       owner.record.Initials};
                     if (!batch) batch.emplace(ctx, keptCopy(b));
-                    told.add(delEventAt(ctx, b, scan));
+                    told.add(delEventAt(ctx, b, scan, key));
                     progress();
                     status.update("Past events purged: " + std::to_string(++purged) + "  (event record " +
                                   std::to_string(scan) + ")");
@@ -82,7 +63,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
             }
             if (scan == kMaxRecordNo) break;  // a full file: no record number after it
             ++scan;
-            readRecordAt(ctx, kEventIn, scan);
+            event = readRecordAt<EventRecord>(ctx, scan);
         }
         if (batch) batch->commit();
     });

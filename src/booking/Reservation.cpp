@@ -17,8 +17,7 @@
 #include "store/Text.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
-#include "time/TimeSlots.h"
-#include "time/TimeState.h"
+#include "time/TimeRequest.h"
 
 namespace {
 
@@ -44,8 +43,9 @@ std::int16_t recordNumber(Context& ctx, int recordNo) {
 }
 
 // The steps of makeRes.
-void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
-void freeSchdRec(Context& ctx, BookingState& b);
+void makeBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                    BookingOutcome& out);
+RoomScheduleRecord freeSchdRec(Context& ctx, BookingState& b);
 void setEventBookingPntr(Context& ctx, BookingState& b);
 
 }  // namespace
@@ -57,8 +57,9 @@ bool newBookingDue(const BookingState& b, const BookingEntry& e) {
     return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
 }
 
-void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& entry, BookingOutcome& out) {
-    RoomScheduleRecord& s = ctx.store.schedule;
+void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+             RoomScheduleRecord schedule, BookingOutcome& out) {
+    RoomScheduleRecord& s = schedule;
     ctx.shared.MessageText = "";
     out.message = "";
     b.HighestNewRec = 0;
@@ -66,29 +67,29 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
     Transaction reservation(ctx, keptCopy(b));
-    makeBookingRec(ctx, b, time, entry, out);
+    makeBookingRec(ctx, b, times, entry, out);
     b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
 
     if (b.SchedFound) {
         for (int i = 1; i <= kSlots; ++i) {
-            if (time.ReqSlot[i] != SlotRequest::Booked) continue;
+            if (times.slots[i] != SlotRequest::Booked) continue;
             b.SlotFlag[i] = kBookedFlag;
             b.SlotCell[i] = b.NewSlotCell;
         }
-        joinSlots(ctx, b);
+        joinSlots(b, s);
     } else {
-        freeSchdRec(ctx, b);
+        s = freeSchdRec(ctx, b);
         noteNewRecord(b, b.CurSchedRec);
-        s.RoomNo = b.SchRoomNo;
-        s.SchedDate = b.SchDate;
+        s.RoomNo = roomKey(entry.roomNo);
+        s.SchedDate = entry.date;
         for (int i = 1; i <= kSlots; ++i) {
-            const bool booked = time.ReqSlot[i] == SlotRequest::Booked;
+            const bool booked = times.slots[i] == SlotRequest::Booked;
             b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
             b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
         }
-        joinSlots(ctx, b);
+        joinSlots(b, s);
     }
-    writeRecordAt(ctx, kScheduleOut, b.CurSchedRec);
+    writeRecordAt(ctx, b.CurSchedRec, s);
 
     setEventBookingPntr(ctx, b);
     // Shown on the first run of the save only, when a take-back runs it again.
@@ -104,11 +105,10 @@ void makeRes(Context& ctx, BookingState& b, TimeState& time, const BookingEntry&
         // Kept at the confirmation: the event is booked after all.
         if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.TooManyEvents = false;
-        b.SilentDelete = false;
     }
     reservation.commit();
 
-    out.bookedName = userNameEntry(b.BkContact, b.BkInits);
+    out.bookedName = userNameEntry(entry.contact, entry.inits);
 
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     out.message = ctx.shared.MessageText;
@@ -122,8 +122,7 @@ namespace {
 // Its count and last event are taken from the file.
 bool madeBookingStands(Context& ctx, BookingState& b) {
     if (b.MadeBookingRec < 1) return false;
-    readRecordAt(ctx, kBookingIn, b.MadeBookingRec);
-    const BookingRecord& booking = ctx.store.booking;
+    const BookingRecord booking = readRecordAt<BookingRecord>(ctx, b.MadeBookingRec);
     // The record may have been freed and taken by another booking since,
     // even of the same last name: all of what this run wrote must match.
     const BookingRecord& made = b.MadeBooking;
@@ -135,51 +134,54 @@ bool madeBookingStands(Context& ctx, BookingState& b) {
     std::int16_t last = 0;
     for (int k = 1; k <= booking.EventCount; ++k) {
         if (r < 1) return false;
-        readRecordAt(ctx, kEventIn, r);
-        if (endOfFile(ctx, kEventIn) || ctx.store.event.EventSeq != k) return false;
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
+        if (endOfFile(ctx, kEventIn) || event.EventSeq != k) return false;
         last = r;
-        r = ctx.store.event.NextRec;
+        r = event.NextRec;
     }
     b.MadeEventCount = booking.EventCount;
     b.LastEventRec = last;
     return last != 0;
 }
 
-void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
-void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out);
+void newBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out);
+void makeEventRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out);
 
-void makeBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
+void makeBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                    BookingOutcome& out) {
     if (newBookingDue(b, e) || !madeBookingStands(ctx, b)) {
-        newBookingRec(ctx, b, time, e, out);
+        newBookingRec(ctx, b, times, e, out);
     } else {
         // Deletions blank LastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
         b.CurBookingRec = b.MadeBookingRec;
-        makeEventRec(ctx, b, time, e, out);
+        makeEventRec(ctx, b, times, e, out);
     }
     b.LastDate = e.date;
     b.LastRoom = roomKey(e.roomNo);
     ctx.shared.BackupDue = true;
 }
 
-void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
-    BookingRecord& booking = ctx.store.booking;
-    std::int16_t& recordNo = ctx.store.RecordNo;
+void newBookingRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
+                   BookingOutcome& out) {
     b.LastContact = e.contact;
     b.MadeEventCount = 0;
-    makeEventRec(ctx, b, time, e, out);
+    makeEventRec(ctx, b, times, e, out);
 
-    recordNo = recordNumber(ctx, firstFreeRecord(ctx, kBookingIn));
+    NumberedRecord<BookingRecord> free = firstFreeRecord<BookingRecord>(ctx);
+    const std::int16_t recordNo = recordNumber(ctx, free.recordNo);
+    BookingRecord& booking = free.record;
 
     std::string year, month, day;
-    formatDate(ctx, year, month, day);  // DateMade := today
-    booking.LastName = b.BkContact;
+    formatDate(ctx, year, month, day);
+    booking.DateMade = year + month + day;
+    booking.LastName = e.contact;
     booking.Initials = e.inits;
-    booking.PhoneNo = b.BkPhone;
+    booking.PhoneNo = e.phone;
     booking.Notes = e.notes;
     booking.FirstEventRec = b.NewEventRec;
     booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, recordNo);
+    writeRecordAt(ctx, recordNo, booking);
     noteNewRecord(b, recordNo);
 
     b.CurBookingRec = recordNo;
@@ -188,16 +190,18 @@ void newBookingRec(Context& ctx, BookingState& b, TimeState& time, const Booking
     closeAll(ctx);
 }
 
-void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
-    EventRecord& event = ctx.store.event;
+void makeEventRec(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out) {
+    NumberedRecord<EventRecord> free = firstFreeRecord<EventRecord>(ctx);
     std::int16_t& eventNo = b.CurEventRec;
-    eventNo = recordNumber(ctx, firstFreeRecord(ctx, kEventIn));
+    eventNo = recordNumber(ctx, free.recordNo);
+    EventRecord& event = free.record;
 
     const std::string& start = e.startTime;
     event.RoomNo = b.EventRoomNo;
-    event.EventDate = b.BkDate;
+    event.EventDate = e.date;
     event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
-    setEvTimes(time, event);
+    event.StartTime = times.startTime;
+    event.EndTime = times.endTime;
 
     ++b.MadeEventCount;
     event.EventSeq = b.MadeEventCount;
@@ -205,36 +209,37 @@ void makeEventRec(Context& ctx, BookingState& b, TimeState& time, const BookingE
         if (!b.TakeBackAnswer) warn(ctx, out, "The application is limited to 1000 events per booking.");
         b.TooManyEvents = true;
     }
-    writeRecordAt(ctx, kEventOut, eventNo);
+    writeRecordAt(ctx, eventNo, event);
     noteNewRecord(b, eventNo);
 
     b.NewEventRec = eventNo;
 }
 
-void freeSchdRec(Context& ctx, BookingState& b) {
-    b.CurSchedRec = recordNumber(ctx, firstFreeRecord(ctx, kScheduleIn));
+RoomScheduleRecord freeSchdRec(Context& ctx, BookingState& b) {
+    const NumberedRecord<RoomScheduleRecord> free = firstFreeRecord<RoomScheduleRecord>(ctx);
+    b.CurSchedRec = recordNumber(ctx, free.recordNo);
+    return free.record;
 }
 
 void setEventBookingPntr(Context& ctx, BookingState& b) {
-    EventRecord& event = ctx.store.event;
-    const bool first = event.EventSeq == 1;
+    const bool first = b.MadeEventCount == 1;
     const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
 
-    readRecordAt(ctx, kEventIn, b.NewEventRec);
+    EventRecord event = readRecordAt<EventRecord>(ctx, b.NewEventRec);
     event.PrevRec = back;
     event.SchedRec = b.CurSchedRec;
-    writeRecordAt(ctx, kEventOut, b.NewEventRec);
+    writeRecordAt(ctx, b.NewEventRec, event);
     b.LastEventRec = b.NewEventRec;
 
     if (!first) {
-        readRecordAt(ctx, kEventIn, back);
-        event.NextRec = b.NewEventRec;
-        writeRecordAt(ctx, kEventOut, back);
+        EventRecord before = readRecordAt<EventRecord>(ctx, back);
+        before.NextRec = b.NewEventRec;
+        writeRecordAt(ctx, back, before);
     }
 
-    readRecordAt(ctx, kBookingIn, b.CurBookingRec);
-    ctx.store.booking.EventCount = b.MadeEventCount;
-    writeRecordAt(ctx, kBookingOut, b.CurBookingRec);
+    BookingRecord booking = readRecordAt<BookingRecord>(ctx, b.CurBookingRec);
+    booking.EventCount = b.MadeEventCount;
+    writeRecordAt(ctx, b.CurBookingRec, booking);
 }
 
 }  // namespace

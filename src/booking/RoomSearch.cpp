@@ -60,12 +60,12 @@ RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     const auto seating = static_cast<std::int16_t>(found.refusal == nullptr ? wanted : 0);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     bool refused = false;
-    const ScanStop stop = scanFrom(ctx, kRoomIn, b.FindNextMode ? b.LastFoundRec + 1 : 1, [&](int) {
+    const int first = b.FindNextMode ? b.LastFoundRec + 1 : 1;
+    const auto stop = scanFrom<RoomDescriptionRecord>(ctx, first, [&](int, const RoomDescriptionRecord& room) {
         if (found.refusal != nullptr) {
             refused = true;
             return false;
         }
-        const RoomDescriptionRecord& room = ctx.store.room;
         bool match = hasRequiredProps(props, room);
         const std::int16_t roomSize = seatsOf(room);
         if (roomSize >= seating)
@@ -105,8 +105,9 @@ bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry
     const std::string roomNo = padTo(b.FoundRoomNo, 10);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     const double wanted = wholeNumber(entry.seats);
-    const RoomDescriptionRecord& room = ctx.store.room;
-    const bool fits = lookUpRoom(ctx, roomNo).found != 0 && seatsOf(room) >= wanted && hasRequiredProps(props, room);
+    const RoomLookup lookup = lookUpRoom(ctx, roomNo);
+    const RoomDescriptionRecord& room = lookup.room;
+    const bool fits = lookup.found != 0 && seatsOf(room) >= wanted && hasRequiredProps(props, room);
     closeAll(ctx);
     return fits;
 }

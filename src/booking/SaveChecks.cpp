@@ -15,24 +15,25 @@
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
 #include "store/Text.h"
-#include "time/TimeState.h"
+#include "time/TimeRequest.h"
 
 namespace {
 
 // Whether a file still has a record that a 16-bit number reaches: room to
-// append, or a free one. Reads through the file's shared buffer.
-bool hasRoom(Context& ctx, int readChannel) {
-    readRecordAt(ctx, readChannel, static_cast<std::int16_t>(kMaxRecordNo));
-    if (endOfFile(ctx, readChannel)) return true;
-    return firstFreeRecord(ctx, readChannel) <= kMaxRecordNo;
+// append, or a free one.
+template <typename Record>
+bool hasRoom(Context& ctx) {
+    readRecordAt<Record>(ctx, static_cast<std::int16_t>(kMaxRecordNo));
+    if (endOfFile(ctx, RecordChannels<Record>::in)) return true;
+    return firstFreeRecord<Record>(ctx).recordNo <= kMaxRecordNo;
 }
 
 // Refuses the save before anything is written when a record it needs
 // would lie beyond what a 16-bit record number reaches.
 bool capacityAllows(Context& ctx, BookingState& b, const BookingEntry& e, BookingOutcome& out) {
-    bool room = hasRoom(ctx, kEventIn);
-    if (room && newBookingDue(b, e)) room = hasRoom(ctx, kBookingIn);
-    if (room && !b.SchedFound) room = hasRoom(ctx, kScheduleIn);
+    bool room = hasRoom<EventRecord>(ctx);
+    if (room && newBookingDue(b, e)) room = hasRoom<BookingRecord>(ctx);
+    if (room && !b.SchedFound) room = hasRoom<RoomScheduleRecord>(ctx);
     closeAll(ctx);
     if (!room) warn(ctx, out, kCapacityText);
     return room;
@@ -40,10 +41,9 @@ bool capacityAllows(Context& ctx, BookingState& b, const BookingEntry& e, Bookin
 
 // The part of SAVE under the lock: the room and its schedule read anew, then
 // the reservation made.
-void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e, BookingOutcome& out) {
-    b.SchRoomNo = roomKey(e.roomNo);
-    b.SchDate = e.date;
-    if (isBlank(b.SchRoomNo)) {
+void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e, BookingOutcome& out) {
+    const std::string roomNo = roomKey(e.roomNo);
+    if (isBlank(roomNo)) {
         warn(ctx, out, "Room No. is required.  Click on FIND");
         return;
     }
@@ -54,16 +54,16 @@ void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEnt
 
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.
-    const ScanStop stop = findKeyed(ctx, kScheduleIn, scheduleKey(b.SchRoomNo, b.SchDate));
+    const auto stop = findKeyed<RoomScheduleRecord>(ctx, scheduleKey(roomNo, e.date));
     b.SchedFound = !stop.pastEnd;
     // Without one, makeRes places a new record (freeSchdRec).
     b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(ctx, b);
+        splitSlots(b, stop.record);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
-            const SlotRequest req = time.ReqSlot[i];
+            const SlotRequest req = times.slots[i];
             if (req == SlotRequest::End) break;
             if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
                 ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
@@ -73,7 +73,7 @@ void lockedSave(Context& ctx, BookingState& b, TimeState& time, const BookingEnt
         }
     }
     if (!capacityAllows(ctx, b, e, out)) return;
-    makeRes(ctx, b, time, e, out);
+    makeRes(ctx, b, times, e, stop.record, out);
     out.made = true;
 }
 
@@ -94,7 +94,7 @@ void copyReservation(Context& ctx) {
     }
 }
 
-BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const BookingEntry& e,
+BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
                            std::optional<bool> takeBack) {
     BookingOutcome out;
     // Room numbers compare upper case over 10 blank-padded characters.
@@ -102,13 +102,9 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const
         warn(ctx, out, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
         return out;
     }
-    b.BkDate = e.date;
-    b.BkPhone = e.phone;
-    b.BkInits = e.inits;
-    b.BkContact = e.contact;
     // Blanks are no name: a booking under a blank name or initials could
     // never be deleted again.
-    if (isBlank(b.BkContact) || isBlank(b.BkPhone) || isBlank(b.BkInits)) {
+    if (isBlank(e.contact) || isBlank(e.phone) || isBlank(e.inits)) {
         warn(ctx, out, "Enter all personal details");
         out.focusContact = true;
         return out;
@@ -120,7 +116,7 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, TimeState& time, const
     try {
         underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
             out.message = "";
-            lockedSave(ctx, b, time, e, out);
+            lockedSave(ctx, b, times, e, out);
         });
     } catch (const TakeBackToConfirm&) {
         out.confirmTakeBack = true;

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "booking/BookingState.h"
-#include "store/Context.h"
 
-void splitSlots(Context& ctx, BookingState& b) {
-    const RoomScheduleRecord& s = ctx.store.schedule;
+void splitSlots(BookingState& b, const RoomScheduleRecord& s) {
     const std::string data = s.SlotData.str();
     for (int i = 1; i <= kSlots; ++i) {
         b.SlotFlag[i] = s.SlotFlags[static_cast<std::size_t>(i - 1)];
@@ -14,13 +12,13 @@ void splitSlots(Context& ctx, BookingState& b) {
     }
 }
 
-void joinSlots(Context& ctx, BookingState& b) {
+void joinSlots(const BookingState& b, RoomScheduleRecord& schedule) {
     std::string flags;
     std::string data;
     for (int i = 1; i <= kSlots; ++i) {
         flags += b.SlotFlag[i];
         data += padTo(b.SlotCell[i], 6);
     }
-    ctx.store.schedule.SlotFlags = flags;
-    ctx.store.schedule.SlotData = data;
+    schedule.SlotFlags = flags;
+    schedule.SlotData = data;
 }

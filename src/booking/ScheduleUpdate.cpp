@@ -20,17 +20,16 @@ constexpr const char* kNoon = "12:00p";
 bool otherEventStartsAtNoon(Context& ctx, BookingState& b) {
     const std::int16_t bookingNo = b.CurBookingRec;
     if (bookingNo < 1) return false;
-    readRecordAt(ctx, kBookingIn, bookingNo);
+    const BookingRecord booking = readRecordAt<BookingRecord>(ctx, bookingNo);
     if (endOfFile(ctx, kBookingIn)) return false;
-    const int count = ctx.store.booking.EventCount;
-    std::int16_t r = ctx.store.booking.FirstEventRec;
+    const int count = booking.EventCount;
+    std::int16_t r = booking.FirstEventRec;
     ctx.store.IoOperationCode = kIoEvent;
     openFile(ctx, kEventIn);
     for (int k = 0; k < count && k < kChainLimit && r >= 1; ++k) {
         ctx.store.IoOperationCode = kIoEvent;
-        readEvent(ctx, r);
+        const EventRecord e = readEvent(ctx, r);
         if (endOfFile(ctx, kEventIn)) break;
-        const EventRecord& e = ctx.store.event;
         if (e.SchedRec == b.CurSchedRec && e.StartTime == kNoon) return true;
         r = e.NextRec;
     }
@@ -53,13 +52,12 @@ void deletedSpan(Context& ctx, BookingState& b, int& first, int& end) {
 }  // namespace
 
 void updSchd(Context& ctx, BookingState& b) {
-    RoomScheduleRecord& s = ctx.store.schedule;
     const std::int16_t sched = b.CurSchedRec;
     // A damaged event may name no schedule record; there is nothing to free.
     if (sched >= 1) {
-        readRecordAt(ctx, kScheduleIn, sched);
+        RoomScheduleRecord s = readRecordAt<RoomScheduleRecord>(ctx, sched);
         if (!endOfFile(ctx, kScheduleIn)) {
-            splitSlots(ctx, b);
+            splitSlots(b, s);
             // Slot data name bookings, not events: a booking with two spans
             // in this room on this date keeps the other span's slots.
             int first = 0;
@@ -78,14 +76,13 @@ void updSchd(Context& ctx, BookingState& b) {
                 s.SchedDate = "";
                 s.RoomNo = "";
             }
-            joinSlots(ctx, b);
-            writeRecordAt(ctx, kScheduleOut, sched);
+            joinSlots(b, s);
+            writeRecordAt(ctx, sched, s);
         }
     }
 }
 
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {
-    if (b.SilentDelete) return;
     ctx.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
     out.message = ctx.shared.MessageText;
 }

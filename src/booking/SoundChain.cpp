@@ -4,16 +4,16 @@
 #include "booking/BookingState.h"
 #include "store/Channels.h"
 #include "store/Context.h"
+#include "store/Scan.h"
 
 namespace {
 
 // The booking record an event's chain leads back to; 0 when the way back
 // breaks off or goes round.
 std::int16_t bookingBehind(Context& ctx, std::int16_t eventRec) {
-    const EventRecord& event = ctx.store.event;
     std::int16_t r = eventRec;
     for (int steps = 0; r >= 1 && steps < kChainLimit; ++steps) {
-        readRecordAt(ctx, kEventIn, r);
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
         if (endOfFile(ctx, kEventIn)) return 0;
         if (event.EventSeq == 1) return event.PrevRec >= 1 ? event.PrevRec : 0;
         r = event.PrevRec;
@@ -24,13 +24,12 @@ std::int16_t bookingBehind(Context& ctx, std::int16_t eventRec) {
 // Whether the booking's events are 1 to EventCount in order, each linked
 // back to the one before, the last ending the chain.
 bool chainForward(Context& ctx, std::int16_t bookingRec, const BookingRecord& booking) {
-    const EventRecord& event = ctx.store.event;
     if (booking.EventCount < 1 || booking.EventCount > kChainLimit) return false;
     std::int16_t r = booking.FirstEventRec;
     std::int16_t prev = bookingRec;
     for (int k = 1; k <= booking.EventCount; ++k) {
         if (r < 1) return false;
-        readRecordAt(ctx, kEventIn, r);
+        const EventRecord event = readRecordAt<EventRecord>(ctx, r);
         if (endOfFile(ctx, kEventIn) || event.EventSeq != k || event.PrevRec != prev) return false;
         prev = r;
         r = event.NextRec;
@@ -40,14 +39,13 @@ bool chainForward(Context& ctx, std::int16_t bookingRec, const BookingRecord& bo
 
 }  // namespace
 
-std::int16_t soundOwner(Context& ctx, std::int16_t eventRec) {
+NumberedRecord<BookingRecord> soundOwner(Context& ctx, std::int16_t eventRec) {
     const std::int16_t bookingRec = bookingBehind(ctx, eventRec);
-    if (bookingRec < 1) return 0;
-    readRecordAt(ctx, kBookingIn, bookingRec);
-    if (endOfFile(ctx, kBookingIn) || ctx.store.booking.isFree()) return 0;
-    const BookingRecord booking = ctx.store.booking;
+    if (bookingRec < 1) return {};
+    const BookingRecord booking = readRecordAt<BookingRecord>(ctx, bookingRec);
+    if (endOfFile(ctx, kBookingIn) || booking.isFree()) return {};
     const bool sound = chainForward(ctx, bookingRec, booking);
-    ctx.store.booking = booking;
     closeAll(ctx);
-    return sound ? bookingRec : 0;
+    if (!sound) return {};
+    return {bookingRec, booking};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "store/WritePlan.h"
+
 struct Context;
 struct RoomsState;
 
@@ -23,3 +25,30 @@ struct PropertySave {
 };
 PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<std::string>& list,
                             const std::optional<std::vector<std::string>>& agreed = std::nullopt);
+
+// What a save of the list reads under its lock before it decides.
+struct PropertiesOnFile {
+    std::vector<std::string> names;  // the list on file
+    // The room that holds the first name the new list drops, if one does;
+    // looked up only while the list on file may be replaced.
+    std::optional<std::string> assignedTo;
+};
+// The list a save asks for: the names as typed, and the lists it may
+// replace (the one the screen opened, and the one the clerk agreed to).
+struct PropertyRequest {
+    std::vector<std::string> list;
+    std::vector<std::string> opened;
+    std::optional<std::vector<std::string>> agreed;
+};
+// The names as the file keeps them: 20 characters each.
+std::vector<std::string> propertyLines(const std::vector<std::string>& list);
+// Whether the list on file may be replaced: it is the one opened or agreed.
+bool replaceable(const std::vector<std::string>& onFile, const PropertyRequest& request);
+// The names on file that the new list drops, in file order.
+std::vector<std::string> droppedNames(const std::vector<std::string>& onFile, const PropertyRequest& request);
+
+struct PropertyPlan {
+    PropertySave outcome;
+    WritePlan writes;
+};
+PropertyPlan planPropertySave(const PropertiesOnFile& read, const PropertyRequest& request);

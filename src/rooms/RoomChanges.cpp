@@ -1,10 +1,10 @@
 #include "rooms/RoomChanges.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
-#include "rooms/RoomFiles.h"
 #include "rooms/RoomsState.h"
-#include "store/Channels.h"
 #include "store/Context.h"
 #include "store/Locked.h"
 #include "store/Numbers.h"
@@ -22,51 +22,73 @@ bool dropsAProperty(const RoomDescriptionRecord& room, const std::vector<std::st
     return false;
 }
 
+RoomPlan refused(RoomChange::Outcome outcome, const RoomOnFile& read) { return {{outcome, read.bookedDate}, {}}; }
+
+// Writes the plan of a change that passed its checks, in one transaction
+// that puts back `restoreAbove`'s state when it is abandoned.
+RoomChange applied(Context& ctx, const RoomPlan& plan, std::function<void()> restoreAbove = {}) {
+    if (!plan.writes.writesNothing()) {
+        Transaction change(ctx, std::move(restoreAbove));
+        apply(plan.writes, change);
+        change.commit();
+    }
+    return plan.change;
+}
+
 }  // namespace
+
+RoomPlan planRoomSave(const RoomOnFile& read, const RoomRequest& entry) {
+    const RoomLookup& lookup = read.lookup;
+    const bool stored = lookup.found != 0;
+    // A property taken off while the room was free: another clerk may have
+    // booked it since.
+    if (read.booked && stored && dropsAProperty(lookup.room, entry.properties))
+        return refused(RoomChange::Outcome::PropertyBooked, read);
+    const std::string oldSize = stored ? lookup.room.RoomSize.str() : std::string(20, ' ');
+    if (read.booked && numericValue(oldSize) > numericValue(entry.size))
+        return refused(RoomChange::Outcome::SizeBooked, read);
+
+    // Saving where the number is stored now keeps room numbers unique.
+    std::int16_t recordNo = lookup.found;
+    if (recordNo == 0) recordNo = lookup.firstFree;
+    if (recordNo == 0) {
+        if (lookup.next > kMaxRecordNo) return refused(RoomChange::Outcome::FileFull, read);
+        recordNo = static_cast<std::int16_t>(lookup.next);
+    }
+    RoomDescriptionRecord room;
+    room.RoomNo = entry.roomNo;
+    for (int i = 1; i <= 5; ++i) {
+        room.property(i) = i <= static_cast<int>(entry.properties.size()) ? entry.properties[i - 1] : std::string();
+    }
+    room.RoomSize = entry.size;
+    RoomPlan plan = refused(RoomChange::Outcome::Done, read);
+    plan.writes.write(recordNo, room);
+    return plan;
+}
+
+RoomPlan planRoomDeletion(const RoomOnFile& read) {
+    if (read.booked) return refused(RoomChange::Outcome::RoomBooked, read);
+    if (read.lookup.found == 0) return refused(RoomChange::Outcome::NotFound, read);
+    RoomDescriptionRecord room;
+    room.RoomNo = "";
+    room.RoomSize = "";
+    for (int i = 1; i <= 5; ++i) room.property(i) = "";
+    RoomPlan plan = refused(RoomChange::Outcome::Done, read);
+    plan.writes.write(read.lookup.found, room);
+    return plan;
+}
 
 RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::string>& properties,
                     const std::string& size) {
     RoomChange change;
     // What the save decides on is read under the lock it writes under.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        change = {};
-        const bool booked = roomBooked(ctx, rooms.EnteredRoomNo, change.bookedDate);
-
+        RoomOnFile read;
+        read.booked = roomBooked(ctx, rooms.EnteredRoomNo, read.bookedDate);
         // The room is looked up again: the number may have been stored since
         // Next (saved twice), or its record freed and reused by another room.
-        // Saving where the number is stored now keeps room numbers unique.
-        const RoomLookup lookup = lookUpEnteredRoom(ctx, rooms);
-
-        // A property taken off while the room was free: another clerk may have
-        // booked it since.
-        if (booked && rooms.RoomFound && dropsAProperty(ctx.store.room, properties)) {
-            change.outcome = RoomChange::Outcome::PropertyBooked;
-            return;
-        }
-        if (booked && numericValue(rooms.OldRoomSize) > numericValue(size)) {
-            change.outcome = RoomChange::Outcome::SizeBooked;
-            return;
-        }
-
-        std::int16_t recordNo = lookup.found;
-        if (recordNo == 0) recordNo = lookup.firstFree;
-        if (recordNo == 0) {
-            if (lookup.next > kMaxRecordNo) {
-                change.outcome = RoomChange::Outcome::FileFull;
-                return;
-            }
-            recordNo = static_cast<std::int16_t>(lookup.next);
-        }
-
-        RoomDescriptionRecord& room = ctx.store.room;
-        room.RoomNo = rooms.EnteredRoomNo;
-        for (int i = 1; i <= 5; ++i) {
-            room.property(i) = i <= static_cast<int>(properties.size()) ? properties[i - 1] : std::string();
-        }
-        room.RoomSize = size;
-        Transaction save(ctx, keptCopy(rooms));
-        writeRecordAt(ctx, kRoomOut, recordNo);
-        save.commit();
+        read.lookup = lookUpEnteredRoom(ctx, rooms);
+        change = applied(ctx, planRoomSave(read, {rooms.EnteredRoomNo, properties, size}), keptCopy(rooms));
     });
     return change;
 }
@@ -74,24 +96,11 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
 RoomChange deleteRoom(Context& ctx, const std::string& roomNo) {
     RoomChange change;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        change = {};
-        if (roomBooked(ctx, roomNo, change.bookedDate)) {
-            change.outcome = RoomChange::Outcome::RoomBooked;
-            return;
-        }
-        const RoomLookup lookup = lookUpRoom(ctx, roomNo);
-        if (lookup.found == 0) {
-            change.outcome = RoomChange::Outcome::NotFound;
-            return;
-        }
-
-        RoomDescriptionRecord& room = ctx.store.room;
-        room.RoomNo = "";
-        room.RoomSize = "";
-        for (int i = 1; i <= 5; ++i) room.property(i) = "";
-        Transaction deletion(ctx);
-        writeRecordAt(ctx, kRoomOut, lookup.found);
-        deletion.commit();
+        RoomOnFile read;
+        read.booked = roomBooked(ctx, roomNo, read.bookedDate);
+        // A booked room is not looked up: it stays whatever the catalogue holds.
+        if (!read.booked) read.lookup = lookUpRoom(ctx, roomNo);
+        change = applied(ctx, planRoomDeletion(read));
     });
     return change;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "rooms/RoomFiles.h"
+#include "store/WritePlan.h"
+
 struct Context;
 struct RoomsState;
 
@@ -20,6 +23,29 @@ struct RoomChange {
     Outcome outcome = Outcome::Done;
     std::string bookedDate;  // of the first schedule of the room, when booked
 };
+
+// What a room change reads under its lock before it decides.
+struct RoomOnFile {
+    bool booked = false;     // the room has a schedule record
+    std::string bookedDate;  // the date of its first one
+    RoomLookup lookup;       // where the room is stored, or where a new one goes
+};
+
+// A room as the set-up screen saves it: its number (10 characters), at
+// most five properties in order, and its size (20 characters).
+struct RoomRequest {
+    std::string roomNo;
+    std::vector<std::string> properties;
+    std::string size;
+};
+
+// What a room change writes, and what it tells the screen.
+struct RoomPlan {
+    RoomChange change;
+    WritePlan writes;
+};
+RoomPlan planRoomSave(const RoomOnFile& read, const RoomRequest& entry);
+RoomPlan planRoomDeletion(const RoomOnFile& read);
 
 // Stores room EnteredRoomNo with `properties` (at most five, in order) and
 // `size` (20 characters). The room is looked up again first: RoomFound,

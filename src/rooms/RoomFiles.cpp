@@ -7,10 +7,10 @@
 
 RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo) {
     RoomLookup result;
-    const ScanStop stop = scanRecords(ctx, kRoomIn, [&](int r) {
-        const auto& room = ctx.store.room;
+    const auto stop = scanRecords<RoomDescriptionRecord>(ctx, [&](int r, const RoomDescriptionRecord& room) {
         if (room.RoomNo.str() == roomNo) {
             result.found = static_cast<std::int16_t>(r);
+            result.room = room;
             return false;
         }
         if (result.firstFree == 0 && room.isFree()) result.firstFree = static_cast<std::int16_t>(r);
@@ -25,7 +25,7 @@ RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms) {
     rooms.RoomFound = lookup.found != 0;
     if (rooms.RoomFound) {
         rooms.RoomRecNo = lookup.found;
-        rooms.OldRoomSize = ctx.store.room.RoomSize.str();
+        rooms.OldRoomSize = lookup.room.RoomSize.str();
     } else {
         rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
         rooms.OldRoomSize = std::string(20, ' ');
@@ -35,9 +35,9 @@ RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms) {
 
 bool roomBooked(Context& ctx, const std::string& roomNo, std::string& bookedDate) {
     bool booked = false;
-    scanRecords(ctx, kScheduleIn, [&](int) {
-        if (ctx.store.schedule.RoomNo.str() != roomNo) return true;
-        bookedDate = ctx.store.schedule.SchedDate.str();
+    scanRecords<RoomScheduleRecord>(ctx, [&](int, const RoomScheduleRecord& schedule) {
+        if (schedule.RoomNo.str() != roomNo) return true;
+        bookedDate = schedule.SchedDate.str();
         booked = true;
         return false;
     });
@@ -46,8 +46,7 @@ bool roomBooked(Context& ctx, const std::string& roomNo, std::string& bookedDate
 
 std::optional<std::string> roomWith(Context& ctx, const std::string& entry) {
     std::optional<std::string> usedBy;
-    scanRecords(ctx, kRoomIn, [&](int) {
-        const RoomDescriptionRecord& room = ctx.store.room;
+    scanRecords<RoomDescriptionRecord>(ctx, [&](int, const RoomDescriptionRecord& room) {
         for (int i = 1; i <= 5; ++i) {
             if (room.property(i).str() == entry) {
                 usedBy = room.RoomNo.str();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "store/Records.h"
+
 struct Context;
 struct RoomsState;
 
@@ -14,10 +16,11 @@ struct RoomLookup {
     // The record after the last one read: where a new room goes when no
     // record is free (above kMaxRecordNo when no number is left).
     int next = 0;
+    RoomDescriptionRecord room;  // the room's record, when stored
 };
 
 // Reads ROOMDSCR.DAT from record 1 until the room (10 characters, exact) is
-// found or the file ends. On a match the room buffer holds the record.
+// found or the file ends.
 RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo);
 
 // Looks up EnteredRoomNo and notes where it stands: RoomFound, RoomRecNo

@@ -29,8 +29,8 @@ std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms) {
 RoomOpened openEnteredRoom(Context& ctx, RoomsState& rooms) {
     RoomOpened opened;
     underLock(ctx, DataLock::Mode::Shared, [&] {
-        lookUpEnteredRoom(ctx, rooms);
-        opened.room = rooms.RoomFound ? std::optional(ctx.store.room) : std::nullopt;
+        const RoomLookup lookup = lookUpEnteredRoom(ctx, rooms);
+        opened.room = rooms.RoomFound ? std::optional(lookup.room) : std::nullopt;
         opened.properties = readPropertyNames(ctx);
     });
     return opened;

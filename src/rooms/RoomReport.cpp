@@ -34,7 +34,7 @@ void appendRoomLines(std::string& text, const RoomDescriptionRecord& room) {
 
 std::string roomCatalogue(Context& ctx) {
     std::vector<RoomDescriptionRecord> rooms;
-    underLock(ctx, DataLock::Mode::Shared, [&] { rooms = readAllRecords<RoomDescriptionRecord>(ctx, kRoomIn); });
+    underLock(ctx, DataLock::Mode::Shared, [&] { rooms = readAllRecords<RoomDescriptionRecord>(ctx); });
     // The rooms in the order of their numbers' values, equal values in file
     // order: the sort moves small pairs, not whole records. Free records
     // are left out rather than sorted, as they would be skipped when listed.

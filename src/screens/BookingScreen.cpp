@@ -210,16 +210,16 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         showWarning(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    if (const TimeRefusal refusal =
-            scrTimesBk(ctx.time, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text)) {
-        showWarning(ctx, *refusal);
+    const CheckedTimes times = scrTimesBk(f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    if (times.refusal) {
+        showWarning(ctx, *times.refusal);
     } else {
-        BookingOutcome saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry());
+        BookingOutcome saved = saveBooking(ctx, ctx.booking, times.request, f.entry());
         if (saved.confirmTakeBack) {
             // Over the event limit: asked with the lock given back, then saved
             // again with the answer.
             f.show(ctx, saved);
-            saved = saveBooking(ctx, ctx.booking, ctx.time, f.entry(), confirmDelete(ctx));
+            saved = saveBooking(ctx, ctx.booking, times.request, f.entry(), confirmDelete(ctx));
         }
         f.show(ctx, saved);
         // After the take-back, so that the copy never holds an event taken back.

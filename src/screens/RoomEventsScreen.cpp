@@ -3,6 +3,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/Warning.h"
+#include "store/FixedText.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -23,16 +24,15 @@ RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
 }
 
 void ViewRm(ScreenContext& ctx) {
-    SharedState& s = ctx.shared;
-    s.KeyRoomNo = upperCase(ctx.bookingScreen.txtRmNoBk.text());
-    s.KeyDate = ctx.bookingScreen.txtDateBk.text();
-    if (s.KeyRoomNo.isBlank() || s.KeyDate.isBlank()) {
+    const FixedText<10> roomNo(upperCase(ctx.bookingScreen.txtRmNoBk.text()));
+    const FixedText<8> date(ctx.bookingScreen.txtDateBk.text());
+    if (roomNo.isBlank() || date.isBlank()) {
         showWarning(ctx, "Room No. and Date are required");
         return;
     }
     ctx.calendar.RoomEventsCalendar = true;
 
-    const RoomDay day = readRoomDay(ctx, s.KeyRoomNo, s.KeyDate);
+    const RoomDay day = readRoomDay(ctx, roomNo, date);
     if (!getRmProps(ctx, day)) return;
 
     ctx.booking.CurSchedRec = day.scheduleRecord;
@@ -44,8 +44,8 @@ void ViewRm(ScreenContext& ctx) {
 
     RoomEventsScreen& f = ctx.roomEventsScreen;
     ctx.desktop.show(f);
-    f.txtRmNoViewRm.setText(s.KeyRoomNo.str());
-    f.txtDateViewRm.setText(s.KeyDate.str());
+    f.txtRmNoViewRm.setText(roomNo.str());
+    f.txtDateViewRm.setText(date.str());
     f.txtEventsViewRm.setText(ctx.screens.ReportText);
     f.setFocus(f.txtEventsViewRm);
 }
@@ -70,7 +70,7 @@ void prtRoom(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     // The room and date of the grid on the screen: a later lookup that found
-    // no bookings has left the schedule buffer, but not the screen, behind.
+    // no bookings has not changed the screen.
     const RoomEventsScreen& v = ctx.roomEventsScreen;
     printText(ctx,
               roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.screens.ReportText));

@@ -19,7 +19,6 @@
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
 #include "store/Context.h"
-#include "time/TimeState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 
@@ -52,7 +51,6 @@ struct ScreenContext : Context {
     // Binds the handlers of every screen; the shell binds the way home.
     ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
 
-    TimeState time;
     RoomsState rooms;
     BookingState booking;
 

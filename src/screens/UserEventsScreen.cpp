@@ -2,6 +2,7 @@
 
 #include "screens/ScreenContext.h"
 #include "screens/Warning.h"
+#include "store/FixedText.h"
 #include "store/Print.h"
 #include "store/Text.h"
 #include "time/Dates.h"
@@ -16,16 +17,15 @@ UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
 }
 
 void shwEvnts(ScreenContext& ctx) {
-    SharedState& s = ctx.shared;
-    s.KeyName = upperCase(ctx.bookingScreen.txtContactBk.text());
-    s.KeyInits = upperCase(ctx.bookingScreen.txtInitsBk.text());
-    if (s.KeyName.isBlank() || s.KeyInits.isBlank()) {
+    const FixedText<15> lastName(upperCase(ctx.bookingScreen.txtContactBk.text()));
+    const FixedText<4> initials(upperCase(ctx.bookingScreen.txtInitsBk.text()));
+    if (lastName.isBlank() || initials.isBlank()) {
         ctx.bookingScreen.setFocus(ctx.bookingScreen.txtContactBk);
         showWarning(ctx, "Enter name and initials");
         return;
     }
 
-    const UserReport report = userReport(ctx, s.KeyName, s.KeyInits);
+    const UserReport report = userReport(ctx, lastName, initials);
     ctx.screens.ReportText = report.text;
     if (report.bookings == 0) {
         showWarning(ctx, "No events found for this user");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
@@ -36,27 +37,6 @@ platform::RecordFile& recordChannel(Context& ctx, int channel) {
     OpenChannels::Slot& s = openSlot(ctx, channel);
     if (!s.records) platform::fail(platform::kBadFileMode, "channel " + std::to_string(channel) + " not random access");
     return *s.records;
-}
-
-template <typename Record>
-bool readRecord(Context& ctx, int channel, std::int16_t recordNo, Record& buffer) {
-    ctx.store.IoDirection = Direction::Read;
-    return errHandler(ctx, [&] {
-        platform::RecordFile& file = recordChannel(ctx, channel);
-        std::string bytes;
-        bool inFile = file.read(recordNo, bytes);
-        slot(ctx, channel).pastEnd = !inFile;
-        buffer = Record::decode(bytes);
-    });
-}
-
-template <typename Record>
-void writeRecord(Context& ctx, int channel, std::int16_t recordNo, const Record& buffer) {
-    ctx.store.IoDirection = Direction::Write;
-    noteWritten(ctx);
-    if (errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, buffer.encode()); }) &&
-        slot(ctx, channel).dataFile)
-        noteRecordWritten(ctx, channel, recordNo);
 }
 
 }  // namespace
@@ -98,21 +78,56 @@ void openFile(Context& ctx, int channel) {
     openFileAs(ctx, channel, dataFileOfChannel(channel).name, false);
 }
 
-bool readBooking(Context& ctx, std::int16_t recordNo) {
-    return readRecord(ctx, kBookingIn, recordNo, ctx.store.booking);
+template <typename Record>
+std::optional<Record> tryReadRecord(Context& ctx, std::int16_t recordNo) {
+    constexpr int channel = RecordChannels<Record>::in;
+    ctx.store.IoDirection = Direction::Read;
+    std::optional<Record> record;
+    errHandler(ctx, [&] {
+        platform::RecordFile& file = recordChannel(ctx, channel);
+        std::string bytes;
+        bool inFile = file.read(recordNo, bytes);
+        slot(ctx, channel).pastEnd = !inFile;
+        record = Record::decode(bytes);
+    });
+    return record;
 }
-bool readEvent(Context& ctx, std::int16_t recordNo) { return readRecord(ctx, kEventIn, recordNo, ctx.store.event); }
-bool readSchedule(Context& ctx, std::int16_t recordNo) {
-    return readRecord(ctx, kScheduleIn, recordNo, ctx.store.schedule);
-}
-bool readRoom(Context& ctx, std::int16_t recordNo) { return readRecord(ctx, kRoomIn, recordNo, ctx.store.room); }
 
-void writeBooking(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kBookingOut, recordNo, ctx.store.booking); }
-void writeEvent(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kEventOut, recordNo, ctx.store.event); }
-void writeSchedule(Context& ctx, std::int16_t recordNo) {
-    writeRecord(ctx, kScheduleOut, recordNo, ctx.store.schedule);
+template <typename Record>
+void writeRecord(Context& ctx, std::int16_t recordNo, const Record& record) {
+    constexpr int channel = RecordChannels<Record>::out;
+    ctx.store.IoDirection = Direction::Write;
+    noteWritten(ctx);
+    const bool written = errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, record.encode()); });
+    if constexpr (indexed<Record>()) {
+        if (written && slot(ctx, channel).dataFile) noteRecordWritten(ctx, recordNo, record);
+    }
 }
-void writeRoom(Context& ctx, std::int16_t recordNo) { writeRecord(ctx, kRoomOut, recordNo, ctx.store.room); }
+
+template <typename Record>
+Record readRecordAt(Context& ctx, std::int16_t recordNo) {
+    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
+    openFile(ctx, RecordChannels<Record>::in);
+    ctx.store.RecordNo = recordNo;
+    return readRecord<Record>(ctx, ctx.store.RecordNo);
+}
+
+template <typename Record>
+void writeRecordAt(Context& ctx, std::int16_t recordNo, const Record& record) {
+    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
+    openFile(ctx, RecordChannels<Record>::out);
+    ctx.store.RecordNo = recordNo;
+    writeRecord(ctx, ctx.store.RecordNo, record);
+}
+
+// The procedures above for every record type: taking their addresses
+// makes them here, once.
+template <typename... Records>
+struct RecordProcedures {
+    static constexpr auto all = std::tuple{
+        std::tuple{&tryReadRecord<Records>, &writeRecord<Records>, &readRecordAt<Records>, &writeRecordAt<Records>}...};
+};
+template struct RecordProcedures<BookingRecord, EventRecord, RoomScheduleRecord, RoomDescriptionRecord>;
 
 void readProperty(Context& ctx, std::string& name) {
     ctx.store.IoDirection = Direction::Read;
@@ -158,40 +173,4 @@ std::int16_t ioCodeOfFile(const std::string& dosName) {
         if (!onDrive && file == data.copyName) return data.copyIoCode();
     }
     return 0;
-}
-
-namespace {
-
-template <typename Record, Record StoreState::*buffer>
-RecordFileProcs procsOf(std::int16_t ioCode, bool (*read)(Context&, std::int16_t),
-                        void (*write)(Context&, std::int16_t)) {
-    return {ioCode, read, write, [](const Context& a) { return (a.store.*buffer).isFree(); },
-            [](Context& a) { a.store.*buffer = Record{}; }};
-}
-
-}  // namespace
-
-RecordFileProcs recordFileProcs(int channel) {
-    switch ((channel + 1) / 2) {
-    case 1: return procsOf<BookingRecord, &StoreState::booking>(kIoBooking, readBooking, writeBooking);
-    case 2: return procsOf<EventRecord, &StoreState::event>(kIoEvent, readEvent, writeEvent);
-    case 3: return procsOf<RoomScheduleRecord, &StoreState::schedule>(kIoSchedule, readSchedule, writeSchedule);
-    default: return procsOf<RoomDescriptionRecord, &StoreState::room>(kIoRoom, readRoom, writeRoom);
-    }
-}
-
-void readRecordAt(Context& ctx, int readChannel, std::int16_t recordNo) {
-    const RecordFileProcs file = recordFileProcs(readChannel);
-    ctx.store.IoOperationCode = file.ioCode;
-    openFile(ctx, readChannel);
-    ctx.store.RecordNo = recordNo;
-    file.read(ctx, ctx.store.RecordNo);
-}
-
-void writeRecordAt(Context& ctx, int writeChannel, std::int16_t recordNo) {
-    const RecordFileProcs file = recordFileProcs(writeChannel);
-    ctx.store.IoOperationCode = file.ioCode;
-    openFile(ctx, writeChannel);
-    ctx.store.RecordNo = recordNo;
-    file.write(ctx, ctx.store.RecordNo);
 }

@@ -3,10 +3,12 @@
 // or one property line. Every procedure goes through the error handler, so
 // a failure is reported and retried, skipped or abandoned there.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/DataFiles.h"
 #include "store/OpenFiles.h"
+#include "store/Records.h"
 
 struct Context;
 
@@ -33,39 +35,80 @@ void openFile(Context& ctx, int channel);
 // `keepOthers` leaves the other channels open.
 void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOthers);
 
-// Read record `recordNo` into the shared buffer of its type. Reading past
-// the end gives a zero-filled buffer and sets the channel's end-of-file.
-// False when the clerk's answer skipped a failed read (see errHandler).
-bool readBooking(Context& ctx, std::int16_t recordNo);
-bool readEvent(Context& ctx, std::int16_t recordNo);
-bool readSchedule(Context& ctx, std::int16_t recordNo);
-bool readRoom(Context& ctx, std::int16_t recordNo);
+// The channels and file code of each record type's file.
+template <typename Record>
+struct RecordChannels;
+template <>
+struct RecordChannels<BookingRecord> {
+    static constexpr int in = kBookingIn;
+    static constexpr int out = kBookingOut;
+    static constexpr std::int16_t ioCode = kIoBooking;
+};
+template <>
+struct RecordChannels<EventRecord> {
+    static constexpr int in = kEventIn;
+    static constexpr int out = kEventOut;
+    static constexpr std::int16_t ioCode = kIoEvent;
+};
+template <>
+struct RecordChannels<RoomScheduleRecord> {
+    static constexpr int in = kScheduleIn;
+    static constexpr int out = kScheduleOut;
+    static constexpr std::int16_t ioCode = kIoSchedule;
+};
+template <>
+struct RecordChannels<RoomDescriptionRecord> {
+    static constexpr int in = kRoomIn;
+    static constexpr int out = kRoomOut;
+    static constexpr std::int16_t ioCode = kIoRoom;
+};
+
+// Calls `visit` with an empty record of the type that channel 1-8 carries.
+template <typename Visit>
+decltype(auto) withRecordTypeOf(int channel, Visit&& visit) {
+    switch ((channel + 1) / 2) {
+    case 1: return visit(BookingRecord{});
+    case 2: return visit(EventRecord{});
+    case 3: return visit(RoomScheduleRecord{});
+    default: return visit(RoomDescriptionRecord{});
+    }
+}
+
+// Record `recordNo` of its file, read on the open read channel. Reading
+// past the end gives a zero-filled record and sets the channel's
+// end-of-file. None when the clerk's answer skipped a failed read (see
+// errHandler).
+template <typename Record>
+std::optional<Record> tryReadRecord(Context& ctx, std::int16_t recordNo);
+// The same, a skipped read giving a zero-filled record.
+template <typename Record>
+Record readRecord(Context& ctx, std::int16_t recordNo) {
+    return tryReadRecord<Record>(ctx, recordNo).value_or(Record{});
+}
+inline BookingRecord readBooking(Context& ctx, std::int16_t recordNo) {
+    return readRecord<BookingRecord>(ctx, recordNo);
+}
+inline EventRecord readEvent(Context& ctx, std::int16_t recordNo) { return readRecord<EventRecord>(ctx, recordNo); }
+inline RoomScheduleRecord readSchedule(Context& ctx, std::int16_t recordNo) {
+    return readRecord<RoomScheduleRecord>(ctx, recordNo);
+}
+inline RoomDescriptionRecord readRoom(Context& ctx, std::int16_t recordNo) {
+    return readRecord<RoomDescriptionRecord>(ctx, recordNo);
+}
 // Next quoted line of channel 9 (the 20 characters between the quotes).
 void readProperty(Context& ctx, std::string& name);
 
-void writeBooking(Context& ctx, std::int16_t recordNo);
-void writeEvent(Context& ctx, std::int16_t recordNo);
-void writeSchedule(Context& ctx, std::int16_t recordNo);
-void writeRoom(Context& ctx, std::int16_t recordNo);
+// Writes `record` as record `recordNo` of its file, on the open write channel.
+template <typename Record>
+void writeRecord(Context& ctx, std::int16_t recordNo, const Record& record);
 void writeProperty(Context& ctx, const std::string& name);
-
-// What is particular to each record file: its code, its read and write
-// procedures, whether the record in its buffer is free, and emptying the
-// buffer as a read past the end does. Channels 1-8.
-struct RecordFileProcs {
-    std::int16_t ioCode;
-    bool (*read)(Context&, std::int16_t);
-    void (*write)(Context&, std::int16_t);
-    bool (*isFree)(const Context&);
-    void (*clearBuffer)(Context&);
-};
-RecordFileProcs recordFileProcs(int channel);
 
 // The usual calling sequences of one record: IoOperationCode := the file's
 // code, open the channel, RecordNo := the record, then read or write it.
-// Channels 1-8 only.
-void readRecordAt(Context& ctx, int readChannel, std::int16_t recordNo);
-void writeRecordAt(Context& ctx, int writeChannel, std::int16_t recordNo);
+template <typename Record>
+Record readRecordAt(Context& ctx, std::int16_t recordNo);
+template <typename Record>
+void writeRecordAt(Context& ctx, std::int16_t recordNo, const Record& record);
 
 // The IoOperationCode of a data file, its safety copy or its copy on a
 // drive, by DOS name ("EVENT.DAT" 2, "EVENT.TMP" 7, "A:\EVENT.DAT" 12);

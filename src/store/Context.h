@@ -1,9 +1,9 @@
 #pragma once
 // What the code below the screens works with: the platform services, the
-// boxes and the status line it speaks to the clerk through, the record
-// buffers, the error state and the state every subsystem shares. The time,
+// boxes and the status line it speaks to the clerk through, the error
+// state and the state every subsystem shares. The time,
 // rooms, booking and views logic take this and, as parameters, their own
-// state (TimeState, RoomsState, BookingState, ViewsState) and the few
+// state (RoomsState, BookingState, ViewsState) and the few
 // values they use: none of them sees another layer's state or the screens.
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "platform/FileSystem.h"
 #include "store/Channels.h"
@@ -96,11 +97,13 @@ void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& k
     }
 }
 
-// The record in the buffer, as record `recordNo` of the file.
-bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
+// `record` as record `recordNo` of the file.
+template <typename Record>
+bool put(RecordIndex& index, int recordNo, const Record& record) {
+    constexpr int channel = RecordChannels<Record>::in;
     const std::size_t count = index.keys.size();
     if (recordNo < 1 || static_cast<std::size_t>(recordNo) > count + 1) return false;
-    const RecordKey key = lookupKey(ctx, channel);
+    const RecordKey key = lookupKey(record);
     if (static_cast<std::size_t>(recordNo) == count + 1) {
         index.keys.push_back(key);
         addKey(index, channel, recordNo, key);
@@ -110,19 +113,20 @@ bool put(RecordIndex& index, Context& ctx, int channel, int recordNo) {
         removeKey(index, channel, recordNo, was);
         addKey(index, channel, recordNo, key);
     }
-    if (recordFileProcs(channel).isFree(ctx))
+    if (record.isFree())
         index.free.insert(recordNo);
     else
         index.free.erase(recordNo);
     return true;
 }
 
-void rebuild(Context& ctx, int channel, RecordIndex& index) {
+template <typename Record>
+void rebuild(Context& ctx, RecordIndex& index) {
+    constexpr int channel = RecordChannels<Record>::in;
     drop(index);
-    const RecordFileProcs procs = recordFileProcs(channel);
-    scanRecords(ctx, channel, [&](int recordNo) {
-        index.keys.push_back(lookupKey(ctx, channel));
-        if (procs.isFree(ctx)) index.free.insert(index.free.end(), recordNo);
+    scanRecords<Record>(ctx, [&](int recordNo, const Record& record) {
+        index.keys.push_back(lookupKey(record));
+        if (record.isFree()) index.free.insert(index.free.end(), recordNo);
         return true;
     });
     if (counted(channel)) {
@@ -146,22 +150,22 @@ void rebuild(Context& ctx, int channel, RecordIndex& index) {
     index.inUnit = ctx.sys.files.inUnit();
 }
 
-}  // namespace
-
-bool indexed(int readChannel) {
-    return readChannel == kBookingIn || readChannel == kEventIn || readChannel == kScheduleIn;
+// The bytes of a record's field.
+template <std::size_t N>
+std::string_view bytes(const FixedText<N>& field) {
+    return {field.data(), field.size()};
 }
 
-RecordKey lookupKey(const Context& ctx, int readChannel) {
-    auto bytes = [](const auto& field) { return std::string_view(field.data(), field.size()); };
-    switch (readChannel) {
-    case kBookingIn: return joined({bytes(ctx.store.booking.LastName), bytes(ctx.store.booking.Initials)});
-    case kEventIn: {
-        const EventRecord& e = ctx.store.event;
-        return joined({bytes(e.RoomNo), bytes(e.EventDate), bytes(e.StartTime)});
-    }
-    default: return joined({bytes(ctx.store.schedule.RoomNo), bytes(ctx.store.schedule.SchedDate)});
-    }
+}  // namespace
+
+RecordKey lookupKey(const BookingRecord& booking) { return joined({bytes(booking.LastName), bytes(booking.Initials)}); }
+
+RecordKey lookupKey(const EventRecord& event) {
+    return joined({bytes(event.RoomNo), bytes(event.EventDate), bytes(event.StartTime)});
+}
+
+RecordKey lookupKey(const RoomScheduleRecord& schedule) {
+    return joined({bytes(schedule.RoomNo), bytes(schedule.SchedDate)});
 }
 
 RecordKey eventKey(std::string_view roomNo, std::string_view date, std::string_view startTime) {
@@ -172,51 +176,66 @@ RecordKey scheduleKey(std::string_view roomNo, std::string_view date) {
     return joined({padTo(roomNo, 10), padTo(date, 8)});
 }
 
-const RecordIndex& recordIndex(Context& ctx, int readChannel) {
-    RecordIndex& index = indexOf(ctx, readChannel);
-    const std::optional<platform::FileStamp> now = stampNow(ctx, readChannel);
-    if (!index.stamp || !now || !(*index.stamp == *now)) rebuild(ctx, readChannel, index);
+template <typename Record>
+const RecordIndex& recordIndex(Context& ctx) {
+    constexpr int channel = RecordChannels<Record>::in;
+    RecordIndex& index = indexOf(ctx, channel);
+    const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
+    if (!index.stamp || !now || !(*index.stamp == *now)) rebuild<Record>(ctx, index);
     return index;
 }
 
-void forgetIndex(Context& ctx, int readChannel) { drop(indexOf(ctx, readChannel)); }
-
-ScanStop findKeyed(Context& ctx, int readChannel, const RecordKey& key) {
-    const RecordIndex& index = recordIndex(ctx, readChannel);
-    const auto found = index.byKey.find(key);
-    if (found != index.byKey.end()) {
-        const int recordNo = found->second.first;
-        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(recordNo));
-        if (!endOfFile(ctx, readChannel) && lookupKey(ctx, readChannel) == key) return {recordNo, false};
-    } else if (!blank(key) && index.stamp) {
-        // As a scan that found nothing leaves it: the read past the end.
-        const int after = static_cast<int>(index.keys.size()) + 1;
-        if (after > kMaxRecordNo) {
-            recordFileProcs(readChannel).clearBuffer(ctx);
-            return {after, true};
-        }
-        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(after));
-        if (endOfFile(ctx, readChannel)) return {after, true};
-    }
-    // Not what the index said (or a blank key, which it does not hold): the scan.
-    forgetIndex(ctx, readChannel);
-    return scanRecords(ctx, readChannel, [&](int) { return lookupKey(ctx, readChannel) != key; });
+template <typename Record>
+void forgetIndex(Context& ctx) {
+    drop(indexOf(ctx, RecordChannels<Record>::in));
 }
 
-void noteRecordWritten(Context& ctx, int writeChannel, int recordNo) {
-    const int channel = writeChannel - 1;
-    if (!indexed(channel)) return;
+template <typename Record>
+ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key) {
+    constexpr int channel = RecordChannels<Record>::in;
+    const RecordIndex& index = recordIndex<Record>(ctx);
+    const auto found = index.byKey.find(key);
+    ScanStop<Record> stop;
+    if (found != index.byKey.end()) {
+        stop.recordNo = found->second.first;
+        stop.record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(stop.recordNo));
+        if (!endOfFile(ctx, channel) && lookupKey(stop.record) == key) return stop;
+    } else if (!blank(key) && index.stamp) {
+        // As a scan that found nothing leaves it: the read past the end.
+        stop.recordNo = static_cast<int>(index.keys.size()) + 1;
+        stop.pastEnd = true;
+        if (stop.recordNo > kMaxRecordNo) return stop;
+        stop.record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(stop.recordNo));
+        if (endOfFile(ctx, channel)) return stop;
+    }
+    // Not what the index said (or a blank key, which it does not hold): the scan.
+    forgetIndex<Record>(ctx);
+    return scanRecords<Record>(ctx, [&](int, const Record& record) { return lookupKey(record) != key; });
+}
+
+template <typename Record>
+void noteRecordWritten(Context& ctx, int recordNo, const Record& record) {
+    constexpr int channel = RecordChannels<Record>::in;
     RecordIndex& index = indexOf(ctx, channel);
     if (!index.stamp) return;
     // A write of its own (outside a unit) is on the disk already; a file
     // another run changed since it was read is read anew.
     const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
-    if (!ctx.sys.files.inUnit() || !now || !(*index.stamp == *now) || !put(index, ctx, channel, recordNo)) {
+    if (!ctx.sys.files.inUnit() || !now || !(*index.stamp == *now) || !put(index, recordNo, record)) {
         drop(index);
         return;
     }
     index.inUnit = true;
 }
+
+// The lookups above for every indexed record type: taking their addresses
+// makes them here, once.
+template <typename... Records>
+struct IndexProcedures {
+    static constexpr auto all = std::tuple{
+        std::tuple{&recordIndex<Records>, &forgetIndex<Records>, &findKeyed<Records>, &noteRecordWritten<Records>}...};
+};
+template struct IndexProcedures<BookingRecord, EventRecord, RoomScheduleRecord>;
 
 void indexesCommitted(Context& ctx) {
     if (!ctx.store.indexes) return;

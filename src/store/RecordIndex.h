@@ -7,7 +7,7 @@
 // writes. What it answers is read and checked again before it is used.
 //
 // Kept for BOOKING.DAT (key: last name and initials), EVENT.DAT (room,
-// date and start time) and ROOMSCHD.DAT (room and date); channels 1, 3, 5.
+// date and start time) and ROOMSCHD.DAT (room and date).
 #include <array>
 #include <cstring>
 #include <functional>
@@ -16,10 +16,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/FileStamp.h"
+#include "store/Records.h"
 #include "store/Scan.h"
 
 struct Context;
@@ -57,28 +59,37 @@ struct RecordIndex {
     bool inUnit = false;
 };
 
-// Whether a read channel's file keeps an index.
-bool indexed(int readChannel);
+// Whether a record type's file keeps an index.
+template <typename Record>
+constexpr bool indexed() {
+    return !std::is_same_v<Record, RoomDescriptionRecord>;
+}
 
-// The lookup key of the record in the file's buffer.
-RecordKey lookupKey(const Context& ctx, int readChannel);
+// The lookup key of a record.
+RecordKey lookupKey(const BookingRecord& booking);
+RecordKey lookupKey(const EventRecord& event);
+RecordKey lookupKey(const RoomScheduleRecord& schedule);
 RecordKey eventKey(std::string_view roomNo, std::string_view date, std::string_view startTime);
 RecordKey scheduleKey(std::string_view roomNo, std::string_view date);
 
 // The index of an indexed file, read anew first when the file changed
 // since. Under a lock.
-const RecordIndex& recordIndex(Context& ctx, int readChannel);
+template <typename Record>
+const RecordIndex& recordIndex(Context& ctx);
 // Drops the index of a file whose answer did not hold: read anew next time.
-void forgetIndex(Context& ctx, int readChannel);
+template <typename Record>
+void forgetIndex(Context& ctx);
 
-// The first record (file order) whose key is `key`, read into the buffer;
-// pastEnd when there is none, the buffer then as a read past the end
-// leaves it (as the scan that finds nothing).
-ScanStop findKeyed(Context& ctx, int readChannel, const RecordKey& key);
+// The first record (file order) whose key is `key`; pastEnd when there is
+// none, the record then as a read past the end leaves it (as the scan that
+// finds nothing).
+template <typename Record>
+ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key);
 
-// Told by the write procedures: the record in the buffer was written at
-// `recordNo` through `writeChannel` on the data file itself.
-void noteRecordWritten(Context& ctx, int writeChannel, int recordNo);
+// Told by the write procedures: `record` was written at `recordNo` on the
+// data file itself.
+template <typename Record>
+void noteRecordWritten(Context& ctx, int recordNo, const Record& record);
 // Told by the outermost transaction: its writes reached the disk, or were
 // dropped.
 void indexesCommitted(Context& ctx);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "platform/ErrorCodes.h"
 #include "store/Channels.h"
@@ -14,56 +16,55 @@
 
 namespace {
 
-bool recordChannel(int readChannel) {
-    return readChannel >= kBookingIn && readChannel <= kRoomIn && readChannel % 2 == 1 &&
-           dataFileOfChannel(readChannel).records();
-}
-
-ScanStop scan(Context& ctx, int readChannel, int first, bool visitPastEnd, const RecordVisit& visit) {
-    if (!recordChannel(readChannel)) return {std::max(first, 1), true};
-    const RecordFileProcs file = recordFileProcs(readChannel);
-    ctx.store.IoOperationCode = file.ioCode;
-    openFile(ctx, readChannel);
+template <typename Record>
+ScanStop<Record> scan(Context& ctx, int first, bool visitPastEnd, const RecordVisit<Record>& visit) {
+    constexpr int channel = RecordChannels<Record>::in;
+    constexpr std::int16_t ioCode = RecordChannels<Record>::ioCode;
+    ctx.store.IoOperationCode = ioCode;
+    openFile(ctx, channel);
+    ScanStop<Record> stop;
     for (int r = std::max(first, 1);; ++r) {
+        stop.recordNo = r;
         bool pastEnd = true;
         if (r > kMaxRecordNo) {
-            file.clearBuffer(ctx);
+            stop.record = Record{};
         } else {
-            ctx.store.IoOperationCode = file.ioCode;
+            ctx.store.IoOperationCode = ioCode;
             ctx.store.RecordNo = static_cast<std::int16_t>(r);
-            file.read(ctx, ctx.store.RecordNo);
-            pastEnd = endOfFile(ctx, readChannel);
+            if (std::optional<Record> read = tryReadRecord<Record>(ctx, ctx.store.RecordNo)) stop.record = *read;
+            pastEnd = endOfFile(ctx, channel);
         }
-        if (pastEnd && !visitPastEnd) return {r, true};
-        if (!visit(r)) return {r, pastEnd};
-        if (pastEnd) return {r, true};
+        stop.pastEnd = true;
+        if (pastEnd && !visitPastEnd) return stop;
+        stop.pastEnd = pastEnd;
+        if (!visit(r, stop.record) || pastEnd) return stop;
     }
 }
 
 }  // namespace
 
-ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit) {
-    return scan(ctx, readChannel, 1, false, visit);
-}
-
-ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit) {
-    return scan(ctx, readChannel, first, true, visit);
+template <typename Record>
+ScanStop<Record> scanRecords(Context& ctx, const RecordVisit<Record>& visit) {
+    return scan(ctx, 1, false, visit);
 }
 
 template <typename Record>
-std::vector<Record> readAllRecords(Context& ctx, int readChannel) {
+ScanStop<Record> scanFrom(Context& ctx, int first, const RecordVisit<Record>& visit) {
+    return scan(ctx, first, true, visit);
+}
+
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx) {
+    constexpr int channel = RecordChannels<Record>::in;
     std::vector<Record> records;
-    if (!recordChannel(readChannel)) return records;
-    const RecordFileProcs file = recordFileProcs(readChannel);
-    ctx.store.IoOperationCode = file.ioCode;
-    openFile(ctx, readChannel);
+    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
+    openFile(ctx, channel);
     ctx.store.IoDirection = Direction::Read;
     errHandler(ctx, [&] {
         records.clear();
-        platform::RecordFile* opened =
-            ctx.store.channels->slots.at(static_cast<std::size_t>(readChannel)).records.get();
+        platform::RecordFile* opened = ctx.store.channels->slots.at(static_cast<std::size_t>(channel)).records.get();
         if (!opened)
-            platform::fail(platform::kBadFileMode, "channel " + std::to_string(readChannel) + " not random access");
+            platform::fail(platform::kBadFileMode, "channel " + std::to_string(channel) + " not random access");
         std::string bytes;
         for (int r = 1; r <= kMaxRecordNo && opened->read(static_cast<std::int16_t>(r), bytes); ++r)
             records.push_back(Record::decode(bytes));
@@ -72,36 +73,36 @@ std::vector<Record> readAllRecords(Context& ctx, int readChannel) {
     const int pastEnd = static_cast<int>(records.size()) + 1;
     if (pastEnd <= kMaxRecordNo) {
         ctx.store.RecordNo = static_cast<std::int16_t>(pastEnd);
-        file.read(ctx, ctx.store.RecordNo);
-    } else {
-        file.clearBuffer(ctx);
+        tryReadRecord<Record>(ctx, ctx.store.RecordNo);
     }
     return records;
 }
 
-template std::vector<BookingRecord> readAllRecords<BookingRecord>(Context&, int);
-template std::vector<EventRecord> readAllRecords<EventRecord>(Context&, int);
-template std::vector<RoomScheduleRecord> readAllRecords<RoomScheduleRecord>(Context&, int);
-template std::vector<RoomDescriptionRecord> readAllRecords<RoomDescriptionRecord>(Context&, int);
-
-int firstFreeRecord(Context& ctx, int readChannel) {
-    if (!recordChannel(readChannel)) return 0;
-    const RecordFileProcs file = recordFileProcs(readChannel);
-    if (indexed(readChannel)) {
+template <typename Record>
+NumberedRecord<Record> firstFreeRecord(Context& ctx) {
+    if constexpr (indexed<Record>()) {
         // The index's answer, read and checked again.
-        const RecordIndex& index = recordIndex(ctx, readChannel);
+        const RecordIndex& index = recordIndex<Record>(ctx);
         const int after = static_cast<int>(index.keys.size()) + 1;
         const int candidate = index.free.empty() ? after : *index.free.begin();
-        if (candidate > kMaxRecordNo) {
-            file.clearBuffer(ctx);
-            return candidate;
-        }
-        readRecordAt(ctx, readChannel, static_cast<std::int16_t>(candidate));
-        if (endOfFile(ctx, readChannel) ? candidate == after : file.isFree(ctx)) return candidate;
-        forgetIndex(ctx, readChannel);
+        if (candidate > kMaxRecordNo) return {candidate, Record{}};
+        const Record record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(candidate));
+        if (endOfFile(ctx, RecordChannels<Record>::in) ? candidate == after : record.isFree())
+            return {candidate, record};
+        forgetIndex<Record>(ctx);
     }
-    return scanRecords(ctx, readChannel, [&](int) { return !file.isFree(ctx); }).recordNo;
+    const ScanStop<Record> stop = scanRecords<Record>(ctx, [](int, const Record& record) { return !record.isFree(); });
+    return {stop.recordNo, stop.record};
 }
+
+// The scans and reads above for every record type: taking their addresses
+// makes them here, once.
+template <typename... Records>
+struct ScanProcedures {
+    static constexpr auto all = std::tuple{
+        std::tuple{&scanRecords<Records>, &scanFrom<Records>, &readAllRecords<Records>, &firstFreeRecord<Records>}...};
+};
+template struct ScanProcedures<BookingRecord, EventRecord, RoomScheduleRecord, RoomDescriptionRecord>;
 
 std::vector<std::string> readPropertyNames(Context& ctx) {
     std::vector<std::string> names;

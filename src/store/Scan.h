@@ -1,51 +1,61 @@
 #pragma once
 // The linear scan that every lookup and allocation makes of a record file:
 // records from number 1 (or a given start) upward, one read each through
-// the file's shared buffer and the error handler, with IoOperationCode set
-// to the file's code and RecordNo to the record before every read.
+// the error handler, with IoOperationCode set to the file's code and
+// RecordNo to the record before every read.
 #include <functional>
 #include <string>
 #include <vector>
 
 struct Context;
 
-// Where a scan stopped.
-struct ScanStop {
-    // The record the visit stopped at; else the one after the last record,
-    // which is kMaxRecordNo + 1 when no 16-bit record number is left.
+// A record and where it stands in its file.
+template <typename Record>
+struct NumberedRecord {
     int recordNo = 0;
+    Record record{};
+};
+
+// Where a scan stopped: the record the visit stopped at, else the one
+// after the last record, which is kMaxRecordNo + 1 when no 16-bit record
+// number is left; `record` is the last one read (zero-filled past the end).
+template <typename Record>
+struct ScanStop : NumberedRecord<Record> {
     // No record was left: a read went past the end of the file, or the
     // record numbers ran out.
     bool pastEnd = false;
 };
 
-// Gets the number of the record in the buffer; the scan goes on while it
-// returns true. It must leave the files alone: the scan reads on through
-// the channel it opened.
-using RecordVisit = std::function<bool(int recordNo)>;
+// Gets each record and its number; the scan goes on while it returns true.
+// It must leave the files alone: the scan reads on through the channel it
+// opened. A read whose failure was skipped visits the record read before.
+template <typename Record>
+using RecordVisit = std::function<bool(int recordNo, const Record& record)>;
 
-// Opens the read channel of a record file (1, 3, 5 or 7) and visits its
-// records from record 1 to the last.
-ScanStop scanRecords(Context& ctx, int readChannel, const RecordVisit& visit);
+// Opens the read channel of the record's file and visits its records from
+// record 1 to the last.
+template <typename Record>
+ScanStop<Record> scanRecords(Context& ctx, const RecordVisit<Record>& visit);
 
 // The same from record `first`, and the read that goes past the end is
-// visited too (its buffer zero-filled) before the scan stops. A number
-// beyond kMaxRecordNo reads as past the end.
-ScanStop scanFrom(Context& ctx, int readChannel, int first, const RecordVisit& visit);
-
-// Every record of the file of a read channel (1, 3, 5 or 7), from record 1
-// to the last, read in one go through the channel, which is left as a
-// scan leaves it: at the end, the buffer zero-filled. For a view that wants
-// them all: a failure is handled once for the whole read, and a retry
-// reads the file again from its start.
+// visited too (zero-filled) before the scan stops. A number beyond
+// kMaxRecordNo reads as past the end.
 template <typename Record>
-std::vector<Record> readAllRecords(Context& ctx, int readChannel);
+ScanStop<Record> scanFrom(Context& ctx, int first, const RecordVisit<Record>& visit);
+
+// Every record of the file, from record 1 to the last, read in one go
+// through its read channel, which is left as a scan leaves it: at the end.
+// For a view that wants them all: a failure is handled once for the whole
+// read, and a retry reads the file again from its start.
+template <typename Record>
+std::vector<Record> readAllRecords(Context& ctx);
 
 // The allocation rule of the record files: the first free record counting
-// from 1, else the one after the last. The buffer then holds that record
-// (zero-filled past the end). Above kMaxRecordNo when the file has no free
-// record and no number left to append.
-int firstFreeRecord(Context& ctx, int readChannel);
+// from 1, else the one after the last (zero-filled), with what it holds.
+// Above kMaxRecordNo when the file has no free record and no number left
+// to append.
+template <typename Record>
+NumberedRecord<Record> firstFreeRecord(Context& ctx);
 
 // Every name of PROPARAY.DAT in file order (IoOperationCode 5 before each
 // read); the file is left open.

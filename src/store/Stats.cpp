@@ -16,7 +16,6 @@ namespace {
 // count in 15 reads instead of one read per record. A failure that the
 // user skips ends the search with what is known by then.
 std::int32_t recordCount(Context& ctx, const DataFile& file) {
-    const RecordFileProcs procs = recordFileProcs(file.readChannel);
     ctx.store.IoOperationCode = file.ioCode;
     openFile(ctx, file.readChannel);
     std::int32_t inFile = 0;
@@ -25,7 +24,10 @@ std::int32_t recordCount(Context& ctx, const DataFile& file) {
         const std::int32_t probe = inFile + (pastEnd - inFile) / 2;
         ctx.store.IoOperationCode = file.ioCode;
         ctx.store.RecordNo = static_cast<std::int16_t>(probe);
-        if (!procs.read(ctx, ctx.store.RecordNo)) break;
+        const bool read = withRecordTypeOf(file.readChannel, [&](auto record) {
+            return tryReadRecord<decltype(record)>(ctx, ctx.store.RecordNo).has_value();
+        });
+        if (!read) break;
         if (endOfFile(ctx, file.readChannel))
             pastEnd = probe;
         else

@@ -1,14 +1,11 @@
 #pragma once
-// Run state of the data store: the one buffer per record type, the record
-// number and operation code of the next file operation, what the error
-// handler keeps.
+// Run state of the data store: the record number and operation code of
+// the next file operation, what the error handler keeps.
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "store/Records.h"
 
 struct OpenChannels;   // the open files, kept by store/Channels.cpp
 struct RecordIndexes;  // what lookups keep between actions, store/RecordIndex.cpp
@@ -24,11 +21,6 @@ struct KeptBox {
 };
 
 struct StoreState {
-    BookingRecord booking;
-    EventRecord event;
-    RoomScheduleRecord schedule;
-    RoomDescriptionRecord room;
-
     std::int16_t RecordNo = 0;
     std::int16_t IoOperationCode = 0;
     // The code of the file the open transaction wrote first; 0 before.

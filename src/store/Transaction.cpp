@@ -11,15 +11,10 @@
 #include "store/Errors.h"
 #include "store/RecordIndex.h"
 
-// What later actions read of the run state: the buffers, the working
-// record numbers and keys, the flags and what the layer above that began
-// the transaction keeps.
+// What later actions read of the shared state, and what the layer above
+// that began the transaction keeps of its own.
 // MessageText keeps what the failure left.
 struct Transaction::RunState {
-    BookingRecord bookingBuffer;
-    EventRecord eventBuffer;
-    RoomScheduleRecord scheduleBuffer;
-    RoomDescriptionRecord roomBuffer;
     SharedState shared;
     std::function<void()> restoreAbove;
 };
@@ -41,8 +36,7 @@ Transaction::Transaction(Context& ctx, std::function<void()> restoreAbove)
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     ctx.store.FirstWritten = 0;
-    saved_ = std::make_unique<RunState>(RunState{ctx.store.booking, ctx.store.event, ctx.store.schedule, ctx.store.room,
-                                                 ctx.shared, std::move(restoreAbove)});
+    saved_ = std::make_unique<RunState>(RunState{ctx.shared, std::move(restoreAbove)});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }
@@ -57,10 +51,6 @@ Transaction::~Transaction() {
     const SharedState failed = shared;
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
-    app_.store.booking = saved_->bookingBuffer;
-    app_.store.event = saved_->eventBuffer;
-    app_.store.schedule = saved_->scheduleBuffer;
-    app_.store.room = saved_->roomBuffer;
     if (saved_->restoreAbove) saved_->restoreAbove();
 }
 

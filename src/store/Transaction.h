@@ -25,6 +25,8 @@ public:
     // handler with the file the action wrote first; the files are then as
     // before.
     void commit();
+    // The context the transaction writes in.
+    Context& context() const { return app_; }
 
 private:
     struct RunState;

@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "store/Context.h"
 #include "store/Numbers.h"
-#include "time/TimeState.h"
 
 namespace {
 
@@ -83,12 +81,11 @@ TimeRefusal durSlots(const std::string& start, const std::string& duration, int&
     return "Time is out of bounds";
 }
 
-TimeRefusal endSlots(TimeState& time, const std::string& start, const std::string& end, int& first, int& last) {
+TimeRefusal endSlots(const std::string& start, const std::string& end, int& first, int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
     const bool eHalf = halfPast(end);
-    time.ReqEndHour = static_cast<std::int16_t>(eh);
     // The end must be strictly later than the start.
     if (eh < sh || (eh == sh && eHalf <= sHalf)) return "Time conflict";
     first = slotOf(start);
@@ -98,47 +95,36 @@ TimeRefusal endSlots(TimeState& time, const std::string& start, const std::strin
 
 }  // namespace
 
-TimeRefusal scrTimesBk(TimeState& time, const std::string& startText, const std::string& endText,
-                       const std::string& durationText) {
-    time.ReqStartTime = startText;
-    time.ReqEndTime = endText;
-    time.ReqEndHour = 0;
-
+CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText) {
     if (TimeRefusal refusal = chkTimes(startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
-        return refusal;
+        return {refusal, {}};
 
+    CheckedTimes checked;
+    TimeRequest& request = checked.request;
+    request.startTime = startText;
     int first = 0;
     int last = 0;
-    if (leadingNumber(durationText) > 0) {
-        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return refusal;
-    } else if (TimeRefusal refusal = endSlots(time, startText, endText, first, last)) {
-        return refusal;
+    const bool byDuration = leadingNumber(durationText) > 0;
+    if (byDuration) {
+        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return {refusal, {}};
+    } else if (TimeRefusal refusal = endSlots(startText, endText, first, last)) {
+        return {refusal, {}};
+    } else {
+        request.endTime = endText;
     }
 
     // Only texts from the pick lists reach this point in the program, but
     // keep the table's bounds whatever the texts were.
-    auto& slots = time.ReqSlot;
-    for (int k = 1; k <= kSlots; ++k) slots[k] = SlotRequest::Free;
     for (int k = first; k <= last; ++k) {
-        if (k >= 1 && k <= kSlots) slots[k] = SlotRequest::Booked;
+        if (k >= 1 && k <= kSlots) request.slots[k] = SlotRequest::Booked;
     }
-    if (last + 1 >= 1 && last + 1 <= kSlots) slots[last + 1] = SlotRequest::End;
-    return std::nullopt;
-}
-
-void setEvTimes(TimeState& time, EventRecord& event) {
-    event.StartTime = time.ReqStartTime;
-    if (time.ReqEndHour != 0) {
-        event.EndTime = time.ReqEndTime;
-        time.ReqEndHour = 0;
-        return;
+    const int end = last + 1;
+    if (end >= 1 && end <= kSlots) {
+        request.slots[end] = SlotRequest::End;
+        // A duration ends where its End slot begins.
+        if (byDuration && end < kSlots) request.endTime = slotTime(end);
     }
-    for (int i = 1; i <= 47; ++i) {
-        if (time.ReqSlot[i] == SlotRequest::End) {
-            event.EndTime = slotTime(i);
-            return;
-        }
-    }
+    return checked;
 }
 
 std::string fixEndTm(const std::string& time) {

@@ -8,10 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "time/TimeRequest.h"
 #include "time/TimeTable.h"
-
-struct Context;
-struct TimeState;
 
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
 int hour24(std::string_view time);
@@ -31,12 +29,12 @@ std::vector<std::string> loadDurn();
 // nullopt when they pass.
 using TimeRefusal = std::optional<std::string>;
 
-// The time check of SAVE: sets ReqSlot, ReqStartTime, ReqEndTime and
-// ReqEndHour from the three list texts.
-TimeRefusal scrTimesBk(TimeState& time, const std::string& startText, const std::string& endText,
-                       const std::string& durationText);
-
-// StartTime and EndTime of `event`, from the request of the last time check.
-void setEvTimes(TimeState& time, EventRecord& event);
+// What the time check of SAVE makes of the three list texts: the request,
+// or the warning it refused them with.
+struct CheckedTimes {
+    TimeRefusal refusal;
+    TimeRequest request;  // when there is no refusal
+};
+CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText);
 // A time whose first character is a blank gets a leading "0" instead.
 std::string fixEndTm(const std::string& time);

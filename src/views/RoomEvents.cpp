@@ -45,10 +45,10 @@ std::string lineKey(const std::string& line) {
 // The catalogue record of `roomNo`; nullopt when it is not in the
 // catalogue.
 std::optional<RoomDescriptionRecord> findKeyRoom(Context& ctx, const FixedText<10>& roomNo) {
-    const bool found = lookUpRoom(ctx, roomNo.str()).found != 0;
+    const RoomLookup lookup = lookUpRoom(ctx, roomNo.str());
     closeAll(ctx);
-    if (!found) return std::nullopt;
-    return ctx.store.room;
+    if (lookup.found == 0) return std::nullopt;
+    return lookup.room;
 }
 
 // The schedule of `roomNo` on `date`. `recordNo` is where the search
@@ -60,11 +60,10 @@ struct ScheduleLookup {
 };
 
 ScheduleLookup findKeySchedule(Context& ctx, const FixedText<10>& roomNo, const FixedText<8>& date) {
-    const ScanStop stop = scanRecords(ctx, kScheduleIn, [&](int) {
-        const RoomScheduleRecord& sched = ctx.store.schedule;
+    const auto stop = scanRecords<RoomScheduleRecord>(ctx, [&](int, const RoomScheduleRecord& sched) {
         return !(sched.RoomNo == roomNo && sched.SchedDate == date);
     });
-    return {!stop.pastEnd, static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo)), ctx.store.schedule};
+    return {!stop.pastEnd, static_cast<std::int16_t>(std::min(stop.recordNo, kMaxRecordNo)), stop.record};
 }
 
 }  // namespace
@@ -104,10 +103,10 @@ std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule) {
         }
         ctx.store.IoOperationCode = kIoBooking;
         ctx.store.RecordNo = wholeValue(holder);
-        readBooking(ctx, ctx.store.RecordNo);
+        const BookingRecord booking = readBooking(ctx, ctx.store.RecordNo);
         int e = k + 1;
         while (e <= kSlots && cell[e] == holder) ++e;
-        const std::string text = eventLine(ctx.store.booking, k, e);
+        const std::string text = eventLine(booking, k, e);
         for (int j = k; j < e && j <= kGridLines; ++j) line[j] = text;
         k = e;
     }

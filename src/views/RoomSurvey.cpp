@@ -34,8 +34,7 @@ void findSurveyRooms(Context& ctx, ViewsState& v) {
         double number;  // the sort key, read once
     };
     std::vector<Found> found;
-    scanRecords(ctx, kScheduleIn, [&](int r) {
-        const RoomScheduleRecord& sched = ctx.store.schedule;
+    scanRecords<RoomScheduleRecord>(ctx, [&](int r, const RoomScheduleRecord& sched) {
         if (sched.SchedDate == v.SurveyDate && !sched.SlotFlags.isBlank())
             found.push_back({{signedText(r), sched.RoomNo.str()}, numericValue(sched.RoomNo.str())});
         return true;
@@ -65,11 +64,11 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
             ctx.store.IoOperationCode = kIoSchedule;
             openFile(ctx, kScheduleIn);
             ctx.store.RecordNo = r;
-            readSchedule(ctx, ctx.store.RecordNo);
+            const RoomScheduleRecord schedule = readSchedule(ctx, ctx.store.RecordNo);
             text += kCrLf + "            Room Number:  " +
                     inReport(padTo(v.SurveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10)) + "    for " +
                     v.SurveyDateText + kCrLf;
-            grid = roomGrid(ctx, ctx.store.schedule);
+            grid = roomGrid(ctx, schedule);
             text += *grid + kCrLf;
         } else {
             v.SurveyEnd = true;

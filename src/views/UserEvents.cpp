@@ -44,7 +44,7 @@ struct UserBooking {
 // The person's bookings, ordered by DateMade (equal dates in file order).
 std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     std::vector<UserBooking> found;
-    const std::vector<BookingRecord> all = readAllRecords<BookingRecord>(ctx, kBookingIn);
+    const std::vector<BookingRecord> all = readAllRecords<BookingRecord>(ctx);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const BookingRecord& b = all[i];
         if (b.LastName == name && b.Initials == inits)
@@ -100,7 +100,7 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         if (bookings.empty()) return;
         // EVENT.DAT in one read: a person may hold thousands of bookings,
         // and a read of each event on its own costs more than reading all.
-        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx, kEventIn);
+        const std::vector<EventRecord> events = readAllRecords<EventRecord>(ctx);
         for (const UserBooking& entry : bookings) {
             ++made.bookings;
             appendBookingLine(made.text, entry.record);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backup/Fixture.h"
+#include "screens/BookingScreen.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
 
@@ -44,7 +45,6 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(app.openingScreen.openText.text(), "Purging.  Please wait...");
-    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PurgeTest, AFullEventFileIsPurgedToItsLastRecord) {
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 }
 
-TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
+TEST_F(PurgeTest, AnAbandonedPurgeLeavesDeleteEventWorkingFromTheScreen) {
     const std::string bookings = booking({"SMITH", "JB", 1, 1});
     t.writeFile("BOOKING.DAT", bookings);
     t.writeFile("EVENT.DAT", event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}));
@@ -145,9 +145,15 @@ TEST_F(PurgeTest, AnAbandonedPurgeTurnsSilentDeleteOff) {
     purge();
     t.faults.clear();
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(app.shell.ExitCount, 1);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
+    // DELETE EVENT then asks, and takes its key from the booking screen's
+    // fields, here blank.
+    t.dialogs.expect("You are deleting an event", "CONFIRM DELETE", true)
+        .expect("Enter Room#, Date, Name, Initials, and Start Time.", "WARNING", true);
+    t.act([&] { cmdDelEv_Click(app); });
+    EXPECT_TRUE(t.dialogs.done());
+    EXPECT_EQ(t.fileBytes("EVENT.DAT"), event({1, 0, 1, "101", "19950613", "09:00a", "10:00a", 1}));
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
 }
 

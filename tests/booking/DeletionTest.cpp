@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BookingFixture.h"
+#include "store/Locked.h"
 
 namespace {
 
@@ -213,17 +214,17 @@ TEST_F(Deletion, AMorningEventToNoonKeepsTheBookingsAfternoonSpan) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT").substr(0, 354), schedule("101", "19950620", span(23, 26, 1)));
 }
 
-TEST_F(Deletion, SilentDeleteAsksNothingAndLeavesTheMessageLine) {
+TEST_F(Deletion, ThePurgesDeletionAsksNothingAndLeavesTheMessageLine) {
     bookOk(Request{});
     f.txtComment.setText("untouched");
-    app.booking.SilentDelete = true;
-    app.shared.KeyRoomNo = "101";
-    app.shared.KeyDate = "19950620";
-    app.shared.KeyName = "SMITH";
-    app.shared.KeyInits = "JB";
-    app.shared.KeyStartTime = "09:00a";
+    EventKey key;
+    key.roomNo = "101";
+    key.date = "19950620";
+    key.startTime = "09:00a";
+    key.lastName = "SMITH";
+    key.initials = "JB";
     f.txtRmNoBk.setText("");  // the screen plays no part
-    t.act([&] { delEvent(app, app.booking, {}, true); });
+    t.act([&] { underLock(app, DataLock::Mode::Exclusive, [&] { delEventAt(app, app.booking, 1, key); }); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(f.txtComment.text(), "untouched");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());
@@ -242,16 +243,14 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(allFiles(), before);
 
-    // The purge's owner lookup finds no owner, reads no booking and says nothing.
-    app.store.booking.LastName = "UNCHANGED";
+    // The purge's owner lookup finds no owner and says nothing.
     const std::size_t shown = t.dialogs.shown().size();
     for (const std::int16_t eventNo : {1, 2}) {
         std::int16_t owner = -1;
-        t.act([&] { owner = soundOwner(app, eventNo); });
+        t.act([&] { owner = soundOwner(app, eventNo).recordNo; });
         EXPECT_EQ(owner, 0);
     }
     EXPECT_EQ(t.dialogs.shown().size(), shown);
-    EXPECT_EQ(app.store.booking.LastName.str(), "UNCHANGED      ");
 
     // A first event whose booking link is 0 is broken as well.
     t.writeFile("EVENT.DAT", event(0, 0, 1, "101", "19950620", "09:00a", "10:00a", 1));
@@ -260,7 +259,7 @@ TEST_F(Deletion, ABrokenChainStopsWithTheFatalMessageAndWritesNothing) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), before.at("BOOKING.DAT"));
 }
 
-TEST_F(Deletion, TheOwnerOfASoundChainIsReadIntoTheBuffer) {
+TEST_F(Deletion, TheOwnerOfASoundChainIsReturnedWithItsRecord) {
     bookOk(Request{});
     bookOk(on("19950621"));
     bookOk(Request{.name = "JONES", .start = "01:00p", .end = "02:00p"});
@@ -268,10 +267,10 @@ TEST_F(Deletion, TheOwnerOfASoundChainIsReadIntoTheBuffer) {
                                                    {2, 1, "SMITH          "},
                                                    {3, 2, "JONES          "}}) {
         SCOPED_TRACE(eventNo);
-        std::int16_t owner = -1;
+        NumberedRecord<BookingRecord> owner;
         t.act([&] { owner = soundOwner(app, eventNo); });
-        EXPECT_EQ(owner, bookingNo);
-        EXPECT_EQ(app.store.booking.LastName.str(), name);
+        EXPECT_EQ(owner.recordNo, bookingNo);
+        EXPECT_EQ(owner.record.LastName.str(), name);
     }
 }
 

@@ -197,7 +197,6 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtComment.text(), "The booking is not made.");
     EXPECT_FALSE(b.TooManyEvents);
-    EXPECT_FALSE(app.booking.SilentDelete);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + bk::freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules + bk::freeSchedule());

@@ -223,7 +223,6 @@ TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
     t.act([&] { mnuExit_Click(app); });
     EXPECT_FALSE(t.desktop.quitRequested);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
-    EXPECT_FALSE(app.booking.SilentDelete);
 
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });

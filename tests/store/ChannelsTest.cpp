@@ -80,39 +80,39 @@ TEST_F(Channels, AFailedCommitNamesItsFile) {
 }
 
 TEST_F(Channels, WriteThenReadPastTheEnd) {
-    app.store.booking.LastName = "SMITH";
-    app.store.booking.EventCount = 1;
+    BookingRecord written;
+    written.LastName = "SMITH";
+    written.EventCount = 1;
     openFile(app, kBookingOut);
-    writeBooking(app, 1);
-    app.store.booking.LastName = "JONES";
-    writeBooking(app, 2);
+    writeRecord(app, 1, written);
+    written.LastName = "JONES";
+    writeRecord(app, 2, written);
     EXPECT_EQ(app.store.IoDirection, Direction::Write);
     closeAll(app);
     ASSERT_EQ(t.fileBytes("BOOKING.DAT").size(), 126u);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(63, 5), "JONES");
 
     openFile(app, kBookingIn);
-    readBooking(app, 1);
+    const BookingRecord first = readBooking(app, 1);
     EXPECT_EQ(app.store.IoDirection, Direction::Read);
     EXPECT_FALSE(endOfFile(app, kBookingIn));
-    EXPECT_EQ(app.store.booking.LastName.str(), "SMITH" + sp(10));
+    EXPECT_EQ(first.LastName.str(), "SMITH" + sp(10));
 
-    readBooking(app, 3);
+    const BookingRecord pastEnd = readBooking(app, 3);
     EXPECT_TRUE(endOfFile(app, kBookingIn));
-    EXPECT_EQ(app.store.booking.encode(), zeros(63));
-    EXPECT_EQ(app.store.booking.EventCount, 0);
+    EXPECT_EQ(pastEnd.encode(), zeros(63));
+    EXPECT_EQ(pastEnd.EventCount, 0);
 }
 
 TEST_F(Channels, ReadingRecordNPlusOneOfEventsGivesZeros) {
     t.writeFile("EVENT.DAT", le(3, 0) + le(9, 0) + std::string(39, 'x'));
     openFile(app, kEventIn);
-    readEvent(app, 1);
-    EXPECT_EQ(app.store.event.NextRec, 9);
-    readEvent(app, 2);
+    EXPECT_EQ(readEvent(app, 1).NextRec, 9);
+    const EventRecord pastEnd = readEvent(app, 2);
     EXPECT_TRUE(endOfFile(app, kEventIn));
-    EXPECT_EQ(app.store.event.PrevRec, 0);
-    EXPECT_EQ(app.store.event.NextRec, 0);
-    EXPECT_EQ(app.store.event.RoomNo.str(), zeros(10));
+    EXPECT_EQ(pastEnd.PrevRec, 0);
+    EXPECT_EQ(pastEnd.NextRec, 0);
+    EXPECT_EQ(pastEnd.RoomNo.str(), zeros(10));
 }
 
 // A file cut in the middle of a record: the partial tail reads as past the
@@ -122,17 +122,17 @@ TEST_F(Channels, DamagedLengthTailReadsAsPastTheEnd) {
     openFile(app, kBookingIn);
     int reads = 0;
     app.store.RecordNo = 0;
+    BookingRecord read;
     do {
         ++app.store.RecordNo;
-        readBooking(app, app.store.RecordNo);
+        read = readBooking(app, app.store.RecordNo);
         ASSERT_LT(++reads, 5);
     } while (!endOfFile(app, kBookingIn));
     EXPECT_EQ(app.store.RecordNo, 2);
-    EXPECT_EQ(app.store.booking.encode(), zeros(63));
+    EXPECT_EQ(read.encode(), zeros(63));
 
-    app.store.booking = BookingRecord::decode(booking("JONES", 1));
     openFile(app, kBookingOut);
-    writeBooking(app, 2);
+    writeRecord(app, 2, BookingRecord::decode(booking("JONES", 1)));
     closeAll(app);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", 1) + booking("JONES", 1));
 }
@@ -140,8 +140,7 @@ TEST_F(Channels, DamagedLengthTailReadsAsPastTheEnd) {
 TEST_F(Channels, ExistingFileOfAnyCaseIsUsed) {
     t.writeFile("roomdscr.dat", "101" + sp(127));
     openFile(app, kRoomIn);
-    readRoom(app, 1);
-    EXPECT_EQ(app.store.room.RoomNo.str(), "101" + sp(7));
+    EXPECT_EQ(readRoom(app, 1).RoomNo.str(), "101" + sp(7));
     closeAll(app);
     EXPECT_FALSE(t.exists("ROOMDSCR.DAT"));
 }
@@ -169,10 +168,10 @@ TEST_F(Channels, AWritePastTheRecordAfterTheLastIsRefusedAndLeavesNoGap) {
     t.writeFile("EVENT.DAT", zeros(43) + "half");  // one record and a damaged tail
     openFile(app, kEventOut);
     t.dialogs.expect("Bad record number.  Halt the application and call technical support.", "WARNING", true);
-    EXPECT_THROW(writeEvent(app, 3), platform::AbandonAction);
+    EXPECT_THROW(writeRecord(app, 3, EventRecord{}), platform::AbandonAction);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), zeros(43) + "half");
     openFile(app, kEventOut);
-    writeEvent(app, 2);  // the one after the last overwrites the tail
+    writeRecord(app, 2, EventRecord{});  // the one after the last overwrites the tail
     closeAll(app);
     EXPECT_EQ(t.fileBytes("EVENT.DAT").size(), 86u);
 }
@@ -259,24 +258,25 @@ TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {
     auto freed = sp(59) + le(0, 0) + le(0, 0);
     app.store.IoOperationCode = kIoBooking;
 
-    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 1);  // empty file
+    EXPECT_EQ(firstFreeRecord<BookingRecord>(app).recordNo, 1);  // empty file
     t.writeFile("BOOKING.DAT", used("A") + used("B") + used("C") + used("D") + used("E"));
-    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 6);
+    EXPECT_EQ(firstFreeRecord<BookingRecord>(app).recordNo, 6);
     t.writeFile("BOOKING.DAT", used("A") + freed + used("C") + freed + used("E"));
-    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 2);
+    EXPECT_EQ(firstFreeRecord<BookingRecord>(app).recordNo, 2);
     t.writeFile("BOOKING.DAT", used("A") + used("F") + used("C") + freed + used("E"));
-    EXPECT_EQ(firstFreeRecord(app, kBookingIn), 4);
+    EXPECT_EQ(firstFreeRecord<BookingRecord>(app).recordNo, 4);
 
     // An event with only PrevRec 0 is still in a chain.
     t.writeFile("EVENT.DAT", le(0, 0) + le(2, 0) + zeros(39) + zeros(43));
-    EXPECT_EQ(firstFreeRecord(app, kEventIn), 2);
+    EXPECT_EQ(firstFreeRecord<EventRecord>(app).recordNo, 2);
     // A schedule record with a blank date is free even with a room number.
     t.writeFile("ROOMSCHD.DAT", "101" + sp(7) + "19950614" + sp(336) + "102" + sp(7) + sp(344));
-    EXPECT_EQ(firstFreeRecord(app, kScheduleIn), 2);
-    EXPECT_EQ(app.store.schedule.RoomNo.str(), "102" + sp(7));
+    const NumberedRecord<RoomScheduleRecord> freeSchedule = firstFreeRecord<RoomScheduleRecord>(app);
+    EXPECT_EQ(freeSchedule.recordNo, 2);
+    EXPECT_EQ(freeSchedule.record.RoomNo.str(), "102" + sp(7));
     // Zero bytes past the end are not a blank room number.
     t.writeFile("ROOMDSCR.DAT", "101" + sp(127));
-    EXPECT_EQ(firstFreeRecord(app, kRoomIn), 2);
+    EXPECT_EQ(firstFreeRecord<RoomDescriptionRecord>(app).recordNo, 2);
 }
 
 }  // namespace

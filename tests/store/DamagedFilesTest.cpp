@@ -85,7 +85,6 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
         run([&] { roomEdt(app); });
         run([&] { listRooms(app); });
         run([&] { purgeEvnts(app); });
-        EXPECT_FALSE(app.booking.SilentDelete);
     }
 }
 

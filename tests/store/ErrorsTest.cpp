@@ -171,9 +171,9 @@ TEST_F(Errors, RetrySucceedsOnTheSecondTry) {
     openFile(app, kBookingIn);
     t.faults.failFileTimes("BOOKING.DAT", 71, 1);
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
-    readBooking(app, 1);
+    const BookingRecord read = readBooking(app, 1);
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(app.store.booking.LastName.str().substr(0, 5), "SMITH");
+    EXPECT_EQ(read.LastName.str().substr(0, 5), "SMITH");
     EXPECT_FALSE(endOfFile(app, kBookingIn));
 }
 
@@ -204,7 +204,7 @@ TEST_F(Errors, AbandonReturnsToTheOpeningScreen) {
     bool after = false;
     t.act([&] {
         openFile(app, kBookingOut);
-        writeBooking(app, 1);
+        writeRecord(app, 1, BookingRecord{});
         after = true;
     });
     EXPECT_FALSE(after);

@@ -408,7 +408,6 @@ TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
     t.pick(cellOf(t, 5));
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950505");
-    EXPECT_EQ(t.app.shared.KeyDate.str(), "19950505");
     EXPECT_FALSE(t.desktop.isFront(t.app.bookingScreen));
     expectPicked(t, cellOf(t, 5));
 }

@@ -5,21 +5,18 @@
 
 namespace {
 
-TEST(Dates, FormatDateSplitsTheSystemDateAndStampsTheBookingBuffer) {
+TEST(Dates, FormatDateSplitsTheSystemDate) {
     TestApp t("06-14-1995");
     std::string year, month, day;
     formatDate(t.app, year, month, day);
     EXPECT_EQ(year, "1995");
     EXPECT_EQ(month, "06");
     EXPECT_EQ(day, "14");
-    EXPECT_EQ(t.app.store.booking.DateMade.str(), "19950614");
 }
 
-TEST(Dates, TodayYmdLeavesTheRunStateAlone) {
+TEST(Dates, TodayYmdReordersTheSystemDate) {
     TestApp t("01-05-2001");
-    t.app.store.booking.DateMade = "19990101";
     EXPECT_EQ(todayYmd(t.app), "20010105");
-    EXPECT_EQ(t.app.store.booking.DateMade.str(), "19990101");
 }
 
 TEST(Dates, MonthNamesBothWays) {

@@ -62,17 +62,16 @@ struct TimeCase {
     int first = 0;        // requested slots first..last, End after last
     int last = 0;
     const char* endTime = "";  // EndTime of the new event
-    int endHour = 0;
 };
 
 const TimeCase kTimeCases[] = {
-    {"07:00a", "      ", "01:00", nullptr, 13, 14, "08:00a", 0},
-    {"12:00p", "      ", "01:30", nullptr, 23, 25, "01:30p", 0},
-    {"11:30a", "12:00p", "     ", nullptr, 22, 22, "12:00p", 12},
-    {"05:00p", "      ", "07:00", nullptr, 33, 46, "12:00p", 0},
-    {"09:00a", "09:30a", "     ", nullptr, 17, 17, "09:30a", 9},
-    {"12:30p", "01:00p", "     ", nullptr, 24, 24, "01:00p", 13},
-    {"07:00a", "11:30p", "     ", nullptr, 13, 45, "11:30p", 23},
+    {"07:00a", "      ", "01:00", nullptr, 13, 14, "08:00a"},
+    {"12:00p", "      ", "01:30", nullptr, 23, 25, "01:30p"},
+    {"11:30a", "12:00p", "     ", nullptr, 22, 22, "12:00p"},
+    {"05:00p", "      ", "07:00", nullptr, 33, 46, "12:00p"},
+    {"09:00a", "09:30a", "     ", nullptr, 17, 17, "09:30a"},
+    {"12:30p", "01:00p", "     ", nullptr, 24, 24, "01:00p"},
+    {"07:00a", "11:30p", "     ", nullptr, 13, 45, "11:30p"},
     {"05:00p", "      ", "07:30", "Time is out of bounds"},
     {"05:00p", "      ", "14:30", "Time is out of bounds"},
     {"09:00a", "09:00a", "     ", "Time conflict"},
@@ -90,44 +89,32 @@ class TimeCheck : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     const TimeCase& c = GetParam();
-    TestApp t;
-    t.app.time.ReqEndHour = 99;
+    // The check is handed no context: the screen shows its warning.
+    const CheckedTimes checked = scrTimesBk(c.start, c.end, c.duration);
 
-    const TimeRefusal refusal = scrTimesBk(t.app.time, c.start, c.end, c.duration);
-
-    // The screen shows the warning: the check itself shows no box.
-    EXPECT_TRUE(t.dialogs.shown().empty());
-    EXPECT_EQ(refusal, c.warning ? TimeRefusal(c.warning) : std::nullopt);
-    EXPECT_EQ(t.app.time.ReqStartTime, c.start);
-    EXPECT_EQ(t.app.time.ReqEndTime, c.end);
+    EXPECT_EQ(checked.refusal, c.warning ? TimeRefusal(c.warning) : std::nullopt);
     // The refusal is the only word of it: SAVE goes on exactly when there is none.
     if (c.warning) {
-        EXPECT_TRUE(refusal.has_value());
+        EXPECT_TRUE(checked.refusal.has_value());
         return;
     }
-    EXPECT_FALSE(refusal.has_value());
-    EXPECT_EQ(t.app.time.ReqEndHour, c.endHour);
+    EXPECT_FALSE(checked.refusal.has_value());
+    const TimeRequest& request = checked.request;
     for (int k = 1; k <= 48; ++k) {
         const SlotRequest expected = k >= c.first && k <= c.last ? SlotRequest::Booked
                                      : k == c.last + 1           ? SlotRequest::End
                                                                  : SlotRequest::Free;
-        EXPECT_EQ(t.app.time.ReqSlot[k], expected) << "slot " << k;
+        EXPECT_EQ(request.slots[k], expected) << "slot " << k;
     }
-
-    setEvTimes(t.app.time, t.app.store.event);
-    EXPECT_EQ(t.app.store.event.StartTime.str(), c.start);
-    EXPECT_EQ(t.app.store.event.EndTime.str(), c.endTime);
-    EXPECT_EQ(t.app.time.ReqEndHour, 0);
+    EXPECT_EQ(request.startTime, c.start);
+    EXPECT_EQ(request.endTime, c.endTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeCheck, ::testing::ValuesIn(kTimeCases));
 
-TEST(TimeCheck, RejectionAfterAnAcceptedSaveKeepsItsSlotsAndSaysWhy) {
-    TestApp t;
-    EXPECT_EQ(scrTimesBk(t.app.time, "07:00a", "      ", "01:00"), std::nullopt);
-    EXPECT_EQ(scrTimesBk(t.app.time, "09:00a", "09:00a", "     "), "Time conflict");
-    EXPECT_EQ(t.app.time.ReqSlot[13], SlotRequest::Booked);
-    EXPECT_EQ(t.app.time.ReqSlot[15], SlotRequest::End);
+TEST(TimeCheck, RejectionAfterAnAcceptedSaveSaysWhy) {
+    EXPECT_EQ(scrTimesBk("07:00a", "      ", "01:00").refusal, std::nullopt);
+    EXPECT_EQ(scrTimesBk("09:00a", "09:00a", "     ").refusal, "Time conflict");
 }
 
 TEST(FixEndTm, LeadingBlankBecomesZero) {

@@ -1,0 +1,32 @@
+#pragma once
+// The writes of a plan spelled out, for comparing with literal bytes: each
+// record as "FILE.DAT n: bytes", then the property list's names.
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "store/Channels.h"
+#include "store/DataFiles.h"
+#include "store/WritePlan.h"
+
+inline std::vector<std::string> writesOf(const WritePlan& plan) {
+    std::vector<std::string> out;
+    for (const RecordWrite& write : plan.records) {
+        std::visit(
+            [&](const auto& record) {
+                using Record = std::decay_t<decltype(record)>;
+                out.push_back(std::string(dataFileOfChannel(RecordChannels<Record>::in).name) + " " +
+                              std::to_string(write.recordNo) + ": " + record.encode());
+            },
+            write.record);
+    }
+    if (plan.propertyList) {
+        for (const std::string& name : *plan.propertyList) out.push_back("PROPARAY.DAT: " + name);
+    }
+    return out;
+}
+
+inline std::string recordWrite(const std::string& file, int recordNo, const std::string& bytes) {
+    return file + " " + std::to_string(recordNo) + ": " + bytes;
+}
