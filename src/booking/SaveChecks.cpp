@@ -10,7 +10,6 @@
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
 #include "store/Context.h"
-#include "store/Errors.h"
 #include "store/RecordIndex.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
@@ -84,9 +83,8 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
 // never books again). A copy that fails is told for what it is, and the
 // save still ends as made.
 void copyReservation(Context& ctx) {
-    FailureNote note(ctx, kCopyNotMade);
     try {
-        copyToTmp(ctx);
+        copyToTmp(ctx, kCopyNotMade);
     } catch (const platform::AbandonAction& abandoned) {
         // Told already; the booking screen stays with the reservation made.
         // Giving up the wait for another clerk ends the action as anywhere.

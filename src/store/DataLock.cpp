@@ -1,5 +1,6 @@
 #include "store/DataLock.h"
 
+#include <functional>
 #include <thread>
 
 #include "platform/Dialogs.h"
@@ -7,14 +8,26 @@
 #include "store/Context.h"
 #include "store/Errors.h"
 
-bool tryDataLock(Context& ctx, platform::LockMode mode) {
+namespace {
+
+using Handler = bool (*)(Context&, const std::function<void()>&);
+
+bool tryLockWith(Context& ctx, platform::LockMode mode, Handler handler) {
     bool locked = false;
     ctx.store.IoOperationCode = 0;  // no data file: the failure names the lock file
-    errHandler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
+    handler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
     return locked;
 }
 
+}  // namespace
+
+bool tryDataLock(Context& ctx, platform::LockMode mode) { return tryLockWith(ctx, mode, errHandler); }
+
 namespace {
+
+// The lock of an action's part: a failure of the lock file is answered with
+// the part's, once its try has ended.
+bool tryPartLock(Context& ctx, platform::LockMode mode) { return tryLockWith(ctx, mode, partErrHandler); }
 
 constexpr const char* kWaiting = "The data files are in use by another clerk.  Please wait...";
 constexpr const char* kStillBusy =
@@ -23,14 +36,14 @@ constexpr const char* kStillBusy =
 // Takes the lock, waiting while another clerk holds one that conflicts.
 // Keys typed while waiting are dropped: the clerk saw nothing to press.
 void acquire(Context& ctx, platform::LockMode mode) {
-    if (tryDataLock(ctx, mode)) return;
+    if (tryPartLock(ctx, mode)) return;
     platform::StatusLine waiting(ctx.status);
     for (;;) {
         // Drawn again after the box, so that the box is gone while it waits.
         waiting.show(kWaiting);
         const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
         bool locked = false;
-        while (!(locked = tryDataLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
+        while (!(locked = tryPartLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(DataLock::kPoll);
         ctx.status.dropTypeAhead();
         if (locked) return;

@@ -1,6 +1,7 @@
 #include "store/Errors.h"
 
 #include <new>
+#include <utility>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
@@ -88,14 +89,19 @@ FailureReport messageFor(const Context& ctx, int code) {
 
 }  // namespace
 
-bool errHandler(Context& ctx, const std::function<void()>& statement) {
+namespace {
+
+// Runs one fallible statement once, under the lock or not, asking nothing
+// while `answerLater`: a skip returns false, anything else ends the locked
+// part with the Failure.
+bool handled(Context& ctx, const std::function<void()>& statement, bool answerLater) {
     for (;;) {
         int code = 0;
         std::string detail;
         try {
             statement();
             return true;
-        } catch (const Failure& failure) {
+        } catch (const platform::Failure& failure) {
             code = failure.code;
             detail = failure.detail;
             ctx.store.FailedFile = failure.dosName;
@@ -103,11 +109,9 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
             ctx.store.FailedFile.clear();
         }
-        if (ctx.sys.files.holdsLock()) {
-            // Nothing is asked under the lock: a skip goes on without the statement.
+        if (answerLater) {
             if (messageFor(ctx, code).reaction == Reaction::Skip) return false;
-            throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
-                                   detail};
+            throw failureNow(ctx, code, detail);
         }
         switch (showFailure(ctx, failureReport(ctx, code, detail))) {
         case Answer::Retry: continue;
@@ -117,11 +121,23 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
     }
 }
 
-bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
+}  // namespace
+
+bool errHandler(Context& ctx, const std::function<void()>& statement) {
+    return handled(ctx, statement, ctx.sys.files.holdsLock());
+}
+
+bool partErrHandler(Context& ctx, const std::function<void()>& statement) { return handled(ctx, statement, true); }
+
+::Failure failureNow(const Context& ctx, int code, std::string detail) {
+    return {code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile, std::move(detail), {}};
+}
+
+bool answerFailure(Context& ctx, const ::Failure& failure) {
     ctx.store.IoOperationCode = failure.ioCode;
     ctx.store.IoDirection = failure.direction;
     ctx.store.FailedFile = failure.file;
-    return showFailure(ctx, failureReport(ctx, failure.code, failure.detail)) == Answer::Retry;
+    return showFailure(ctx, failureReport(ctx, failure.code, failure.detail), failure.note) == Answer::Retry;
 }
 
 FailureReport failureReport(const Context& ctx, int code, const std::string& detail) {
@@ -130,17 +146,13 @@ FailureReport failureReport(const Context& ctx, int code, const std::string& det
     return report;
 }
 
-Answer showFailure(Context& ctx, const FailureReport& report) {
+Answer showFailure(Context& ctx, const FailureReport& report, const std::string& note) {
     if (report.reaction == Reaction::Skip) return Answer::Skip;
     ctx.shared.MessageText = report.text;
     if (report.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
-    warnBox(ctx, report.text + ctx.store.FailureAfterword);  // which closes all files
+    warnBox(ctx, report.text + note);  // which closes all files
     return Answer::Abandon;
 }
-
-FailureNote::FailureNote(Context& ctx, std::string note) : ctx_(ctx) { ctx.store.FailureAfterword = std::move(note); }
-
-FailureNote::~FailureNote() { ctx_.store.FailureAfterword.clear(); }
 
 std::string ioErrorText(const Context& ctx) {
     const int code = ctx.store.IoOperationCode;
@@ -171,9 +183,7 @@ void tell(Context& ctx, const std::string& text, const std::string& title) {
     ctx.dialogs.message(text, title, false);
 }
 
-void showKeptBoxes(Context& ctx) {
-    std::vector<KeptBox> boxes;
-    boxes.swap(ctx.store.KeptBoxes);
+void showBoxes(Context& ctx, const std::vector<KeptBox>& boxes) {
     for (const KeptBox& box : boxes) ctx.dialogs.message(box.text, box.title, false);
 }
 

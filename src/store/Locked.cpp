@@ -31,30 +31,37 @@ void lockFor(Context& ctx, DataLock::Mode mode, std::optional<DataLock>& lock) {
 
 }  // namespace
 
-void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
+LockedTry tryUnderLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
+    LockedTry tried;
+    try {
+        std::optional<DataLock> lock;
+        lockFor(ctx, mode, lock);
+        part();
+    } catch (const Failure& failure) {
+        tried.failure = failure;
+    } catch (...) {
+        closeAll(ctx);
+        ctx.store.KeptBoxes.clear();
+        throw;
+    }
+    // What was read under the lock may have been replaced since: the next
+    // part opens the files again.
+    closeAll(ctx);
+    tried.boxes.swap(ctx.store.KeptBoxes);
+    return tried;
+}
+
+void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part, const std::string& note) {
     if (ctx.sys.files.holdsLock()) {
         DataLock lock(ctx, mode);
         part();
         return;
     }
     for (;;) {
-        std::optional<FailureUnderLock> failed;
-        try {
-            std::optional<DataLock> lock;
-            lockFor(ctx, mode, lock);
-            part();
-        } catch (const FailureUnderLock& failure) {
-            failed = failure;
-        } catch (...) {
-            closeAll(ctx);
-            ctx.store.KeptBoxes.clear();
-            throw;
-        }
-        // What was read under the lock may have been replaced since: the
-        // next part opens the files again.
-        closeAll(ctx);
-        showKeptBoxes(ctx);
-        if (!failed) return;
-        if (!answerFailure(ctx, *failed)) throw platform::AbandonAction{};
+        LockedTry tried = tryUnderLock(ctx, mode, part);
+        showBoxes(ctx, tried.boxes);
+        if (!tried.failure) return;
+        tried.failure->note = note;
+        if (!answerFailure(ctx, *tried.failure)) throw platform::AbandonAction{};
     }
 }

@@ -35,8 +35,6 @@ struct StoreState {
     // clerk is asked whether to go on waiting.
     std::chrono::milliseconds LockPatience{3000};
     std::vector<KeptBox> KeptBoxes;
-    // Ends the WARNING box of a failure (see FailureNote).
-    std::string FailureAfterword;
 
     std::shared_ptr<OpenChannels> channels;
     std::shared_ptr<RecordIndexes> indexes;

@@ -1,0 +1,18 @@
+#pragma once
+// A failure met by the locked part of an action, as a value: the file
+// operation as it stood when it failed, so that it is worded the same once
+// the lock is given back and the clerk is asked.
+#include <cstdint>
+#include <string>
+
+#include "store/StoreState.h"
+
+struct Failure {
+    int code = 0;
+    std::int16_t ioCode = 0;
+    Direction direction = Direction::None;
+    std::string file;
+    std::string detail;  // the failure's own line under the message
+    // What the action has done all the same: it ends the WARNING box.
+    std::string note;
+};
