@@ -7,8 +7,11 @@
 #include "platform/ErrorCodes.h"
 #include "store/Context.h"
 #include "store/Errors.h"
+#include "store/Failure.h"
 
 namespace {
+
+constexpr const char* kWaiting = "The data files are in use by another clerk.  Please wait...";
 
 using Handler = bool (*)(Context&, const std::function<void()>&);
 
@@ -23,33 +26,38 @@ bool tryLockWith(Context& ctx, platform::LockMode mode, Handler handler) {
 
 bool tryDataLock(Context& ctx, platform::LockMode mode) { return tryLockWith(ctx, mode, errHandler); }
 
+bool askWaitAgain(Context& ctx) {
+    // The wait the question ends is still told under it.
+    platform::StatusLine waiting(ctx.status);
+    waiting.show(kWaiting);
+    return ctx.dialogs.retry(
+        "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.",
+        "DATA IN USE");
+}
+
 namespace {
 
 // The lock of an action's part: a failure of the lock file is answered with
 // the part's, once its try has ended.
 bool tryPartLock(Context& ctx, platform::LockMode mode) { return tryLockWith(ctx, mode, partErrHandler); }
 
-constexpr const char* kWaiting = "The data files are in use by another clerk.  Please wait...";
-constexpr const char* kStillBusy =
-    "The data files are still in use by another clerk.  Retry to wait for them again, or Cancel this action.";
-
-// Takes the lock, waiting while another clerk holds one that conflicts.
+// Takes the lock, waiting while another clerk holds one that conflicts; a
+// wait past LockPatience ends the part's try as busy, for underLock to ask
+// whether to wait again once the try is over.
 // Keys typed while waiting are dropped: the clerk saw nothing to press.
 void acquire(Context& ctx, platform::LockMode mode) {
     if (tryPartLock(ctx, mode)) return;
     platform::StatusLine waiting(ctx.status);
-    for (;;) {
-        // Drawn again after the box, so that the box is gone while it waits.
-        waiting.show(kWaiting);
-        const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
-        bool locked = false;
-        while (!(locked = tryPartLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(DataLock::kPoll);
-        ctx.status.dropTypeAhead();
-        if (locked) return;
-        if (!ctx.dialogs.retry(kStillBusy, "DATA IN USE"))
-            throw platform::AbandonAction{platform::AbandonAction::Then::StartingScreen};
-    }
+    waiting.show(kWaiting);
+    const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
+    bool locked = false;
+    while (!(locked = tryPartLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(DataLock::kPoll);
+    ctx.status.dropTypeAhead();
+    if (locked) return;
+    Failure busy;
+    busy.busy = true;
+    throw busy;
 }
 
 }  // namespace

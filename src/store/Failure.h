@@ -1,7 +1,8 @@
 #pragma once
 // A failure met by the locked part of an action, as a value: the file
 // operation as it stood when it failed, so that it is worded the same once
-// the lock is given back and the clerk is asked.
+// the lock is given back and the clerk is asked; or the wait for another
+// clerk's lock given up.
 #include <cstdint>
 #include <string>
 
@@ -15,4 +16,7 @@ struct Failure {
     std::string detail;  // the failure's own line under the message
     // What the action has done all the same: it ends the WARNING box.
     std::string note;
+    // Not a failure of a file: another clerk held the lock longer than this
+    // one waited.
+    bool busy = false;
 };

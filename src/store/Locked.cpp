@@ -61,6 +61,10 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
         LockedTry tried = tryUnderLock(ctx, mode, part);
         showBoxes(ctx, tried.boxes);
         if (!tried.failure) return;
+        if (tried.failure->busy) {
+            if (!askWaitAgain(ctx)) throw platform::AbandonAction{platform::AbandonAction::Then::StartingScreen};
+            continue;
+        }
         tried.failure->note = note;
         if (!answerFailure(ctx, *tried.failure)) throw platform::AbandonAction{};
     }
