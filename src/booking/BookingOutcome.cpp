@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "store/Errors.h"
+#include "store/Failure.h"
 #include "store/Locked.h"
 #include "store/OpenFiles.h"
 
@@ -25,9 +25,9 @@ void underLockOver(Context& ctx, DataLock::Mode mode, BookingOutcome& outcome, c
         outcome = BookingOutcome{};
         try {
             part();
-        } catch (...) {
-            // Under the lock a box is kept until the lock is given back.
-            for (const std::string& warning : outcome.warnings) tell(ctx, warning, "WARNING");
+        } catch (Failure& failure) {
+            // Told before the failure, once the lock is given back.
+            for (const std::string& warning : outcome.warnings) failure.toldBefore.push_back({warning, "WARNING"});
             throw;
         }
     });

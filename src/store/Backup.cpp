@@ -47,10 +47,10 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
     closeAll(ctx);
     if (!driveAccepted(ctx, drive, Direction::Write)) return false;
 
+    warnOfNoFlush(ctx, drive);
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        warnOfNoFlush(ctx, drive);
         Transaction backup(ctx);
         for (const DataFile* file : kCopyOrder) {
             copyDataFile(ctx, *file, dataFileEnd(*file), onDrive(drive, *file), [&] { progress(file->backupText); });

@@ -130,7 +130,13 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
 bool partErrHandler(Context& ctx, const std::function<void()>& statement) { return handled(ctx, statement, true); }
 
 ::Failure failureNow(const Context& ctx, int code, std::string detail) {
-    return {code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile, std::move(detail), {}};
+    ::Failure failure;
+    failure.code = code;
+    failure.ioCode = ctx.store.IoOperationCode;
+    failure.direction = ctx.store.IoDirection;
+    failure.file = ctx.store.FailedFile;
+    failure.detail = std::move(detail);
+    return failure;
 }
 
 bool answerFailure(Context& ctx, const ::Failure& failure) {
@@ -175,16 +181,6 @@ void warnBox(Context& ctx, const std::string& text) {
     closeAll(ctx);
 }
 
-void tell(Context& ctx, const std::string& text, const std::string& title) {
-    if (ctx.sys.files.holdsLock()) {
-        ctx.store.KeptBoxes.push_back({text, title});
-        return;
-    }
-    ctx.dialogs.message(text, title, false);
-}
-
-void showBoxes(Context& ctx, const std::vector<KeptBox>& boxes) {
-    for (const KeptBox& box : boxes) ctx.dialogs.message(box.text, box.title, false);
-}
+void tell(Context& ctx, const std::string& text, const std::string& title) { ctx.dialogs.message(text, title, false); }
 
 bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true); }

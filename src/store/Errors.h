@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "store/Failure.h"
 #include "store/StoreState.h"
@@ -48,11 +47,7 @@ Answer showFailure(Context& ctx, const FailureReport& report, const std::string&
 std::string ioErrorText(const Context& ctx);
 // OK box titled "WARNING"; closes all files when acknowledged.
 void warnBox(Context& ctx, const std::string& text);
-// A box with OK only. Shown at once without the data lock; under it, kept
-// until the locked part of the action has given the lock back (underLock
-// shows it then), since the answer changes nothing.
+// A box with OK only, shown with no lock held.
 void tell(Context& ctx, const std::string& text, const std::string& title);
-// Shows boxes kept while the lock was held, in the order they came.
-void showBoxes(Context& ctx, const std::vector<KeptBox>& boxes);
 // OK/Cancel box titled "ERROR" with MessageText; true on OK (retry).
 bool askRetry(Context& ctx);

@@ -5,8 +5,15 @@
 // clerk's lock given up.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/StoreState.h"
+
+// A box with OK only that waits for the data lock to be given back.
+struct KeptBox {
+    std::string text;
+    std::string title;
+};
 
 struct Failure {
     int code = 0;
@@ -16,6 +23,8 @@ struct Failure {
     std::string detail;  // the failure's own line under the message
     // What the action has done all the same: it ends the WARNING box.
     std::string note;
+    // The warnings the part told before it failed, shown first.
+    std::vector<KeptBox> toldBefore;
     // Not a failure of a file: another clerk held the lock longer than this
     // one waited.
     bool busy = false;

@@ -31,24 +31,22 @@ void lockFor(Context& ctx, DataLock::Mode mode, std::optional<DataLock>& lock) {
 
 }  // namespace
 
-LockedTry tryUnderLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
-    LockedTry tried;
+std::optional<Failure> tryUnderLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part) {
+    std::optional<Failure> failed;
     try {
         std::optional<DataLock> lock;
         lockFor(ctx, mode, lock);
         part();
     } catch (const Failure& failure) {
-        tried.failure = failure;
+        failed = failure;
     } catch (...) {
         closeAll(ctx);
-        ctx.store.KeptBoxes.clear();
         throw;
     }
     // What was read under the lock may have been replaced since: the next
     // part opens the files again.
     closeAll(ctx);
-    tried.boxes.swap(ctx.store.KeptBoxes);
-    return tried;
+    return failed;
 }
 
 void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part, const std::string& note) {
@@ -58,14 +56,14 @@ void underLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& p
         return;
     }
     for (;;) {
-        LockedTry tried = tryUnderLock(ctx, mode, part);
-        showBoxes(ctx, tried.boxes);
-        if (!tried.failure) return;
-        if (tried.failure->busy) {
+        std::optional<Failure> failed = tryUnderLock(ctx, mode, part);
+        if (!failed) return;
+        for (const KeptBox& box : failed->toldBefore) tell(ctx, box.text, box.title);
+        if (failed->busy) {
             if (!askWaitAgain(ctx)) throw platform::AbandonAction{platform::AbandonAction::Then::StartingScreen};
             continue;
         }
-        tried.failure->note = note;
-        if (!answerFailure(ctx, *tried.failure)) throw platform::AbandonAction{};
+        failed->note = note;
+        if (!answerFailure(ctx, *failed)) throw platform::AbandonAction{};
     }
 }

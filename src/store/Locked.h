@@ -10,24 +10,15 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "store/DataLock.h"
 #include "store/Failure.h"
-#include "store/StoreState.h"
 
 struct Context;
 
-// What one try of a locked part left to show once the lock is given back:
-// the boxes it kept, in the order they came, and the failure that ended it,
-// its lock's own included.
-struct LockedTry {
-    std::vector<KeptBox> boxes;
-    std::optional<Failure> failure;
-};
 // Runs the part once under the lock, then gives the lock back with every
-// file closed.
-LockedTry tryUnderLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part);
+// file closed; the failure that ended it, its lock's own included.
+std::optional<Failure> tryUnderLock(Context& ctx, DataLock::Mode mode, const std::function<void()>& part);
 
 // Tries the part until it ends without a failure or the clerk cancels
 // (abandon). A WARNING box of a failure ends with `note`: what the action
