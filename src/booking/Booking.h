@@ -43,11 +43,11 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
 // the lock of the save given back: a copy that fails is told as such, and
 // the reservation stands.
 void copyReservation(Context& ctx);
-// `schedule`: the room's schedule record for the date, when SchedFound.
+// The reservation planned from what it reads, then written, in one
+// transaction. `schedule`: the room's schedule record for the date, when
+// SchedFound.
 void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
-             RoomScheduleRecord schedule, BookingOutcome& out);
-// Frees the deleted event's slots in schedule record CurSchedRec.
-void updSchd(Context& ctx, BookingState& b);
+             const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out);
 // The booking screen's message once a deletion is in the files.
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 

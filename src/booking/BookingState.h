@@ -53,17 +53,7 @@ struct BookingState {
     // for the capacity warning.
     int HighestNewRec = 0;
 
-    // Event deletion.
-    bool EventFound = false;
-    std::int16_t DelPrevLink = 0;
-    std::int16_t DelNextLink = 0;
-    std::int16_t DelSeqNo = 0;
-    bool BookingCleared = false;
-    // getBkng met a broken chain and showed the fatal message.
-    bool ChainBroken = false;
-    // Start and end time of the event clrEvent freed: updSchd frees only
-    // that span, so another span of the same booking in the room keeps its
-    // slots.
+    // Start and end time of the event the last deletion freed.
     std::string DelStartTime;
     std::string DelEndTime;
     // Set when a delEvent ran to its end.

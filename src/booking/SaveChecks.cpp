@@ -59,7 +59,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
     b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
     if (b.SchedFound) {
-        splitSlots(b, stop.record);
+        splitSlots(stop.record, b.SlotFlag, b.SlotCell);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
             const SlotRequest req = times.slots[i];
@@ -72,7 +72,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
         }
     }
     if (!capacityAllows(ctx, b, e, out)) return;
-    makeRes(ctx, b, times, e, stop.record, out);
+    makeRes(ctx, b, times, e, {stop.recordNo, stop.record}, out);
     out.made = true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The 48 slots of a schedule record as the booking state works on them:
-// SlotFlag (kBookedFlag when booked) and SlotCell (the holding booking's record
-// number, 6 characters), both indexed 1-48.
+// The 48 slots of a schedule record as the booking logic works on them:
+// a flag (kBookedFlag when booked) and a cell (the holding booking's record
+// number, 6 characters) each, indexed 1-48.
+#include <string>
+
 #include "store/Records.h"
 
-struct BookingState;
-
-// SlotFlags and SlotData of `schedule` into SlotFlag and SlotCell.
-void splitSlots(BookingState& b, const RoomScheduleRecord& schedule);
-// SlotFlag and SlotCell back into `schedule`.
-void joinSlots(const BookingState& b, RoomScheduleRecord& schedule);
+// SlotFlags and SlotData of `schedule` into `flags` and `cells`.
+void splitSlots(const RoomScheduleRecord& schedule, PerSlot<char>& flags, PerSlot<std::string>& cells);
+// `flags` and `cells` back into `schedule`.
+void joinSlots(const PerSlot<char>& flags, const PerSlot<std::string>& cells, RoomScheduleRecord& schedule);
