@@ -80,7 +80,11 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
     if (tooMany) {
         // The take-back is confirmed with the lock given back, the save
         // undone, files and run state; the save then runs again with the answer.
-        if (!b.TakeBackAnswer) throw TakeBackToConfirm{};
+        if (!b.TakeBackAnswer) {
+            reservation.abandon();
+            out.confirmTakeBack = true;
+            return;
+        }
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
         out.add(delEvent(ctx, b, entry, *b.TakeBackAnswer));
         // Kept at the confirmation: the event is booked after all.

@@ -73,7 +73,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
     }
     if (!capacityAllows(ctx, b, e, out)) return;
     makeRes(ctx, b, times, e, {stop.recordNo, stop.record}, out);
-    out.made = true;
+    out.made = !out.confirmTakeBack;
 }
 
 }  // namespace
@@ -111,13 +111,9 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
     b.TakeBackAnswer = takeBack;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
-    try {
-        underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
-            out.message = "";
-            lockedSave(ctx, b, times, e, out);
-        });
-    } catch (const TakeBackToConfirm&) {
-        out.confirmTakeBack = true;
-    }
+    underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
+        out.message = "";
+        lockedSave(ctx, b, times, e, out);
+    });
     return out;
 }

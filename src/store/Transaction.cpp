@@ -42,11 +42,21 @@ Transaction::Transaction(Context& ctx, std::function<void()> restoreAbove)
 }
 
 Transaction::~Transaction() {
-    if (!outer_ || committed_) return;
+    if (!outer_ || ended_) return;
+    rollBack(std::uncaught_exceptions() > uncaught_);
+}
+
+void Transaction::abandon() {
+    if (!outer_ || ended_) return;
+    rollBack(true);
+    ended_ = true;
+}
+
+void Transaction::rollBack(bool runStateToo) {
     closeAll(app_);
     app_.sys.files.rollback();
     indexesRolledBack(app_);
-    if (std::uncaught_exceptions() <= uncaught_) return;
+    if (!runStateToo) return;
     SharedState& shared = app_.shared;
     const SharedState failed = shared;
     shared = saved_->shared;
@@ -55,7 +65,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    if (!outer_ || committed_) return;
+    if (!outer_ || ended_) return;
     closeAll(app_);
     errHandler(app_, [&] {
         try {
@@ -74,7 +84,7 @@ void Transaction::commit() {
             throw;
         }
     });
-    committed_ = true;
+    ended_ = true;
     indexesCommitted(app_);
 }
 

@@ -25,16 +25,20 @@ public:
     // handler with the file the action wrote first; the files are then as
     // before.
     void commit();
+    // Undoes the changes now, files and run state, as an abandoned action
+    // does; the outermost transaction only (a joined one is the outer's).
+    void abandon();
     // The context the transaction writes in.
     Context& context() const { return app_; }
 
 private:
     struct RunState;
+    void rollBack(bool runStateToo);
     Context& app_;
     // Taken before the unit begins, given back after it ends.
     DataLock lock_;
     bool outer_;
-    bool committed_ = false;
+    bool ended_ = false;  // committed or abandoned
     int uncaught_;
     std::unique_ptr<RunState> saved_;
 };
