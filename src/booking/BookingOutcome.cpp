@@ -1,9 +1,9 @@
 #include "booking/BookingOutcome.h"
 
-#include <exception>
 #include <utility>
 
-#include "store/Errors.h"
+#include "store/Failure.h"
+#include "store/Locked.h"
 #include "store/OpenFiles.h"
 
 void BookingOutcome::add(const BookingOutcome& later) {
@@ -20,13 +20,15 @@ void warn(Context& ctx, BookingOutcome& outcome, std::string text) {
     closeAll(ctx);
 }
 
-OutcomeOfTry::OutcomeOfTry(Context& ctx, BookingOutcome& outcome)
-    : ctx_(ctx), outcome_(outcome), uncaught_(std::uncaught_exceptions()) {
-    outcome = BookingOutcome{};
-}
-
-OutcomeOfTry::~OutcomeOfTry() {
-    if (std::uncaught_exceptions() <= uncaught_) return;
-    // Under the lock a box is kept until the lock is given back.
-    for (const std::string& warning : outcome_.warnings) tell(ctx_, warning, "WARNING");
+void underLockOver(Context& ctx, DataLock::Mode mode, BookingOutcome& outcome, const std::function<void()>& part) {
+    underLock(ctx, mode, [&] {
+        outcome = BookingOutcome{};
+        try {
+            part();
+        } catch (Failure& failure) {
+            // Told before the failure, once the lock is given back.
+            for (const std::string& warning : outcome.warnings) failure.toldBefore.push_back({warning, "WARNING"});
+            throw;
+        }
+    });
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What an action of the booking logic leaves for the booking screen to show:
 // the logic shows no box and touches no control.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "store/DataLock.h"
 
 struct Context;
 
@@ -26,22 +29,12 @@ struct BookingOutcome {
     void add(const BookingOutcome& later);
 };
 
-// One try of a locked part, over the outcome it fills: the outcome starts
-// empty (what a failed try told goes with it; the retry tells it again),
-// and should the try end by a failure, what it told so far is shown before
-// the failure is answered, in the order the clerk would have met it.
-class OutcomeOfTry {
-public:
-    OutcomeOfTry(Context& ctx, BookingOutcome& outcome);
-    ~OutcomeOfTry();
-    OutcomeOfTry(const OutcomeOfTry&) = delete;
-    OutcomeOfTry& operator=(const OutcomeOfTry&) = delete;
-
-private:
-    Context& ctx_;
-    const BookingOutcome& outcome_;
-    int uncaught_;
-};
+// Runs a part under the lock (store/Locked.h) in tries over the outcome it
+// fills: each try starts from an empty outcome (what a failed try told goes
+// with it; the retry tells it again), and when a try ends by a failure,
+// what it told so far is shown before the failure is answered, in the order
+// the clerk would have met it.
+void underLockOver(Context& ctx, DataLock::Mode mode, BookingOutcome& outcome, const std::function<void()>& part);
 
 // A warning for the screen to show; the files are closed now, as when the
 // box is acknowledged.

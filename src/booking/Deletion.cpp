@@ -8,7 +8,6 @@
 #include "booking/DeletionPlan.h"
 #include "store/Channels.h"
 #include "store/Context.h"
-#include "store/Locked.h"
 #include "store/RecordIndex.h"
 #include "store/Scan.h"
 #include "store/Text.h"
@@ -25,7 +24,6 @@ bool incomplete(const EventKey& key) {
 std::optional<FoundEvent> getEvnt(Context& ctx, const EventKey& key) {
     // Free records have blank keys, which a complete key never equals.
     const auto stop = findKeyed<EventRecord>(ctx, eventKey(key.roomNo.str(), key.date.str(), key.startTime.str()));
-    if (stop.recordNo > 1) ctx.shared.ErrorProcName = "getEvnt.bas";
     if (stop.pastEnd) return std::nullopt;
     return FoundEvent{static_cast<std::int16_t>(stop.recordNo), stop.record};
 }
@@ -33,7 +31,6 @@ std::optional<FoundEvent> getEvnt(Context& ctx, const EventKey& key) {
 // The deletion of the event found, planned from the files and written in `unit`.
 void deleteFound(Context& ctx, BookingState& b, const FoundEvent& found, const EventKey& key, Transaction& unit,
                  BookingOutcome& out) {
-    ctx.shared.ErrorProcName = "getBkng.bas";
     FileRecordSource files(ctx);
     const DeletionPlan plan = planDeletion(files, found, key);
     for (const std::string& warning : plan.outcome.warnings) warn(ctx, out, warning);
@@ -48,7 +45,6 @@ void deleteFound(Context& ctx, BookingState& b, const FoundEvent& found, const E
     // Every deletion changes the files, not only one that frees a booking.
     ctx.shared.BackupDue = true;
     b.EventDeleted = true;
-    ctx.shared.ErrorProcName = "delEvent.bas";
 }
 
 }  // namespace
@@ -69,9 +65,8 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
         return out;
     }
 
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        const OutcomeOfTry attempt(ctx, out);
-        Transaction deletion(ctx);
+    underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
+        Transaction deletion(ctx, keptCopy(b));
         const std::optional<FoundEvent> found = getEvnt(ctx, key);
         if (!found) {
             warn(ctx, out, "Event not found.");
@@ -87,7 +82,7 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
 BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key) {
     BookingOutcome out;
     b.EventDeleted = false;
-    Transaction deletion(ctx);
+    Transaction deletion(ctx, keptCopy(b));
     const FoundEvent found{recordNo, readRecordAt<EventRecord>(ctx, recordNo)};
     deleteFound(ctx, b, found, key, deletion, out);
     deletion.commit();

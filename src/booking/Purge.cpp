@@ -11,7 +11,6 @@
 #include "store/Channels.h"
 #include "store/Context.h"
 #include "store/DataSet.h"
-#include "store/Locked.h"
 #include "store/Transaction.h"
 #include "time/Dates.h"
 
@@ -24,7 +23,6 @@ constexpr int kPurgeBatch = 2000;
 
 std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const PurgeProgress& progress) {
     BookingOutcome told;
-    ctx.shared.ErrorProcName = "purgeEvnts.bas";
     // A directory without data is left as it is: no file is made there, the
     // lock's included, before the clerk agrees to make the data files.
     if (dataSetStateOf(ctx) == DataSetState::New) return {};
@@ -32,8 +30,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     const std::string today = year + month + day;
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        const OutcomeOfTry attempt(ctx, told);
+    underLockOver(ctx, DataLock::Mode::Exclusive, told, [&] {
         // The deletion uses RecordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in
@@ -52,7 +49,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
                 if (const NumberedRecord<BookingRecord> owner = soundOwner(ctx, scan); owner.recordNo != 0) {
                     const EventKey key{event.RoomNo, event.EventDate, event.StartTime, owner.record.LastName,
                                        owner.record.Initials};
-                    if (!batch) batch.emplace(ctx);
+                    if (!batch) batch.emplace(ctx, keptCopy(b));
                     told.add(delEventAt(ctx, b, scan, key));
                     progress();
                     status.update("Past events purged: " + std::to_string(++purged) + "  (event record " +

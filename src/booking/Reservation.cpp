@@ -69,7 +69,7 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
 
     // The records, their links and the take-back of an event over the
     // limit reach the files together.
-    Transaction reservation(ctx);
+    Transaction reservation(ctx, keptCopy(b));
     const ReservationPlan plan = planReservation(b, readForReservation(ctx, b, entry, schedule), times, entry);
     for (const std::string& warning : plan.warnings) warn(ctx, out, warning);
     apply(plan.writes, reservation);
@@ -80,7 +80,11 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
     if (tooMany) {
         // The take-back is confirmed with the lock given back, the save
         // undone, files and run state; the save then runs again with the answer.
-        if (!b.TakeBackAnswer) throw TakeBackToConfirm{};
+        if (!b.TakeBackAnswer) {
+            reservation.abandon();
+            out.confirmTakeBack = true;
+            return;
+        }
         ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
         out.add(delEvent(ctx, b, entry, *b.TakeBackAnswer));
         // Kept at the confirmation: the event is booked after all.
@@ -94,7 +98,6 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
     if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
     out.message = ctx.shared.MessageText;
     b.BookingInProgress = false;
-    ctx.shared.ErrorProcName = "makeRes.bas";
 }
 
 namespace {

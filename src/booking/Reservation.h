@@ -5,10 +5,6 @@
 struct BookingState;
 struct BookingEntry;
 
-// Ends the locked part of a save that went over the event limit: the save
-// is undone, and its outcome asks for the take-back to be confirmed.
-struct TakeBackToConfirm {};
-
 constexpr const char* kCapacityText = "The system is reaching capacity.  Contact Technical Support.";
 // After the message of a failed safety copy: the reservation stands.
 constexpr const char* kCopyNotMade = "  THE RESERVATION IS MADE.  Its safety copy on the hard drive is not.";

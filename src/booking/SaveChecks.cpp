@@ -10,8 +10,6 @@
 #include "booking/ScheduleSlots.h"
 #include "store/Channels.h"
 #include "store/Context.h"
-#include "store/Errors.h"
-#include "store/Locked.h"
 #include "store/RecordIndex.h"
 #include "store/SafetyCopy.h"
 #include "store/Scan.h"
@@ -75,7 +73,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
     }
     if (!capacityAllows(ctx, b, e, out)) return;
     makeRes(ctx, b, times, e, {stop.recordNo, stop.record}, out);
-    out.made = true;
+    out.made = !out.confirmTakeBack;
 }
 
 }  // namespace
@@ -85,18 +83,18 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
 // never books again). A copy that fails is told for what it is, and the
 // save still ends as made.
 void copyReservation(Context& ctx) {
-    FailureNote note(ctx, kCopyNotMade);
     try {
-        copyToTmp(ctx);
-    } catch (const platform::AbandonAction&) {
+        copyToTmp(ctx, kCopyNotMade);
+    } catch (const platform::AbandonAction& abandoned) {
         // Told already; the booking screen stays with the reservation made.
+        // Giving up the wait for another clerk ends the action as anywhere.
+        if (abandoned.then != platform::AbandonAction::Then::OpeningScreen) throw;
     }
 }
 
 BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& e,
                            std::optional<bool> takeBack) {
     BookingOutcome out;
-    ctx.shared.ErrorProcName = "saveBooking.bas";
     // Room numbers compare upper case over 10 blank-padded characters.
     if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
         warn(ctx, out, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
@@ -113,14 +111,9 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
     b.TakeBackAnswer = takeBack;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
-    try {
-        underLock(ctx, DataLock::Mode::Exclusive, [&] {
-            const OutcomeOfTry attempt(ctx, out);
-            out.message = "";
-            lockedSave(ctx, b, times, e, out);
-        });
-    } catch (const TakeBackToConfirm&) {
-        out.confirmTakeBack = true;
-    }
+    underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
+        out.message = "";
+        lockedSave(ctx, b, times, e, out);
+    });
     return out;
 }

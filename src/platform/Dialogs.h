@@ -61,12 +61,13 @@ private:
     StatusDisplay& display_;
 };
 
-// Thrown to end the user's action (the error handler's abandon); only the
-// desktop's dispatch catches it, and brings the opening screen to the front.
-struct AbandonAction {};
-
-// Thrown when the clerk gives up waiting for another clerk: the action ends
-// and the screen it started from comes back with its fields.
-struct CancelAction {};
+// Thrown to end the user's action; only the desktop's dispatch catches it.
+// The error handler's abandon brings the opening screen to the front; a
+// clerk who gives up waiting for another clerk gets back the screen the
+// action started from, with its fields.
+struct AbandonAction {
+    enum class Then { OpeningScreen, StartingScreen };
+    Then then = Then::OpeningScreen;
+};
 
 }  // namespace platform

@@ -49,6 +49,8 @@ void UnitOfWork::begin() {
 }
 
 void UnitOfWork::rollback() {
+    // Step 5 ends with the journal: no NAME.old it names is left without it.
+    assert(state_ != UnitState::Committed || noOldOutlivesItsJournal());
     pending_.clear();
     state_ = UnitState::Closed;
     forget();
@@ -147,24 +149,6 @@ void UnitOfWork::advance([[maybe_unused]] UnitState from, UnitState to) {
     assert(state_ == from);
     state_ = to;
     checkInvariants();
-}
-
-void UnitOfWork::checkInvariants() const {
-    if (state_ == UnitState::Closed) {
-        assert(pending_.empty() && !tookLock_);
-        return;
-    }
-    // Nobody else may look at the files while a unit has them.
-    assert(lock_.held() == LockMode::Exclusive);
-    for ([[maybe_unused]] const auto& [path, file] : pending_) {
-        assert(file.path == path);
-        // A copy, and a file made anew, are whole new files with no patches.
-        assert(file.copyOf.empty() || file.replaced);
-        assert(!file.replaced || file.patches.empty());
-        assert(!file.replaced || !file.copyOf.empty() || file.length == file.content.size());
-        // Only a whole new file can take the place of one that existed.
-        assert(file.present || !file.existed || file.replaced);
-    }
 }
 
 }  // namespace platform

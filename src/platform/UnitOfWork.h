@@ -138,7 +138,13 @@ private:
     void tidyUp(Commit& commit);
     // Moves on from step `from` to `to`.
     void advance(UnitState from, UnitState to);
+    // Asserted in the test build (platform/UnitChecks.cpp).
     void checkInvariants() const;
+    // What the step the unit has reached guarantees on the disk.
+    bool stepStandsOnDisk() const;
+    bool noOldOutlivesItsJournal() const;
+    // The unit's first file that its commit writes; its folder holds the journal.
+    const PendingFile* firstWritten() const;
 
     DosNames& names_;
     Disk& disk_;

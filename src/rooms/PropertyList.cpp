@@ -71,7 +71,7 @@ PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<s
     PropertySave result;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         // The list replaces the file whole, or not at all.
-        Transaction save(ctx);
+        Transaction save(ctx, keptCopy(rooms));
         const PropertyPlan plan = planPropertySave(readForSave(ctx, request), request);
         result = plan.outcome;
         if (!plan.outcome.saved) return;

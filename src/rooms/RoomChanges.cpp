@@ -1,6 +1,8 @@
 #include "rooms/RoomChanges.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "rooms/RoomsState.h"
 #include "store/Context.h"
@@ -22,10 +24,11 @@ bool dropsAProperty(const RoomDescriptionRecord& room, const std::vector<std::st
 
 RoomPlan refused(RoomChange::Outcome outcome, const RoomOnFile& read) { return {{outcome, read.bookedDate}, {}}; }
 
-// Writes the plan of a change that passed its checks, in one transaction.
-RoomChange applied(Context& ctx, const RoomPlan& plan) {
+// Writes the plan of a change that passed its checks, in one transaction
+// that puts back `restoreAbove`'s state when it is abandoned.
+RoomChange applied(Context& ctx, const RoomPlan& plan, std::function<void()> restoreAbove = {}) {
     if (!plan.writes.writesNothing()) {
-        Transaction change(ctx);
+        Transaction change(ctx, std::move(restoreAbove));
         apply(plan.writes, change);
         change.commit();
     }
@@ -85,7 +88,7 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
         // The room is looked up again: the number may have been stored since
         // Next (saved twice), or its record freed and reused by another room.
         read.lookup = lookUpEnteredRoom(ctx, rooms);
-        change = applied(ctx, planRoomSave(read, {rooms.EnteredRoomNo, properties, size}));
+        change = applied(ctx, planRoomSave(read, {rooms.EnteredRoomNo, properties, size}), keptCopy(rooms));
     });
     return change;
 }

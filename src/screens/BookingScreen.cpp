@@ -116,13 +116,12 @@ void setBkScr(ScreenContext& ctx) {
         box->setText("");
     f.setFocus(f.txtContactBk);
     clrBkScr(ctx);
-    for (const std::string& time : loadTime(ctx)) f.comListTimeBk.add(time);
-    for (const std::string& time : loadETme(ctx)) f.comListEtimeBk.add(time);
-    for (const std::string& duration : loadDurn(ctx)) f.comListDurBk.add(duration);
+    for (const std::string& time : loadTime()) f.comListTimeBk.add(time);
+    for (const std::string& time : loadETme()) f.comListEtimeBk.add(time);
+    for (const std::string& duration : loadDurn()) f.comListDurBk.add(duration);
     showNames(f.comListNamesBk, lists.names);
     for (const std::string& name : lists.properties) f.comListPropBk.add(name);
     f.txtDateBk.setText(todayYmd(ctx));
-    ctx.shared.ErrorProcName = "setBkScr.bas";
 }
 
 void openBookingScreen(ScreenContext& ctx) {
@@ -176,7 +175,6 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         f.txtComment.setText("A room has NOT been found");
         f.lstPropsFound.clear();
     }
-    ctx.shared.ErrorProcName = "cmdFindBk_Click";
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
@@ -188,7 +186,6 @@ void cmdFndNxtBk_Click(ScreenContext& ctx) {
 void cmdSaveBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     BookingState& b = ctx.booking;
-    ctx.shared.ErrorProcName = "cmdSaveBk_Click";
     const std::string date = f.txtDateBk.text();
     if (date < todayYmd(ctx)) {
         showWarning(ctx, "This date has passed.");
@@ -213,8 +210,7 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         showWarning(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    const CheckedTimes times =
-        scrTimesBk(ctx, ctx.time, f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    const CheckedTimes times = scrTimesBk(f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
     if (times.refusal) {
         showWarning(ctx, *times.refusal);
     } else {
@@ -233,14 +229,12 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
 
 void cmdSelProp_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
-    ctx.shared.ErrorProcName = "cmdSelProp_Click";
     if (!f.comListPropBk.text.empty()) f.lstPropsReq.add(f.comListPropBk.text);
     ctx.booking.PropsChanged = true;
 }
 
 void cmdDelProp_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
-    ctx.shared.ErrorProcName = "cmdDelProp_Click";
     const int selected = f.lstPropsReq.selectedIndex();
     if (selected >= 0) f.lstPropsReq.removeAt(selected);
     ctx.booking.PropsChanged = true;
@@ -248,7 +242,6 @@ void cmdDelProp_Click(ScreenContext& ctx) {
 
 void cmdClearBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
-    ctx.shared.ErrorProcName = "cmdClearBk_Click";
     if (!ctx.dialogs.message("Click OK to clear the screen", "WARNING", true)) return;
     for (ui::TextBox* box : {&f.txtDateBk, &f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmNoBk,
                              &f.txtRmSizeBk, &f.txtComment})
@@ -258,7 +251,6 @@ void cmdClearBk_Click(ScreenContext& ctx) {
 }
 
 void cmdViewRmBk_Click(ScreenContext& ctx) {
-    ctx.shared.ErrorProcName = "cmdViewRmBk_Click";
     upCaseBk(ctx);
     ctx.bookingScreen.txtComment.setText("");
     ctx.booking.ViewFromBooking = true;
@@ -266,7 +258,6 @@ void cmdViewRmBk_Click(ScreenContext& ctx) {
 }
 
 void cmdShwEvRmBk_Click(ScreenContext& ctx) {
-    ctx.shared.ErrorProcName = "cmdShwEvRmBk_Click";
     upCaseBk(ctx);
     ctx.bookingScreen.txtComment.setText("");
     shwEvnts(ctx);
@@ -275,14 +266,12 @@ void cmdShwEvRmBk_Click(ScreenContext& ctx) {
 void cmdCalBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     // Also tells the calendar's CANCEL that TODAY was not the last action.
-    ctx.shared.ErrorProcName = "cmdCalBk_Click";
     f.setFocus(f.txtContactBk);
     f.txtComment.setText("");
     showCalendar(ctx);
 }
 
 void cmdDelEv_Click(ScreenContext& ctx) {
-    ctx.shared.ErrorProcName = "cmdDelEv_Click";
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");
     const bool confirmed = confirmDelete(ctx);
@@ -293,7 +282,6 @@ void cmdDelEv_Click(ScreenContext& ctx) {
 
 void comListNamesBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
-    ctx.shared.ErrorProcName = "comListNamesBk_Click";
     const std::string& entry = f.comListNamesBk.text;
     f.txtContactBk.setText(entry.substr(0, kUserNameLastName));
     f.txtInitsBk.setText(entry.size() > kUserNameInitials ? entry.substr(entry.size() - kUserNameInitials) : entry);

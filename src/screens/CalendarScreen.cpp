@@ -147,7 +147,6 @@ void cmdPrevYr_Click(ScreenContext& ctx) { moveMonth(ctx, -12); }
 void cmdThisMth_Click(ScreenContext& ctx) {
     clearHighlight(ctx);
     initCal(ctx);
-    ctx.shared.ErrorProcName = "cmdThisMth_Click";
     ctx.calendar.TodayWasLast = true;
 }
 

@@ -44,7 +44,6 @@ void propEdt(ScreenContext& ctx) {
     // Read first: a clerk who gives up waiting for the files stays where he was.
     const std::vector<std::string> names = openPropertyList(ctx, ctx.rooms);
     PropertyListScreen& f = ctx.propertyListScreen;
-    ctx.shared.ErrorProcName = "propEdt.bas";
     ctx.desktop.show(f);
     ctx.rooms.PropScreenOpened = true;
     // Opening the property list counts as leaving the room set-up screen.
@@ -58,7 +57,6 @@ void propEdt(ScreenContext& ctx) {
 
 void cmdAdd_Click(ScreenContext& ctx) {
     PropertyListScreen& f = ctx.propertyListScreen;
-    ctx.shared.ErrorProcName = "cmdAdd_Click";
     const std::string name = f.newProperty.text();
     if (!name.empty()) {
         if (const auto refusal = propertyNameRefusal(name)) {
@@ -77,7 +75,6 @@ void cmdAdd_Click(ScreenContext& ctx) {
 
 void cmdRemove_Click(ScreenContext& ctx) {
     PropertyListScreen& f = ctx.propertyListScreen;
-    ctx.shared.ErrorProcName = "cmdRemove_Click";
     const int selected = f.properties.selectedIndex();
     // Nothing selected: an empty text, which no 20-character field equals.
     const std::string entry = selected >= 0 ? f.properties.item(selected) : std::string();
@@ -99,7 +96,6 @@ void cmdRemove_Click(ScreenContext& ctx) {
 void saveProp(ScreenContext& ctx) {
     PropertyListScreen& f = ctx.propertyListScreen;
     ctx.desktop.show(f);
-    ctx.shared.ErrorProcName = "saveProp.bas";
     if (f.properties.count() == 0) {
         ctx.dialogs.message("There is no list to save.", "", false);
         ctx.rooms.PropListChanged = false;

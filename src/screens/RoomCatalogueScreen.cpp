@@ -28,7 +28,6 @@ void prtRoomList(ScreenContext& ctx) {
     formatDate(ctx, year, month, day);
     // One print job, so the heading and the list come out on the same sheet.
     printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.screens.ReportText + kCrLf);
-    ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 
 namespace prtrooms {

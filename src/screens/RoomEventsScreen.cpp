@@ -47,7 +47,6 @@ void ViewRm(ScreenContext& ctx) {
     f.txtRmNoViewRm.setText(roomNo.str());
     f.txtDateViewRm.setText(date.str());
     f.txtEventsViewRm.setText(ctx.screens.ReportText);
-    ctx.shared.ErrorProcName = "ViewRm.bas";
     f.setFocus(f.txtEventsViewRm);
 }
 
@@ -75,7 +74,6 @@ void prtRoom(ScreenContext& ctx) {
     const RoomEventsScreen& v = ctx.roomEventsScreen;
     printText(ctx,
               roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.screens.ReportText));
-    ctx.shared.ErrorProcName = "prtRoom.bas";
 }
 
 void cmdCalVwRm_Click(ScreenContext& ctx) {

@@ -95,7 +95,6 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
             if (!field->isBlank()) f.selListBox.add(field->str());
         }
         f.txtMsgRm.setText("");
-        ctx.shared.ErrorProcName = "roomEdt.bas";
     } else {
         rooms.SavedRoomSize = "";
         f.txtMsgRm.setText("");
@@ -108,7 +107,6 @@ void cmdNext_Click(ScreenContext& ctx) {
     if (unsavedEdits(ctx) && ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
         saveScrn(ctx);
     }
-    ctx.shared.ErrorProcName = "cmdNext_Click";
     roomEdt(ctx, RoomEntry::Next);
     ctx.roomSetupScreen.txtMsgRm.setText("");
 }
@@ -117,7 +115,6 @@ void cmdNext_Click(ScreenContext& ctx) {
 
 void cmdAddprop_Click(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
-    ctx.shared.ErrorProcName = "cmdAddprop_Click";
     const int selected = f.avListBox.selectedIndex();
     if (selected >= 0) f.selListBox.add(f.avListBox.item(selected));
     ctx.rooms.RoomScreenChanged = true;
@@ -125,7 +122,6 @@ void cmdAddprop_Click(ScreenContext& ctx) {
 
 void cmdRmvProp_Click(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
-    ctx.shared.ErrorProcName = "cmdRmvProp_Click";
     if (const std::optional<std::string> booked = bookedDate(ctx, ctx.rooms.EnteredRoomNo)) {
         refuseBookedProperty(ctx, *booked);
         return;
@@ -138,7 +134,6 @@ void cmdRmvProp_Click(ScreenContext& ctx) {
 void saveScrn(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
     RoomsState& rooms = ctx.rooms;
-    ctx.shared.ErrorProcName = "saveScrn.bas";
 
     const std::string roomNo = padTo(upperCase(f.txtRoomNo.text()), 10);
     if (isBlank(roomNo)) {
@@ -191,7 +186,6 @@ void saveScrn(ScreenContext& ctx) {
     f.txtMsgRm.setText("ROOM SAVED");
     f.setFocus(f.cmdNext);
     rooms.RoomScreenChanged = false;
-    ctx.shared.ErrorProcName = "saveScrn.bas";
     ctx.shared.BackupDue = true;
 }
 
@@ -222,7 +216,6 @@ void delRoom(ScreenContext& ctx) {
 
     clearRoom(f, ctx.rooms);
     f.txtMsgRm.setText("ROOM DELETED");
-    ctx.shared.ErrorProcName = "delRoom.bas";
 }
 
 void askSaveRoomScreen(ScreenContext& ctx) {

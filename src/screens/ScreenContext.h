@@ -3,7 +3,6 @@
 // screen but the opening one (the shell's), so that a handler can read its
 // fields and bring another screen to the front.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "booking/BookingState.h"
@@ -20,7 +19,6 @@
 #include "screens/StatsScreen.h"
 #include "screens/UserEventsScreen.h"
 #include "store/Context.h"
-#include "time/TimeState.h"
 #include "ui/Desktop.h"
 #include "views/ViewsState.h"
 
@@ -53,18 +51,6 @@ struct ScreenContext : Context {
     // Binds the handlers of every screen; the shell binds the way home.
     ScreenContext(platform::Services& services, ui::Desktop& desktop, platform::Dialogs& dialogs);
 
-    // What an abandoned action puts back of the state above the store, all
-    // of it decided here: what the room and booking logic keep, and where
-    // the calendar hands its date.
-    std::function<void()> keepRunState() override {
-        return [this, keptRooms = rooms, keptBooking = booking, keptCalendar = calendar] {
-            rooms = keptRooms;
-            booking = keptBooking;
-            calendar = keptCalendar;
-        };
-    }
-
-    TimeState time;
     RoomsState rooms;
     BookingState booking;
 

@@ -44,7 +44,6 @@ StatsScreen::StatsScreen() : ui::Form("Stats", "") {
 }
 
 void showStats(ScreenContext& ctx) {
-    ctx.shared.ErrorProcName = "showStats.bas";
     // A failure abandons the action with the boxes as they were.
     const DataFileFigures counted = countDataFiles(ctx);
     StatsScreen& screen = ctx.statsScreen;

@@ -17,7 +17,6 @@ UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
 }
 
 void shwEvnts(ScreenContext& ctx) {
-    SharedState& s = ctx.shared;
     const FixedText<15> lastName(upperCase(ctx.bookingScreen.txtContactBk.text()));
     const FixedText<4> initials(upperCase(ctx.bookingScreen.txtInitsBk.text()));
     if (lastName.isBlank() || initials.isBlank()) {
@@ -28,7 +27,6 @@ void shwEvnts(ScreenContext& ctx) {
 
     const UserReport report = userReport(ctx, lastName, initials);
     ctx.screens.ReportText = report.text;
-    s.ErrorProcName = "shwEvnts.bas";
     if (report.bookings == 0) {
         showWarning(ctx, "No events found for this user");
         return;
@@ -42,7 +40,6 @@ void shwEvnts(ScreenContext& ctx) {
 void printScreen(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
-    ctx.shared.ErrorProcName = "printScreen.bas";
     printText(ctx, eventReportHeading(year + month + day) + ctx.screens.ReportText);
 }
 

@@ -11,7 +11,7 @@
 #include "screens/RoomSetupScreen.h"
 #include "screens/Warning.h"
 #include "shell/App.h"
-#include "store/DataLock.h"
+#include "store/Recovery.h"
 
 namespace {
 
@@ -32,11 +32,10 @@ void Mdir001_Load(App& app) {
     if (const auto warning = app.sys.files.flushWarning("EVENT.DAT", "The data directory"))
         app.dialogs.message(*warning, "WARNING", false);
     // What an interrupted run left half done is put back before anything else.
-    recoverFiles(app);
+    recoverAtStart(app);
 }
 
 SwitchResult swtchDoc(App& app) {
-    app.shared.ErrorProcName = "swtchDoc.bas";
     askSavePropertyList(app);
     askSaveRoomScreen(app);
     if (app.booking.BookingInProgress) {
@@ -51,7 +50,6 @@ SwitchResult swtchDoc(App& app) {
 }
 
 void mnuExit_Click(App& app) {
-    app.shared.ErrorProcName = "mnuExit_Click";
     if (!app.dialogs.message("Click OK to Exit", "CONFIRM EXIT", true)) return;
     if (swtchDoc(app) == SwitchResult::Stay) return;
     if (app.shared.BackupDue && !app.dialogs.message(kBackupReminder, "CONFIRM EXIT", true)) {

@@ -44,14 +44,13 @@ void warnOfNoFlush(Context& ctx, const std::string& drive) {
 }  // namespace
 
 bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
-    ctx.shared.ErrorProcName = "bkupToFloppy.bas";
     closeAll(ctx);
     if (!driveAccepted(ctx, drive, Direction::Write)) return false;
 
+    warnOfNoFlush(ctx, drive);
     // The copies on the disk are replaced together when the backup ends, so
     // a backup that fails leaves the older ones whole.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        warnOfNoFlush(ctx, drive);
         Transaction backup(ctx);
         for (const DataFile* file : kCopyOrder) {
             copyDataFile(ctx, *file, dataFileEnd(*file), onDrive(drive, *file), [&] { progress(file->backupText); });
@@ -66,7 +65,6 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
 }
 
 bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
-    ctx.shared.ErrorProcName = "restFromFloppy.bas";
     if (!driveAccepted(ctx, drive, Direction::Read)) return false;
 
     bool restored = false;

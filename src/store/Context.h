@@ -3,10 +3,8 @@
 // boxes and the status line it speaks to the clerk through, the error
 // state and the state every subsystem shares. The time,
 // rooms, booking and views logic take this and, as parameters, their own
-// state (TimeState, RoomsState, BookingState, ViewsState) and the few
+// state (RoomsState, BookingState, ViewsState) and the few
 // values they use: none of them sees another layer's state or the screens.
-#include <functional>
-
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "store/LockChecks.h"
@@ -18,14 +16,7 @@ struct Context {
         : sys(services), dialogs(services.files, dialogs), status(status) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
-    virtual ~Context() = default;
-
-    // A restorer of the run state of the layers above the store, taken when
-    // a transaction begins and run when its action is abandoned; the
-    // screens' context says what it puts back.
-    virtual std::function<void()> keepRunState() {
-        return [] {};
-    }
+    ~Context() = default;
 
     platform::Services& sys;
     // The boxes, checked in the test build to wait for nobody under the lock.

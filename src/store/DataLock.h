@@ -4,10 +4,11 @@
 // the first read an action decides on until its commit. A lock that another
 // clerk holds is waited for, with "The data files are in use by another
 // clerk.  Please wait..." on the message line at the foot of the screen;
-// after StoreState::LockPatience a box asks to retry (wait again) or cancel
-// (CancelAction: back to the screen the action started from); it is asked
-// with no lock held. A lock already held that covers the one asked for is
-// kept. Actions take it through underLock (store/Locked.h).
+// after StoreState::LockPatience the try of the action's part ends busy,
+// and underLock (store/Locked.h), through which actions take the lock,
+// asks with no lock held whether to wait again (Retry) or go back to the
+// screen the action started from (Cancel). A lock already held that covers
+// the one asked for is kept.
 // An action that writes takes the exclusive lock before its first read
 // rather than turning a shared one into it: two clerks each holding a
 // shared lock would wait for each other.
@@ -32,8 +33,10 @@ private:
     platform::LockMode before_;
 };
 
-// Rolls back what an interrupted run left behind, before the first action,
-// when no other clerk is at work (one who is holds a lock: a journal then
-// is theirs, or is rolled back by the next action that takes the lock).
-// Silent when it succeeds.
-void recoverFiles(Context& ctx);
+// Takes the lock, or false when another clerk holds one that conflicts; a
+// lock file that cannot be opened or locked is reported for what it is, and
+// the action goes no further without its lock.
+bool tryDataLock(Context& ctx, platform::LockMode mode);
+// The question after a wait that ran out: true when the clerk asked to wait
+// again.
+bool askWaitAgain(Context& ctx);

@@ -1,6 +1,7 @@
 #include "store/Errors.h"
 
 #include <new>
+#include <utility>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
@@ -33,15 +34,10 @@ std::string refusedFile(const Context& ctx) {
     return code >= kIoBookingTmp ? file.copyName : file.name;
 }
 
-enum class Reaction { Warn, Retry, Skip };
-
-struct Message {
-    std::string text;
-    Reaction reaction = Reaction::Warn;
-};
+using Reaction = FailureReport::Reaction;
 
 // What the clerk is told of a failure code, and what happens next.
-Message messageFor(Context& ctx, int code) {
+FailureReport messageFor(const Context& ctx, int code) {
     switch (code) {
     case kOutOfMemory: return {"Out of Memory"};
     case kDeviceTimeout: return {"Device Time Out"};
@@ -54,7 +50,7 @@ Message messageFor(Context& ctx, int code) {
                     ? "You are attempting to restore from non-existant files or you are improperly set up."
                     : kBadNameSecond};
     case kFileNotFound: return {"", Reaction::Skip};
-    case kDeviceIoError: ioErrMessage(ctx); return {ctx.shared.MessageText};
+    case kDeviceIoError: return {ioErrorText(ctx)};
     case kDiskFull: return {"Disk full"};
     case kBadRecordNumber: return {"Bad record number.  Halt the application and call technical support."};
     case kBadFileName: return {readingACopy(ctx) ? "Hard drive backup created by first booking save." : kBadNameSecond};
@@ -93,14 +89,19 @@ Message messageFor(Context& ctx, int code) {
 
 }  // namespace
 
-bool errHandler(Context& ctx, const std::function<void()>& statement) {
+namespace {
+
+// Runs one fallible statement once, under the lock or not, asking nothing
+// while `answerLater`: a skip returns false, anything else ends the locked
+// part with the Failure.
+bool handled(Context& ctx, const std::function<void()>& statement, bool answerLater) {
     for (;;) {
         int code = 0;
         std::string detail;
         try {
             statement();
             return true;
-        } catch (const Failure& failure) {
+        } catch (const platform::Failure& failure) {
             code = failure.code;
             detail = failure.detail;
             ctx.store.FailedFile = failure.dosName;
@@ -108,13 +109,11 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
             ctx.store.FailedFile.clear();
         }
-        if (ctx.sys.files.holdsLock()) {
-            // Nothing is asked under the lock: a skip goes on without the statement.
+        if (answerLater) {
             if (messageFor(ctx, code).reaction == Reaction::Skip) return false;
-            throw FailureUnderLock{code, ctx.store.IoOperationCode, ctx.store.IoDirection, ctx.store.FailedFile,
-                                   detail};
+            throw failureNow(ctx, code, detail);
         }
-        switch (errMessage(ctx, code, detail)) {
+        switch (showFailure(ctx, failureReport(ctx, code, detail))) {
         case Answer::Retry: continue;
         case Answer::Skip: return false;
         case Answer::Abandon: throw platform::AbandonAction{};
@@ -122,33 +121,48 @@ bool errHandler(Context& ctx, const std::function<void()>& statement) {
     }
 }
 
-bool answerFailure(Context& ctx, const FailureUnderLock& failure) {
+}  // namespace
+
+bool errHandler(Context& ctx, const std::function<void()>& statement) {
+    return handled(ctx, statement, ctx.sys.files.holdsLock());
+}
+
+bool partErrHandler(Context& ctx, const std::function<void()>& statement) { return handled(ctx, statement, true); }
+
+::Failure failureNow(const Context& ctx, int code, std::string detail) {
+    ::Failure failure;
+    failure.code = code;
+    failure.ioCode = ctx.store.IoOperationCode;
+    failure.direction = ctx.store.IoDirection;
+    failure.file = ctx.store.FailedFile;
+    failure.detail = std::move(detail);
+    return failure;
+}
+
+bool answerFailure(Context& ctx, const ::Failure& failure) {
     ctx.store.IoOperationCode = failure.ioCode;
     ctx.store.IoDirection = failure.direction;
     ctx.store.FailedFile = failure.file;
-    return errMessage(ctx, failure.code, failure.detail) == Answer::Retry;
+    return showFailure(ctx, failureReport(ctx, failure.code, failure.detail), failure.note) == Answer::Retry;
 }
 
-Answer errMessage(Context& ctx, int code, const std::string& detail) {
-    Message message = messageFor(ctx, code);
-    if (!detail.empty()) message.text += "\r\n" + detail;
-    if (message.reaction == Reaction::Skip) return Answer::Skip;
-    ctx.shared.MessageText = message.text;
-    if (message.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
-    warnBox(ctx, message.text + ctx.store.FailureAfterword);  // which closes all files
+FailureReport failureReport(const Context& ctx, int code, const std::string& detail) {
+    FailureReport report = messageFor(ctx, code);
+    if (!detail.empty()) report.text += "\r\n" + detail;
+    return report;
+}
+
+Answer showFailure(Context& ctx, const FailureReport& report, const std::string& note) {
+    if (report.reaction == Reaction::Skip) return Answer::Skip;
+    ctx.shared.MessageText = report.text;
+    if (report.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
+    warnBox(ctx, report.text + note);  // which closes all files
     return Answer::Abandon;
 }
 
-FailureNote::FailureNote(Context& ctx, std::string note) : ctx_(ctx) { ctx.store.FailureAfterword = std::move(note); }
-
-FailureNote::~FailureNote() { ctx_.store.FailureAfterword.clear(); }
-
-void ioErrMessage(Context& ctx) {
+std::string ioErrorText(const Context& ctx) {
     const int code = ctx.store.IoOperationCode;
-    if (code < kIoBooking || code > kIoPropertyDrive) {
-        ctx.shared.MessageText = "Undetermined I/O error";
-        return;
-    }
+    if (code < kIoBooking || code > kIoPropertyDrive) return "Undetermined I/O error";
     const bool reading = ctx.store.IoDirection == Direction::Read;
     const DataFile& file = dataFileOfIoCode(code);
     std::string where;
@@ -158,8 +172,8 @@ void ioErrMessage(Context& ctx) {
     } else {
         where = std::string(code >= kIoBookingTmp ? file.copyName : file.name) + " - hard drive.";
     }
-    ctx.shared.MessageText = std::string("I/O error ") + (reading ? "reading " : "writing ") + where +
-                             "  Record error and contact technical support.";
+    return std::string("I/O error ") + (reading ? "reading " : "writing ") + where +
+           "  Record error and contact technical support.";
 }
 
 void warnBox(Context& ctx, const std::string& text) {
@@ -167,18 +181,6 @@ void warnBox(Context& ctx, const std::string& text) {
     closeAll(ctx);
 }
 
-void tell(Context& ctx, const std::string& text, const std::string& title) {
-    if (ctx.sys.files.holdsLock()) {
-        ctx.store.KeptBoxes.push_back({text, title});
-        return;
-    }
-    ctx.dialogs.message(text, title, false);
-}
-
-void showKeptBoxes(Context& ctx) {
-    std::vector<KeptBox> boxes;
-    boxes.swap(ctx.store.KeptBoxes);
-    for (const KeptBox& box : boxes) ctx.dialogs.message(box.text, box.title, false);
-}
+void tell(Context& ctx, const std::string& text, const std::string& title) { ctx.dialogs.message(text, title, false); }
 
 bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true); }

@@ -15,19 +15,22 @@ CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}
 
 }  // namespace
 
-void copyToTmp(Context& ctx) {
+void copyToTmp(Context& ctx, const std::string& note) {
     // The five copies are replaced together: the .TMP files are always one
     // whole safety copy, the old one or the new one. After a reservation
     // most of each copy is right already: only what differs is written.
-    underLock(ctx, DataLock::Mode::Exclusive, [&] {
-        Transaction copy(ctx);
-        for (const DataFile* file : kCopyOrder) {
-            CopyEnd to = copyOf(*file);
-            to.inPlace = true;
-            copyDataFile(ctx, *file, dataFileEnd(*file), to);
-        }
-        copy.commit();
-    });
+    underLock(
+        ctx, DataLock::Mode::Exclusive,
+        [&] {
+            Transaction copy(ctx);
+            for (const DataFile* file : kCopyOrder) {
+                CopyEnd to = copyOf(*file);
+                to.inPlace = true;
+                copyDataFile(ctx, *file, dataFileEnd(*file), to);
+            }
+            copy.commit();
+        },
+        note);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 struct SharedState {
     std::string MessageText;
-    std::string ErrorProcName;
 
     bool BackupDue = false;
 };

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct OpenChannels;   // the open files, kept by store/Channels.cpp
 struct RecordIndexes;  // what lookups keep between actions, store/RecordIndex.cpp
@@ -13,12 +12,6 @@ struct RecordIndexes;  // what lookups keep between actions, store/RecordIndex.c
 // Whether the last read or write procedure read or wrote; the I/O messages
 // are worded by it.
 enum class Direction { None, Read, Write };
-
-// A box with OK only that waits for the data lock to be given back.
-struct KeptBox {
-    std::string text;
-    std::string title;
-};
 
 struct StoreState {
     std::int16_t RecordNo = 0;
@@ -34,9 +27,6 @@ struct StoreState {
     // How long a lock that another clerk holds is waited for before the
     // clerk is asked whether to go on waiting.
     std::chrono::milliseconds LockPatience{3000};
-    std::vector<KeptBox> KeptBoxes;
-    // Ends the WARNING box of a failure (see FailureNote).
-    std::string FailureAfterword;
 
     std::shared_ptr<OpenChannels> channels;
     std::shared_ptr<RecordIndexes> indexes;

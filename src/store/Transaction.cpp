@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/ErrorCodes.h"
 #include "platform/FileSystem.h"
@@ -10,9 +11,9 @@
 #include "store/Errors.h"
 #include "store/RecordIndex.h"
 
-// What later actions read of the run state: the working record numbers
-// and keys, the flags and what the layers above keep.
-// MessageText and ErrorProcName keep what the failure left.
+// What later actions read of the shared state, and what the layer above
+// that began the transaction keeps of its own.
+// MessageText keeps what the failure left.
 struct Transaction::RunState {
     SharedState shared;
     std::function<void()> restoreAbove;
@@ -28,34 +29,43 @@ Context& underItsLock(Context& ctx) {
 
 }  // namespace
 
-Transaction::Transaction(Context& ctx)
+Transaction::Transaction(Context& ctx, std::function<void()> restoreAbove)
     : app_(ctx),
       lock_(underItsLock(ctx), DataLock::Mode::Exclusive),
       outer_(!ctx.sys.files.inUnit()),
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
     ctx.store.FirstWritten = 0;
-    saved_ = std::make_unique<RunState>(RunState{ctx.shared, ctx.keepRunState()});
+    saved_ = std::make_unique<RunState>(RunState{ctx.shared, std::move(restoreAbove)});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
 }
 
 Transaction::~Transaction() {
-    if (!outer_ || committed_) return;
+    if (!outer_ || ended_) return;
+    rollBack(std::uncaught_exceptions() > uncaught_);
+}
+
+void Transaction::abandon() {
+    if (!outer_ || ended_) return;
+    rollBack(true);
+    ended_ = true;
+}
+
+void Transaction::rollBack(bool runStateToo) {
     closeAll(app_);
     app_.sys.files.rollback();
     indexesRolledBack(app_);
-    if (std::uncaught_exceptions() <= uncaught_) return;
+    if (!runStateToo) return;
     SharedState& shared = app_.shared;
     const SharedState failed = shared;
     shared = saved_->shared;
     shared.MessageText = failed.MessageText;
-    shared.ErrorProcName = failed.ErrorProcName;
-    saved_->restoreAbove();
+    if (saved_->restoreAbove) saved_->restoreAbove();
 }
 
 void Transaction::commit() {
-    if (!outer_ || committed_) return;
+    if (!outer_ || ended_) return;
     closeAll(app_);
     errHandler(app_, [&] {
         try {
@@ -74,7 +84,7 @@ void Transaction::commit() {
             throw;
         }
     });
-    committed_ = true;
+    ended_ = true;
     indexesCommitted(app_);
 }
 

@@ -34,7 +34,6 @@ void formatDate(Context& ctx, std::string& year, std::string& month, std::string
     year = last(date, 4);
     month = first(date, 2);
     day = first(last(date, 7), 2);
-    ctx.shared.ErrorProcName = "formatDate.bas";
 }
 
 std::string todayYmd(Context& ctx) {

@@ -7,8 +7,7 @@ struct Context;
 
 // Splits the system date "mm-dd-yyyy".
 void formatDate(Context& ctx, std::string& year, std::string& month, std::string& day);
-// Today as "YYYYMMDD", straight from the system date (no side effects;
-// formatDate is the one that also sets ErrorProcName).
+// Today as "YYYYMMDD".
 std::string todayYmd(Context& ctx);
 // Names of months 1-12; the fifth is "MAY". Empty outside 1-12.
 std::string monthName(int month);

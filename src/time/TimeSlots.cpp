@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "store/Context.h"
 #include "store/Numbers.h"
-#include "time/TimeState.h"
 
 namespace {
 
@@ -36,22 +34,19 @@ int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 
 
 std::string slotTime(int k) { return std::string(TimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
 
-std::vector<std::string> loadTime(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadTime.bas";
+std::vector<std::string> loadTime() {
     std::vector<std::string> list;
     for (int k = kFirstStart; k <= kLastStart; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadETme(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadETme.bas";
+std::vector<std::string> loadETme() {
     std::vector<std::string> list{"      "};
     for (int k = kFirstStart; k <= kLastSlot; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadDurn(Context& ctx) {
-    ctx.shared.ErrorProcName = "loadDurn.bas";
+std::vector<std::string> loadDurn() {
     std::vector<std::string> list{"     "};
     // One hour to fourteen and a half hours, in half hours.
     for (int n = 2; n <= 29; ++n) list.push_back(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
@@ -62,8 +57,7 @@ namespace {
 
 // The three steps of scrTimesBk. chkTimes takes the first two characters of
 // each text.
-TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::string& endHour,
-                     const std::string& durationHour) {
+TimeRefusal chkTimes(const std::string& startHour, const std::string& endHour, const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
     const int dh = leadingNumber(durationHour);
@@ -75,7 +69,6 @@ TimeRefusal chkTimes(TimeState& time, const std::string& startHour, const std::s
     else if (eh == 0 && dh == 0)
         warning = "Select End Time or Duration";
     if (!warning) return std::nullopt;
-    time.TimeRejected = true;
     return warning;
 }
 
@@ -88,16 +81,13 @@ TimeRefusal durSlots(const std::string& start, const std::string& duration, int&
     return "Time is out of bounds";
 }
 
-TimeRefusal endSlots(TimeState& time, const std::string& start, const std::string& end, int& first, int& last) {
+TimeRefusal endSlots(const std::string& start, const std::string& end, int& first, int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
     const bool eHalf = halfPast(end);
     // The end must be strictly later than the start.
-    if (eh < sh || (eh == sh && eHalf <= sHalf)) {
-        time.TimeRejected = true;
-        return "Time conflict";
-    }
+    if (eh < sh || (eh == sh && eHalf <= sHalf)) return "Time conflict";
     first = slotOf(start);
     last = slotOf(end) - 1;
     return std::nullopt;
@@ -105,10 +95,8 @@ TimeRefusal endSlots(TimeState& time, const std::string& start, const std::strin
 
 }  // namespace
 
-CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
-                        const std::string& durationText) {
-    time.TimeRejected = false;
-    if (TimeRefusal refusal = chkTimes(time, startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
+CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText) {
+    if (TimeRefusal refusal = chkTimes(startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
         return {refusal, {}};
 
     CheckedTimes checked;
@@ -119,7 +107,7 @@ CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startT
     const bool byDuration = leadingNumber(durationText) > 0;
     if (byDuration) {
         if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return {refusal, {}};
-    } else if (TimeRefusal refusal = endSlots(time, startText, endText, first, last)) {
+    } else if (TimeRefusal refusal = endSlots(startText, endText, first, last)) {
         return {refusal, {}};
     } else {
         request.endTime = endText;
@@ -136,12 +124,10 @@ CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startT
         // A duration ends where its End slot begins.
         if (byDuration && end < kSlots) request.endTime = slotTime(end);
     }
-    ctx.shared.ErrorProcName = "scrTimesBk.bas";
     return checked;
 }
 
-std::string fixEndTm(Context& ctx, const std::string& time) {
-    ctx.shared.ErrorProcName = "fixEndTm.bas";
+std::string fixEndTm(const std::string& time) {
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);
 }

@@ -11,9 +11,6 @@
 #include "time/TimeRequest.h"
 #include "time/TimeTable.h"
 
-struct Context;
-struct TimeState;
-
 // 24-hour hour of a 6-character time ("01:30p" gives 13, "12:00p" 12).
 int hour24(std::string_view time);
 // The slot that begins at a 6-character time.
@@ -24,9 +21,9 @@ std::string slotTime(int k);
 
 // The entries of the booking screen's start-time, end-time and duration
 // lists, in order.
-std::vector<std::string> loadTime(Context& ctx);
-std::vector<std::string> loadETme(Context& ctx);
-std::vector<std::string> loadDurn(Context& ctx);
+std::vector<std::string> loadTime();
+std::vector<std::string> loadETme();
+std::vector<std::string> loadDurn();
 
 // The warning a time check refused the times with, for the screen to show;
 // nullopt when they pass.
@@ -38,7 +35,6 @@ struct CheckedTimes {
     TimeRefusal refusal;
     TimeRequest request;  // when there is no refusal
 };
-CheckedTimes scrTimesBk(Context& ctx, TimeState& time, const std::string& startText, const std::string& endText,
-                        const std::string& durationText);
+CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(Context& ctx, const std::string& time);
+std::string fixEndTm(const std::string& time);

@@ -32,10 +32,12 @@ void Desktop::dispatch(const std::function<void()>& action) {
     Form* startedOn = front_;
     try {
         action();
-    } catch (const platform::AbandonAction&) {
-        if (onAbandon) onAbandon();
-    } catch (const platform::CancelAction&) {
-        if (startedOn != nullptr) show(*startedOn);
+    } catch (const platform::AbandonAction& abandoned) {
+        if (abandoned.then == platform::AbandonAction::Then::StartingScreen) {
+            if (startedOn != nullptr) show(*startedOn);
+        } else if (onAbandon) {
+            onAbandon();
+        }
     }
 }
 

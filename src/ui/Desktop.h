@@ -29,8 +29,8 @@ public:
     std::vector<const MenuTitle*> menuBar() const;
 
     // Runs one user action. An abandoned action (AbandonAction thrown)
-    // ends here and `onAbandon` brings the home screen to the front; a
-    // cancelled one (CancelAction) brings back the screen it started from.
+    // ends here and `onAbandon` brings the home screen to the front, or,
+    // when the clerk gave up waiting, the screen it started from comes back.
     void dispatch(const std::function<void()>& action);
     std::function<void()> onAbandon;
 

@@ -30,8 +30,8 @@ void appendBookingLine(std::string& out, const BookingRecord& b) {
                            b.DateMade.view()});
 }
 
-void appendEventLine(Context& ctx, std::string& out, const EventRecord& e) {
-    const std::string end = fixEndTm(ctx, e.EndTime.str());
+void appendEventLine(std::string& out, const EventRecord& e) {
+    const std::string end = fixEndTm(e.EndTime.str());
     appendReportLine(out, {kEventIndent, e.EventDate.view(), kEventIndent, e.RoomNo.view(), kTimesIndent,
                            e.StartTime.view(), " - ", end});
 }
@@ -65,7 +65,7 @@ const EventRecord& eventAt(const std::vector<EventRecord>& events, std::int16_t 
 }
 
 // Appends the events block of `booking`.
-void procEvnts(Context& ctx, std::string& out, const BookingRecord& booking, const std::vector<EventRecord>& events) {
+void procEvnts(std::string& out, const BookingRecord& booking, const std::vector<EventRecord>& events) {
     out += kBlankLine;
     out += kHeading;
     out += kCrLf;
@@ -87,11 +87,10 @@ void procEvnts(Context& ctx, std::string& out, const BookingRecord& booking, con
             r = e.NextRec;
         }
         std::stable_sort(chain.begin(), chain.end(), [](const Noted& x, const Noted& y) { return x.date < y.date; });
-        for (const Noted& e : chain) appendEventLine(ctx, out, *e.event);
+        for (const Noted& e : chain) appendEventLine(out, *e.event);
     } else if (first > 0) {
-        appendEventLine(ctx, out, eventAt(events, first));
+        appendEventLine(out, eventAt(events, first));
     }
-    ctx.shared.ErrorProcName = "procEvnts.bas";
 }
 
 }  // namespace
@@ -111,7 +110,7 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         for (const UserBooking& entry : bookings) {
             ++made.bookings;
             appendBookingLine(made.text, entry.record);
-            procEvnts(ctx, made.text, entry.record, events);
+            procEvnts(made.text, entry.record, events);
             made.shownLength = made.text.size();
             made.text += kBlankLine;
             made.text += kClosing;

@@ -68,7 +68,6 @@ TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
         EXPECT_EQ(fresh.t.fileBytes("ROOMSCHD.DAT"), schedules);
         EXPECT_EQ(fresh.app.booking.LastContact, "");
         EXPECT_TRUE(fresh.app.shared.BackupDue);
-        EXPECT_EQ(fresh.app.shared.ErrorProcName, "delEvent.bas");
     }
 }
 

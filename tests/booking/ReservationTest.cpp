@@ -39,7 +39,6 @@ TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCop
     EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"SMITH           JB  "}));
     EXPECT_FALSE(app.booking.BookingInProgress);
     EXPECT_TRUE(app.shared.BackupDue);
-    EXPECT_EQ(app.shared.ErrorProcName, "makeRes.bas");
     EXPECT_EQ(f.txtContactBk.text(), "SMITH");  // the screen keeps its fields
     EXPECT_TRUE(t.dialogs.shown().empty());
 }

@@ -73,7 +73,6 @@ TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
     EXPECT_EQ(app.booking.FoundRoomSize, 12);
     EXPECT_EQ(app.booking.LastFoundRec, 2);
     EXPECT_TRUE(app.booking.BookingInProgress);
-    EXPECT_EQ(app.shared.ErrorProcName, "cmdFindBk_Click");
 
     f.lstPropsReq.clear();
     search("1500");

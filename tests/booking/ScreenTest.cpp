@@ -81,7 +81,6 @@ TEST_F(BookingScreenTest, SetUpFillsTheListsAndClearsTheRequest) {
     EXPECT_EQ(f.comListTimeBk.count(), 21);
     EXPECT_EQ(f.comListPropBk.count(), 3);
     EXPECT_EQ(f.comListNamesBk.count(), 2);
-    EXPECT_EQ(app.shared.ErrorProcName, "setBkScr.bas");
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 

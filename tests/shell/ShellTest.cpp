@@ -110,7 +110,6 @@ TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
     EXPECT_FALSE(app.rooms.RoomScreenOpened);
     EXPECT_FALSE(app.rooms.RoomScreenChanged);
     EXPECT_FALSE(app.booking.BookingInProgress);
-    EXPECT_EQ(app.shared.ErrorProcName, "swtchDoc.bas");
 }
 
 TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {

@@ -79,6 +79,30 @@ TEST_F(Channels, AFailedCommitNamesItsFile) {
     }
 }
 
+// A transaction abandoned without a failure (the take-back question of a
+// save) puts back at once the files and the state it was handed, and ends:
+// a commit after it writes nothing.
+TEST_F(Channels, AnAbandonedTransactionPutsBackTheFilesAndTheStateItWasHanded) {
+    const std::string before = "\"Projector           \"\r\n";
+    t.writeFile("PROPARAY.DAT", before);
+    int kept = 1;
+    t.act([&] {
+        underLock(app, DataLock::Mode::Exclusive, [&] {
+            Transaction save(app, keptCopy(kept));
+            openFile(app, kPropertyOut);
+            writeProperty(app, "Whiteboard          ");
+            kept = 2;
+            app.shared.BackupDue = true;
+            save.abandon();
+            EXPECT_EQ(kept, 1);
+            EXPECT_FALSE(app.shared.BackupDue);
+            save.commit();
+        });
+    });
+    EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), before);
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
 TEST_F(Channels, WriteThenReadPastTheEnd) {
     BookingRecord written;
     written.LastName = "SMITH";

@@ -18,6 +18,7 @@
 #include "backup/DriveFixture.h"
 #include "booking/Booking.h"
 #include "export/Export.h"
+#include "platform/Faults.h"
 #include "shell/Shell.h"
 #include "store/WritingActions.h"
 #include "support/Links.h"
@@ -126,6 +127,43 @@ TEST_P(Crash, AStopAtAnyChangeLeavesTheFilesAsBeforeOrAsAfter) {
         EXPECT_TRUE(linksWhole(data.path()));
         if (HasFailure()) return;  // one broken run tells it all
     }
+}
+
+// A clerk stopped in the middle of a reservation leaves its half hours
+// written and its journal hot; another clerk's SAVE of the same half hours,
+// found before, rolls that back before it reads the schedule, and books them.
+TEST(CrashOfAnotherClerk, IsRolledBackBeforeASaveReadsTheSchedule) {
+    const std::vector<Action> all = actions();
+    const Action& save =
+        *std::find_if(all.begin(), all.end(), [](const Action& a) { return a.name == "BookingSaveNewBooking"; });
+    TempDir data;
+    TempDir disk;
+    for (const auto& [name, bytes] : save.files) writeBytes(data.path() / name, bytes);
+    Rig waiting(save.today, data.path(), disk.path());
+    waiting.start();
+    save.prepare(waiting);
+
+    const pid_t other = ::fork();
+    if (other == 0) {
+        Rig r(save.today, data.path(), disk.path());
+        save.prepare(r);
+        // Stopped at the commit record of its first journal: the files written.
+        int journalWrites = 0;
+        r.t.faults.onChange = [&](const std::string& what) {
+            if (what.starts_with("writing ") && what.ends_with("TALVERO.JNL") && ++journalWrites == 2)
+                ::_exit(platform::Faults::kCrashStatus);
+        };
+        save.act(r);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), platform::Faults::kCrashStatus);
+
+    save.act(waiting);
+    EXPECT_EQ(waiting.app.bookingScreen.txtComment.text(), "THE RESERVATION IS MADE.");
+    EXPECT_TRUE(linksWhole(data.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWritingAction, Crash, ::testing::ValuesIn(actions()),

@@ -60,7 +60,7 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
 
         auto run = [&](const std::function<void()>& action) {
             dialogs.shown.clear();
-            EXPECT_NO_THROW(t.act(action)) << app.shared.ErrorProcName;
+            EXPECT_NO_THROW(t.act(action));
         };
         BookingScreen& f = app.bookingScreen;
         run([&] { setBkScr(app); });

@@ -21,7 +21,7 @@ struct Errors : ::testing::Test {
 
 enum class Box { Warning, Retry, None };
 
-// What errMessage answers when its box, if it shows one, gets OK.
+// What showFailure answers when its box, if it shows one, gets OK.
 Answer answerAtOk(Box box) {
     switch (box) {
     case Box::Retry: return Answer::Retry;
@@ -94,7 +94,7 @@ TEST_F(Errors, MessageTable) {
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
         app.store.FailedFile = c.file;
-        EXPECT_EQ(errMessage(app, c.code), answerAtOk(c.box));
+        EXPECT_EQ(showFailure(app, failureReport(app, c.code)), answerAtOk(c.box));
         EXPECT_TRUE(t.dialogs.done());
         if (c.box != Box::None) {
             ASSERT_EQ(t.dialogs.shown().size(), 1u);
@@ -139,16 +139,13 @@ TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
     for (int code = 1; code <= 15; ++code) {
         app.store.IoOperationCode = static_cast<std::int16_t>(code);
         app.store.IoDirection = Direction::Read;
-        ioErrMessage(app);
-        EXPECT_EQ(app.shared.MessageText, reading[code - 1] + kRecordError);
+        EXPECT_EQ(ioErrorText(app), reading[code - 1] + kRecordError);
         app.store.IoDirection = Direction::Write;
-        ioErrMessage(app);
-        EXPECT_EQ(app.shared.MessageText, writing[code - 1] + kRecordError);
+        EXPECT_EQ(ioErrorText(app), writing[code - 1] + kRecordError);
     }
     for (int code : {0, 16, -1}) {
         app.store.IoOperationCode = static_cast<std::int16_t>(code);
-        ioErrMessage(app);
-        EXPECT_EQ(app.shared.MessageText, "Undetermined I/O error");
+        EXPECT_EQ(ioErrorText(app), "Undetermined I/O error");
     }
 }
 

@@ -232,6 +232,17 @@ TEST_F(Platform, ACommitFailingAtAnyChangeLeavesTheFileAsItWas) {
     }
 }
 
+// The test build asserts at each step of a commit what that step has put
+// on the disk: a staged copy gone before its target is renamed stops it.
+TEST_F(Platform, ACommitStepThatDoesNotStandOnTheDiskStopsTheTestBuild) {
+    std::ofstream(data.path() / "PROPARAY.DAT") << "\"one\"\r\n";
+    faults.onChange = [&](const std::string& what) {
+        if (what.starts_with("renaming ") && what.ends_with("PROPARAY.DAT"))
+            fs::remove(data.path() / "PROPARAY.DAT.new");
+    };
+    EXPECT_DEATH(files.openOutput("PROPARAY.DAT")->write("\"two\"\r\n"), "stepStandsOnDisk");
+}
+
 // A commit flushes a folder where a name in it changed, and only there:
 // bytes written over a file change none; a file made, renamed or removed
 // does. The journal of the data directory goes without a flush after it

@@ -222,7 +222,6 @@ TEST(CalendarHighlight, TodayOnOpeningAndAfterToday) {
     t.click(calend2::cmdThisMth_Click);
     EXPECT_EQ(heading(t), "June      1995");
     expectPicked(t, today);
-    EXPECT_EQ(t.app.shared.ErrorProcName, "cmdThisMth_Click");
 }
 
 // What the screen shows: the keyboard cursor on a highlighted cell leaves
@@ -435,7 +434,6 @@ TEST(CalendarCancel, SetsUpABookingScreenNeverPrepared) {
     t.click(calend2::cmdNextMth_Click);
     t.click(calend2::cmdExit_Click);
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
-    EXPECT_EQ(t.app.shared.ErrorProcName, "setBkScr.bas");
     EXPECT_EQ(t.app.bookingScreen.comListTimeBk.count(), 21);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
 }

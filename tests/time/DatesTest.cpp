@@ -12,14 +12,11 @@ TEST(Dates, FormatDateSplitsTheSystemDate) {
     EXPECT_EQ(year, "1995");
     EXPECT_EQ(month, "06");
     EXPECT_EQ(day, "14");
-    EXPECT_EQ(t.app.shared.ErrorProcName, "formatDate.bas");
 }
 
-TEST(Dates, TodayYmdLeavesTheRunStateAlone) {
+TEST(Dates, TodayYmdReordersTheSystemDate) {
     TestApp t("01-05-2001");
-    t.app.shared.ErrorProcName = "cmdThisMth_Click";
     EXPECT_EQ(todayYmd(t.app), "20010105");
-    EXPECT_EQ(t.app.shared.ErrorProcName, "cmdThisMth_Click");
 }
 
 TEST(Dates, MonthNamesBothWays) {

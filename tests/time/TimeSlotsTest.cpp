@@ -15,35 +15,34 @@ std::vector<std::string> entries(const ui::ItemList& list) {
 }
 
 struct ListCase {
-    std::vector<std::string> (*load)(Context&);
-    const char* procName;
+    std::vector<std::string> (*load)();
+    const char* list;
     std::vector<std::string> entries;
 };
 
 TEST(PickLists, EntriesInOrderAddedAtTheEnd) {
     const ListCase cases[] = {
-        {loadTime, "loadTime.bas", {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a", "10:00a",
-                                    "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p", "01:30p",
-                                    "02:00p", "02:30p", "03:00p", "03:30p", "04:00p", "04:30p", "05:00p"}},
-        {loadETme, "loadETme.bas", {"      ", "07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a",
-                                    "10:00a", "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p",
-                                    "01:30p", "02:00p", "02:30p", "03:00p", "03:30p", "04:00p", "04:30p",
-                                    "05:00p", "05:30p", "06:00p", "06:30p", "07:00p", "07:30p", "08:00p",
-                                    "08:30p", "09:00p", "09:30p", "10:00p", "10:30p", "11:00p", "11:30p"}},
-        {loadDurn, "loadDurn.bas", {"     ", "01:00", "01:30", "02:00", "02:30", "03:00", "03:30", "04:00",
-                                    "04:30", "05:00", "05:30", "06:00", "06:30", "07:00", "07:30", "08:00",
-                                    "08:30", "09:00", "09:30", "10:00", "10:30", "11:00", "11:30", "12:00",
-                                    "12:30", "13:00", "13:30", "14:00", "14:30"}},
+        {loadTime, "start times", {"07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a", "10:00a",
+                                   "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p", "01:30p",
+                                   "02:00p", "02:30p", "03:00p", "03:30p", "04:00p", "04:30p", "05:00p"}},
+        {loadETme, "end times", {"      ", "07:00a", "07:30a", "08:00a", "08:30a", "09:00a", "09:30a",
+                                 "10:00a", "10:30a", "11:00a", "11:30a", "12:00p", "12:30p", "01:00p",
+                                 "01:30p", "02:00p", "02:30p", "03:00p", "03:30p", "04:00p", "04:30p",
+                                 "05:00p", "05:30p", "06:00p", "06:30p", "07:00p", "07:30p", "08:00p",
+                                 "08:30p", "09:00p", "09:30p", "10:00p", "10:30p", "11:00p", "11:30p"}},
+        {loadDurn, "durations", {"     ", "01:00", "01:30", "02:00", "02:30", "03:00", "03:30", "04:00",
+                                 "04:30", "05:00", "05:30", "06:00", "06:30", "07:00", "07:30", "08:00",
+                                 "08:30", "09:00", "09:30", "10:00", "10:30", "11:00", "11:30", "12:00",
+                                 "12:30", "13:00", "13:30", "14:00", "14:30"}},
     };
     for (const ListCase& c : cases) {
         TestApp t;
         ui::ItemList list(false);
         list.add("kept");
-        for (const std::string& entry : c.load(t.app)) list.add(entry);
+        for (const std::string& entry : c.load()) list.add(entry);
         std::vector<std::string> expected{"kept"};
         expected.insert(expected.end(), c.entries.begin(), c.entries.end());
-        EXPECT_EQ(entries(list), expected) << c.procName;
-        EXPECT_EQ(t.app.shared.ErrorProcName, c.procName);
+        EXPECT_EQ(entries(list), expected) << c.list;
     }
 }
 
@@ -90,12 +89,9 @@ class TimeCheck : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
     const TimeCase& c = GetParam();
-    TestApp t;
+    // The check is handed no context: the screen shows its warning.
+    const CheckedTimes checked = scrTimesBk(c.start, c.end, c.duration);
 
-    const CheckedTimes checked = scrTimesBk(t.app, t.app.time, c.start, c.end, c.duration);
-
-    // The screen shows the warning: the check itself shows no box.
-    EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(checked.refusal, c.warning ? TimeRefusal(c.warning) : std::nullopt);
     // The refusal is the only word of it: SAVE goes on exactly when there is none.
     if (c.warning) {
@@ -103,8 +99,6 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
         return;
     }
     EXPECT_FALSE(checked.refusal.has_value());
-    EXPECT_FALSE(t.app.time.TimeRejected);
-    EXPECT_EQ(t.app.shared.ErrorProcName, "scrTimesBk.bas");
     const TimeRequest& request = checked.request;
     for (int k = 1; k <= 48; ++k) {
         const SlotRequest expected = k >= c.first && k <= c.last ? SlotRequest::Booked
@@ -118,20 +112,16 @@ TEST_P(TimeCheck, SlotsWarningsAndEventTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeCheck, ::testing::ValuesIn(kTimeCases));
 
-TEST(TimeCheck, RejectionAfterAnAcceptedSaveFlagsTheError) {
-    TestApp t;
-    EXPECT_EQ(scrTimesBk(t.app, t.app.time, "07:00a", "      ", "01:00").refusal, std::nullopt);
-    EXPECT_FALSE(t.app.time.TimeRejected);
-    EXPECT_EQ(scrTimesBk(t.app, t.app.time, "09:00a", "09:00a", "     ").refusal, "Time conflict");
-    EXPECT_TRUE(t.app.time.TimeRejected);
+TEST(TimeCheck, RejectionAfterAnAcceptedSaveSaysWhy) {
+    EXPECT_EQ(scrTimesBk("07:00a", "      ", "01:00").refusal, std::nullopt);
+    EXPECT_EQ(scrTimesBk("09:00a", "09:00a", "     ").refusal, "Time conflict");
 }
 
 TEST(FixEndTm, LeadingBlankBecomesZero) {
     TestApp t;
-    EXPECT_EQ(fixEndTm(t.app, " 7:00a"), "07:00a");
-    EXPECT_EQ(fixEndTm(t.app, "10:00a"), "10:00a");
-    EXPECT_EQ(fixEndTm(t.app, ""), "");
-    EXPECT_EQ(t.app.shared.ErrorProcName, "fixEndTm.bas");
+    EXPECT_EQ(fixEndTm(" 7:00a"), "07:00a");
+    EXPECT_EQ(fixEndTm("10:00a"), "10:00a");
+    EXPECT_EQ(fixEndTm(""), "");
 }
 
 }  // namespace

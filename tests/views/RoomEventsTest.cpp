@@ -119,7 +119,6 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     EXPECT_EQ(f.comListPropViewRm.text, props[0]);  // the size shows in the closed box
     EXPECT_EQ(t.app.booking.CurSchedRec, 3);
     EXPECT_TRUE(t.app.calendar.RoomEventsCalendar);
-    EXPECT_EQ(t.app.shared.ErrorProcName, "ViewRm.bas");
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"), before);
 }
 
@@ -213,7 +212,6 @@ TEST_F(RoomEvents, PrintsTheShownRecordUnderTodaysDate) {
               "  Date:      19950614\r\n\r\n\r\n"
               " FROM - TO\r\n" +
                   kSmithNineToTenThirty);
-    EXPECT_EQ(t.app.shared.ErrorProcName, "prtRoom.bas");
 }
 
 TEST_F(RoomEvents, CalendarPicksAnotherDayOfTheSameRoom) {

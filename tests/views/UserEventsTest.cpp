@@ -79,7 +79,6 @@ TEST_F(UserEvents, BookingsByDateMadeAndEventsByDateInChainOrder) {
     EXPECT_EQ(t.app.screens.ReportText, kSmithEvents);
     // The lines closing the last booking are printed, not shown.
     EXPECT_EQ(f.txtDispEvents.text(), kSmithEvents.substr(0, kSmithEvents.size() - kClose.size()));
-    EXPECT_EQ(t.app.shared.ErrorProcName, "shwEvnts.bas");
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("EVENT.DAT"), before);
 
     // Again: the same fully sorted text.
@@ -232,7 +231,6 @@ TEST_F(UserEvents, PrintsTheReportUnderTodaysDate) {
               "                      E V E N T   R E P O R T\r\n\r\n"
               "                             19950620\r\n\r\n\r\n\r\n\r\n" +
                   kSmithEvents);
-    EXPECT_EQ(t.app.shared.ErrorProcName, "printScreen.bas");
 }
 
 TEST_F(UserEvents, TheFootOfTheScreenSaysSoWhileTheReportGoesToThePrinter) {

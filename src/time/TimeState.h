@@ -1,5 +1,0 @@
-#pragma once
-
-struct TimeState {
-    bool TimeRejected = false;
-};
