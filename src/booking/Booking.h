@@ -17,24 +17,24 @@ struct BookingEntry;
 // at most 996 events long, so a longer walk means a broken file.
 constexpr int kChainLimit = 1000;
 
-// FIND: the first room, from the first or (FindNextMode) after the one
+// FIND: the first room, from the first or (findNextMode) after the one
 // found last, that seats the entry's seats and has every required property.
-// On a match the room comes back in `room`, and FoundRoomNo, EventRoomNo
-// and FoundRoomSize are set; LastFoundRec is where the search stopped. A
+// On a match the room comes back in `room`, and foundRoomNo, eventRoomNo
+// and foundRoomSize are set; lastFoundRec is where the search stopped. A
 // seating that cannot be searched for is refused with its reason.
-struct RoomFound {
+struct RoomSearchResult {
     const char* refusal = nullptr;
     bool matched = false;
     RoomDescriptionRecord room;  // the room matched
 };
 // FIND and FIND NEXT under the shared lock: the search, and when FIND NEXT
 // finds nothing after the room found last, the search again from the first.
-RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
+RoomSearchResult findRoom(Context& ctx, BookingState& b, const BookingEntry& entry);
 // Whether the room FIND found is still in the catalogue with the seats and
 // properties the screen asks for (another clerk may have changed it since).
 bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry);
 
-// SAVE: the entry checked, then the reservation made (makeRes), in one
+// SAVE: the entry checked, then the reservation made (makeReservation), in one
 // locked part. `takeBack`: the answer to "You are deleting an event" once
 // the outcome of the save before asked for it (confirmTakeBack).
 BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
@@ -45,9 +45,9 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
 void copyReservation(Context& ctx);
 // The reservation planned from what it reads, then written, in one
 // transaction. `schedule`: the room's schedule record for the date, when
-// SchedFound.
-void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
-             const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out);
+// scheduleFound.
+void makeReservation(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+                     const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out);
 // The booking screen's message once a deletion is in the files.
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out);
 
@@ -64,11 +64,11 @@ struct EventKey {
 // Event deletion, with its key from the booking screen; one transaction.
 // `confirmed`: the clerk's answer to "You are deleting an event" (asked by
 // the screen, or at the take-back of a save over the limit).
-BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
+BookingOutcome deleteEvent(Context& ctx, BookingState& b, const BookingEntry& typed, bool confirmed);
 // The deletion of the event at a record number, which asks nothing; the
 // purge's, which has just read it (no two events of one room and date start
 // at one time, so it is the event `key` finds).
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key);
+BookingOutcome deleteEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key);
 // The booking that owns the event at `eventRec` and its record number, when
 // its whole chain holds together; record number 0 (nothing said) when the
 // chain is broken anywhere.

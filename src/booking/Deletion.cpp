@@ -21,7 +21,7 @@ bool incomplete(const EventKey& key) {
 }
 
 // The event of the key, by room, date and start time.
-std::optional<FoundEvent> getEvnt(Context& ctx, const EventKey& key) {
+std::optional<FoundEvent> findKeyedEvent(Context& ctx, const EventKey& key) {
     // Free records have blank keys, which a complete key never equals.
     const auto stop = findKeyed<EventRecord>(ctx, eventKey(key.roomNo.str(), key.date.str(), key.startTime.str()));
     if (stop.pastEnd) return std::nullopt;
@@ -34,24 +34,24 @@ void deleteFound(Context& ctx, BookingState& b, const FoundEvent& found, const E
     FileRecordSource files(ctx);
     const DeletionPlan plan = planDeletion(files, found, key);
     for (const std::string& warning : plan.outcome.warnings) warn(ctx, out, warning);
-    b.CurEventRec = found.recordNo;
-    if (plan.bookingRec != 0) b.CurBookingRec = plan.bookingRec;
+    b.currentEventRec = found.recordNo;
+    if (plan.bookingRec != 0) b.currentBookingRec = plan.bookingRec;
     apply(plan.writes, unit);
     if (!plan.deleted) return;
-    b.CurSchedRec = plan.schedRec;
-    b.DelStartTime = plan.startTime;
-    b.DelEndTime = plan.endTime;
-    b.LastContact = "";
+    b.currentScheduleRec = plan.schedRec;
+    b.deletedStartTime = plan.startTime;
+    b.deletedEndTime = plan.endTime;
+    b.lastContact = "";
     // Every deletion changes the files, not only one that frees a booking.
-    ctx.shared.BackupDue = true;
-    b.EventDeleted = true;
+    ctx.shared.backupDue = true;
+    b.eventDeleted = true;
 }
 
 }  // namespace
 
-BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bool confirmed) {
+BookingOutcome deleteEvent(Context& ctx, BookingState& b, const BookingEntry& e, bool confirmed) {
     BookingOutcome out;
-    b.EventDeleted = false;
+    b.eventDeleted = false;
     if (!confirmed) return out;
     EventKey key;
     key.roomNo = upperCase(e.roomNo);
@@ -67,21 +67,21 @@ BookingOutcome delEvent(Context& ctx, BookingState& b, const BookingEntry& e, bo
 
     underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {
         Transaction deletion(ctx, keptCopy(b));
-        const std::optional<FoundEvent> found = getEvnt(ctx, key);
+        const std::optional<FoundEvent> found = findKeyedEvent(ctx, key);
         if (!found) {
             warn(ctx, out, "Event not found.");
             return;
         }
         deleteFound(ctx, b, *found, key, deletion, out);
         deletion.commit();
-        if (b.EventDeleted) showDeletion(ctx, b, out);
+        if (b.eventDeleted) showDeletion(ctx, b, out);
     });
     return out;
 }
 
-BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key) {
+BookingOutcome deleteEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, const EventKey& key) {
     BookingOutcome out;
-    b.EventDeleted = false;
+    b.eventDeleted = false;
     Transaction deletion(ctx, keptCopy(b));
     const FoundEvent found{recordNo, readRecordAt<EventRecord>(ctx, recordNo)};
     deleteFound(ctx, b, found, key, deletion, out);
@@ -90,6 +90,6 @@ BookingOutcome delEventAt(Context& ctx, BookingState& b, std::int16_t recordNo, 
 }
 
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {
-    ctx.shared.MessageText = b.TooManyEvents ? "The booking is not made." : "The event is deleted";
-    out.message = ctx.shared.MessageText;
+    ctx.shared.messageText = b.tooManyEvents ? "The booking is not made." : "The event is deleted";
+    out.message = ctx.shared.messageText;
 }

@@ -31,7 +31,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
     formatDate(ctx, year, month, day);
     const std::string today = year + month + day;
     underLockOver(ctx, DataLock::Mode::Exclusive, told, [&] {
-        // The deletion uses RecordNo for its own reads and writes, so the scan
+        // The deletion uses recordNo for its own reads and writes, so the scan
         // keeps its place here; deletions free records and never move them,
         // so every record is looked at once. Deletions are committed in
         // batches: a failure keeps the batches before it.
@@ -50,7 +50,7 @@ std::vector<std::string> purgePastEvents(Context& ctx, BookingState& b, const Pu
                     const EventKey key{event.RoomNo, event.EventDate, event.StartTime, owner.record.LastName,
                                        owner.record.Initials};
                     if (!batch) batch.emplace(ctx, keptCopy(b));
-                    told.add(delEventAt(ctx, b, scan, key));
+                    told.add(deleteEventAt(ctx, b, scan, key));
                     progress();
                     status.update("Past events purged: " + std::to_string(++purged) + "  (event record " +
                                   std::to_string(scan) + ")");

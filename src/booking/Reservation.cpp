@@ -46,7 +46,7 @@ ReservationOnFile readForReservation(Context& ctx, const BookingState& b, const 
     if (!newBookingDue(b, entry)) read.standing = madeBookingStands(ctx, b);
     read.freeEvent = numberedForWrite(ctx, firstFreeRecord<EventRecord>(ctx));
     if (!read.standing) read.freeBooking = numberedForWrite(ctx, firstFreeRecord<BookingRecord>(ctx));
-    read.schedule = b.SchedFound ? found : numberedForWrite(ctx, firstFreeRecord<RoomScheduleRecord>(ctx));
+    read.schedule = b.scheduleFound ? found : numberedForWrite(ctx, firstFreeRecord<RoomScheduleRecord>(ctx));
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     read.today = year + month + day;
@@ -58,13 +58,13 @@ ReservationOnFile readForReservation(Context& ctx, const BookingState& b, const 
 std::string roomKey(const std::string& text) { return padTo(upperCase(text), 10); }
 
 bool newBookingDue(const BookingState& b, const BookingEntry& e) {
-    if (e.contact != b.LastContact) return true;
-    return e.date == b.LastDate && roomKey(e.roomNo) == b.LastRoom;
+    if (e.contact != b.lastContact) return true;
+    return e.date == b.lastDate && roomKey(e.roomNo) == b.lastRoom;
 }
 
-void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
-             const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out) {
-    ctx.shared.MessageText = "";
+void makeReservation(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
+                     const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out) {
+    ctx.shared.messageText = "";
     out.message = "";
 
     // The records, their links and the take-back of an event over the
@@ -74,41 +74,41 @@ void makeRes(Context& ctx, BookingState& b, const TimeRequest& times, const Book
     for (const std::string& warning : plan.warnings) warn(ctx, out, warning);
     apply(plan.writes, reservation);
     b = plan.after;
-    ctx.shared.BackupDue = true;
+    ctx.shared.backupDue = true;
 
-    const bool tooMany = b.TooManyEvents;
+    const bool tooMany = b.tooManyEvents;
     if (tooMany) {
         // The take-back is confirmed with the lock given back, the save
         // undone, files and run state; the save then runs again with the answer.
-        if (!b.TakeBackAnswer) {
+        if (!b.takeBackAnswer) {
             reservation.abandon();
             out.confirmTakeBack = true;
             return;
         }
-        ctx.shared.MessageText = "TOO MANY EVENTS FOR THIS BOOKING.";
-        out.add(delEvent(ctx, b, entry, *b.TakeBackAnswer));
+        ctx.shared.messageText = "TOO MANY EVENTS FOR THIS BOOKING.";
+        out.add(deleteEvent(ctx, b, entry, *b.takeBackAnswer));
         // Kept at the confirmation: the event is booked after all.
-        if (!b.EventDeleted) ctx.shared.MessageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
-        b.TooManyEvents = false;
+        if (!b.eventDeleted) ctx.shared.messageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
+        b.tooManyEvents = false;
     }
     reservation.commit();
 
     out.bookedName = userNameEntry(entry.contact, entry.inits);
 
-    if (!tooMany) ctx.shared.MessageText = "THE RESERVATION IS MADE.";
-    out.message = ctx.shared.MessageText;
-    b.BookingInProgress = false;
+    if (!tooMany) ctx.shared.messageText = "THE RESERVATION IS MADE.";
+    out.message = ctx.shared.messageText;
+    b.bookingInProgress = false;
 }
 
 namespace {
 
 std::optional<StandingBooking> madeBookingStands(Context& ctx, const BookingState& b) {
-    if (b.MadeBookingRec < 1) return std::nullopt;
+    if (b.madeBookingRec < 1) return std::nullopt;
     StandingBooking standing;
-    const BookingRecord& booking = standing.booking = readRecordAt<BookingRecord>(ctx, b.MadeBookingRec);
+    const BookingRecord& booking = standing.booking = readRecordAt<BookingRecord>(ctx, b.madeBookingRec);
     // The record may have been freed and taken by another booking since,
     // even of the same last name: all of what this run wrote must match.
-    const BookingRecord& made = b.MadeBooking;
+    const BookingRecord& made = b.madeBooking;
     if (endOfFile(ctx, kBookingIn) || booking.isFree() || booking.LastName != made.LastName ||
         booking.Initials != made.Initials || booking.PhoneNo != made.PhoneNo || booking.DateMade != made.DateMade ||
         booking.EventCount > kChainLimit)

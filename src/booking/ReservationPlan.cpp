@@ -21,51 +21,52 @@ public:
 
     ReservationPlan plan() {
         BookingState& b = plan_.after;
-        b.HighestNewRec = 0;
+        b.highestNewRecordNo = 0;
         const EventRecord event = read_.standing ? extendBooking() : newBooking();
-        b.LastDate = entry_.date;
-        b.LastRoom = roomKey(entry_.roomNo);
-        b.NewSlotCell = padTo(signedText(b.MadeBookingRec), 6);
+        b.lastDate = entry_.date;
+        b.lastRoom = roomKey(entry_.roomNo);
+        b.cellOfNewSlots = padTo(signedText(b.madeBookingRec), 6);
         writeSchedule();
         link(event);
         // Shown on the first run of the save only, when a take-back runs it again.
-        if (b.HighestNewRec >= kCapacityWarningRec && !b.TakeBackAnswer) plan_.warnings.emplace_back(kCapacityText);
+        if (b.highestNewRecordNo >= kCapacityWarningRec && !b.takeBackAnswer)
+            plan_.warnings.emplace_back(kCapacityText);
         return std::move(plan_);
     }
 
 private:
     void noteNewRecord(int recordNo) {
-        if (recordNo > plan_.after.HighestNewRec) plan_.after.HighestNewRec = recordNo;
+        if (recordNo > plan_.after.highestNewRecordNo) plan_.after.highestNewRecordNo = recordNo;
     }
 
     // The new event, in the free record, as its chain does not know it yet.
     EventRecord newEvent() {
         BookingState& b = plan_.after;
         EventRecord event = read_.freeEvent.record;
-        b.CurEventRec = static_cast<std::int16_t>(read_.freeEvent.recordNo);
+        b.currentEventRec = static_cast<std::int16_t>(read_.freeEvent.recordNo);
         const std::string& start = entry_.startTime;
-        event.RoomNo = b.EventRoomNo;
+        event.RoomNo = b.eventRoomNo;
         event.EventDate = entry_.date;
         event.StartAmPm = start.empty() ? std::string() : start.substr(start.size() - 1);
         event.StartTime = times_.startTime;
         event.EndTime = times_.endTime;
-        ++b.MadeEventCount;
-        event.EventSeq = b.MadeEventCount;
+        ++b.madeEventCount;
+        event.EventSeq = b.madeEventCount;
         if (event.EventSeq > kEventLimit) {
-            if (!b.TakeBackAnswer)
+            if (!b.takeBackAnswer)
                 plan_.warnings.emplace_back("The application is limited to 1000 events per booking.");
-            b.TooManyEvents = true;
+            b.tooManyEvents = true;
         }
-        plan_.writes.write(b.CurEventRec, event);
-        noteNewRecord(b.CurEventRec);
-        b.NewEventRec = b.CurEventRec;
+        plan_.writes.write(b.currentEventRec, event);
+        noteNewRecord(b.currentEventRec);
+        b.newEventRec = b.currentEventRec;
         return event;
     }
 
     EventRecord newBooking() {
         BookingState& b = plan_.after;
-        b.LastContact = entry_.contact;
-        b.MadeEventCount = 0;
+        b.lastContact = entry_.contact;
+        b.madeEventCount = 0;
         const EventRecord event = newEvent();
         const auto recordNo = static_cast<std::int16_t>(read_.freeBooking.recordNo);
         BookingRecord booking = read_.freeBooking.record;
@@ -74,13 +75,13 @@ private:
         booking.Initials = entry_.inits;
         booking.PhoneNo = entry_.phone;
         booking.Notes = entry_.notes;
-        booking.FirstEventRec = b.NewEventRec;
-        booking.EventCount = b.MadeEventCount;
+        booking.FirstEventRec = b.newEventRec;
+        booking.EventCount = b.madeEventCount;
         plan_.writes.write(recordNo, booking);
         noteNewRecord(recordNo);
-        b.CurBookingRec = recordNo;
-        b.MadeBookingRec = recordNo;
-        b.MadeBooking = booking;
+        b.currentBookingRec = recordNo;
+        b.madeBookingRec = recordNo;
+        b.madeBooking = booking;
         booking_ = booking;
         return event;
     }
@@ -88,11 +89,11 @@ private:
     EventRecord extendBooking() {
         BookingState& b = plan_.after;
         const StandingBooking& standing = *read_.standing;
-        b.MadeEventCount = standing.booking.EventCount;
-        b.LastEventRec = standing.lastEventRec;
-        // Deletions blank LastContact, so the current booking is the one
+        b.madeEventCount = standing.booking.EventCount;
+        b.lastEventRec = standing.lastEventRec;
+        // Deletions blank lastContact, so the current booking is the one
         // made last; keep the number it is extended under in step with it.
-        b.CurBookingRec = b.MadeBookingRec;
+        b.currentBookingRec = b.madeBookingRec;
         booking_ = standing.booking;
         return newEvent();
     }
@@ -100,45 +101,45 @@ private:
     void writeSchedule() {
         BookingState& b = plan_.after;
         RoomScheduleRecord schedule = read_.schedule.record;
-        b.CurSchedRec = static_cast<std::int16_t>(read_.schedule.recordNo);
-        if (b.SchedFound) {
-            splitSlots(schedule, b.SlotFlag, b.SlotCell);
+        b.currentScheduleRec = static_cast<std::int16_t>(read_.schedule.recordNo);
+        if (b.scheduleFound) {
+            splitSlots(schedule, b.slotFlags, b.slotCells);
             for (int i = 1; i <= kSlots; ++i) {
                 if (times_.slots[i] != SlotRequest::Booked) continue;
-                b.SlotFlag[i] = kBookedFlag;
-                b.SlotCell[i] = b.NewSlotCell;
+                b.slotFlags[i] = kBookedFlag;
+                b.slotCells[i] = b.cellOfNewSlots;
             }
         } else {
-            noteNewRecord(b.CurSchedRec);
+            noteNewRecord(b.currentScheduleRec);
             schedule.RoomNo = roomKey(entry_.roomNo);
             schedule.SchedDate = entry_.date;
             for (int i = 1; i <= kSlots; ++i) {
                 const bool booked = times_.slots[i] == SlotRequest::Booked;
-                b.SlotFlag[i] = booked ? kBookedFlag : kFreeFlag;
-                b.SlotCell[i] = booked ? b.NewSlotCell : kFreeSlotData;
+                b.slotFlags[i] = booked ? kBookedFlag : kFreeFlag;
+                b.slotCells[i] = booked ? b.cellOfNewSlots : kFreeSlotData;
             }
         }
-        joinSlots(b.SlotFlag, b.SlotCell, schedule);
-        plan_.writes.write(b.CurSchedRec, schedule);
+        joinSlots(b.slotFlags, b.slotCells, schedule);
+        plan_.writes.write(b.currentScheduleRec, schedule);
     }
 
     // The new event joins the chain: after the booking, or after the event
     // that was last; the booking counts it.
     void link(EventRecord event) {
         BookingState& b = plan_.after;
-        const bool first = b.MadeEventCount == 1;
-        const std::int16_t back = first ? b.MadeBookingRec : b.LastEventRec;
+        const bool first = b.madeEventCount == 1;
+        const std::int16_t back = first ? b.madeBookingRec : b.lastEventRec;
         event.PrevRec = back;
-        event.SchedRec = b.CurSchedRec;
-        plan_.writes.write(b.NewEventRec, event);
-        b.LastEventRec = b.NewEventRec;
+        event.SchedRec = b.currentScheduleRec;
+        plan_.writes.write(b.newEventRec, event);
+        b.lastEventRec = b.newEventRec;
         if (!first) {
             EventRecord before = read_.standing->lastEvent;
-            before.NextRec = b.NewEventRec;
+            before.NextRec = b.newEventRec;
             plan_.writes.write(back, before);
         }
-        booking_.EventCount = b.MadeEventCount;
-        plan_.writes.write(b.CurBookingRec, booking_);
+        booking_.EventCount = b.madeEventCount;
+        plan_.writes.write(b.currentBookingRec, booking_);
     }
 
     const ReservationOnFile& read_;

@@ -22,7 +22,7 @@ struct StandingBooking {
 };
 
 struct ReservationOnFile {
-    // The room's schedule record for the date (SchedFound), else a free
+    // The room's schedule record for the date (scheduleFound), else a free
     // record to place it in.
     NumberedRecord<RoomScheduleRecord> schedule;
     // Extended, when it stands and the save is for it.

@@ -51,16 +51,16 @@ std::int16_t seatsOf(const RoomDescriptionRecord& room) {
 }
 
 // One pass of the search findRoom makes.
-RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
+RoomSearchResult searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
     // The record read past the end is examined too: its size of 0 never
     // seats anyone, and an empty file still gets the seating check.
     const double wanted = wholeNumber(entry.seats);
-    RoomFound found;
+    RoomSearchResult found;
     found.refusal = seatingRefusal(wanted);
     const auto seating = static_cast<std::int16_t>(found.refusal == nullptr ? wanted : 0);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     bool refused = false;
-    const int first = b.FindNextMode ? b.LastFoundRec + 1 : 1;
+    const int first = b.findNextMode ? b.lastFoundRec + 1 : 1;
     const auto stop = scanFrom<RoomDescriptionRecord>(ctx, first, [&](int, const RoomDescriptionRecord& room) {
         if (found.refusal != nullptr) {
             refused = true;
@@ -69,32 +69,32 @@ RoomFound searchRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
         bool match = hasRequiredProps(props, room);
         const std::int16_t roomSize = seatsOf(room);
         if (roomSize >= seating)
-            b.FoundRoomSize = roomSize;
+            b.foundRoomSize = roomSize;
         else
             match = false;
         if (!match) return true;
-        b.EventRoomNo = room.RoomNo.str();
-        b.FoundRoomNo = room.RoomNo.str();
+        b.eventRoomNo = room.RoomNo.str();
+        b.foundRoomNo = room.RoomNo.str();
         found.matched = true;
         found.room = room;
         return false;
     });
     if (refused) return found;
     found.refusal = nullptr;
-    b.LastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
+    b.lastFoundRec = stop.pastEnd ? 0 : static_cast<std::int16_t>(stop.recordNo);
     closeAll(ctx);
     return found;
 }
 
 }  // namespace
 
-RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
-    RoomFound found;
+RoomSearchResult findRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
+    RoomSearchResult found;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         found = searchRoom(ctx, b, entry);
-        if (found.refusal == nullptr && !found.matched && b.FindNextMode) {
+        if (found.refusal == nullptr && !found.matched && b.findNextMode) {
             // Nothing after the room last found: start over from the first room.
-            b.FindNextMode = false;
+            b.findNextMode = false;
             found = searchRoom(ctx, b, entry);
         }
     });
@@ -102,7 +102,7 @@ RoomFound findRoom(Context& ctx, BookingState& b, const BookingEntry& entry) {
 }
 
 bool foundRoomStillFits(Context& ctx, BookingState& b, const BookingEntry& entry) {
-    const std::string roomNo = padTo(b.FoundRoomNo, 10);
+    const std::string roomNo = padTo(b.foundRoomNo, 10);
     const std::vector<FixedText<20>> props = requiredProps(entry);
     const double wanted = wholeNumber(entry.seats);
     const RoomLookup lookup = lookUpRoom(ctx, roomNo);

@@ -23,7 +23,7 @@ namespace {
 template <typename Record>
 bool hasRoom(Context& ctx) {
     readRecordAt<Record>(ctx, static_cast<std::int16_t>(kMaxRecordNo));
-    if (endOfFile(ctx, RecordChannels<Record>::in)) return true;
+    if (endOfFile(ctx, RecordChannels<Record>::kIn)) return true;
     return firstFreeRecord<Record>(ctx).recordNo <= kMaxRecordNo;
 }
 
@@ -32,7 +32,7 @@ bool hasRoom(Context& ctx) {
 bool capacityAllows(Context& ctx, BookingState& b, const BookingEntry& e, BookingOutcome& out) {
     bool room = hasRoom<EventRecord>(ctx);
     if (room && newBookingDue(b, e)) room = hasRoom<BookingRecord>(ctx);
-    if (room && !b.SchedFound) room = hasRoom<RoomScheduleRecord>(ctx);
+    if (room && !b.scheduleFound) room = hasRoom<RoomScheduleRecord>(ctx);
     closeAll(ctx);
     if (!room) warn(ctx, out, kCapacityText);
     return room;
@@ -54,25 +54,25 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
     // The room's schedule record for the date; without one the scan ends
     // one past the last record.
     const auto stop = findKeyed<RoomScheduleRecord>(ctx, scheduleKey(roomNo, e.date));
-    b.SchedFound = !stop.pastEnd;
-    // Without one, makeRes places a new record (freeSchdRec).
-    b.CurSchedRec = b.SchedFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
+    b.scheduleFound = !stop.pastEnd;
+    // Without one, makeReservation places a new record (takeFreeScheduleRecord).
+    b.currentScheduleRec = b.scheduleFound ? static_cast<std::int16_t>(stop.recordNo) : 0;
 
-    if (b.SchedFound) {
-        splitSlots(stop.record, b.SlotFlag, b.SlotCell);
+    if (b.scheduleFound) {
+        splitSlots(stop.record, b.slotFlags, b.slotCells);
         // Only the flags decide; the requested run ends at its End slot.
         for (int i = 1; i <= kSlots; ++i) {
             const SlotRequest req = times.slots[i];
             if (req == SlotRequest::End) break;
-            if (req == SlotRequest::Booked && b.SlotFlag[i] == kBookedFlag) {
-                ctx.shared.MessageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                out.message = ctx.shared.MessageText;
+            if (req == SlotRequest::Booked && b.slotFlags[i] == kBookedFlag) {
+                ctx.shared.messageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
+                out.message = ctx.shared.messageText;
                 return;
             }
         }
     }
     if (!capacityAllows(ctx, b, e, out)) return;
-    makeRes(ctx, b, times, e, {stop.recordNo, stop.record}, out);
+    makeReservation(ctx, b, times, e, {stop.recordNo, stop.record}, out);
     out.made = !out.confirmTakeBack;
 }
 
@@ -84,7 +84,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
 // save still ends as made.
 void copyReservation(Context& ctx) {
     try {
-        copyToTmp(ctx, kCopyNotMade);
+        updateSafetyCopy(ctx, kCopyNotMade);
     } catch (const platform::AbandonAction& abandoned) {
         // Told already; the booking screen stays with the reservation made.
         // Giving up the wait for another clerk ends the action as anywhere.
@@ -96,7 +96,7 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
                            std::optional<bool> takeBack) {
     BookingOutcome out;
     // Room numbers compare upper case over 10 blank-padded characters.
-    if (roomKey(e.roomNo) != padTo(b.FoundRoomNo, 10)) {
+    if (roomKey(e.roomNo) != padTo(b.foundRoomNo, 10)) {
         warn(ctx, out, "Room No. has been changed or is invalid.  Click on FIND before SAVE");
         return out;
     }
@@ -107,8 +107,8 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
         out.focusContact = true;
         return out;
     }
-    ctx.shared.MessageText = "";
-    b.TakeBackAnswer = takeBack;
+    ctx.shared.messageText = "";
+    b.takeBackAnswer = takeBack;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.
     underLockOver(ctx, DataLock::Mode::Exclusive, out, [&] {

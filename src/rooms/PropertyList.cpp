@@ -67,7 +67,7 @@ PropertiesOnFile readForSave(Context& ctx, const PropertyRequest& request) {
 
 PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<std::string>& list,
                             const std::optional<std::vector<std::string>>& agreed) {
-    const PropertyRequest request{list, rooms.LoadedProperties, agreed};
+    const PropertyRequest request{list, rooms.loadedProperties, agreed};
     PropertySave result;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         // The list replaces the file whole, or not at all.
@@ -77,7 +77,7 @@ PropertySave saveProperties(Context& ctx, RoomsState& rooms, const std::vector<s
         if (!plan.outcome.saved) return;
         apply(plan.writes, save);
         save.commit();
-        rooms.LoadedProperties = *plan.writes.propertyList;
+        rooms.loadedProperties = *plan.writes.propertyList;
     });
     return result;
 }

@@ -10,7 +10,7 @@ struct Context;
 struct RoomsState;
 
 // Writes `list` (each name as typed) over the file and makes it the list
-// LoadedProperties holds. Under the lock of the save it checks what the
+// loadedProperties holds. Under the lock of the save it checks what the
 // screen decided from earlier reads: the list it replaces is still the one
 // it read, or `agreed` (another clerk may have saved one since: the screen
 // asks the clerk, and saves again with the list the clerk agreed to

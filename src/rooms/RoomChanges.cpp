@@ -84,11 +84,11 @@ RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::stri
     // What the save decides on is read under the lock it writes under.
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         RoomOnFile read;
-        read.booked = roomBooked(ctx, rooms.EnteredRoomNo, read.bookedDate);
+        read.booked = roomBooked(ctx, rooms.enteredRoomNo, read.bookedDate);
         // The room is looked up again: the number may have been stored since
         // Next (saved twice), or its record freed and reused by another room.
         read.lookup = lookUpEnteredRoom(ctx, rooms);
-        change = applied(ctx, planRoomSave(read, {rooms.EnteredRoomNo, properties, size}), keptCopy(rooms));
+        change = applied(ctx, planRoomSave(read, {rooms.enteredRoomNo, properties, size}), keptCopy(rooms));
     });
     return change;
 }

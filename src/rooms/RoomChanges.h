@@ -47,9 +47,9 @@ struct RoomPlan {
 RoomPlan planRoomSave(const RoomOnFile& read, const RoomRequest& entry);
 RoomPlan planRoomDeletion(const RoomOnFile& read);
 
-// Stores room EnteredRoomNo with `properties` (at most five, in order) and
-// `size` (20 characters). The room is looked up again first: RoomFound,
-// RoomRecNo and OldRoomSize tell where it stands now.
+// Stores room enteredRoomNo with `properties` (at most five, in order) and
+// `size` (20 characters). The room is looked up again first: roomFound,
+// roomRecordNo and oldRoomSize tell where it stands now.
 RoomChange saveRoom(Context& ctx, RoomsState& rooms, const std::vector<std::string>& properties,
                     const std::string& size);
 // Frees the record of room `roomNo` (10 characters).

@@ -21,14 +21,14 @@ RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo) {
 }
 
 RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms) {
-    const RoomLookup lookup = lookUpRoom(ctx, rooms.EnteredRoomNo);
-    rooms.RoomFound = lookup.found != 0;
-    if (rooms.RoomFound) {
-        rooms.RoomRecNo = lookup.found;
-        rooms.OldRoomSize = lookup.room.RoomSize.str();
+    const RoomLookup lookup = lookUpRoom(ctx, rooms.enteredRoomNo);
+    rooms.roomFound = lookup.found != 0;
+    if (rooms.roomFound) {
+        rooms.roomRecordNo = lookup.found;
+        rooms.oldRoomSize = lookup.room.RoomSize.str();
     } else {
-        rooms.RoomRecNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
-        rooms.OldRoomSize = std::string(20, ' ');
+        rooms.roomRecordNo = lookup.next <= kMaxRecordNo ? static_cast<std::int16_t>(lookup.next) : 0;
+        rooms.oldRoomSize = std::string(20, ' ');
     }
     return lookup;
 }

@@ -23,9 +23,9 @@ struct RoomLookup {
 // found or the file ends.
 RoomLookup lookUpRoom(Context& ctx, const std::string& roomNo);
 
-// Looks up EnteredRoomNo and notes where it stands: RoomFound, RoomRecNo
+// Looks up enteredRoomNo and notes where it stands: roomFound, roomRecordNo
 // (for a new room the record after the last one, 0 when no number is left)
-// and OldRoomSize (blank for a new room).
+// and oldRoomSize (blank for a new room).
 RoomLookup lookUpEnteredRoom(Context& ctx, RoomsState& rooms);
 
 // Whether ROOMSCHD.DAT holds a schedule record of the room, whatever its

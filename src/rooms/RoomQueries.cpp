@@ -22,15 +22,15 @@ std::optional<std::string> roomAssigned(Context& ctx, const std::string& propert
 }
 
 std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms) {
-    underLock(ctx, DataLock::Mode::Shared, [&] { rooms.LoadedProperties = readPropertyNames(ctx); });
-    return rooms.LoadedProperties;
+    underLock(ctx, DataLock::Mode::Shared, [&] { rooms.loadedProperties = readPropertyNames(ctx); });
+    return rooms.loadedProperties;
 }
 
 RoomOpened openEnteredRoom(Context& ctx, RoomsState& rooms) {
     RoomOpened opened;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         const RoomLookup lookup = lookUpEnteredRoom(ctx, rooms);
-        opened.room = rooms.RoomFound ? std::optional(lookup.room) : std::nullopt;
+        opened.room = rooms.roomFound ? std::optional(lookup.room) : std::nullopt;
         opened.properties = readPropertyNames(ctx);
     });
     return opened;

@@ -17,11 +17,11 @@ std::optional<std::string> bookedDate(Context& ctx, const std::string& roomNo);
 std::optional<std::string> roomAssigned(Context& ctx, const std::string& property);
 
 // The property list as the file holds it, now the list opened here
-// (LoadedProperties).
+// (loadedProperties).
 std::vector<std::string> openPropertyList(Context& ctx, RoomsState& rooms);
 
-// Room EnteredRoomNo as the set-up screen opens it: looked up (RoomFound,
-// RoomRecNo, OldRoomSize noted), with the property list to pick from.
+// Room enteredRoomNo as the set-up screen opens it: looked up (roomFound,
+// roomRecordNo, oldRoomSize noted), with the property list to pick from.
 struct RoomOpened {
     std::optional<RoomDescriptionRecord> room;  // nullopt for a new room
     std::vector<std::string> properties;

@@ -4,19 +4,19 @@
 #include <vector>
 
 struct RoomsState {
-    bool PropListChanged = false;
-    bool PropScreenOpened = false;
+    bool propertyListChanged = false;
+    bool propertyScreenOpened = false;
     // The list as the file held it when the screen read or saved it last:
     // a save over a list that another clerk changed since asks first.
-    std::vector<std::string> LoadedProperties;
+    std::vector<std::string> loadedProperties;
 
-    std::string EnteredRoomNo;  // upper case, 10 characters
-    bool RoomFound = false;
+    std::string enteredRoomNo;  // upper case, 10 characters
+    bool roomFound = false;
     // The room's record; for a new room the record count + 1 (0 when the
     // file has no record number left).
-    std::int16_t RoomRecNo = 0;
-    std::string OldRoomSize;
-    std::string SavedRoomSize;
-    bool RoomScreenChanged = false;
-    bool RoomScreenOpened = false;
+    std::int16_t roomRecordNo = 0;
+    std::string oldRoomSize;
+    std::string savedRoomSize;
+    bool roomScreenChanged = false;
+    bool roomScreenOpened = false;
 };

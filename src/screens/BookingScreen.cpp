@@ -105,32 +105,32 @@ void BookingScreen::show(ScreenContext& ctx, const BookingOutcome& outcome) {
     for (const std::string& warning : outcome.warnings) showWarning(ctx, warning);
 }
 
-void setBkScr(ScreenContext& ctx) {
+void setUpBookingScreen(ScreenContext& ctx) {
     requirePropertyList(ctx);
     // Read first: a clerk who gives up waiting for the files stays where he was.
     const BookingLists lists = bookingLists(ctx);
     BookingScreen& f = ctx.bookingScreen;
     ctx.desktop.show(f);
-    ctx.calendar.RoomEventsCalendar = false;
+    ctx.calendar.roomEventsCalendar = false;
     for (ui::TextBox* box : {&f.txtContactBk, &f.txtInitsBk, &f.txtPhoneNoBk, &f.txtNotesBk, &f.txtRmSizeBk})
         box->setText("");
     f.setFocus(f.txtContactBk);
-    clrBkScr(ctx);
-    for (const std::string& time : loadTime()) f.comListTimeBk.add(time);
-    for (const std::string& time : loadETme()) f.comListEtimeBk.add(time);
-    for (const std::string& duration : loadDurn()) f.comListDurBk.add(duration);
+    clearBookingScreen(ctx);
+    for (const std::string& time : startTimeChoices()) f.comListTimeBk.add(time);
+    for (const std::string& time : endTimeChoices()) f.comListEtimeBk.add(time);
+    for (const std::string& duration : durationChoices()) f.comListDurBk.add(duration);
     showNames(f.comListNamesBk, lists.names);
     for (const std::string& name : lists.properties) f.comListPropBk.add(name);
     f.txtDateBk.setText(todayYmd(ctx));
 }
 
 void openBookingScreen(ScreenContext& ctx) {
-    ctx.screens.BookingScreenOpened = true;
-    ctx.screens.BookingScreenReady = true;
-    setBkScr(ctx);
+    ctx.screens.bookingScreenOpened = true;
+    ctx.screens.bookingScreenReady = true;
+    setUpBookingScreen(ctx);
 }
 
-void clrBkScr(ScreenContext& ctx) {
+void clearBookingScreen(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");
     emptyCombo(f.comListEtimeBk);
@@ -143,7 +143,7 @@ void clrBkScr(ScreenContext& ctx) {
     f.lstPropsFound.clear();
 }
 
-void upCaseBk(ScreenContext& ctx) {
+void upperCaseNameAndInitials(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     f.txtContactBk.setText(upperCase(f.txtContactBk.text()));
     f.txtInitsBk.setText(upperCase(f.txtInitsBk.text()));
@@ -151,8 +151,8 @@ void upCaseBk(ScreenContext& ctx) {
 
 void cmdFindBk_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
-    upCaseBk(ctx);
-    ctx.booking.PropsChanged = false;
+    upperCaseNameAndInitials(ctx);
+    ctx.booking.propertiesChanged = false;
     f.txtComment.setText("");
     if (f.lstPropsReq.count() > kMaxRequiredProps) {
         showWarning(ctx, "Rooms are limited to 5 properties");
@@ -160,7 +160,7 @@ void cmdFindBk_Click(ScreenContext& ctx) {
     }
     f.txtRmNoBk.setText("");
 
-    const RoomFound found = findRoom(ctx, ctx.booking, f.entry());
+    const RoomSearchResult found = findRoom(ctx, ctx.booking, f.entry());
     if (found.refusal != nullptr) {
         showWarning(ctx, found.refusal);
         f.setFocus(f.txtRmSizeBk);
@@ -170,7 +170,7 @@ void cmdFindBk_Click(ScreenContext& ctx) {
         f.txtRmNoBk.setText(found.room.RoomNo.str());
         showFoundRoom(f, found.room);
         f.txtComment.setText("A room HAS been found");
-        ctx.booking.BookingInProgress = true;
+        ctx.booking.bookingInProgress = true;
     } else {
         f.txtComment.setText("A room has NOT been found");
         f.lstPropsFound.clear();
@@ -178,8 +178,8 @@ void cmdFindBk_Click(ScreenContext& ctx) {
 }
 
 void cmdFndNxtBk_Click(ScreenContext& ctx) {
-    upCaseBk(ctx);
-    ctx.booking.FindNextMode = true;
+    upperCaseNameAndInitials(ctx);
+    ctx.booking.findNextMode = true;
     cmdFindBk_Click(ctx);
 }
 
@@ -198,19 +198,19 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
         return;
     }
     f.txtComment.setText("");
-    upCaseBk(ctx);
-    if (b.PropsChanged) {
+    upperCaseNameAndInitials(ctx);
+    if (b.propertiesChanged) {
         showWarning(ctx, "Properties have changed. Click on FIND before SAVE");
         return;
     }
     // The whole number the search compared, so that a room found for
     // 12.5 seats (12) can be booked; unclamped, so that a seating beyond
     // 16 bits still counts as more.
-    if (wholeNumber(f.txtRmSizeBk.text()) > b.FoundRoomSize) {
+    if (wholeNumber(f.txtRmSizeBk.text()) > b.foundRoomSize) {
         showWarning(ctx, "Required seating has increased.  Click on FIND before SAVE");
         return;
     }
-    const CheckedTimes times = scrTimesBk(f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
+    const CheckedTimes times = checkRequestedTimes(f.comListTimeBk.text, f.comListEtimeBk.text, f.comListDurBk.text);
     if (times.refusal) {
         showWarning(ctx, *times.refusal);
     } else {
@@ -230,14 +230,14 @@ void cmdSaveBk_Click(ScreenContext& ctx) {
 void cmdSelProp_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     if (!f.comListPropBk.text.empty()) f.lstPropsReq.add(f.comListPropBk.text);
-    ctx.booking.PropsChanged = true;
+    ctx.booking.propertiesChanged = true;
 }
 
 void cmdDelProp_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     const int selected = f.lstPropsReq.selectedIndex();
     if (selected >= 0) f.lstPropsReq.removeAt(selected);
-    ctx.booking.PropsChanged = true;
+    ctx.booking.propertiesChanged = true;
 }
 
 void cmdClearBk_Click(ScreenContext& ctx) {
@@ -251,16 +251,16 @@ void cmdClearBk_Click(ScreenContext& ctx) {
 }
 
 void cmdViewRmBk_Click(ScreenContext& ctx) {
-    upCaseBk(ctx);
+    upperCaseNameAndInitials(ctx);
     ctx.bookingScreen.txtComment.setText("");
-    ctx.booking.ViewFromBooking = true;
-    ViewRm(ctx);
+    ctx.booking.viewFromBooking = true;
+    showRoomEvents(ctx);
 }
 
 void cmdShwEvRmBk_Click(ScreenContext& ctx) {
-    upCaseBk(ctx);
+    upperCaseNameAndInitials(ctx);
     ctx.bookingScreen.txtComment.setText("");
-    shwEvnts(ctx);
+    showUserEvents(ctx);
 }
 
 void cmdCalBk_Click(ScreenContext& ctx) {
@@ -275,7 +275,7 @@ void cmdDelEv_Click(ScreenContext& ctx) {
     BookingScreen& f = ctx.bookingScreen;
     f.txtComment.setText("");
     const bool confirmed = confirmDelete(ctx);
-    f.show(ctx, delEvent(ctx, ctx.booking, f.entry(), confirmed));
+    f.show(ctx, deleteEvent(ctx, ctx.booking, f.entry(), confirmed));
     // Read anew: the deletion's own lock is given back.
     showNames(f.comListNamesBk, bookedNames(ctx));
 }

@@ -69,12 +69,12 @@ public:
 };
 
 // The screen: set-up, its lists and the upper-casing of name and initials.
-void setBkScr(ScreenContext& ctx);
+void setUpBookingScreen(ScreenContext& ctx);
 // The menu's makeBooking and the opening screen's ENTER: the screen set up
 // afresh and noted as opened this run.
 void openBookingScreen(ScreenContext& ctx);
-void clrBkScr(ScreenContext& ctx);
-void upCaseBk(ScreenContext& ctx);
+void clearBookingScreen(ScreenContext& ctx);
+void upperCaseNameAndInitials(ScreenContext& ctx);
 
 // Handlers of the booking screen (MKBKNG).
 void cmdFindBk_Click(ScreenContext& ctx);  // the room search

@@ -15,16 +15,16 @@ constexpr const char* kSurveyPrompt = "Select date for Room Survey Report";
 // opening uses it, the booking screen's Calendar button too, so the prompt
 // never names the room events view for a day that goes to the survey.
 std::string modePrompt(const ScreenContext& ctx) {
-    if (ctx.calendar.SurveyCalendar) return kSurveyPrompt;
-    if (ctx.calendar.RoomEventsCalendar) return kRoomEventsPrompt;
+    if (ctx.calendar.surveyCalendar) return kSurveyPrompt;
+    if (ctx.calendar.roomEventsCalendar) return kRoomEventsPrompt;
     return "";
 }
 
 // The prompt a pick leaves behind names the room events view first, though
 // the survey takes the day when both modes are on.
 std::string pickPrompt(const ScreenContext& ctx) {
-    if (ctx.calendar.RoomEventsCalendar) return kRoomEventsPrompt;
-    if (ctx.calendar.SurveyCalendar) return kSurveyPrompt;
+    if (ctx.calendar.roomEventsCalendar) return kRoomEventsPrompt;
+    if (ctx.calendar.surveyCalendar) return kSurveyPrompt;
     return "";
 }
 
@@ -33,8 +33,8 @@ void paint(ScreenContext& ctx, int cell, ui::Colors colors) {
 }
 
 void clearHighlight(ScreenContext& ctx) {
-    paint(ctx, ctx.calendar.TodayCell, CalendarScreen::kDayColors);
-    paint(ctx, ctx.calendar.PickedCell, CalendarScreen::kDayColors);
+    paint(ctx, ctx.calendar.todayCell, CalendarScreen::kDayColors);
+    paint(ctx, ctx.calendar.pickedCell, CalendarScreen::kDayColors);
 }
 
 // The month and year shown, read back from the captions.
@@ -48,7 +48,7 @@ void shownMonth(ScreenContext& ctx, int& month, int& year) {
 
 // Moves the shown month by `months` and draws it with no cell highlighted.
 void moveMonth(ScreenContext& ctx, int months) {
-    ctx.calendar.TodayWasLast = false;
+    ctx.calendar.todayWasLast = false;
     clearHighlight(ctx);
     int month = 0;
     int year = 0;
@@ -71,19 +71,19 @@ CalendarScreen::CalendarScreen() : ui::Form("Calend2", "CALENDAR") {
     static const char* const kWeekdays[] = {" S", " M", " T", " W", " T", " F", " S"};
     for (int k = 0; k < 7; ++k) weekdayHeadings.addCell(2, 6 + 3 * k, 1, 3, kWeekdays[k]);
     for (int i = 0; i < kDayCells; ++i) dayGrid.addCell(3 + i / 7, 6 + 3 * (i % 7), 1, 3);
-    Frame1.add(labMth);
-    Frame1.add(labYr);
-    Frame1.add(weekdayHeadings);
-    Frame1.add(dayGrid);
+    frame.add(labMth);
+    frame.add(labYr);
+    frame.add(weekdayHeadings);
+    frame.add(dayGrid);
 
-    add(Label2);
-    add(Frame1);
+    add(titleLabel);
+    add(frame);
     add(cmdNextMth);
     add(cmdPrevMth);
     add(cmdThisMth);
     add(cmdNextYr);
     add(cmdPrevYr);
-    add(Label4);
+    add(clickDayHint);
     add(txtMsgCal);
     add(cmdExit);
     txtMsgCal.readOnly = true;
@@ -106,7 +106,7 @@ void drawMonth(ScreenContext& ctx, int month, int year) {
     const int days = daysInMonth(month, year);
     for (int d = 1, s = firstCell; d <= days && s < CalendarScreen::kDayCells; ++d, ++s) {
         f.dayGrid[s].caption = signedText(d);
-        if (holdsToday && d == today) ctx.calendar.TodayCell = static_cast<std::int16_t>(s);
+        if (holdsToday && d == today) ctx.calendar.todayCell = static_cast<std::int16_t>(s);
     }
     // The keyboard cursor starts on the 1st of a newly drawn month.
     f.dayGrid.current = firstCell;
@@ -116,28 +116,28 @@ void drawMonth(ScreenContext& ctx, int month, int year) {
     f.labMth.caption = monthName(month);
 }
 
-void initCal(ScreenContext& ctx) {
-    ++ctx.calendar.CalendarShown;
+void showCalendarAtToday(ScreenContext& ctx) {
+    ++ctx.calendar.calendarShown;
     ctx.desktop.show(ctx.calendarScreen);
-    if (ctx.calendar.RoomEventsCalendar || ctx.calendar.SurveyCalendar)
+    if (ctx.calendar.roomEventsCalendar || ctx.calendar.surveyCalendar)
         ctx.calendarScreen.txtMsgCal.setText(modePrompt(ctx));
 
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     drawMonth(ctx, wholeValue(month), wholeValue(year));
-    paint(ctx, ctx.calendar.TodayCell, CalendarScreen::kPickedColors);
-    ctx.calendarScreen.dayGrid.current = ctx.calendar.TodayCell;
+    paint(ctx, ctx.calendar.todayCell, CalendarScreen::kPickedColors);
+    ctx.calendarScreen.dayGrid.current = ctx.calendar.todayCell;
 }
 
 void showCalendar(ScreenContext& ctx) {
-    ctx.calendar.TodayWasLast = false;
+    ctx.calendar.todayWasLast = false;
     ctx.desktop.show(ctx.calendarScreen);
     ctx.calendarScreen.txtMsgCal.setText(modePrompt(ctx));
-    if (ctx.calendar.CalendarShown == 0) initCal(ctx);
+    if (ctx.calendar.calendarShown == 0) showCalendarAtToday(ctx);
     ctx.calendarScreen.setFocus(ctx.calendarScreen.dayGrid);
 }
 
-namespace calend2 {
+namespace calendar_screen {
 
 void cmdNextMth_Click(ScreenContext& ctx) { moveMonth(ctx, 1); }
 void cmdPrevMth_Click(ScreenContext& ctx) { moveMonth(ctx, -1); }
@@ -146,8 +146,8 @@ void cmdPrevYr_Click(ScreenContext& ctx) { moveMonth(ctx, -12); }
 
 void cmdThisMth_Click(ScreenContext& ctx) {
     clearHighlight(ctx);
-    initCal(ctx);
-    ctx.calendar.TodayWasLast = true;
+    showCalendarAtToday(ctx);
+    ctx.calendar.todayWasLast = true;
 }
 
 std::optional<std::string> pickDay(ScreenContext& ctx, int index) {
@@ -155,12 +155,12 @@ std::optional<std::string> pickDay(ScreenContext& ctx, int index) {
     if (index < 0 || index >= CalendarScreen::kDayCells) return std::nullopt;
     const std::string caption = f.dayGrid[index].caption;
     if (caption.size() < 2) return std::nullopt;  // no day in this cell
-    ctx.calendar.TodayWasLast = false;
+    ctx.calendar.todayWasLast = false;
 
     f.txtMsgCal.setText(pickPrompt(ctx));
     clearHighlight(ctx);
     paint(ctx, index, CalendarScreen::kPickedColors);
-    ctx.calendar.PickedCell = static_cast<std::int16_t>(index);
+    ctx.calendar.pickedCell = static_cast<std::int16_t>(index);
 
     int month = 0;
     int year = 0;
@@ -172,13 +172,13 @@ std::optional<std::string> pickDay(ScreenContext& ctx, int index) {
     return f.labYr.caption + monthText + day;
 }
 
-}  // namespace calend2
+}  // namespace calendar_screen
 
 void bindCalendarScreen(ScreenContext& ctx) {
     CalendarScreen& f = ctx.calendarScreen;
-    f.cmdNextMth.onClick = [&ctx] { calend2::cmdNextMth_Click(ctx); };
-    f.cmdPrevMth.onClick = [&ctx] { calend2::cmdPrevMth_Click(ctx); };
-    f.cmdThisMth.onClick = [&ctx] { calend2::cmdThisMth_Click(ctx); };
-    f.cmdNextYr.onClick = [&ctx] { calend2::cmdNextYr_Click(ctx); };
-    f.cmdPrevYr.onClick = [&ctx] { calend2::cmdPrevYr_Click(ctx); };
+    f.cmdNextMth.onClick = [&ctx] { calendar_screen::cmdNextMth_Click(ctx); };
+    f.cmdPrevMth.onClick = [&ctx] { calendar_screen::cmdPrevMth_Click(ctx); };
+    f.cmdThisMth.onClick = [&ctx] { calendar_screen::cmdThisMth_Click(ctx); };
+    f.cmdNextYr.onClick = [&ctx] { calendar_screen::cmdNextYr_Click(ctx); };
+    f.cmdPrevYr.onClick = [&ctx] { calendar_screen::cmdPrevYr_Click(ctx); };
 }

@@ -26,9 +26,9 @@ public:
         bool focusable() const override { return false; }
     };
 
-    ui::Label Label2{"Label2", 1, 28, 1, 22, "Select Month and Year"};
-    ui::Frame Frame1{"Frame1", 2, 22, 13, 34};
-    // Inside Frame1; the arrays sit at the frame's origin so that each cell
+    ui::Label titleLabel{"Label2", 1, 28, 1, 22, "Select Month and Year"};
+    ui::Frame frame{"Frame1", 2, 22, 13, 34};
+    // Inside frame; the arrays sit at the frame's origin so that each cell
     // keeps its own frame position.
     ui::Label labMth{"labMth", 0, 6, 1, 10, "", kHeadingColors};
     ui::Label labYr{"labYr", 0, 16, 1, 4, "", kHeadingColors};
@@ -40,21 +40,21 @@ public:
     ui::Button cmdThisMth{"cmdThisMth", 11, 3, 1, 16, "TODAY  ", kButtonColors};
     ui::Button cmdNextYr{"cmdNextYr", 7, 59, 1, 16, "NEXT YEAR", kButtonColors};
     ui::Button cmdPrevYr{"cmdPrevYr", 11, 59, 1, 16, "PREVIOUS YEAR", kButtonColors};
-    ui::Label Label4{"Label4", 15, 30, 1, 19, "Click Required Day"};
+    ui::Label clickDayHint{"Label4", 15, 30, 1, 19, "Click Required Day"};
     ui::TextBox txtMsgCal{"txtMsgCal", 17, 2, 3, 21, ui::Colors{3, 15}, true};
     ui::Button cmdExit{"cmdExit", 18, 30, 1, 16, "CANCEL", kButtonColors};
 };
 
-// Fills the day cells, labMth and labYr for a month; TodayCell when the
+// Fills the day cells, labMth and labYr for a month; todayCell when the
 // month holds today. Leaves the colours alone.
 void drawMonth(ScreenContext& ctx, int month, int year);
 // Shows the calendar at today's month with today's cell highlighted.
-void initCal(ScreenContext& ctx);
+void showCalendarAtToday(ScreenContext& ctx);
 // Opens the calendar the one way all its callers do: show CALEND2, put the
 // prompt of the mode flags into txtMsgCal, and set it up on first use.
 void showCalendar(ScreenContext& ctx);
 
-namespace calend2 {
+namespace calendar_screen {
 void cmdNextMth_Click(ScreenContext& ctx);
 void cmdPrevMth_Click(ScreenContext& ctx);
 void cmdNextYr_Click(ScreenContext& ctx);
@@ -65,7 +65,7 @@ void cmdThisMth_Click(ScreenContext& ctx);
 // highlighted, and the day it holds as "YYYYMMDD" for the hand-over
 // (Label1_Click); nothing for an empty cell.
 std::optional<std::string> pickDay(ScreenContext& ctx, int index);
-}  // namespace calend2
+}  // namespace calendar_screen
 
 // Connects the month and year buttons; the shell binds the day cells,
 // CANCEL and EXIT, which hand over to another screen.

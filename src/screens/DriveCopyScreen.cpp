@@ -20,7 +20,7 @@ const DriveCopyLayout kBackupLayout{
     {7, 35, 1, 4},
     {"cmdBackup", {12, 31, 3, 12}, "Backup ", kCopyButtonColors},
     {17, 23, 1, 29},
-    bkupToFloppy,
+    backUpToDrive,
     "     Backup Completed",
 };
 
@@ -34,7 +34,7 @@ const DriveCopyLayout kRestoreLayout{
     {10, 35, 1, 4},
     {"cmdRestore", {15, 30, 3, 13}, "Restore", kCopyButtonColors},
     {19, 21, 1, 31},
-    restFromFloppy,
+    restoreFromDrive,
     "     Restore Completed",
 };
 

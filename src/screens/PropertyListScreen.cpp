@@ -29,8 +29,9 @@ void refuseAssigned(ScreenContext& ctx, const std::string& roomNo) {
 }  // namespace
 
 PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&newProperty, &Label1, &Label2, &properties, &lblProp,
-                                                              &cmdAdd, &cmdRemove, &Label3, &cmdSave, &lblSaved}) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&newProperty, &propertyToAddLabel, &propertyCountLabel, &properties,
+                                             &lblProp, &cmdAdd, &cmdRemove, &propertyToLabel, &cmdSave, &lblSaved}) {
         add(*c);
     }
     // Enter in the entry box adds the typed name.
@@ -39,15 +40,15 @@ PropertyListScreen::PropertyListScreen() : ui::Form("PROPR001", "Edit Properties
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-void propEdt(ScreenContext& ctx) {
+void editProperties(ScreenContext& ctx) {
     requirePropertyList(ctx);
     // Read first: a clerk who gives up waiting for the files stays where he was.
     const std::vector<std::string> names = openPropertyList(ctx, ctx.rooms);
     PropertyListScreen& f = ctx.propertyListScreen;
     ctx.desktop.show(f);
-    ctx.rooms.PropScreenOpened = true;
+    ctx.rooms.propertyScreenOpened = true;
     // Opening the property list counts as leaving the room set-up screen.
-    ctx.rooms.RoomScreenOpened = false;
+    ctx.rooms.roomScreenOpened = false;
     f.lblSaved.caption = "";
     f.properties.clear();
     for (const std::string& name : names) f.properties.add(name);
@@ -67,7 +68,7 @@ void cmdAdd_Click(ScreenContext& ctx) {
         f.properties.add(name);
         f.newProperty.setText("");
         showCount(ctx);
-        ctx.rooms.PropListChanged = true;
+        ctx.rooms.propertyListChanged = true;
         f.lblSaved.caption = "";
     }
     f.setFocus(f.newProperty);
@@ -85,20 +86,20 @@ void cmdRemove_Click(ScreenContext& ctx) {
     if (selected >= 0) {
         f.properties.removeAt(selected);
         showCount(ctx);
-        ctx.rooms.PropListChanged = true;
+        ctx.rooms.propertyListChanged = true;
         f.lblSaved.caption = "";
     }
     // An empty list cannot be saved, so there is nothing left to ask about.
-    if (f.properties.count() == 0) ctx.rooms.PropListChanged = false;
+    if (f.properties.count() == 0) ctx.rooms.propertyListChanged = false;
     f.setFocus(f.newProperty);
 }
 
-void saveProp(ScreenContext& ctx) {
+void savePropertyList(ScreenContext& ctx) {
     PropertyListScreen& f = ctx.propertyListScreen;
     ctx.desktop.show(f);
     if (f.properties.count() == 0) {
         ctx.dialogs.message("There is no list to save.", "", false);
-        ctx.rooms.PropListChanged = false;
+        ctx.rooms.propertyListChanged = false;
         return;
     }
     std::vector<std::string> list;
@@ -113,16 +114,16 @@ void saveProp(ScreenContext& ctx) {
     if (result.assignedTo) refuseAssigned(ctx, *result.assignedTo);
     if (!result.saved) return;
     f.lblSaved.caption = "LIST SAVED";
-    ctx.rooms.PropListChanged = false;
-    ctx.shared.BackupDue = true;
+    ctx.rooms.propertyListChanged = false;
+    ctx.shared.backupDue = true;
 }
 
 void askSavePropertyList(ScreenContext& ctx) {
-    if (!(ctx.rooms.PropListChanged && ctx.rooms.PropScreenOpened)) return;
+    if (!(ctx.rooms.propertyListChanged && ctx.rooms.propertyScreenOpened)) return;
     // Asked once: after Cancel the edits stay on the screen unsaved.
-    ctx.rooms.PropListChanged = false;
+    ctx.rooms.propertyListChanged = false;
     if (ctx.dialogs.message("Property list not saved. Click OK to save", "WARNING", true)) {
-        saveProp(ctx);
+        savePropertyList(ctx);
     }
 }
 
@@ -130,5 +131,5 @@ void bindPropertyListScreen(ScreenContext& ctx) {
     PropertyListScreen& f = ctx.propertyListScreen;
     f.cmdAdd.onClick = [&ctx] { cmdAdd_Click(ctx); };
     f.cmdRemove.onClick = [&ctx] { cmdRemove_Click(ctx); };
-    f.cmdSave.onClick = [&ctx] { saveProp(ctx); };
+    f.cmdSave.onClick = [&ctx] { savePropertyList(ctx); };
 }

@@ -6,7 +6,8 @@
 #include "time/Dates.h"
 
 RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properties") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &Label1, &Label2, &Label4}) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdPrt, &txtData, &roomHeading, &sizeHeading, &propertiesHeading}) {
         add(*c);
     }
     txtData.readOnly = true;
@@ -16,18 +17,18 @@ RoomCatalogueScreen::RoomCatalogueScreen() : ui::Form("PRTROOMS", "Room Properti
 
 void listRooms(ScreenContext& ctx) {
     // Built first: a clerk who gives up waiting for the files stays where he was.
-    ctx.screens.ReportText = roomCatalogue(ctx);
+    ctx.screens.reportText = roomCatalogue(ctx);
     ctx.desktop.show(ctx.roomCatalogueScreen);
-    ctx.roomCatalogueScreen.txtData.setText(ctx.screens.ReportText);
+    ctx.roomCatalogueScreen.txtData.setText(ctx.screens.reportText);
 }
 
-void prtRoomList(ScreenContext& ctx) {
+void printRoomCatalogue(ScreenContext& ctx) {
     std::string year;
     std::string month;
     std::string day;
     formatDate(ctx, year, month, day);
     // One print job, so the heading and the list come out on the same sheet.
-    printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.screens.ReportText + kCrLf);
+    printText(ctx, roomCatalogueHeading(spelledDate(year, month, day)) + kCrLf + ctx.screens.reportText + kCrLf);
 }
 
 namespace prtrooms {
@@ -38,6 +39,6 @@ void mnuExit_Click(ScreenContext& ctx) { ctx.desktop.show(ctx.roomSetupScreen); 
 
 void bindRoomCatalogueScreen(ScreenContext& ctx) {
     RoomCatalogueScreen& f = ctx.roomCatalogueScreen;
-    f.cmdPrt.onClick = [&ctx] { prtRoomList(ctx); };
+    f.cmdPrt.onClick = [&ctx] { printRoomCatalogue(ctx); };
     f.menu[0].action = [&ctx] { prtrooms::mnuExit_Click(ctx); };
 }

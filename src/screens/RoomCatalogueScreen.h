@@ -10,14 +10,14 @@ public:
 
     ui::Button cmdPrt{"cmdPrt", 18, 31, 1, 12, "Print"};
     ui::TextBox txtData{"txtData", 2, 2, 15, 72, ui::kFieldColors, true};
-    ui::Label Label1{"Label1", 1, 8, 1, 4, "ROOM"};
-    ui::Label Label2{"Label2", 1, 19, 1, 4, "SIZE"};
-    ui::Label Label4{"Label4", 1, 40, 1, 10, "PROPERTIES"};
+    ui::Label roomHeading{"Label1", 1, 8, 1, 4, "ROOM"};
+    ui::Label sizeHeading{"Label2", 1, 19, 1, 4, "SIZE"};
+    ui::Label propertiesHeading{"Label4", 1, 40, 1, 10, "PROPERTIES"};
 };
 
 // The catalogue on the screen, read afresh.
 void listRooms(ScreenContext& ctx);
-void prtRoomList(ScreenContext& ctx);
+void printRoomCatalogue(ScreenContext& ctx);
 namespace prtrooms {
 // Back to the room set-up screen as it was left; nothing to check.
 void mnuExit_Click(ScreenContext& ctx);

@@ -10,9 +10,9 @@
 #include "views/Views.h"
 
 RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &txtRmNoViewRm, &Label2, &txtDateViewRm, &Label3,
-                                                              &comListPropViewRm, &Label4, &Label5, &txtEventsViewRm,
-                                                              &cmdCalVwRm, &cmdPrtVwRmVw}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&roomNoLabel, &txtRmNoViewRm, &dateLabel, &txtDateViewRm,
+                                                              &propertiesLabel, &comListPropViewRm, &fromLabel,
+                                                              &toLabel, &txtEventsViewRm, &cmdCalVwRm, &cmdPrtVwRmVw}) {
         add(*c);
     }
     // Filled from the files; what is typed over them is never read.
@@ -23,36 +23,36 @@ RoomEventsScreen::RoomEventsScreen() : ui::Form("Viewroom", "ROOM EVENTS") {
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-void ViewRm(ScreenContext& ctx) {
+void showRoomEvents(ScreenContext& ctx) {
     const FixedText<10> roomNo(upperCase(ctx.bookingScreen.txtRmNoBk.text()));
     const FixedText<8> date(ctx.bookingScreen.txtDateBk.text());
     if (roomNo.isBlank() || date.isBlank()) {
         showWarning(ctx, "Room No. and Date are required");
         return;
     }
-    ctx.calendar.RoomEventsCalendar = true;
+    ctx.calendar.roomEventsCalendar = true;
 
     const RoomDay day = readRoomDay(ctx, roomNo, date);
-    if (!getRmProps(ctx, day)) return;
+    if (!showRoomProperties(ctx, day)) return;
 
-    ctx.booking.CurSchedRec = day.scheduleRecord;
+    ctx.booking.currentScheduleRec = day.scheduleRecord;
     if (day.outcome == RoomDay::Outcome::NoBookings) {
         showWarning(ctx, "No bookings found");
         return;
     }
-    ctx.screens.ReportText = day.grid;
+    ctx.screens.reportText = day.grid;
 
     RoomEventsScreen& f = ctx.roomEventsScreen;
     ctx.desktop.show(f);
     f.txtRmNoViewRm.setText(roomNo.str());
     f.txtDateViewRm.setText(date.str());
-    f.txtEventsViewRm.setText(ctx.screens.ReportText);
+    f.txtEventsViewRm.setText(ctx.screens.reportText);
     f.setFocus(f.txtEventsViewRm);
 }
 
-bool getRmProps(ScreenContext& ctx, const RoomDay& day) {
+bool showRoomProperties(ScreenContext& ctx, const RoomDay& day) {
     if (day.outcome == RoomDay::Outcome::NoRoom) {
-        if (ctx.booking.ViewFromBooking) ctx.desktop.show(ctx.bookingScreen);
+        if (ctx.booking.viewFromBooking) ctx.desktop.show(ctx.bookingScreen);
         showWarning(ctx, "Room has not been found");
         return false;
     }
@@ -66,19 +66,19 @@ bool getRmProps(ScreenContext& ctx, const RoomDay& day) {
     return true;
 }
 
-void prtRoom(ScreenContext& ctx) {
+void printRoomEvents(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
     // The room and date of the grid on the screen: a later lookup that found
     // no bookings has not changed the screen.
     const RoomEventsScreen& v = ctx.roomEventsScreen;
     printText(ctx,
-              roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.screens.ReportText));
+              roomReport(year + month + day, v.txtRmNoViewRm.text(), v.txtDateViewRm.text(), ctx.screens.reportText));
 }
 
 void cmdCalVwRm_Click(ScreenContext& ctx) {
     // Always today's month, unlike the other screens' calendar buttons.
-    initCal(ctx);
+    showCalendarAtToday(ctx);
     ctx.calendarScreen.txtMsgCal.setText("Select date for Room Events screen");
     ctx.calendarScreen.setFocus(ctx.calendarScreen.dayGrid);
 }
@@ -86,7 +86,7 @@ void cmdCalVwRm_Click(ScreenContext& ctx) {
 namespace viewroom {
 
 void mnuExit_Click(ScreenContext& ctx) {
-    ctx.calendar.RoomEventsCalendar = false;
+    ctx.calendar.roomEventsCalendar = false;
     ctx.desktop.show(ctx.bookingScreen);
 }
 
@@ -95,6 +95,6 @@ void mnuExit_Click(ScreenContext& ctx) {
 void bindRoomEventsScreen(ScreenContext& ctx) {
     RoomEventsScreen& f = ctx.roomEventsScreen;
     f.cmdCalVwRm.onClick = [&ctx] { cmdCalVwRm_Click(ctx); };
-    f.cmdPrtVwRmVw.onClick = [&ctx] { prtRoom(ctx); };
+    f.cmdPrtVwRmVw.onClick = [&ctx] { printRoomEvents(ctx); };
     f.menu[0].action = [&ctx] { viewroom::mnuExit_Click(ctx); };
 }

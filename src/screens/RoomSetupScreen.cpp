@@ -20,7 +20,7 @@ namespace {
 void clearRoom(RoomSetupScreen& f, RoomsState& rooms) {
     f.selListBox.clear();
     f.txtSize.setText("");
-    rooms.SavedRoomSize = "";
+    rooms.savedRoomSize = "";
     f.txtRoomNo.setText("");
 }
 
@@ -39,15 +39,16 @@ void refuseBookedProperty(ScreenContext& ctx, const std::string& bookedDate) {
 }
 
 bool unsavedEdits(ScreenContext& ctx) {
-    return ctx.rooms.RoomScreenChanged || ctx.roomSetupScreen.txtSize.text() != ctx.rooms.SavedRoomSize;
+    return ctx.rooms.roomScreenChanged || ctx.roomSetupScreen.txtSize.text() != ctx.rooms.savedRoomSize;
 }
 
 }  // namespace
 
 RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &avListBox, &txtRoomNo, &Label1, &selListBox, &Label2, &cmdAddprop, &cmdRmvProp, &cmdSave, &Label3,
-             &cmdNext, &cmdDelRm, &txtSize, &Label4, &Label5, &txtMsgRm, &cmdPrtRooms}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&avListBox, &txtRoomNo, &availableHeading, &selListBox,
+                                                              &roomPropertiesHeading, &cmdAddprop, &cmdRmvProp,
+                                                              &cmdSave, &roomNoLabel, &cmdNext, &cmdDelRm, &txtSize,
+                                                              &roomSizeLabel, &enterLabel, &txtMsgRm, &cmdPrtRooms}) {
         add(*c);
     }
     txtMsgRm.readOnly = true;
@@ -55,12 +56,12 @@ RoomSetupScreen::RoomSetupScreen() : ui::Form("RMNOR001", "Edit Room Properties"
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-void roomEdt(ScreenContext& ctx, RoomEntry entry) {
+void editRoom(ScreenContext& ctx, RoomEntry entry) {
     requirePropertyList(ctx);
     RoomSetupScreen& f = ctx.roomSetupScreen;
     RoomsState& rooms = ctx.rooms;
     if (entry == RoomEntry::Menu) ctx.desktop.show(f);
-    rooms.RoomScreenOpened = true;
+    rooms.roomScreenOpened = true;
 
     const std::string answer = upperCase(ctx.dialogs.input("Enter room Number"));
     if (answer.empty()) {
@@ -73,7 +74,7 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
         return;
     }
     f.txtRoomNo.setText(answer);
-    rooms.EnteredRoomNo = padTo(answer, 10);
+    rooms.enteredRoomNo = padTo(answer, 10);
 
     const RoomOpened opened = openEnteredRoom(ctx, rooms);
     if (opened.room)
@@ -88,7 +89,7 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
 
     if (const std::optional<RoomDescriptionRecord>& room = opened.room) {
         showSize(f.txtSize, room->RoomSize.str());
-        rooms.SavedRoomSize = room->RoomSize.str();
+        rooms.savedRoomSize = room->RoomSize.str();
         // The size goes last: a save drops it again, as it reads as a number.
         for (const FixedText<20>* field : {&room->Property1, &room->Property2, &room->Property3, &room->Property4,
                                            &room->Property5, &room->RoomSize}) {
@@ -96,42 +97,42 @@ void roomEdt(ScreenContext& ctx, RoomEntry entry) {
         }
         f.txtMsgRm.setText("");
     } else {
-        rooms.SavedRoomSize = "";
+        rooms.savedRoomSize = "";
         f.txtMsgRm.setText("");
     }
 }
 
-namespace rmnor001 {
+namespace room_setup {
 
 void cmdNext_Click(ScreenContext& ctx) {
     if (unsavedEdits(ctx) && ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
-        saveScrn(ctx);
+        saveRoomScreen(ctx);
     }
-    roomEdt(ctx, RoomEntry::Next);
+    editRoom(ctx, RoomEntry::Next);
     ctx.roomSetupScreen.txtMsgRm.setText("");
 }
 
-}  // namespace rmnor001
+}  // namespace room_setup
 
 void cmdAddprop_Click(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
     const int selected = f.avListBox.selectedIndex();
     if (selected >= 0) f.selListBox.add(f.avListBox.item(selected));
-    ctx.rooms.RoomScreenChanged = true;
+    ctx.rooms.roomScreenChanged = true;
 }
 
 void cmdRmvProp_Click(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
-    if (const std::optional<std::string> booked = bookedDate(ctx, ctx.rooms.EnteredRoomNo)) {
+    if (const std::optional<std::string> booked = bookedDate(ctx, ctx.rooms.enteredRoomNo)) {
         refuseBookedProperty(ctx, *booked);
         return;
     }
-    ctx.rooms.RoomScreenChanged = true;
+    ctx.rooms.roomScreenChanged = true;
     const int selected = f.selListBox.selectedIndex();
     if (selected >= 0) f.selListBox.removeAt(selected);
 }
 
-void saveScrn(ScreenContext& ctx) {
+void saveRoomScreen(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
     RoomsState& rooms = ctx.rooms;
 
@@ -141,10 +142,10 @@ void saveScrn(ScreenContext& ctx) {
         f.setFocus(f.cmdNext);
         return;
     }
-    if (roomNo != rooms.EnteredRoomNo) {
+    if (roomNo != rooms.enteredRoomNo) {
         ctx.dialogs.message("Room No. may not be changed. Delete old room and save new room", "", false);
-        f.txtRoomNo.setText(rooms.EnteredRoomNo);
-        rooms.RoomScreenChanged = false;
+        f.txtRoomNo.setText(rooms.enteredRoomNo);
+        rooms.roomScreenChanged = false;
         return;
     }
 
@@ -173,8 +174,8 @@ void saveScrn(ScreenContext& ctx) {
     }
     if (change.outcome == RoomChange::Outcome::SizeBooked) {
         ctx.dialogs.message("Can't decrease size.  This room is booked for " + change.bookedDate, "", false);
-        showSize(f.txtSize, rooms.OldRoomSize);
-        rooms.RoomScreenChanged = false;
+        showSize(f.txtSize, rooms.oldRoomSize);
+        rooms.roomScreenChanged = false;
         return;
     }
     if (change.outcome == RoomChange::Outcome::FileFull) {
@@ -185,17 +186,17 @@ void saveScrn(ScreenContext& ctx) {
     clearRoom(f, rooms);
     f.txtMsgRm.setText("ROOM SAVED");
     f.setFocus(f.cmdNext);
-    rooms.RoomScreenChanged = false;
-    ctx.shared.BackupDue = true;
+    rooms.roomScreenChanged = false;
+    ctx.shared.backupDue = true;
 }
 
-void delRoom(ScreenContext& ctx) {
+void deleteShownRoom(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
     if (!ctx.dialogs.message("You are deleting a room", "CONFIRM DELETE", true)) {
         f.setFocus(f.cmdNext);
         return;
     }
-    ctx.shared.BackupDue = true;
+    ctx.shared.backupDue = true;
     f.setFocus(f.cmdNext);
 
     const std::string roomNo = padTo(f.txtRoomNo.text(), 10);
@@ -219,25 +220,25 @@ void delRoom(ScreenContext& ctx) {
 }
 
 void askSaveRoomScreen(ScreenContext& ctx) {
-    if (!ctx.rooms.RoomScreenOpened) return;
-    ctx.rooms.RoomScreenOpened = false;
+    if (!ctx.rooms.roomScreenOpened) return;
+    ctx.rooms.roomScreenOpened = false;
     if (!unsavedEdits(ctx)) return;
     if (ctx.dialogs.message("Room screen not saved.  Click OK to save", "WARNING", true)) {
         ctx.desktop.show(ctx.roomSetupScreen);
-        saveScrn(ctx);
+        saveRoomScreen(ctx);
     } else {
         // The edits are forgotten; the screen keeps showing them.
-        ctx.rooms.RoomScreenChanged = false;
-        ctx.rooms.SavedRoomSize = ctx.roomSetupScreen.txtSize.text();
+        ctx.rooms.roomScreenChanged = false;
+        ctx.rooms.savedRoomSize = ctx.roomSetupScreen.txtSize.text();
     }
 }
 
 void bindRoomSetupScreen(ScreenContext& ctx) {
     RoomSetupScreen& f = ctx.roomSetupScreen;
-    f.cmdNext.onClick = [&ctx] { rmnor001::cmdNext_Click(ctx); };
+    f.cmdNext.onClick = [&ctx] { room_setup::cmdNext_Click(ctx); };
     f.cmdAddprop.onClick = [&ctx] { cmdAddprop_Click(ctx); };
     f.cmdRmvProp.onClick = [&ctx] { cmdRmvProp_Click(ctx); };
-    f.cmdSave.onClick = [&ctx] { saveScrn(ctx); };
-    f.cmdDelRm.onClick = [&ctx] { delRoom(ctx); };
+    f.cmdSave.onClick = [&ctx] { saveRoomScreen(ctx); };
+    f.cmdDelRm.onClick = [&ctx] { deleteShownRoom(ctx); };
     f.cmdPrtRooms.onClick = [&ctx] { listRooms(ctx); };
 }

@@ -21,39 +21,39 @@ void roomSurvey(ScreenContext& ctx) {
     const ViewsState& v = ctx.views;
     RoomSurveyScreen& f = ctx.roomSurveyScreen;
     // The last grid built is what the room events' PRINT would print next.
-    if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.screens.ReportText = std::move(*grid);
-    if (v.SurveyFound || v.SurveyPage == 1) f.txtRepScan.setText(v.SurveyText);
-    if (v.SurveyFound) f.setFocus(f.txtRepScan);
+    if (std::optional<std::string> grid = nextSurveyPage(ctx, ctx.views)) ctx.screens.reportText = std::move(*grid);
+    if (v.surveyFound || v.surveyPage == 1) f.txtRepScan.setText(v.surveyText);
+    if (v.surveyFound) f.setFocus(f.txtRepScan);
 }
 
 void cmdCalScan_Click(ScreenContext& ctx) {
-    if (!ctx.views.SurveyFound) ctx.roomSurveyScreen.txtRepScan.setText("");
-    ctx.calendar.SurveyCalendar = true;
+    if (!ctx.views.surveyFound) ctx.roomSurveyScreen.txtRepScan.setText("");
+    ctx.calendar.surveyCalendar = true;
     showCalendar(ctx);
 }
 
 void mnuExitScan_Click(ScreenContext& ctx) {
-    ctx.calendar.SurveyCalendar = false;
+    ctx.calendar.surveyCalendar = false;
     ctx.roomSurveyScreen.txtRepScan.setText("");
     ctx.desktop.show(ctx.bookingScreen);
-    if (!ctx.screens.BookingScreenOpened) {
-        ctx.screens.BookingScreenReady = true;
-        setBkScr(ctx);
+    if (!ctx.screens.bookingScreenOpened) {
+        ctx.screens.bookingScreenReady = true;
+        setUpBookingScreen(ctx);
     }
 }
 
-namespace roomscan {
+namespace room_survey {
 
 void cmdNext_Click(ScreenContext& ctx) {
-    ++ctx.views.SurveyPage;
+    ++ctx.views.surveyPage;
     roomSurvey(ctx);
 }
 
-}  // namespace roomscan
+}  // namespace room_survey
 
-void prtSurvey(ScreenContext& ctx) {
+void printSurveyPage(ScreenContext& ctx) {
     std::string spelledToday;
-    if (ctx.views.SurveyPage == 1) {
+    if (ctx.views.surveyPage == 1) {
         std::string year, month, day;
         formatDate(ctx, year, month, day);
         spelledToday = spelledDate(year, month, day);
@@ -64,22 +64,22 @@ void prtSurvey(ScreenContext& ctx) {
 
 void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
     ViewsState& v = ctx.views;
-    v.SurveyPage = 1;
-    v.SurveyRestart = true;
+    v.surveyPage = 1;
+    v.surveyRestart = true;
     ctx.desktop.show(ctx.roomSurveyScreen);
-    v.SurveyDate = date;
-    ctx.shared.MessageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
-    ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.MessageText);
-    ctx.calendar.SurveyCalendar = false;
+    v.surveyDate = date;
+    ctx.shared.messageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
+    ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.messageText);
+    ctx.calendar.surveyCalendar = false;
     const std::string padded = padTo(date, 8);
-    v.SurveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
+    v.surveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));
     roomSurvey(ctx);
 }
 
 void bindRoomSurveyScreen(ScreenContext& ctx) {
     RoomSurveyScreen& f = ctx.roomSurveyScreen;
     f.cmdCalScan.onClick = [&ctx] { cmdCalScan_Click(ctx); };
-    f.cmdPrintScan.onClick = [&ctx] { prtSurvey(ctx); };
-    f.cmdNext.onClick = [&ctx] { roomscan::cmdNext_Click(ctx); };
+    f.cmdPrintScan.onClick = [&ctx] { printSurveyPage(ctx); };
+    f.cmdNext.onClick = [&ctx] { room_survey::cmdNext_Click(ctx); };
     f.menu[0].action = [&ctx] { mnuExitScan_Click(ctx); };
 }

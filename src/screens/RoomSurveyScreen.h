@@ -20,12 +20,12 @@ public:
 void roomSurvey(ScreenContext& ctx);
 void cmdCalScan_Click(ScreenContext& ctx);
 // Prints the page shown, under the report heading on page 1.
-void prtSurvey(ScreenContext& ctx);
+void printSurveyPage(ScreenContext& ctx);
 void mnuExitScan_Click(ScreenContext& ctx);
-namespace roomscan {
+namespace room_survey {
 // More.
 void cmdNext_Click(ScreenContext& ctx);
-}  // namespace roomscan
+}  // namespace room_survey
 // The calendar's day pick in survey mode: starts the survey of `date`
 // (YYYYMMDD) on this screen.
 void surveyFromCalendar(ScreenContext& ctx, const std::string& date);

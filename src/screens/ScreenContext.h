@@ -24,25 +24,25 @@
 
 struct ScreenState {
     // The booking screen was opened this run (from the menu or ENTER).
-    bool BookingScreenOpened = false;
+    bool bookingScreenOpened = false;
     // Its lists are loaded: going back to it needs no set-up.
-    bool BookingScreenReady = false;
+    bool bookingScreenReady = false;
     // The report a view shows, lines ended by CR LF: what its PRINT prints.
-    std::string ReportText;
+    std::string reportText;
 };
 
 // Which screen the calendar hands its date to, how often it was shown, and
 // the cells it marks.
 struct CalendarState {
-    bool RoomEventsCalendar = false;
-    bool SurveyCalendar = false;
-    std::int16_t CalendarShown = 0;
+    bool roomEventsCalendar = false;
+    bool surveyCalendar = false;
+    std::int16_t calendarShown = 0;
 
-    std::int16_t TodayCell = 0;
-    std::int16_t PickedCell = 0;
+    std::int16_t todayCell = 0;
+    std::int16_t pickedCell = 0;
     // TODAY was the calendar's last action: its CANCEL then puts today's
     // date on the booking screen.
-    bool TodayWasLast = false;
+    bool todayWasLast = false;
 };
 
 // The run's store context, with the state each layer above the store owns

@@ -26,15 +26,16 @@ constexpr std::array<FileRow, 5> kRows = {{
 }  // namespace
 
 StatsScreen::StatsScreen() : ui::Form("Stats", "") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
-                                                              &Label7, &Label8, &Label9}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&titleLabel, &fileNameHeading, &recordCountHeading,
+                                                              &fileSizeHeading, &propertyFileLabel, &roomFileLabel,
+                                                              &bookingFileLabel, &eventFileLabel, &scheduleFileLabel}) {
         add(*c);
     }
     const auto figures = {&propertyLines,   &roomRecords,   &bookingRecords, &eventRecords,
                           &scheduleRecords, &propertyBytes, &roomBytes,      &bookingBytes,
                           &eventBytes,      &scheduleBytes, &totalBytes};
     for (ui::TextBox* box : figures) {
-        if (box == &totalBytes) add(Label10);
+        if (box == &totalBytes) add(totalBytesLabel);
         add(*box);
         // Figures computed from the files: shown, never typed over.
         box->setText(box->name);

@@ -8,15 +8,15 @@ class StatsScreen : public ui::Form {
 public:
     StatsScreen();
 
-    ui::Label Label1{"Label1", 2, 32, 1, 12, " Statistics", ui::Colors{4, 15}};
-    ui::Label Label2{"Label2", 5, 11, 1, 12, "File Name"};
-    ui::Label Label3{"Label3", 5, 31, 1, 16, "No. of Records"};
-    ui::Label Label4{"Label4", 5, 56, 1, 12, "File Size"};
-    ui::Label Label5{"Label5", 8, 7, 1, 14, " PROPARAY.DAT"};
-    ui::Label Label6{"Label6", 10, 7, 1, 14, " ROOMDSCR.DAT"};
-    ui::Label Label7{"Label7", 12, 7, 1, 14, " BOOKING.DAT"};
-    ui::Label Label8{"Label8", 14, 7, 1, 14, " EVENT.DAT"};
-    ui::Label Label9{"Label9", 16, 7, 1, 14, " ROOMSCHD.DAT"};
+    ui::Label titleLabel{"Label1", 2, 32, 1, 12, " Statistics", ui::Colors{4, 15}};
+    ui::Label fileNameHeading{"Label2", 5, 11, 1, 12, "File Name"};
+    ui::Label recordCountHeading{"Label3", 5, 31, 1, 16, "No. of Records"};
+    ui::Label fileSizeHeading{"Label4", 5, 56, 1, 12, "File Size"};
+    ui::Label propertyFileLabel{"Label5", 8, 7, 1, 14, " PROPARAY.DAT"};
+    ui::Label roomFileLabel{"Label6", 10, 7, 1, 14, " ROOMDSCR.DAT"};
+    ui::Label bookingFileLabel{"Label7", 12, 7, 1, 14, " BOOKING.DAT"};
+    ui::Label eventFileLabel{"Label8", 14, 7, 1, 14, " EVENT.DAT"};
+    ui::Label scheduleFileLabel{"Label9", 16, 7, 1, 14, " ROOMSCHD.DAT"};
     // Record counts, in the order of the file labels.
     ui::TextBox propertyLines{"Text1", 8, 32, 1, 12, ui::Colors{3, 0}};
     ui::TextBox roomRecords{"Text2", 10, 32, 1, 12, ui::Colors{3, 0}};
@@ -29,7 +29,7 @@ public:
     ui::TextBox bookingBytes{"Text8", 12, 57, 1, 12, ui::Colors{3, 0}};
     ui::TextBox eventBytes{"Text9", 14, 57, 1, 12, ui::Colors{3, 0}};
     ui::TextBox scheduleBytes{"Text10", 16, 57, 1, 12, ui::Colors{3, 0}};
-    ui::Label Label10{"Label10", 19, 41, 1, 12, "Total Bytes"};
+    ui::Label totalBytesLabel{"Label10", 19, 41, 1, 12, "Total Bytes"};
     ui::TextBox totalBytes{"Text11", 19, 57, 1, 13, ui::Colors{3, 0}};
 };
 

@@ -16,7 +16,7 @@ UserEventsScreen::UserEventsScreen() : ui::Form("Viewevnt", "  USER EVENTS") {
     menu = {ui::MenuTitle{"EXIT", "mnuExit", {}, {}}};
 }
 
-void shwEvnts(ScreenContext& ctx) {
+void showUserEvents(ScreenContext& ctx) {
     const FixedText<15> lastName(upperCase(ctx.bookingScreen.txtContactBk.text()));
     const FixedText<4> initials(upperCase(ctx.bookingScreen.txtInitsBk.text()));
     if (lastName.isBlank() || initials.isBlank()) {
@@ -26,7 +26,7 @@ void shwEvnts(ScreenContext& ctx) {
     }
 
     const UserReport report = userReport(ctx, lastName, initials);
-    ctx.screens.ReportText = report.text;
+    ctx.screens.reportText = report.text;
     if (report.bookings == 0) {
         showWarning(ctx, "No events found for this user");
         return;
@@ -34,13 +34,13 @@ void shwEvnts(ScreenContext& ctx) {
     // The screen gets the text as it stood after the last booking's events:
     // the lines that close that booking are only printed.
     ctx.desktop.show(ctx.userEventsScreen);
-    ctx.userEventsScreen.txtDispEvents.setText(ctx.screens.ReportText.substr(0, report.shownLength));
+    ctx.userEventsScreen.txtDispEvents.setText(ctx.screens.reportText.substr(0, report.shownLength));
 }
 
 void printScreen(ScreenContext& ctx) {
     std::string year, month, day;
     formatDate(ctx, year, month, day);
-    printText(ctx, eventReportHeading(year + month + day) + ctx.screens.ReportText);
+    printText(ctx, eventReportHeading(year + month + day) + ctx.screens.reportText);
 }
 
 namespace viewevnt {

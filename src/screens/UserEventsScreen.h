@@ -14,7 +14,7 @@ public:
 
 // USER EVENTS (VIEWEVNT): the bookings of the name and initials typed on
 // the booking screen.
-void shwEvnts(ScreenContext& ctx);
+void showUserEvents(ScreenContext& ctx);
 void printScreen(ScreenContext& ctx);
 namespace viewevnt {
 void mnuExit_Click(ScreenContext& ctx);

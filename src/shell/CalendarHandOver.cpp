@@ -11,11 +11,11 @@
 namespace {
 
 void handOver(App& app, const std::string& date) {
-    if (app.calendar.SurveyCalendar) {
+    if (app.calendar.surveyCalendar) {
         surveyFromCalendar(app, date);
-    } else if (app.calendar.RoomEventsCalendar) {
+    } else if (app.calendar.roomEventsCalendar) {
         app.bookingScreen.txtDateBk.setText(date);
-        ViewRm(app);
+        showRoomEvents(app);
     } else {
         app.desktop.show(app.bookingScreen);
         app.bookingScreen.txtDateBk.setText(date);
@@ -24,7 +24,7 @@ void handOver(App& app, const std::string& date) {
 
 }  // namespace
 
-namespace calend2 {
+namespace calendar_screen {
 
 void Label1_Click(App& app, int index) {
     if (const auto date = pickDay(app, index)) handOver(app, *date);
@@ -32,17 +32,17 @@ void Label1_Click(App& app, int index) {
 
 void cmdExit_Click(App& app) {
     app.desktop.show(app.bookingScreen);
-    if (app.calendar.TodayWasLast) app.bookingScreen.txtDateBk.setText(todayYmd(app));
-    app.calendar.TodayWasLast = false;
-    if (!app.screens.BookingScreenReady) setBkScr(app);
-    app.calendar.RoomEventsCalendar = false;
-    app.calendar.SurveyCalendar = false;
+    if (app.calendar.todayWasLast) app.bookingScreen.txtDateBk.setText(todayYmd(app));
+    app.calendar.todayWasLast = false;
+    if (!app.screens.bookingScreenReady) setUpBookingScreen(app);
+    app.calendar.roomEventsCalendar = false;
+    app.calendar.surveyCalendar = false;
 }
 
-}  // namespace calend2
+}  // namespace calendar_screen
 
 void bindCalendarHandOver(App& app) {
     CalendarScreen& f = app.calendarScreen;
-    f.dayGrid.onClickIndex = [&app](int index) { calend2::Label1_Click(app, index); };
-    f.cmdExit.onClick = [&app] { calend2::cmdExit_Click(app); };
+    f.dayGrid.onClickIndex = [&app](int index) { calendar_screen::Label1_Click(app, index); };
+    f.cmdExit.onClick = [&app] { calendar_screen::cmdExit_Click(app); };
 }

@@ -4,11 +4,11 @@
 // CANCEL goes back to the booking screen.
 struct App;
 
-namespace calend2 {
+namespace calendar_screen {
 // A click (or Enter) on day cell `index`.
 void Label1_Click(App& app, int index);
 // CANCEL.
 void cmdExit_Click(App& app);
-}  // namespace calend2
+}  // namespace calendar_screen
 
 void bindCalendarHandOver(App& app);

@@ -11,39 +11,39 @@
 #include "store/SafetyCopy.h"
 
 void mnuEtProps_Click(App& app) {
-    if (swtchDoc(app) == SwitchResult::Stay) return;
-    propEdt(app);
+    if (leaveForHome(app) == SwitchResult::Stay) return;
+    editProperties(app);
 }
 
 void mnuStRoom_Click(App& app) {
-    if (swtchDoc(app) == SwitchResult::Stay) return;
-    roomEdt(app);
+    if (leaveForHome(app) == SwitchResult::Stay) return;
+    editRoom(app);
 }
 
 void mnuMakeBkng_Click(App& app) {
     // Cleared first, so this item never asks about a found room.
-    app.booking.BookingInProgress = false;
-    swtchDoc(app);
+    app.booking.bookingInProgress = false;
+    leaveForHome(app);
     openBookingScreen(app);
 }
 
 void mnuPrtAll_Click(App& app) {
-    app.calendar.SurveyCalendar = true;
+    app.calendar.surveyCalendar = true;
     showCalendar(app);
 }
 
 void mnuBackup_Click(App& app) { showBackupScreen(app); }
 
-void restHard(App& app) {
+void confirmRestoreFromSafetyCopy(App& app) {
     if (!app.dialogs.message("You are restoring all data files from temporary backup on the hard drive."
                              "                            Click OK to continue.",
                              "CONFIRM BACK-UP", true)) {
         return;
     }
-    restFromTmp(app);
+    restoreFromSafetyCopy(app);
 }
 
-void mnuRestHard_Click(App& app) { restHard(app); }
+void mnuRestHard_Click(App& app) { confirmRestoreFromSafetyCopy(app); }
 
 void mnuRestFloppy_Click(App& app) { showRestoreScreen(app); }
 

@@ -8,7 +8,7 @@ void mnuMakeBkng_Click(App& app);
 void mnuPrtAll_Click(App& app);
 void mnuBackup_Click(App& app);
 // Confirmed, then the data files restored from their safety copy.
-void restHard(App& app);
+void confirmRestoreFromSafetyCopy(App& app);
 void mnuRestHard_Click(App& app);
 void mnuRestFloppy_Click(App& app);
 void mnuAbout_Click(App& app);

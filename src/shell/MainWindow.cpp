@@ -46,7 +46,7 @@ void bindMainWindow(App& app) {
     for (ui::Form* screen : std::initializer_list<ui::Form*>{
              &app.bookingScreen, &app.propertyListScreen, &app.roomSetupScreen, &app.backupScreen, &app.restoreScreen,
              &app.statsScreen, &app.calendarScreen}) {
-        screen->menu[0].action = [&app] { swtchDoc(app); };
+        screen->menu[0].action = [&app] { leaveForHome(app); };
     }
     bindCalendarHandOver(app);
 }

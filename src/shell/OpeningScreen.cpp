@@ -4,14 +4,15 @@
 #include "shell/Shell.h"
 
 OpeningScreen::OpeningScreen() : ui::Form("Form1c", "") {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label12, &Label1, &Label5, &Label10, &Label14}) {
-        Frame1.add(*c);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&titleLabel, &titleRule, &middleRule, &versionLabel, &lowerRule}) {
+        frame.add(*c);
     }
-    add(Frame1);
+    add(frame);
     add(openText);
     add(cmdEnter);
-    add(Label6);
-    add(Label7);
+    add(enterHint);
+    add(optionsHint);
     openText.readOnly = true;
     defaultButton = &cmdEnter;
     setFocus(cmdEnter);

@@ -35,15 +35,15 @@ void Mdir001_Load(App& app) {
     recoverAtStart(app);
 }
 
-SwitchResult swtchDoc(App& app) {
+SwitchResult leaveForHome(App& app) {
     askSavePropertyList(app);
     askSaveRoomScreen(app);
-    if (app.booking.BookingInProgress) {
+    if (app.booking.bookingInProgress) {
         if (app.dialogs.message("Booking in progress?  Click OK button to return to screen", "WARNING", true)) {
             app.desktop.show(app.bookingScreen);
             return SwitchResult::Stay;
         }
-        app.booking.BookingInProgress = false;
+        app.booking.bookingInProgress = false;
     }
     showOpening(app);
     return SwitchResult::GoOn;
@@ -51,25 +51,25 @@ SwitchResult swtchDoc(App& app) {
 
 void mnuExit_Click(App& app) {
     if (!app.dialogs.message("Click OK to Exit", "CONFIRM EXIT", true)) return;
-    if (swtchDoc(app) == SwitchResult::Stay) return;
-    if (app.shared.BackupDue && !app.dialogs.message(kBackupReminder, "CONFIRM EXIT", true)) {
+    if (leaveForHome(app) == SwitchResult::Stay) return;
+    if (app.shared.backupDue && !app.dialogs.message(kBackupReminder, "CONFIRM EXIT", true)) {
         showBackupScreen(app);
         return;
     }
-    app.shell.ExitCount++;
+    app.shell.exitCount++;
     // Once per run; a purge that failed part-way is not tried again.
-    if (app.shell.ExitCount == 1) purgeEvnts(app);
+    if (app.shell.exitCount == 1) purgeOnFirstExit(app);
     app.desktop.quitRequested = true;
 }
 
 void cmdEnter_Click(App& app) {
-    if (swtchDoc(app) == SwitchResult::Stay) return;
-    app.booking.BookingInProgress = false;
+    if (leaveForHome(app) == SwitchResult::Stay) return;
+    app.booking.bookingInProgress = false;
     openBookingScreen(app);
 }
 
-void purgeEvnts(App& app) {
-    app.shell.ExitCount++;
+void purgeOnFirstExit(App& app) {
+    app.shell.exitCount++;
     showOpening(app);
     const std::vector<std::string> warnings =
         purgePastEvents(app, app.booking, [&app] { app.openingScreen.openText.setText("Purging.  Please wait..."); });

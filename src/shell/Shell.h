@@ -1,10 +1,10 @@
 #pragma once
-// The application shell: the home screen, swtchDoc and the exit.
+// The application shell: the home screen, leaveForHome and the exit.
 struct App;
 
 enum class SwitchResult { GoOn, Stay };
 
-SwitchResult swtchDoc(App& app);
+SwitchResult leaveForHome(App& app);
 // Brings the opening screen to the front (also after an abandoned action).
 void showOpening(App& app);
 void mnuExit_Click(App& app);
@@ -13,4 +13,4 @@ void Mdir001_Load(App& app);
 // The opening screen's ENTER (Command1_Click).
 void cmdEnter_Click(App& app);
 // Deletes every event dated before today (the first exit of a run).
-void purgeEvnts(App& app);
+void purgeOnFirstExit(App& app);

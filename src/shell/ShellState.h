@@ -2,5 +2,5 @@
 #include <cstdint>
 
 struct ShellState {
-    std::int16_t ExitCount = 0;
+    std::int16_t exitCount = 0;
 };

@@ -26,8 +26,8 @@ CopyEnd onDrive(const std::string& drive, const DataFile& file) {
 bool driveAccepted(Context& ctx, const std::string& drive, Direction direction) {
     const bool letter = drive.size() == 1 && (drive[0] == 'a' || drive[0] == 'A' || drive[0] == 'b' || drive[0] == 'B');
     if (letter) return true;
-    ctx.store.IoOperationCode = kCopyOrder.front()->driveIoCode();
-    ctx.store.IoDirection = direction;
+    ctx.store.ioOperationCode = kCopyOrder.front()->driveIoCode();
+    ctx.store.ioDirection = direction;
     errHandler(ctx, [&] { platform::fail(platform::Problem::BadDrive, "bad drive " + drive); });
     return false;
 }
@@ -43,7 +43,7 @@ void warnOfNoFlush(Context& ctx, const std::string& drive) {
 
 }  // namespace
 
-bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
+bool backUpToDrive(Context& ctx, const std::string& drive, const CopyProgress& progress) {
     closeAll(ctx);
     if (!driveAccepted(ctx, drive, Direction::Write)) return false;
 
@@ -60,19 +60,19 @@ bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& pr
         ctx.status.drawNow();
         backup.commit();
     });
-    ctx.shared.BackupDue = false;
+    ctx.shared.backupDue = false;
     return true;
 }
 
-bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress) {
+bool restoreFromDrive(Context& ctx, const std::string& drive, const CopyProgress& progress) {
     if (!driveAccepted(ctx, drive, Direction::Read)) return false;
 
     bool restored = false;
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         // Every copy must be on the disk before the first data file is replaced.
         for (const DataFile* file : kCopyOrder) {
-            ctx.store.IoOperationCode = file->driveIoCode();
-            ctx.store.IoDirection = Direction::Read;
+            ctx.store.ioOperationCode = file->driveIoCode();
+            ctx.store.ioDirection = Direction::Read;
             const bool present = errHandler(ctx, [&] {
                 if (!ctx.sys.files.exists(onDrive(drive, *file).name)) {
                     platform::fail(platform::Problem::MissingCopy, std::string("no copy of ") + file->name);

@@ -11,5 +11,5 @@ using CopyProgress = std::function<void(const std::string& text)>;
 
 // Each is one transaction: true once all five copies are whole; false when
 // the drive is refused (reported) or a copy is missing (skipped).
-bool bkupToFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress);
-bool restFromFloppy(Context& ctx, const std::string& drive, const CopyProgress& progress);
+bool backUpToDrive(Context& ctx, const std::string& drive, const CopyProgress& progress);
+bool restoreFromDrive(Context& ctx, const std::string& drive, const CopyProgress& progress);

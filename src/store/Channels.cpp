@@ -47,7 +47,7 @@ void openFileAs(Context& ctx, int channel, const std::string& name, bool keepOth
     slot(ctx, channel);  // the channels, made on first use
     ctx.store.channels->close(static_cast<std::size_t>(channel));
     // An open that fails is worded as a read or a write by its channel.
-    ctx.store.IoDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
+    ctx.store.ioDirection = channel % 2 == 1 ? Direction::Read : Direction::Write;
     errHandler(ctx, [&] {
         const DataFile& file = dataFileOfChannel(channel);
         const bool writing = channel % 2 == 0;
@@ -80,8 +80,8 @@ void openFile(Context& ctx, int channel) {
 
 template <typename Record>
 std::optional<Record> tryReadRecord(Context& ctx, std::int16_t recordNo) {
-    constexpr int channel = RecordChannels<Record>::in;
-    ctx.store.IoDirection = Direction::Read;
+    constexpr int channel = RecordChannels<Record>::kIn;
+    ctx.store.ioDirection = Direction::Read;
     std::optional<Record> record;
     // The statement captures one reference, which the error handler keeps
     // without an allocation: scans make this call once a record.
@@ -102,8 +102,8 @@ std::optional<Record> tryReadRecord(Context& ctx, std::int16_t recordNo) {
 
 template <typename Record>
 void writeRecord(Context& ctx, std::int16_t recordNo, const Record& record) {
-    constexpr int channel = RecordChannels<Record>::out;
-    ctx.store.IoDirection = Direction::Write;
+    constexpr int channel = RecordChannels<Record>::kOut;
+    ctx.store.ioDirection = Direction::Write;
     noteWritten(ctx);
     const bool written = errHandler(ctx, [&] { recordChannel(ctx, channel).write(recordNo, record.encode()); });
     if constexpr (indexed<Record>()) {
@@ -113,31 +113,31 @@ void writeRecord(Context& ctx, std::int16_t recordNo, const Record& record) {
 
 template <typename Record>
 Record readRecordAt(Context& ctx, std::int16_t recordNo) {
-    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
-    openFile(ctx, RecordChannels<Record>::in);
-    ctx.store.RecordNo = recordNo;
-    return readRecord<Record>(ctx, ctx.store.RecordNo);
+    ctx.store.ioOperationCode = RecordChannels<Record>::kIoCode;
+    openFile(ctx, RecordChannels<Record>::kIn);
+    ctx.store.recordNo = recordNo;
+    return readRecord<Record>(ctx, ctx.store.recordNo);
 }
 
 template <typename Record>
 void writeRecordAt(Context& ctx, std::int16_t recordNo, const Record& record) {
-    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
-    openFile(ctx, RecordChannels<Record>::out);
-    ctx.store.RecordNo = recordNo;
-    writeRecord(ctx, ctx.store.RecordNo, record);
+    ctx.store.ioOperationCode = RecordChannels<Record>::kIoCode;
+    openFile(ctx, RecordChannels<Record>::kOut);
+    ctx.store.recordNo = recordNo;
+    writeRecord(ctx, ctx.store.recordNo, record);
 }
 
 // The procedures above for every record type: taking their addresses
 // makes them here, once.
 template <typename... Records>
 struct RecordProcedures {
-    static constexpr auto all = std::tuple{
+    static constexpr auto kAll = std::tuple{
         std::tuple{&tryReadRecord<Records>, &writeRecord<Records>, &readRecordAt<Records>, &writeRecordAt<Records>}...};
 };
 template struct RecordProcedures<BookingRecord, EventRecord, RoomScheduleRecord, RoomDescriptionRecord>;
 
 void readProperty(Context& ctx, std::string& name) {
-    ctx.store.IoDirection = Direction::Read;
+    ctx.store.ioDirection = Direction::Read;
     errHandler(ctx, [&] {
         OpenChannels::Slot& s = openSlot(ctx, kPropertyIn);
         if (!s.input) platform::fail(platform::kBadFileMode, "channel 9 not for input");
@@ -146,7 +146,7 @@ void readProperty(Context& ctx, std::string& name) {
 }
 
 void writeProperty(Context& ctx, const std::string& name) {
-    ctx.store.IoDirection = Direction::Write;
+    ctx.store.ioDirection = Direction::Write;
     noteWritten(ctx);
     errHandler(ctx, [&] {
         OpenChannels::Slot& s = openSlot(ctx, kPropertyOut);

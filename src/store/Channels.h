@@ -40,27 +40,27 @@ template <typename Record>
 struct RecordChannels;
 template <>
 struct RecordChannels<BookingRecord> {
-    static constexpr int in = kBookingIn;
-    static constexpr int out = kBookingOut;
-    static constexpr std::int16_t ioCode = kIoBooking;
+    static constexpr int kIn = kBookingIn;
+    static constexpr int kOut = kBookingOut;
+    static constexpr std::int16_t kIoCode = kIoBooking;
 };
 template <>
 struct RecordChannels<EventRecord> {
-    static constexpr int in = kEventIn;
-    static constexpr int out = kEventOut;
-    static constexpr std::int16_t ioCode = kIoEvent;
+    static constexpr int kIn = kEventIn;
+    static constexpr int kOut = kEventOut;
+    static constexpr std::int16_t kIoCode = kIoEvent;
 };
 template <>
 struct RecordChannels<RoomScheduleRecord> {
-    static constexpr int in = kScheduleIn;
-    static constexpr int out = kScheduleOut;
-    static constexpr std::int16_t ioCode = kIoSchedule;
+    static constexpr int kIn = kScheduleIn;
+    static constexpr int kOut = kScheduleOut;
+    static constexpr std::int16_t kIoCode = kIoSchedule;
 };
 template <>
 struct RecordChannels<RoomDescriptionRecord> {
-    static constexpr int in = kRoomIn;
-    static constexpr int out = kRoomOut;
-    static constexpr std::int16_t ioCode = kIoRoom;
+    static constexpr int kIn = kRoomIn;
+    static constexpr int kOut = kRoomOut;
+    static constexpr std::int16_t kIoCode = kIoRoom;
 };
 
 // Calls `visit` with an empty record of the type that channel 1-8 carries.
@@ -103,14 +103,14 @@ template <typename Record>
 void writeRecord(Context& ctx, std::int16_t recordNo, const Record& record);
 void writeProperty(Context& ctx, const std::string& name);
 
-// The usual calling sequences of one record: IoOperationCode := the file's
-// code, open the channel, RecordNo := the record, then read or write it.
+// The usual calling sequences of one record: ioOperationCode := the file's
+// code, open the channel, recordNo := the record, then read or write it.
 template <typename Record>
 Record readRecordAt(Context& ctx, std::int16_t recordNo);
 template <typename Record>
 void writeRecordAt(Context& ctx, std::int16_t recordNo, const Record& record);
 
-// The IoOperationCode of a data file, its safety copy or its copy on a
+// The ioOperationCode of a data file, its safety copy or its copy on a
 // drive, by DOS name ("EVENT.DAT" 2, "EVENT.TMP" 7, "A:\EVENT.DAT" 12);
 // 0 for any other file.
 std::int16_t ioCodeOfFile(const std::string& dosName);

@@ -10,17 +10,17 @@
 
 namespace {
 
-// Whether the source can be read, with its code in IoOperationCode; false
+// Whether the source can be read, with its code in ioOperationCode; false
 // when the error handler skipped the read.
 bool sourceReadable(Context& ctx, const CopyEnd& from) {
-    ctx.store.IoOperationCode = from.ioCode;
-    ctx.store.IoDirection = Direction::Read;
+    ctx.store.ioOperationCode = from.ioCode;
+    ctx.store.ioDirection = Direction::Read;
     return errHandler(ctx, [&] { ctx.sys.files.checkReadable(from.name); });
 }
 
 void writeTarget(Context& ctx, const CopyEnd& from, const CopyEnd& to) {
-    ctx.store.IoOperationCode = to.ioCode;
-    ctx.store.IoDirection = Direction::Write;
+    ctx.store.ioOperationCode = to.ioCode;
+    ctx.store.ioDirection = Direction::Write;
     noteWritten(ctx);
     const auto way = to.inPlace ? platform::FileSystem::CopyWay::InPlace : platform::FileSystem::CopyWay::Whole;
     errHandler(ctx, [&] { ctx.sys.files.copyFile(from.name, to.name, way); });
@@ -33,7 +33,7 @@ CopyEnd dataFileEnd(const DataFile& file) { return {file.name, file.ioCode}; }
 void copyDataFile(Context& ctx, const DataFile& file, const CopyEnd& from, const CopyEnd& to,
                   const std::function<void()>& afterRead) {
     if (file.records()) {
-        ctx.store.IoOperationCode = from.ioCode;
+        ctx.store.ioOperationCode = from.ioCode;
         openFileAs(ctx, file.readChannel, from.name, false);
     }
     closeAll(ctx);

@@ -1,7 +1,7 @@
 #pragma once
 // Copying a data file whole, byte for byte whatever it holds: the safety
 // copy, and the backup and restore to a drive. The source is read with its
-// code in IoOperationCode, the target written with its own, so a failure
+// code in ioOperationCode, the target written with its own, so a failure
 // names the file it concerns. The target is replaced in one step when the
 // action's transaction commits, or, for a target kept in place, has the
 // blocks that differ written over it then.
@@ -14,7 +14,7 @@ struct DataFile;
 
 struct CopyEnd {
     std::string name;     // DOS name, e.g. "EVENT.DAT", "EVENT.TMP", "a:\EVENT.DAT"
-    std::int16_t ioCode;  // IoOperationCode while this end is read or written
+    std::int16_t ioCode;  // ioOperationCode while this end is read or written
     // A target of the source's length keeps its place, only the blocks that
     // differ written (platform::FileSystem::CopyWay::InPlace).
     bool inPlace = false;

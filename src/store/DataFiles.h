@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// IoOperationCode values: which file an operation touches.
+// ioOperationCode values: which file an operation touches.
 enum IoCode : std::int16_t {
     kIoBooking = 1,
     kIoEvent = 2,
@@ -28,7 +28,7 @@ struct DataFile {
     const char* name;        // in the data directory, and on a drive
     const char* copyName;    // its safety copy beside it
     int readChannel;         // the write channel is the one after it
-    std::int16_t ioCode;     // IoOperationCode of the file; its copy's is 5 more, a drive's 10 more
+    std::int16_t ioCode;     // ioOperationCode of the file; its copy's is 5 more, a drive's 10 more
     int recordLength;        // 0: property lines
     int countedBytes;        // bytes the statistics count per record or line
     const char* backupText;  // progress text of the backup and of the restore
@@ -39,7 +39,7 @@ struct DataFile {
     bool records() const { return recordLength > 0; }
 };
 
-// In the order of their IoOperationCode (1 to 5), which is that of their channels.
+// In the order of their ioOperationCode (1 to 5), which is that of their channels.
 extern const std::array<DataFile, 5> kDataFiles;
 
 // The order in which the safety copy, backup and restore copy them.
@@ -47,6 +47,6 @@ extern const std::array<const DataFile*, 5> kCopyOrder;
 
 // The file of a channel (1-10).
 const DataFile& dataFileOfChannel(int channel);
-// The file an IoOperationCode (1-15) concerns, itself, its safety copy or
+// The file an ioOperationCode (1-15) concerns, itself, its safety copy or
 // its copy on a drive.
 const DataFile& dataFileOfIoCode(int ioCode);

@@ -17,7 +17,7 @@ using Handler = bool (*)(Context&, const std::function<void()>&);
 
 bool tryLockWith(Context& ctx, platform::LockMode mode, Handler handler) {
     bool locked = false;
-    ctx.store.IoOperationCode = 0;  // no data file: the failure names the lock file
+    ctx.store.ioOperationCode = 0;  // no data file: the failure names the lock file
     handler(ctx, [&] { locked = ctx.sys.files.tryLock(mode); });
     return locked;
 }
@@ -42,14 +42,14 @@ namespace {
 bool tryPartLock(Context& ctx, platform::LockMode mode) { return tryLockWith(ctx, mode, partErrHandler); }
 
 // Takes the lock, waiting while another clerk holds one that conflicts; a
-// wait past LockPatience ends the part's try as busy, for underLock to ask
+// wait past lockPatience ends the part's try as busy, for underLock to ask
 // whether to wait again once the try is over.
 // Keys typed while waiting are dropped: the clerk saw nothing to press.
 void acquire(Context& ctx, platform::LockMode mode) {
     if (tryPartLock(ctx, mode)) return;
     platform::StatusLine waiting(ctx.status);
     waiting.show(kWaiting);
-    const auto giveUp = std::chrono::steady_clock::now() + ctx.store.LockPatience;
+    const auto giveUp = std::chrono::steady_clock::now() + ctx.store.lockPatience;
     bool locked = false;
     while (!(locked = tryPartLock(ctx, mode)) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(DataLock::kPoll);

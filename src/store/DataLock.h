@@ -4,7 +4,7 @@
 // the first read an action decides on until its commit. A lock that another
 // clerk holds is waited for, with "The data files are in use by another
 // clerk.  Please wait..." on the message line at the foot of the screen;
-// after StoreState::LockPatience the try of the action's part ends busy,
+// after StoreState::lockPatience the try of the action's part ends busy,
 // and underLock (store/Locked.h), through which actions take the lock,
 // asks with no lock held whether to wait again (Retry) or go back to the
 // screen the action started from (Cancel). A lock already held that covers

@@ -20,15 +20,15 @@ constexpr const char* kBadNameSecond = "Bad file name.  Check your files... corr
 // drive (11-15). Only the restores read those, so a missing or unreadable
 // copy gets the restore wording of codes 52 and 64.
 bool readingACopy(const Context& ctx) {
-    return ctx.store.IoDirection == Direction::Read && ctx.store.IoOperationCode >= kIoBookingTmp &&
-           ctx.store.IoOperationCode <= kIoPropertyDrive;
+    return ctx.store.ioDirection == Direction::Read && ctx.store.ioOperationCode >= kIoBookingTmp &&
+           ctx.store.ioOperationCode <= kIoPropertyDrive;
 }
 
-// The file a refused access concerns: the one of IoOperationCode, or the
+// The file a refused access concerns: the one of ioOperationCode, or the
 // one the failure named itself; "" when neither is known.
 std::string refusedFile(const Context& ctx) {
-    const int code = ctx.store.IoOperationCode;
-    if (code < kIoBooking || code > kIoPropertyDrive) return ctx.store.FailedFile;
+    const int code = ctx.store.ioOperationCode;
+    if (code < kIoBooking || code > kIoPropertyDrive) return ctx.store.failedFile;
     const DataFile& file = dataFileOfIoCode(code);
     if (code >= kIoBookingDrive) return std::string(file.name) + " on the floppy drive";
     return code >= kIoBookingTmp ? file.copyName : file.name;
@@ -59,20 +59,20 @@ FailureReport messageFor(const Context& ctx, int code) {
             "The data files could not be put back as they were before an interrupted action.  "
             "Nothing more will be changed.  Contact Technical Support."};
     case kForeignJournal:
-        return {ctx.store.FailedFile +
+        return {ctx.store.failedFile +
                 " names files that are not this program's, and it has not been used.  "
                 "Nothing more will be changed.  Contact Technical Support."};
     case kNotRegularFile:
-        return {ctx.store.FailedFile + " is not a regular file, and it has not been used.  Contact Technical Support."};
+        return {ctx.store.failedFile + " is not a regular file, and it has not been used.  Contact Technical Support."};
     case kHardLinked:
-        return {ctx.store.FailedFile +
+        return {ctx.store.failedFile +
                 " has other names (hard links), and it has not been used.  Contact Technical Support."};
     case kCommitUnsure:
         return {
             "The disk did not confirm the last change.  The data files will be put back as they were when the program "
             "starts next; nothing more will be changed until then.  Contact Technical Support."};
     case kFileTooLarge:
-        return {ctx.store.FailedFile +
+        return {ctx.store.failedFile +
                 " is larger than a data file can be, and it has not been read.  Contact Technical Support."};
     case kDiskNotReady: return {"Disk not in drive.", Reaction::Retry};
     default: {
@@ -104,10 +104,10 @@ bool handled(Context& ctx, const std::function<void()>& statement, bool answerLa
         } catch (const platform::Failure& failure) {
             code = failure.code;
             detail = failure.detail;
-            ctx.store.FailedFile = failure.dosName;
+            ctx.store.failedFile = failure.dosName;
         } catch (const std::bad_alloc&) {
             code = platform::codeFor(platform::Problem::OutOfMemory);
-            ctx.store.FailedFile.clear();
+            ctx.store.failedFile.clear();
         }
         if (answerLater) {
             if (messageFor(ctx, code).reaction == Reaction::Skip) return false;
@@ -132,17 +132,17 @@ bool partErrHandler(Context& ctx, const std::function<void()>& statement) { retu
 ::Failure failureNow(const Context& ctx, int code, std::string detail) {
     ::Failure failure;
     failure.code = code;
-    failure.ioCode = ctx.store.IoOperationCode;
-    failure.direction = ctx.store.IoDirection;
-    failure.file = ctx.store.FailedFile;
+    failure.ioCode = ctx.store.ioOperationCode;
+    failure.direction = ctx.store.ioDirection;
+    failure.file = ctx.store.failedFile;
     failure.detail = std::move(detail);
     return failure;
 }
 
 bool answerFailure(Context& ctx, const ::Failure& failure) {
-    ctx.store.IoOperationCode = failure.ioCode;
-    ctx.store.IoDirection = failure.direction;
-    ctx.store.FailedFile = failure.file;
+    ctx.store.ioOperationCode = failure.ioCode;
+    ctx.store.ioDirection = failure.direction;
+    ctx.store.failedFile = failure.file;
     return showFailure(ctx, failureReport(ctx, failure.code, failure.detail), failure.note) == Answer::Retry;
 }
 
@@ -154,16 +154,16 @@ FailureReport failureReport(const Context& ctx, int code, const std::string& det
 
 Answer showFailure(Context& ctx, const FailureReport& report, const std::string& note) {
     if (report.reaction == Reaction::Skip) return Answer::Skip;
-    ctx.shared.MessageText = report.text;
+    ctx.shared.messageText = report.text;
     if (report.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
     warnBox(ctx, report.text + note);  // which closes all files
     return Answer::Abandon;
 }
 
 std::string ioErrorText(const Context& ctx) {
-    const int code = ctx.store.IoOperationCode;
+    const int code = ctx.store.ioOperationCode;
     if (code < kIoBooking || code > kIoPropertyDrive) return "Undetermined I/O error";
-    const bool reading = ctx.store.IoDirection == Direction::Read;
+    const bool reading = ctx.store.ioDirection == Direction::Read;
     const DataFile& file = dataFileOfIoCode(code);
     std::string where;
     if (code >= kIoBookingDrive) {
@@ -183,4 +183,4 @@ void warnBox(Context& ctx, const std::string& text) {
 
 void tell(Context& ctx, const std::string& text, const std::string& title) { ctx.dialogs.message(text, title, false); }
 
-bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.MessageText, "ERROR", true); }
+bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.messageText, "ERROR", true); }

@@ -36,18 +36,18 @@ struct FailureReport {
 };
 // The report of a failure code, worded by the file operation under way.
 // Codes 52 and 64 get their restore message while a copy is being read
-// (IoDirection Read, IoOperationCode 6-15: only the restores read copies).
+// (ioDirection Read, ioOperationCode 6-15: only the restores read copies).
 // A `detail` of the failure's own goes on a line under the message.
 FailureReport failureReport(const Context& ctx, int code, const std::string& detail = {});
 // Shows a report (a WARNING box, which closes all files and ends with
 // `note`, or the retry question) and returns what the answer means; a skip
 // shows nothing.
 Answer showFailure(Context& ctx, const FailureReport& report, const std::string& note = {});
-// The I/O error text for IoOperationCode and IoDirection.
+// The I/O error text for ioOperationCode and ioDirection.
 std::string ioErrorText(const Context& ctx);
 // OK box titled "WARNING"; closes all files when acknowledged.
 void warnBox(Context& ctx, const std::string& text);
 // A box with OK only, shown with no lock held.
 void tell(Context& ctx, const std::string& text, const std::string& title);
-// OK/Cancel box titled "ERROR" with MessageText; true on OK (retry).
+// OK/Cancel box titled "ERROR" with messageText; true on OK (retry).
 bool askRetry(Context& ctx);

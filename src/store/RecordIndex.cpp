@@ -126,7 +126,7 @@ void removeKey(RecordIndex& index, int channel, int recordNo, const RecordKey& k
 // `record` as record `recordNo` of the file.
 template <typename Record>
 bool put(RecordIndex& index, int recordNo, const Record& record) {
-    constexpr int channel = RecordChannels<Record>::in;
+    constexpr int channel = RecordChannels<Record>::kIn;
     const std::size_t count = index.keys.size();
     if (recordNo < 1 || static_cast<std::size_t>(recordNo) > count + 1) return false;
     const RecordKey key = lookupKey(record);
@@ -166,7 +166,7 @@ bool readKeys(Context& ctx, RecordIndex& index) {
 
 template <typename Record>
 void rebuild(Context& ctx, RecordIndex& index) {
-    constexpr int channel = RecordChannels<Record>::in;
+    constexpr int channel = RecordChannels<Record>::kIn;
     drop(index);
     const bool whole = readKeys<Record>(ctx, index);
     if (counted(channel)) {
@@ -206,7 +206,7 @@ RecordKey scheduleKey(std::string_view roomNo, std::string_view date) {
 
 template <typename Record>
 const RecordIndex& recordIndex(Context& ctx) {
-    constexpr int channel = RecordChannels<Record>::in;
+    constexpr int channel = RecordChannels<Record>::kIn;
     RecordIndex& index = indexOf(ctx, channel);
     const std::optional<platform::FileStamp> now = stampNow(ctx, channel);
     if (!index.stamp || !now || !(*index.stamp == *now)) rebuild<Record>(ctx, index);
@@ -215,12 +215,12 @@ const RecordIndex& recordIndex(Context& ctx) {
 
 template <typename Record>
 void forgetIndex(Context& ctx) {
-    drop(indexOf(ctx, RecordChannels<Record>::in));
+    drop(indexOf(ctx, RecordChannels<Record>::kIn));
 }
 
 template <typename Record>
 ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key) {
-    constexpr int channel = RecordChannels<Record>::in;
+    constexpr int channel = RecordChannels<Record>::kIn;
     static_assert(!counted(channel), "names are counted, not mapped to their records");
     recordIndex<Record>(ctx);
     RecordIndex& index = indexOf(ctx, channel);
@@ -244,7 +244,7 @@ ScanStop<Record> findKeyed(Context& ctx, const RecordKey& key) {
 
 template <typename Record>
 void noteRecordWritten(Context& ctx, int recordNo, const Record& record) {
-    constexpr int channel = RecordChannels<Record>::in;
+    constexpr int channel = RecordChannels<Record>::kIn;
     RecordIndex& index = indexOf(ctx, channel);
     if (!index.stamp) return;
     // A write of its own (outside a unit) is on the disk already; a file
@@ -261,7 +261,7 @@ void noteRecordWritten(Context& ctx, int recordNo, const Record& record) {
 // makes them here, once.
 template <typename... Records>
 struct IndexProcedures {
-    static constexpr auto all =
+    static constexpr auto kAll =
         std::tuple{std::tuple{&recordIndex<Records>, &forgetIndex<Records>, &noteRecordWritten<Records>}...};
 };
 template struct IndexProcedures<BookingRecord, EventRecord, RoomScheduleRecord>;

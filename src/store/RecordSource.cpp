@@ -8,7 +8,7 @@ template <typename Record>
 SourceRead<Record> readFromFile(Context& ctx, std::int16_t recordNo) {
     SourceRead<Record> read;
     read.record = readRecordAt<Record>(ctx, recordNo);
-    read.pastEnd = endOfFile(ctx, RecordChannels<Record>::in);
+    read.pastEnd = endOfFile(ctx, RecordChannels<Record>::kIn);
     return read;
 }
 

@@ -15,7 +15,7 @@ CopyEnd copyOf(const DataFile& file) { return {file.copyName, file.copyIoCode()}
 
 }  // namespace
 
-void copyToTmp(Context& ctx, const std::string& note) {
+void updateSafetyCopy(Context& ctx, const std::string& note) {
     // The five copies are replaced together: the .TMP files are always one
     // whole safety copy, the old one or the new one. After a reservation
     // most of each copy is right already: only what differs is written.
@@ -44,8 +44,8 @@ bool safetyCopyWhole(Context& ctx) {
         bool present = false;
         errHandler(ctx, [&] { present = ctx.sys.files.exists(copy.name); });
         if (present) continue;
-        ctx.store.IoDirection = Direction::Read;
-        ctx.store.IoOperationCode = copy.ioCode;
+        ctx.store.ioDirection = Direction::Read;
+        ctx.store.ioOperationCode = copy.ioCode;
         errHandler(ctx, [&] { platform::fail(platform::Problem::MissingCopy, copy.name + " missing"); });
         return false;
     }
@@ -54,7 +54,7 @@ bool safetyCopyWhole(Context& ctx) {
 
 }  // namespace
 
-void restFromTmp(Context& ctx) {
+void restoreFromSafetyCopy(Context& ctx) {
     underLock(ctx, DataLock::Mode::Exclusive, [&] {
         if (!safetyCopyWhole(ctx)) return;
         platform::StatusLine working(ctx.status);

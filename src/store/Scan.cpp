@@ -18,9 +18,9 @@ namespace {
 
 template <typename Record>
 ScanStop<Record> scan(Context& ctx, int first, bool visitPastEnd, const RecordVisit<Record>& visit) {
-    constexpr int channel = RecordChannels<Record>::in;
-    constexpr std::int16_t ioCode = RecordChannels<Record>::ioCode;
-    ctx.store.IoOperationCode = ioCode;
+    constexpr int channel = RecordChannels<Record>::kIn;
+    constexpr std::int16_t ioCode = RecordChannels<Record>::kIoCode;
+    ctx.store.ioOperationCode = ioCode;
     openFile(ctx, channel);
     ScanStop<Record> stop;
     for (int r = std::max(first, 1);; ++r) {
@@ -29,9 +29,9 @@ ScanStop<Record> scan(Context& ctx, int first, bool visitPastEnd, const RecordVi
         if (r > kMaxRecordNo) {
             stop.record = Record{};
         } else {
-            ctx.store.IoOperationCode = ioCode;
-            ctx.store.RecordNo = static_cast<std::int16_t>(r);
-            if (std::optional<Record> read = tryReadRecord<Record>(ctx, ctx.store.RecordNo)) stop.record = *read;
+            ctx.store.ioOperationCode = ioCode;
+            ctx.store.recordNo = static_cast<std::int16_t>(r);
+            if (std::optional<Record> read = tryReadRecord<Record>(ctx, ctx.store.recordNo)) stop.record = *read;
             pastEnd = endOfFile(ctx, channel);
         }
         stop.pastEnd = true;
@@ -56,10 +56,10 @@ ScanStop<Record> scanFrom(Context& ctx, int first, const RecordVisit<Record>& vi
 template <typename Record>
 bool readEveryRecord(Context& ctx, const std::function<void(std::size_t records)>& restart,
                      const EveryRecordVisit<Record>& visit) {
-    constexpr int channel = RecordChannels<Record>::in;
-    ctx.store.IoOperationCode = RecordChannels<Record>::ioCode;
+    constexpr int channel = RecordChannels<Record>::kIn;
+    ctx.store.ioOperationCode = RecordChannels<Record>::kIoCode;
     openFile(ctx, channel);
-    ctx.store.IoDirection = Direction::Read;
+    ctx.store.ioDirection = Direction::Read;
     int count = 0;
     const bool whole = errHandler(ctx, [&] {
         count = 0;
@@ -74,8 +74,8 @@ bool readEveryRecord(Context& ctx, const std::function<void(std::size_t records)
     // The read past the end that ends a scan.
     const int pastEnd = count + 1;
     if (pastEnd <= kMaxRecordNo) {
-        ctx.store.RecordNo = static_cast<std::int16_t>(pastEnd);
-        tryReadRecord<Record>(ctx, ctx.store.RecordNo);
+        ctx.store.recordNo = static_cast<std::int16_t>(pastEnd);
+        tryReadRecord<Record>(ctx, ctx.store.recordNo);
     }
     return whole;
 }
@@ -102,7 +102,7 @@ NumberedRecord<Record> firstFreeRecord(Context& ctx) {
         const int candidate = index.free.empty() ? after : *index.free.begin();
         if (candidate > kMaxRecordNo) return {candidate, Record{}};
         const Record record = readRecordAt<Record>(ctx, static_cast<std::int16_t>(candidate));
-        if (endOfFile(ctx, RecordChannels<Record>::in) ? candidate == after : record.isFree())
+        if (endOfFile(ctx, RecordChannels<Record>::kIn) ? candidate == after : record.isFree())
             return {candidate, record};
         forgetIndex<Record>(ctx);
     }
@@ -114,7 +114,7 @@ NumberedRecord<Record> firstFreeRecord(Context& ctx) {
 // makes them here, once.
 template <typename... Records>
 struct ScanProcedures {
-    static constexpr auto all =
+    static constexpr auto kAll =
         std::tuple{std::tuple{&scanRecords<Records>, &scanFrom<Records>, &readEveryRecord<Records>,
                               &readAllRecords<Records>, &firstFreeRecord<Records>}...};
 };
@@ -122,10 +122,10 @@ template struct ScanProcedures<BookingRecord, EventRecord, RoomScheduleRecord, R
 
 std::vector<std::string> readPropertyNames(Context& ctx) {
     std::vector<std::string> names;
-    ctx.store.IoOperationCode = kIoProperty;
+    ctx.store.ioOperationCode = kIoProperty;
     openFile(ctx, kPropertyIn);
     while (!endOfFile(ctx, kPropertyIn)) {
-        ctx.store.IoOperationCode = kIoProperty;
+        ctx.store.ioOperationCode = kIoProperty;
         std::string name;
         readProperty(ctx, name);
         names.push_back(name);

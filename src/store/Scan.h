@@ -1,8 +1,8 @@
 #pragma once
 // The linear scan that every lookup and allocation makes of a record file:
 // records from number 1 (or a given start) upward, one read each through
-// the error handler, with IoOperationCode set to the file's code and
-// RecordNo to the record before every read.
+// the error handler, with ioOperationCode set to the file's code and
+// recordNo to the record before every read.
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +68,6 @@ bool readEveryRecord(Context& ctx, const std::function<void(std::size_t records)
 template <typename Record>
 NumberedRecord<Record> firstFreeRecord(Context& ctx);
 
-// Every name of PROPARAY.DAT in file order (IoOperationCode 5 before each
+// Every name of PROPARAY.DAT in file order (ioOperationCode 5 before each
 // read); the file is left open.
 std::vector<std::string> readPropertyNames(Context& ctx);

@@ -3,7 +3,7 @@
 #include <string>
 
 struct SharedState {
-    std::string MessageText;
+    std::string messageText;
 
-    bool BackupDue = false;
+    bool backupDue = false;
 };

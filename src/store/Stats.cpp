@@ -16,16 +16,16 @@ namespace {
 // count in 15 reads instead of one read per record. A failure that the
 // user skips ends the search with what is known by then.
 std::int32_t recordCount(Context& ctx, const DataFile& file) {
-    ctx.store.IoOperationCode = file.ioCode;
+    ctx.store.ioOperationCode = file.ioCode;
     openFile(ctx, file.readChannel);
     std::int32_t inFile = 0;
     std::int32_t pastEnd = kMaxRecordNo + 1;
     while (pastEnd - inFile > 1) {
         const std::int32_t probe = inFile + (pastEnd - inFile) / 2;
-        ctx.store.IoOperationCode = file.ioCode;
-        ctx.store.RecordNo = static_cast<std::int16_t>(probe);
+        ctx.store.ioOperationCode = file.ioCode;
+        ctx.store.recordNo = static_cast<std::int16_t>(probe);
         const bool read = withRecordTypeOf(file.readChannel, [&](auto record) {
-            return tryReadRecord<decltype(record)>(ctx, ctx.store.RecordNo).has_value();
+            return tryReadRecord<decltype(record)>(ctx, ctx.store.recordNo).has_value();
         });
         if (!read) break;
         if (endOfFile(ctx, file.readChannel))

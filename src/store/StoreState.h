@@ -14,19 +14,19 @@ struct RecordIndexes;  // what lookups keep between actions, store/RecordIndex.c
 enum class Direction { None, Read, Write };
 
 struct StoreState {
-    std::int16_t RecordNo = 0;
-    std::int16_t IoOperationCode = 0;
+    std::int16_t recordNo = 0;
+    std::int16_t ioOperationCode = 0;
     // The code of the file the open transaction wrote first; 0 before.
-    std::int16_t FirstWritten = 0;
-    Direction IoDirection = Direction::None;
+    std::int16_t firstWritten = 0;
+    Direction ioDirection = Direction::None;
 
     // The file the last failure named itself (the lock file's), when no
     // data file operation was under way; empty otherwise.
-    std::string FailedFile;
+    std::string failedFile;
 
     // How long a lock that another clerk holds is waited for before the
     // clerk is asked whether to go on waiting.
-    std::chrono::milliseconds LockPatience{3000};
+    std::chrono::milliseconds lockPatience{3000};
 
     std::shared_ptr<OpenChannels> channels;
     std::shared_ptr<RecordIndexes> indexes;

@@ -13,7 +13,7 @@
 
 // What later actions read of the shared state, and what the layer above
 // that began the transaction keeps of its own.
-// MessageText keeps what the failure left.
+// messageText keeps what the failure left.
 struct Transaction::RunState {
     SharedState shared;
     std::function<void()> restoreAbove;
@@ -35,7 +35,7 @@ Transaction::Transaction(Context& ctx, std::function<void()> restoreAbove)
       outer_(!ctx.sys.files.inUnit()),
       uncaught_(std::uncaught_exceptions()) {
     if (!outer_) return;
-    ctx.store.FirstWritten = 0;
+    ctx.store.firstWritten = 0;
     saved_ = std::make_unique<RunState>(RunState{ctx.shared, std::move(restoreAbove)});
     closeAll(ctx);
     errHandler(ctx, [&] { ctx.sys.files.begin(); });
@@ -60,7 +60,7 @@ void Transaction::rollBack(bool runStateToo) {
     SharedState& shared = app_.shared;
     const SharedState failed = shared;
     shared = saved_->shared;
-    shared.MessageText = failed.MessageText;
+    shared.messageText = failed.messageText;
     if (saved_->restoreAbove) saved_->restoreAbove();
 }
 
@@ -74,9 +74,9 @@ void Transaction::commit() {
             // The file whose write failed is named; a failure of the journal,
             // the lock or a folder's flush stands for every file of the
             // action: the action's first is named.
-            const bool firstWritten = failure.wholeUnit && app_.store.FirstWritten != 0;
-            app_.store.IoOperationCode = firstWritten ? app_.store.FirstWritten : ioCodeOfFile(failure.dosName);
-            app_.store.IoDirection = Direction::Write;
+            const bool firstWritten = failure.wholeUnit && app_.store.firstWritten != 0;
+            app_.store.ioOperationCode = firstWritten ? app_.store.firstWritten : ioCodeOfFile(failure.dosName);
+            app_.store.ioDirection = Direction::Write;
             // Nothing of a commit may be skipped: a file gone from under it
             // is an error of the disk.
             if (failure.code == platform::kFileNotFound)
@@ -89,5 +89,5 @@ void Transaction::commit() {
 }
 
 void noteWritten(Context& ctx) {
-    if (ctx.sys.files.inUnit() && ctx.store.FirstWritten == 0) ctx.store.FirstWritten = ctx.store.IoOperationCode;
+    if (ctx.sys.files.inUnit() && ctx.store.firstWritten == 0) ctx.store.firstWritten = ctx.store.ioOperationCode;
 }

@@ -49,6 +49,6 @@ std::function<void()> keptCopy(State& state) {
     return [&state, kept = state] { state = kept; };
 }
 
-// Notes the file of IoOperationCode as written in the open transaction,
+// Notes the file of ioOperationCode as written in the open transaction,
 // when it is the first: a commit that fails is reported for it.
 void noteWritten(Context& ctx);

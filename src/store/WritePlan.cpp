@@ -10,10 +10,10 @@ void apply(const WritePlan& plan, Transaction& unit) {
     for (const RecordWrite& write : plan.records)
         std::visit([&](const auto& record) { writeRecordAt(ctx, write.recordNo, record); }, write.record);
     if (!plan.propertyList) return;
-    ctx.store.IoOperationCode = kIoProperty;
+    ctx.store.ioOperationCode = kIoProperty;
     openFile(ctx, kPropertyOut);
     for (const std::string& name : *plan.propertyList) {
-        ctx.store.IoOperationCode = kIoProperty;
+        ctx.store.ioOperationCode = kIoProperty;
         writeProperty(ctx, name);
     }
 }

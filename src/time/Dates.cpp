@@ -64,7 +64,7 @@ bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 int daysInMonth(int month, int year) {
     if (month < 1 || month > 12) return 0;
-    return MonthDays[static_cast<std::size_t>(month)] + (month == 2 && leapYear(year) ? 1 : 0);
+    return kMonthDays[static_cast<std::size_t>(month)] + (month == 2 && leapYear(year) ? 1 : 0);
 }
 
 int firstWeekday(int month, int year) {

@@ -18,7 +18,7 @@ void monthNumber(const std::string& name, int& month);
 // Divisible by 4, except centuries not divisible by 400.
 bool leapYear(int year);
 // Days of months 1-12 outside a leap year; index 0 is unused.
-inline constexpr std::array<int, 13> MonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr std::array<int, 13> kMonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // Days of a month, February of a leap year included; 0 outside 1-12.
 int daysInMonth(int month, int year);
 // Weekday of the 1st of a month: 0 = Sunday ... 6 = Saturday.

@@ -32,21 +32,21 @@ int hour24(std::string_view time) {
 
 int slotOf(std::string_view time) { return 2 * hour24(time) + (halfPast(time) ? 1 : 0) - 1; }
 
-std::string slotTime(int k) { return std::string(TimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
+std::string slotTime(int k) { return std::string(kTimeTable[static_cast<std::size_t>(k)]) + slotLetter(k); }
 
-std::vector<std::string> loadTime() {
+std::vector<std::string> startTimeChoices() {
     std::vector<std::string> list;
     for (int k = kFirstStart; k <= kLastStart; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadETme() {
+std::vector<std::string> endTimeChoices() {
     std::vector<std::string> list{"      "};
     for (int k = kFirstStart; k <= kLastSlot; ++k) list.push_back(slotTime(k));
     return list;
 }
 
-std::vector<std::string> loadDurn() {
+std::vector<std::string> durationChoices() {
     std::vector<std::string> list{"     "};
     // One hour to fourteen and a half hours, in half hours.
     for (int n = 2; n <= 29; ++n) list.push_back(twoDigits(n / 2) + ":" + (n % 2 ? "30" : "00"));
@@ -55,9 +55,9 @@ std::vector<std::string> loadDurn() {
 
 namespace {
 
-// The three steps of scrTimesBk. chkTimes takes the first two characters of
+// The three steps of checkRequestedTimes. checkHours takes the first two characters of
 // each text.
-TimeRefusal chkTimes(const std::string& startHour, const std::string& endHour, const std::string& durationHour) {
+TimeRefusal checkHours(const std::string& startHour, const std::string& endHour, const std::string& durationHour) {
     const int sh = leadingNumber(startHour);
     const int eh = leadingNumber(endHour);
     const int dh = leadingNumber(durationHour);
@@ -72,7 +72,7 @@ TimeRefusal chkTimes(const std::string& startHour, const std::string& endHour, c
     return warning;
 }
 
-TimeRefusal durSlots(const std::string& start, const std::string& duration, int& first, int& last) {
+TimeRefusal slotsForDuration(const std::string& start, const std::string& duration, int& first, int& last) {
     const bool half = duration.size() >= 2 && duration.substr(duration.size() - 2) == "30";
     const int n = 2 * leadingNumber(duration) + (half ? 1 : 0);
     first = slotOf(start);
@@ -81,7 +81,7 @@ TimeRefusal durSlots(const std::string& start, const std::string& duration, int&
     return "Time is out of bounds";
 }
 
-TimeRefusal endSlots(const std::string& start, const std::string& end, int& first, int& last) {
+TimeRefusal slotsToEnd(const std::string& start, const std::string& end, int& first, int& last) {
     const int sh = hour24(start);
     const int eh = hour24(end);
     const bool sHalf = halfPast(start);
@@ -95,8 +95,9 @@ TimeRefusal endSlots(const std::string& start, const std::string& end, int& firs
 
 }  // namespace
 
-CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText) {
-    if (TimeRefusal refusal = chkTimes(startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
+CheckedTimes checkRequestedTimes(const std::string& startText, const std::string& endText,
+                                 const std::string& durationText) {
+    if (TimeRefusal refusal = checkHours(startText.substr(0, 2), endText.substr(0, 2), durationText.substr(0, 2)))
         return {refusal, {}};
 
     CheckedTimes checked;
@@ -106,8 +107,8 @@ CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText
     int last = 0;
     const bool byDuration = leadingNumber(durationText) > 0;
     if (byDuration) {
-        if (TimeRefusal refusal = durSlots(startText, durationText, first, last)) return {refusal, {}};
-    } else if (TimeRefusal refusal = endSlots(startText, endText, first, last)) {
+        if (TimeRefusal refusal = slotsForDuration(startText, durationText, first, last)) return {refusal, {}};
+    } else if (TimeRefusal refusal = slotsToEnd(startText, endText, first, last)) {
         return {refusal, {}};
     } else {
         request.endTime = endText;
@@ -127,7 +128,7 @@ CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText
     return checked;
 }
 
-std::string fixEndTm(const std::string& time) {
+std::string zeroPadHour(const std::string& time) {
     if (time.empty() || time[0] != ' ') return time;
     return "0" + time.substr(time.size() > 5 ? time.size() - 5 : 1);
 }

@@ -21,9 +21,9 @@ std::string slotTime(int k);
 
 // The entries of the booking screen's start-time, end-time and duration
 // lists, in order.
-std::vector<std::string> loadTime();
-std::vector<std::string> loadETme();
-std::vector<std::string> loadDurn();
+std::vector<std::string> startTimeChoices();
+std::vector<std::string> endTimeChoices();
+std::vector<std::string> durationChoices();
 
 // The warning a time check refused the times with, for the screen to show;
 // nullopt when they pass.
@@ -35,6 +35,7 @@ struct CheckedTimes {
     TimeRefusal refusal;
     TimeRequest request;  // when there is no refusal
 };
-CheckedTimes scrTimesBk(const std::string& startText, const std::string& endText, const std::string& durationText);
+CheckedTimes checkRequestedTimes(const std::string& startText, const std::string& endText,
+                                 const std::string& durationText);
 // A time whose first character is a blank gets a leading "0" instead.
-std::string fixEndTm(const std::string& time);
+std::string zeroPadHour(const std::string& time);

@@ -27,9 +27,9 @@ constexpr std::array<char, 5 * kSlots> clockTimes() {
 inline constexpr std::array<char, 5 * kSlots> kClockTimes = clockTimes();
 }  // namespace detail
 
-// TimeTable[k], k 1-47: the clock time "hh:mm" in 12-hour form (no a or p)
+// kTimeTable[k], k 1-47: the clock time "hh:mm" in 12-hour form (no a or p)
 // at which slot k begins; entry 47 is midnight. Index 0 is unused.
-inline constexpr std::array<std::string_view, kSlots> TimeTable = [] {
+inline constexpr std::array<std::string_view, kSlots> kTimeTable = [] {
     std::array<std::string_view, kSlots> table{};
     for (int k = 1; k < kSlots; ++k) table[static_cast<std::size_t>(k)] = {detail::kClockTimes.data() + 5 * k, 5};
     return table;

@@ -22,7 +22,7 @@ constexpr int kGridLines = 46;  // 01:00 to the half hour before midnight
 
 // Clock time at which slot i begins; a run that goes on past the last slot
 // of the day ends at midnight.
-std::string gridClock(int i) { return std::string(TimeTable[static_cast<std::size_t>(std::min(i, kSlots - 1))]); }
+std::string gridClock(int i) { return std::string(kTimeTable[static_cast<std::size_t>(std::min(i, kSlots - 1))]); }
 
 std::string freeLine(int i) { return " " + gridClock(i) + (i < kNoonSlot ? "       | am  " : "       | pm  ") + kCrLf; }
 
@@ -92,7 +92,7 @@ std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule) {
     OneBased<std::string, kGridLines> line;
     for (int i = 1; i <= kGridLines; ++i) line[i] = freeLine(i);
 
-    ctx.store.IoOperationCode = kIoBooking;
+    ctx.store.ioOperationCode = kIoBooking;
     openFile(ctx, kBookingIn);
     int k = 1;
     while (k <= kSlots) {
@@ -101,9 +101,9 @@ std::string roomGrid(Context& ctx, const RoomScheduleRecord& schedule) {
             ++k;
             continue;
         }
-        ctx.store.IoOperationCode = kIoBooking;
-        ctx.store.RecordNo = wholeValue(holder);
-        const BookingRecord booking = readBooking(ctx, ctx.store.RecordNo);
+        ctx.store.ioOperationCode = kIoBooking;
+        ctx.store.recordNo = wholeValue(holder);
+        const BookingRecord booking = readBooking(ctx, ctx.store.recordNo);
         int e = k + 1;
         while (e <= kSlots && cell[e] == holder) ++e;
         const std::string text = eventLine(booking, k, e);

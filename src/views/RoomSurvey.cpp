@@ -22,7 +22,7 @@ const std::string kClickForMore = "               **************  Click for more
 
 // The schedule record of entry i (from 1); 0 past the last entry.
 std::int16_t entryRecord(const ViewsState& survey, int i) {
-    const auto& table = survey.SurveyTable;
+    const auto& table = survey.surveyTable;
     if (i < 1 || i > static_cast<int>(table.size())) return 0;
     return wholeValue(table[static_cast<std::size_t>(i - 1)].recordNo);
 }
@@ -35,7 +35,7 @@ void findSurveyRooms(Context& ctx, ViewsState& v) {
     };
     std::vector<Found> found;
     scanRecords<RoomScheduleRecord>(ctx, [&](int r, const RoomScheduleRecord& sched) {
-        if (sched.SchedDate == v.SurveyDate && !sched.SlotFlags.isBlank())
+        if (sched.SchedDate == v.surveyDate && !sched.SlotFlags.isBlank())
             found.push_back({{signedText(r), sched.RoomNo.str()}, numericValue(sched.RoomNo.str())});
         return true;
     });
@@ -43,16 +43,16 @@ void findSurveyRooms(Context& ctx, ViewsState& v) {
     // Stable, so rooms of equal value keep their file order as the
     // neighbour-swapping passes would.
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
-    for (Found& f : found) v.SurveyTable.push_back(std::move(f.entry));
+    for (Found& f : found) v.surveyTable.push_back(std::move(f.entry));
 }
 
 std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
-    std::string& text = v.SurveyText;
+    std::string& text = v.surveyText;
     text.clear();
-    v.SurveyFound = false;
+    v.surveyFound = false;
     std::optional<std::string> grid;
     bool pageFull = false;
-    int i = v.SurveyIndex;
+    int i = v.surveyIndex;
     do {
         // The room about to go on is the last of a full page, unless it is
         // the last room of all (then the page ends with END OF REPORT).
@@ -60,27 +60,27 @@ std::optional<std::string> surveyPage(Context& ctx, ViewsState& v) {
         ++i;
         const std::int16_t r = entryRecord(v, i);
         if (r != 0) {
-            v.SurveyFound = true;
-            ctx.store.IoOperationCode = kIoSchedule;
+            v.surveyFound = true;
+            ctx.store.ioOperationCode = kIoSchedule;
             openFile(ctx, kScheduleIn);
-            ctx.store.RecordNo = r;
-            const RoomScheduleRecord schedule = readSchedule(ctx, ctx.store.RecordNo);
+            ctx.store.recordNo = r;
+            const RoomScheduleRecord schedule = readSchedule(ctx, ctx.store.recordNo);
             text += kCrLf + "            Room Number:  " +
-                    inReport(padTo(v.SurveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10)) + "    for " +
-                    v.SurveyDateText + kCrLf;
+                    inReport(padTo(v.surveyTable[static_cast<std::size_t>(i - 1)].roomNo, 10)) + "    for " +
+                    v.surveyDateText + kCrLf;
             grid = roomGrid(ctx, schedule);
             text += *grid + kCrLf;
         } else {
-            v.SurveyEnd = true;
+            v.surveyEnd = true;
         }
-    } while (!v.SurveyEnd && !pageFull);
+    } while (!v.surveyEnd && !pageFull);
 
-    if (v.SurveyEnd && v.SurveyFound) {
+    if (v.surveyEnd && v.surveyFound) {
         text += kEndOfReport;
-        v.SurveyIndex = 0;
-        v.SurveyEnd = false;
+        v.surveyIndex = 0;
+        v.surveyEnd = false;
     } else if (pageFull) {
-        v.SurveyIndex = static_cast<std::int16_t>(i);
+        v.surveyIndex = static_cast<std::int16_t>(i);
         text += kClickForMore;
     }
     return grid;
@@ -96,22 +96,22 @@ std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
         // where the failed read had got to.
         v = before;
         lastGrid.reset();
-        v.SurveyText.clear();
-        if (v.SurveyRestart) {
-            v.SurveyRestart = false;
-            v.SurveyFound = false;
-            v.SurveyTable.clear();
+        v.surveyText.clear();
+        if (v.surveyRestart) {
+            v.surveyRestart = false;
+            v.surveyFound = false;
+            v.surveyTable.clear();
             findSurveyRooms(ctx, v);
-            v.SurveyIndex = 0;
-            v.SurveyEnd = false;
+            v.surveyIndex = 0;
+            v.surveyEnd = false;
         }
         lastGrid = surveyPage(ctx, v);
-        if (v.SurveyFound) return;
-        if (v.SurveyPage == 1) {
-            v.SurveyText =
+        if (v.surveyFound) return;
+        if (v.surveyPage == 1) {
+            v.surveyText =
                 kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + std::string(18, ' ') + "There are no bookings for this date";
         } else {
-            v.SurveyIndex = 0;
+            v.surveyIndex = 0;
         }
     });
     return lastGrid;
@@ -119,9 +119,9 @@ std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& v) {
 
 std::string surveyReport(const ViewsState& v, const std::string& spelledToday) {
     std::string heading;
-    if (v.SurveyPage == 1) {
+    if (v.surveyPage == 1) {
         heading = std::string(22, ' ') + "R O O M   S C A N   R E P O R T" + kCrLf + kCrLf + std::string(30, ' ') +
                   spelledToday + kCrLf + kCrLf + kCrLf + kCrLf;
     }
-    return heading + v.SurveyText + kCrLf;
+    return heading + v.surveyText + kCrLf;
 }

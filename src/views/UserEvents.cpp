@@ -31,7 +31,7 @@ void appendBookingLine(std::string& out, const BookingRecord& b) {
 }
 
 void appendEventLine(std::string& out, const EventRecord& e) {
-    const std::string end = fixEndTm(e.EndTime.str());
+    const std::string end = zeroPadHour(e.EndTime.str());
     appendReportLine(out, {kEventIndent, e.EventDate.view(), kEventIndent, e.RoomNo.view(), kTimesIndent,
                            e.StartTime.view(), " - ", end});
 }
@@ -44,7 +44,7 @@ struct UserBooking {
 };
 
 // The person's bookings, ordered by DateMade (equal dates in file order).
-std::vector<UserBooking> getUsrBkngs(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
+std::vector<UserBooking> bookingsOfPerson(Context& ctx, const FixedText<15>& name, const FixedText<4>& inits) {
     std::vector<UserBooking> found;
     // Only the person's bookings are kept of the read.
     readEveryRecord<BookingRecord>(
@@ -65,7 +65,7 @@ const EventRecord& eventAt(const std::vector<EventRecord>& events, std::int16_t 
 }
 
 // Appends the events block of `booking`.
-void procEvnts(std::string& out, const BookingRecord& booking, const std::vector<EventRecord>& events) {
+void appendEventsBlock(std::string& out, const BookingRecord& booking, const std::vector<EventRecord>& events) {
     out += kBlankLine;
     out += kHeading;
     out += kCrLf;
@@ -99,7 +99,7 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
     UserReport made;
     underLock(ctx, DataLock::Mode::Shared, [&] {
         made = UserReport{};  // a retry reads afresh
-        const std::vector<UserBooking> bookings = getUsrBkngs(ctx, name, inits);
+        const std::vector<UserBooking> bookings = bookingsOfPerson(ctx, name, inits);
         if (bookings.empty()) return;
         // EVENT.DAT in one read: a person may hold thousands of bookings,
         // and a read of each event on its own costs more than reading all.
@@ -110,7 +110,7 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
         for (const UserBooking& entry : bookings) {
             ++made.bookings;
             appendBookingLine(made.text, entry.record);
-            procEvnts(made.text, entry.record, events);
+            appendEventsBlock(made.text, entry.record, events);
             made.shownLength = made.text.size();
             made.text += kBlankLine;
             made.text += kClosing;

@@ -50,9 +50,9 @@ UserReport userReport(Context& ctx, const FixedText<15>& name, const FixedText<4
 // The printed event report's heading, dated `today`.
 std::string eventReportHeading(const std::string& today);
 
-// ROOM SURVEY: SurveyText := the next page of the survey of SurveyDate, the
-// first after SurveyRestart; the no-bookings text when page 1 has no room.
-// SurveyFound tells whether the page holds a room. Returns the grid of the
+// ROOM SURVEY: surveyText := the next page of the survey of surveyDate, the
+// first after surveyRestart; the no-bookings text when page 1 has no room.
+// surveyFound tells whether the page holds a room. Returns the grid of the
 // page's last room, when it holds one.
 std::optional<std::string> nextSurveyPage(Context& ctx, ViewsState& survey);
 // The printed page shown: under the report heading, dated `spelledToday`,

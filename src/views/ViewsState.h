@@ -10,14 +10,14 @@ struct SurveyEntry {
 };
 
 struct ViewsState {
-    // Rooms booked on SurveyDate, in room-number order; as many as there are.
-    std::vector<SurveyEntry> SurveyTable;
-    std::string SurveyDate;
-    std::string SurveyDateText;
-    std::int16_t SurveyPage = 0;
-    bool SurveyRestart = false;
-    std::int16_t SurveyIndex = 0;
-    bool SurveyEnd = false;
-    bool SurveyFound = false;
-    std::string SurveyText;
+    // Rooms booked on surveyDate, in room-number order; as many as there are.
+    std::vector<SurveyEntry> surveyTable;
+    std::string surveyDate;
+    std::string surveyDateText;
+    std::int16_t surveyPage = 0;
+    bool surveyRestart = false;
+    std::int16_t surveyIndex = 0;
+    bool surveyEnd = false;
+    bool surveyFound = false;
+    std::string surveyText;
 };

@@ -22,7 +22,7 @@ class BackupRoundTrip : public DriveTest, public ::testing::WithParamInterface<D
 TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
     const auto data = drive::dataSet();
     writeData(data);
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     const auto& disk = GetParam().letter == 'a' ? diskA : diskB;
     const auto& other = GetParam().letter == 'a' ? diskB : diskA;
 
@@ -30,17 +30,17 @@ TEST_P(BackupRoundTrip, BackupThenRestoreGivesBackEveryFileByteForByte) {
     expectDisk(disk.path(), data);
     EXPECT_TRUE(std::filesystem::is_empty(other.path()));
     EXPECT_EQ(app.backupScreen.txtMsg.text(), "     Backup Completed");
-    EXPECT_FALSE(app.shared.BackupDue);
+    EXPECT_FALSE(app.shared.backupDue);
 
     // Later changes: longer files, one file gone.
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     for (const auto& [name, bytes] : data) t.writeFile(name, bytes + bytes);
     std::filesystem::remove(t.dir.path() / "ROOMDSCR.DAT");
 
     restore(GetParam().text);
     expectHardDrive(data);
     EXPECT_EQ(app.restoreScreen.txtMsg.text(), "     Restore Completed");
-    EXPECT_TRUE(app.shared.BackupDue) << "a restore leaves the reminder as it was";
+    EXPECT_TRUE(app.shared.backupDue) << "a restore leaves the reminder as it was";
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(DriveTest, RestoreWithACopyMissingChangesNothingAndSaysSo) {
 TEST_F(DriveTest, DriveTextThatIsNotADriveCopiesNothing) {
     const auto data = drive::dataSet();
     writeData(data);
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     for (const std::string text : {"", "c", "ab", "a:", "..", "a\\", " a", "/"}) {
         SCOPED_TRACE("drive text [" + text + "]");
         t.dialogs.expect(kBadName, "WARNING", true);
@@ -139,7 +139,7 @@ TEST_F(DriveTest, DriveTextThatIsNotADriveCopiesNothing) {
         t.dialogs.expect(kNoCopy, "WARNING", true);
         restore(text);
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_TRUE(app.shared.BackupDue);
+        EXPECT_TRUE(app.shared.backupDue);
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     }
     EXPECT_TRUE(std::filesystem::is_empty(diskA.path()));
@@ -158,14 +158,14 @@ TEST_F(DriveTest, DriveThatIsTheDataDirectoryIsRefusedAndNothingIsLost) {
     const auto data = drive::dataSet();
     writeData(data);
     t.files.setDrive('a', t.dir.path());
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     t.dialogs.expect(kBadName, "WARNING", true);
     backUp("a");
     t.dialogs.expect(kNoCopy, "WARNING", true);
     restore("a");
     EXPECT_TRUE(t.dialogs.done());
     expectHardDrive(data);
-    EXPECT_TRUE(app.shared.BackupDue);
+    EXPECT_TRUE(app.shared.backupDue);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
 }
 
@@ -185,12 +185,12 @@ TEST_F(DriveTest, NoDiskThenTheDiskIsInsertedAndOkGoesOn) {
         std::filesystem::create_directory(disk);
         return true;
     };
-    hooked.shared.BackupDue = true;
+    hooked.shared.backupDue = true;
     hooked.backupScreen.txtDrive.setText("a");
     t.act([&] { hooked.backupScreen.cmdCopy.onClick(); });
     EXPECT_EQ(asked, 1);
     expectDisk(disk, data);
-    EXPECT_FALSE(hooked.shared.BackupDue);
+    EXPECT_FALSE(hooked.shared.backupDue);
     EXPECT_EQ(hooked.backupScreen.txtMsg.text(), "     Backup Completed");
 
     // The disk is taken out; the restore asks for it before it changes anything.
@@ -276,13 +276,13 @@ TEST_F(DriveTest, AbandonedBackupLeavesTheOlderCopiesAndTheReminder) {
         std::map<std::string, std::string> older;
         for (const std::string& name : kFiles) older[name] = "older " + name;
         for (const auto& [name, bytes] : older) writeBytes(diskA.path() / name, bytes);
-        app.shared.BackupDue = true;
+        app.shared.backupDue = true;
         t.faults.failFile("a:\\ROOMSCHD.DAT", f.code);
         t.dialogs.expect(f.message, f.title, false);
         backUp("a");
         t.faults.clear();
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_TRUE(app.shared.BackupDue);
+        EXPECT_TRUE(app.shared.backupDue);
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
         EXPECT_EQ(app.backupScreen.txtMsg.text(), "Backing-up   ROOMSCHD.DAT");
         expectDisk(diskA.path(), older);
@@ -319,13 +319,13 @@ TEST_F(DriveTest, ADriveWithoutAFolderNamesItsSetting) {
         const std::string upper(1, static_cast<char>(std::toupper(letter[0])));
         const std::string text = "Disk not in drive.\r\nDrive " + upper + ": is not set up: TALVERO_DRIVE_" + upper +
                                  " must name the folder that stands for it.";
-        app.shared.BackupDue = true;
+        app.shared.backupDue = true;
         t.dialogs.expect(text, "ERROR", false);
         backUp(letter);
         t.dialogs.expect(text, "ERROR", false);
         restore(letter);
         EXPECT_TRUE(t.dialogs.done());
-        EXPECT_TRUE(app.shared.BackupDue);
+        EXPECT_TRUE(app.shared.backupDue);
         expectHardDrive(data);
         EXPECT_TRUE(std::filesystem::is_empty(diskA.path()));
         EXPECT_TRUE(std::filesystem::is_empty(diskB.path()));

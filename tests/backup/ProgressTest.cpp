@@ -1,5 +1,5 @@
 // What the screen says while a copy is written to the disk: the five files
-// of a backup, a restore or restHard are written together at the commit,
+// of a backup, a restore or confirmRestoreFromSafetyCopy are written together at the commit,
 // so the screen says that, not the text of a file read earlier.
 #include <set>
 #include <string>

@@ -18,7 +18,7 @@ struct PurgeTest : ::testing::Test {
     App& app = t.app;
 
     void purge() {
-        t.act([&] { purgeEvnts(app); });
+        t.act([&] { purgeOnFirstExit(app); });
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(PurgeTest, PastEventsGoEvenInConsecutiveRecordsAndTodaysStays) {
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), join({freeSchedule(), freeSchedule(), today}));
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     EXPECT_EQ(app.openingScreen.openText.text(), "Purging.  Please wait...");
-    EXPECT_EQ(app.shell.ExitCount, 1);
+    EXPECT_EQ(app.shell.exitCount, 1);
 }
 
 TEST_F(PurgeTest, NothingPastLeavesTheFilesAndTheOpeningTextAlone) {
@@ -110,7 +110,7 @@ TEST_F(PurgeTest, ABookingWithABrokenChainIsLeftAloneAndTheRestArePurged) {
         t.writeFile("BOOKING.DAT", files[0]);
         t.writeFile("EVENT.DAT", join({files[1], files[2]}));
         t.writeFile("ROOMSCHD.DAT", orphanSlots);
-        app.shell.ExitCount = 0;
+        app.shell.exitCount = 0;
         purge();
         EXPECT_TRUE(t.dialogs.shown().empty());
         EXPECT_EQ(t.fileBytes("BOOKING.DAT"), files[0]);
@@ -145,7 +145,7 @@ TEST_F(PurgeTest, AnAbandonedPurgeLeavesDeleteEventWorkingFromTheScreen) {
     purge();
     t.faults.clear();
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_EQ(app.shell.ExitCount, 1);
+    EXPECT_EQ(app.shell.exitCount, 1);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
     // DELETE EVENT then asks, and takes its key from the booking screen's
     // fields, here blank.

@@ -56,7 +56,7 @@ struct Screen {
               const std::string& propertyFile = propFile({"Projector", "Whiteboard"})) {
         t.writeFile("ROOMDSCR.DAT", rooms);
         t.writeFile("PROPARAY.DAT", propertyFile);
-        t.act([&] { setBkScr(app); });
+        t.act([&] { setUpBookingScreen(app); });
     }
 
     void click(ui::Button& button) { t.act(button.onClick); }
@@ -155,14 +155,14 @@ struct FullBooking {
     // The session made those events: the next save for SMITH extends them.
     void madeInThisRun(App& app) const {
         BookingState& b = app.booking;
-        b.LastContact = "SMITH";
-        b.LastDate = dates[994];
-        b.LastRoom = "101       ";
-        b.MadeBookingRec = 1;
-        b.MadeBooking = BookingRecord::decode(bookings.substr(0, kBookingRecordLength));
-        app.booking.CurBookingRec = 1;
-        b.MadeEventCount = 995;
-        b.LastEventRec = 995;
+        b.lastContact = "SMITH";
+        b.lastDate = dates[994];
+        b.lastRoom = "101       ";
+        b.madeBookingRec = 1;
+        b.madeBooking = BookingRecord::decode(bookings.substr(0, kBookingRecordLength));
+        app.booking.currentBookingRec = 1;
+        b.madeEventCount = 995;
+        b.lastEventRec = 995;
     }
 };
 

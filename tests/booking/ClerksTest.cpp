@@ -48,8 +48,8 @@ struct Clerks : ::testing::Test {
 
     void SetUp() override {
         a.open();
-        b.app.store.LockPatience = std::chrono::milliseconds(0);
-        b.t.act([&] { setBkScr(b.app); });
+        b.app.store.lockPatience = std::chrono::milliseconds(0);
+        b.t.act([&] { setUpBookingScreen(b.app); });
     }
     void fillB(const Request& r) {
         b.fill(r);
@@ -162,8 +162,8 @@ struct ClerkAtTerminal : ::testing::Test {
     void SetUp() override {
         a.open();
         forwarded.to = &dialogs;
-        b.app.store.LockPatience = std::chrono::milliseconds(0);
-        b.t.act([&] { setBkScr(b.app); });
+        b.app.store.lockPatience = std::chrono::milliseconds(0);
+        b.t.act([&] { setUpBookingScreen(b.app); });
         b.fill(Request{});
         b.click(b.f.cmdFindBk);
         ASSERT_TRUE(a.t.files.tryLock(platform::LockMode::Exclusive));

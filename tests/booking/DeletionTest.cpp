@@ -66,15 +66,15 @@ TEST_F(Deletion, DeletingOneOfThreeEventsKeepsTheChainWhole) {
         for (const char* date : kThreeDays)
             schedules += date == std::string(c.date) ? freeSchedule() : schedule("101", date, span(17, 18, 1));
         EXPECT_EQ(fresh.t.fileBytes("ROOMSCHD.DAT"), schedules);
-        EXPECT_EQ(fresh.app.booking.LastContact, "");
-        EXPECT_TRUE(fresh.app.shared.BackupDue);
+        EXPECT_EQ(fresh.app.booking.lastContact, "");
+        EXPECT_TRUE(fresh.app.shared.backupDue);
     }
 }
 
 TEST_F(Deletion, TheOnlyEventTakesItsBookingAndNameWithIt) {
     bookOk(Request{});
     bookOk(Request{.name = "JONES", .inits = "A", .start = "11:00a", .end = "12:00p"});
-    app.shared.BackupDue = false;
+    app.shared.backupDue = false;
 
     deleteEvent("101", "19950620", "JONES", "A", "11:00a");
     EXPECT_EQ(f.txtComment.text(), "The event is deleted");
@@ -82,7 +82,7 @@ TEST_F(Deletion, TheOnlyEventTakesItsBookingAndNameWithIt) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 0, 1, "101", "19950620", "09:00a", "10:00a", 1) + freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedule("101", "19950620", span(17, 18, 1)));
     EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"SMITH           JB  "}));
-    EXPECT_TRUE(app.shared.BackupDue);
+    EXPECT_TRUE(app.shared.backupDue);
 
     // SMITH's only event empties the schedule record; the next room and
     // date reuse the freed records before any file grows.
@@ -130,7 +130,7 @@ TEST_F(Deletion, RefusalsChangeNothing) {
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(allFiles(), before);
         EXPECT_EQ(f.txtComment.text(), "");
-        EXPECT_EQ(app.booking.LastContact, "SMITH");
+        EXPECT_EQ(app.booking.lastContact, "SMITH");
         if (c.warning.rfind("Enter", 0) == 0) {
             EXPECT_EQ(f.focus(), &f.txtContactBk);
         }
@@ -224,7 +224,7 @@ TEST_F(Deletion, ThePurgesDeletionAsksNothingAndLeavesTheMessageLine) {
     key.lastName = "SMITH";
     key.initials = "JB";
     f.txtRmNoBk.setText("");  // the screen plays no part
-    t.act([&] { underLock(app, DataLock::Mode::Exclusive, [&] { delEventAt(app, app.booking, 1, key); }); });
+    t.act([&] { underLock(app, DataLock::Mode::Exclusive, [&] { deleteEventAt(app, app.booking, 1, key); }); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(f.txtComment.text(), "untouched");
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), freeEvent());

@@ -101,7 +101,7 @@ std::optional<Made> deleteKeyed(Screen& s, const Made& key, const std::string& i
     s.pick(f.comListTimeBk, key.start);
     s.click(f.cmdDelEv);
     if (f.txtComment.text() != "The event is deleted") return std::nullopt;
-    return Made{key.name, key.room, key.date, s.app.booking.DelStartTime, s.app.booking.DelEndTime};
+    return Made{key.name, key.room, key.date, s.app.booking.deletedStartTime, s.app.booking.deletedEndTime};
 }
 
 // An event of the files, read without the lock while others write: it may
@@ -134,13 +134,13 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
     Screen s(&dialogs, dir);
     TestApp& t = s.t;
     App& app = s.app;
-    app.store.LockPatience = std::chrono::milliseconds(100);
+    app.store.lockPatience = std::chrono::milliseconds(100);
     BookingScreen& f = s.f;
     std::mt19937 random(static_cast<unsigned>(number) * 7919u + 17u);
     auto any = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
     std::ofstream out(log);
     std::vector<Made> mine;
-    t.act([&] { setBkScr(app); });
+    t.act([&] { setUpBookingScreen(app); });
     for (int step = 0; step < steps; ++step) {
         dialogs.retries = 0;
         const unsigned what = random() % 10;
@@ -185,7 +185,7 @@ void clerk(const fs::path& dir, int number, int steps, const fs::path& log) {
             f.txtRmNoBk.setText(any({"101", "102"}));
             f.txtDateBk.setText(any(kDates));
             t.act([&] { cmdViewRmBk_Click(app); });
-            t.act([&] { setBkScr(app); });
+            t.act([&] { setUpBookingScreen(app); });
         }
         out.flush();
     }

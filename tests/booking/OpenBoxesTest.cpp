@@ -57,7 +57,7 @@ struct OpenBoxes : ::testing::Test {
 
     void SetUp() override {
         other.open();
-        a.t.act([&] { setBkScr(a.app); });
+        a.t.act([&] { setUpBookingScreen(a.app); });
     }
     // The box was shown (its text begins so), with the lock free.
     void expectShown(const std::string& text) {
@@ -149,10 +149,10 @@ TEST_F(OpenBoxes, EnterRoomNumber) {
 
 TEST_F(OpenBoxes, UserEventsRefusals) {
     a.f.txtInitsBk.setText("JB");
-    a.t.act([&] { shwEvnts(a.app); });
+    a.t.act([&] { showUserEvents(a.app); });
     expectShown("Enter name and initials");
     a.f.txtContactBk.setText("SMYTH");
-    a.t.act([&] { shwEvnts(a.app); });
+    a.t.act([&] { showUserEvents(a.app); });
     expectShown("No events found for this user");
 }
 
@@ -163,7 +163,7 @@ TEST_F(OpenBoxes, RoomSizeIsRequired) {
 
 TEST_F(OpenBoxes, RoomNoAndDateAreRequired) {
     a.f.txtRmNoBk.setText("");
-    a.t.act([&] { ViewRm(a.app); });
+    a.t.act([&] { showRoomEvents(a.app); });
     expectShown("Room No. and Date are required");
 }
 

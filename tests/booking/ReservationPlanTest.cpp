@@ -42,8 +42,8 @@ BookingEntry smithOn(const std::string& date) {
 
 BookingState foundRoom101() {
     BookingState b;
-    b.EventRoomNo = "101";
-    b.FoundRoomNo = "101";
+    b.eventRoomNo = "101";
+    b.foundRoomNo = "101";
     return b;
 }
 
@@ -72,17 +72,17 @@ TEST(ReservationPlans, AFirstSaveWritesTheEventTheBookingAndANewScheduleAndLinks
                   recordWrite("BOOKING.DAT", 2, smith(3, 1)),
               }));
     const BookingState& after = plan.after;
-    EXPECT_EQ(after.MadeBookingRec, 2);
-    EXPECT_EQ(after.CurSchedRec, 4);
-    EXPECT_EQ(after.LastEventRec, 3);
-    EXPECT_EQ(after.LastContact, "SMITH");
-    EXPECT_EQ(after.MadeBooking.encode(), smith(3, 1));
+    EXPECT_EQ(after.madeBookingRec, 2);
+    EXPECT_EQ(after.currentScheduleRec, 4);
+    EXPECT_EQ(after.lastEventRec, 3);
+    EXPECT_EQ(after.lastContact, "SMITH");
+    EXPECT_EQ(after.madeBooking.encode(), smith(3, 1));
 }
 
 TEST(ReservationPlans, ASaveThatExtendsTheBookingChainsTheEventAfterItsLastIntoTheRoomsSchedule) {
     BookingState b = foundRoom101();
-    b.MadeBookingRec = 2;
-    b.SchedFound = true;
+    b.madeBookingRec = 2;
+    b.scheduleFound = true;
     ReservationOnFile read;
     const std::string last = event(2, 0, 4, "101", "19950620", "09:00a", "10:00a", 1);
     read.standing = StandingBooking{BookingRecord::decode(smith(3, 1)), 3, EventRecord::decode(last)};
@@ -99,8 +99,8 @@ TEST(ReservationPlans, ASaveThatExtendsTheBookingChainsTheEventAfterItsLastIntoT
                   recordWrite("EVENT.DAT", 3, event(2, 5, 4, "101", "19950620", "09:00a", "10:00a", 1)),
                   recordWrite("BOOKING.DAT", 2, smith(3, 2)),
               }));
-    EXPECT_EQ(plan.after.CurBookingRec, 2);
-    EXPECT_EQ(plan.after.LastEventRec, 5);
+    EXPECT_EQ(plan.after.currentBookingRec, 2);
+    EXPECT_EQ(plan.after.lastEventRec, 5);
 }
 
 TEST(ReservationPlans, AnEventOverTheLimitOrARecordNumberNearTheEndWarnsOnTheFirstRunOnly) {
@@ -124,9 +124,9 @@ TEST(ReservationPlans, AnEventOverTheLimitOrARecordNumberNearTheEndWarnsOnTheFir
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.what);
         BookingState b = foundRoom101();
-        b.MadeBookingRec = 2;
-        b.SchedFound = true;
-        b.TakeBackAnswer = c.takeBack;
+        b.madeBookingRec = 2;
+        b.scheduleFound = true;
+        b.takeBackAnswer = c.takeBack;
         ReservationOnFile read;
         read.standing =
             StandingBooking{BookingRecord::decode(smith(3, c.eventCount)), 3,
@@ -135,8 +135,8 @@ TEST(ReservationPlans, AnEventOverTheLimitOrARecordNumberNearTheEndWarnsOnTheFir
         read.schedule = at<RoomScheduleRecord>(4, schedule("101", "19950621", {}));
         const ReservationPlan plan = planReservation(b, read, nineToTen(), smithOn("19950621"));
         EXPECT_EQ(plan.warnings, c.warnings);
-        EXPECT_EQ(plan.after.TooManyEvents, c.tooMany);
-        EXPECT_EQ(plan.after.MadeEventCount, c.eventCount + 1);
+        EXPECT_EQ(plan.after.tooManyEvents, c.tooMany);
+        EXPECT_EQ(plan.after.madeEventCount, c.eventCount + 1);
     }
 }
 

@@ -37,8 +37,8 @@ TEST_F(Reservation, AFirstBookingIntoEmptyFilesWritesThreeRecordsAndTheSafetyCop
     EXPECT_EQ(t.fileBytes("PROPARAY.TMP"), t.fileBytes("PROPARAY.DAT"));
 
     EXPECT_EQ(items(f.comListNamesBk), (std::vector<std::string>{"SMITH           JB  "}));
-    EXPECT_FALSE(app.booking.BookingInProgress);
-    EXPECT_TRUE(app.shared.BackupDue);
+    EXPECT_FALSE(app.booking.bookingInProgress);
+    EXPECT_TRUE(app.shared.backupDue);
     EXPECT_EQ(f.txtContactBk.text(), "SMITH");  // the screen keeps its fields
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
@@ -54,7 +54,7 @@ TEST_F(Reservation, AnEndSlotIsFreeButAnOverlapIsRefusedWithNothingWritten) {
     EXPECT_EQ(f.txtComment.text(), "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM");
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(f.comListNamesBk.count(), 2);
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 
     // Given by duration, the same clash.
     brown.end = "";
@@ -160,7 +160,7 @@ TEST_F(Reservation, SaveRefusalsWriteNothing) {
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_FALSE(t.exists("EVENT.DAT"));
         EXPECT_EQ(t.fileBytes("BOOKING.DAT"), "");  // created empty when the names were loaded
-        EXPECT_TRUE(app.booking.BookingInProgress);
+        EXPECT_TRUE(app.booking.bookingInProgress);
     }
 }
 
@@ -196,21 +196,21 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     book(r);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtComment.text(), "The booking is not made.");
-    EXPECT_FALSE(b.TooManyEvents);
+    EXPECT_FALSE(b.tooManyEvents);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), bookings);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), events + bk::freeEvent());
     EXPECT_EQ(t.fileBytes("ROOMSCHD.DAT"), schedules + bk::freeSchedule());
-    // The safety copy is made after the take-back: restHard never brings it back.
+    // The safety copy is made after the take-back: confirmRestoreFromSafetyCopy never brings it back.
     for (const char* name : {"BOOKING", "EVENT", "ROOMSCHD"}) {
         EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), t.fileBytes(std::string(name) + ".DAT")) << name;
     }
 
     // Cancel at the confirmation keeps the event, and the message line says so.
-    b.LastContact = "SMITH";
-    b.LastDate = dates[994];
-    b.MadeEventCount = 995;
-    b.LastEventRec = 995;
-    app.booking.CurBookingRec = 1;
+    b.lastContact = "SMITH";
+    b.lastDate = dates[994];
+    b.madeEventCount = 995;
+    b.lastEventRec = 995;
+    app.booking.currentBookingRec = 1;
     t.dialogs.expect("The application is limited to 1000 events per booking.", "WARNING", true)
         .expect("You are deleting an event", "CONFIRM DELETE", false);
     book(r);
@@ -219,7 +219,7 @@ TEST_F(Reservation, TheNinetySixthEventOverTheLimitIsTakenBack) {
     EXPECT_EQ(t.fileBytes("BOOKING.DAT"), booking("SMITH", "JB", "", "19950614", "555-1234", 1, 996));
     EXPECT_EQ(t.fileBytes("EVENT.DAT").substr(995 * 43),
               event(995, 0, 996, "101", dates[995], "09:00a", "10:00a", 996));
-    EXPECT_FALSE(b.TooManyEvents);
+    EXPECT_FALSE(b.tooManyEvents);
 }
 
 // A file of n records in use, from a template record.
@@ -241,7 +241,7 @@ TEST_F(Reservation, AFullEventFileRefusesTheSaveBeforeAnythingIsWritten) {
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(f.txtComment.text(), "");
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 }
 
 TEST_F(Reservation, ARecordNumberFrom32000OnWarnsButTheReservationIsMade) {
@@ -268,7 +268,7 @@ TEST_F(Reservation, AFullDiskAtTheSafetyCopySaysTheReservationIsMade) {
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), event(1, 2, 1, "101", "19950620", "09:00a", "10:00a", 1) +
                                             event(1, 0, 2, "101", "19950621", "09:00a", "10:00a", 2));
     EXPECT_EQ(t.fileBytes("EVENT.TMP"), copy);
-    EXPECT_FALSE(app.booking.BookingInProgress);
+    EXPECT_FALSE(app.booking.bookingInProgress);
 }
 
 }  // namespace

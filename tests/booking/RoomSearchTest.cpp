@@ -54,10 +54,10 @@ TEST_F(RoomSearch, FindsTheFirstRoomInFileOrderWithSeatsAndProperties) {
         SCOPED_TRACE(c.seats + std::string(" ") + std::to_string(c.required.size()));
         f.lstPropsReq.clear();
         for (const auto& p : c.required) requireProperty(p);
-        app.booking.FindNextMode = false;
+        app.booking.findNextMode = false;
         search(c.seats);
         EXPECT_EQ(found(), c.expected);
-        EXPECT_FALSE(app.booking.PropsChanged);
+        EXPECT_FALSE(app.booking.propertiesChanged);
     }
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
@@ -68,11 +68,11 @@ TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
     EXPECT_EQ(found(), "102       ");
     EXPECT_EQ(items(f.lstPropsFound), (std::vector<std::string>{"12 (RmSize)    ", pad("Whiteboard", 20),
                                                                 pad("Projector", 20), kBlank20, kBlank20, kBlank20}));
-    EXPECT_EQ(app.booking.FoundRoomNo, "102       ");
-    EXPECT_EQ(app.booking.EventRoomNo, "102       ");
-    EXPECT_EQ(app.booking.FoundRoomSize, 12);
-    EXPECT_EQ(app.booking.LastFoundRec, 2);
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_EQ(app.booking.foundRoomNo, "102       ");
+    EXPECT_EQ(app.booking.eventRoomNo, "102       ");
+    EXPECT_EQ(app.booking.foundRoomSize, 12);
+    EXPECT_EQ(app.booking.lastFoundRec, 2);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 
     f.lstPropsReq.clear();
     search("1500");
@@ -81,16 +81,16 @@ TEST_F(RoomSearch, AFoundRoomFillsTheDisplayAndTheState) {
 
 TEST_F(RoomSearch, ANotFoundSearchClearsTheRoomButKeepsTheLastSizeWithEnoughSeats) {
     search("10");
-    app.booking.BookingInProgress = false;
+    app.booking.bookingInProgress = false;
     requireProperty("Coffee");
     search("10");
     EXPECT_EQ(found(), "A room has NOT been found");
     EXPECT_EQ(f.txtRmNoBk.text(), "");
     EXPECT_EQ(f.lstPropsFound.count(), 0);
-    EXPECT_EQ(app.booking.LastFoundRec, 0);
-    EXPECT_EQ(app.booking.FoundRoomSize, 1500);  // 105 had the seats, not the coffee
-    EXPECT_EQ(app.booking.FoundRoomNo, "102       ");
-    EXPECT_FALSE(app.booking.BookingInProgress);
+    EXPECT_EQ(app.booking.lastFoundRec, 0);
+    EXPECT_EQ(app.booking.foundRoomSize, 1500);  // 105 had the seats, not the coffee
+    EXPECT_EQ(app.booking.foundRoomNo, "102       ");
+    EXPECT_FALSE(app.booking.bookingInProgress);
 }
 
 TEST_F(RoomSearch, SeatingOutsideOneTo32767IsRefusedAndTheLastResultStays) {
@@ -118,8 +118,8 @@ TEST_F(RoomSearch, SeatingOutsideOneTo32767IsRefusedAndTheLastResultStays) {
         search(c.seats);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(f.focus(), &f.txtRmSizeBk);
-        EXPECT_FALSE(app.booking.PropsChanged);
-        EXPECT_EQ(app.booking.LastFoundRec, 2);
+        EXPECT_FALSE(app.booking.propertiesChanged);
+        EXPECT_EQ(app.booking.lastFoundRec, 2);
         EXPECT_EQ(f.lstPropsFound.count(), 6);
         EXPECT_EQ(f.txtRmNoBk.text(), "");
         f.lstPropsReq.clear();
@@ -132,9 +132,9 @@ TEST_F(RoomSearch, SixPropertiesAreRefusedWithoutASearch) {
     t.dialogs.expect("Rooms are limited to 5 properties", "WARNING", true);
     search("1");
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_FALSE(app.booking.PropsChanged);
+    EXPECT_FALSE(app.booking.propertiesChanged);
     EXPECT_EQ(f.txtRmNoBk.text(), "102       ");
-    EXPECT_EQ(app.booking.LastFoundRec, 2);
+    EXPECT_EQ(app.booking.lastFoundRec, 2);
 }
 
 TEST_F(RoomSearch, FindNextResumesAfterTheRoomLastFoundAndWrapsAround) {
@@ -146,7 +146,7 @@ TEST_F(RoomSearch, FindNextResumesAfterTheRoomLastFoundAndWrapsAround) {
     EXPECT_EQ(found(), "105       ");
     click(f.cmdFndNxtBk);  // nothing after 105: starts over
     EXPECT_EQ(found(), "102       ");
-    EXPECT_FALSE(app.booking.FindNextMode);
+    EXPECT_FALSE(app.booking.findNextMode);
     click(f.cmdFindBk);
     EXPECT_EQ(found(), "102       ");
 
@@ -170,7 +170,7 @@ TEST_F(RoomSearch, FindNextAfterAFailedSearchStartsAtTheFirstRoom) {
     requireProperty("Coffee");
     click(f.cmdFndNxtBk);  // nothing fits at all
     EXPECT_EQ(found(), "A room has NOT been found");
-    EXPECT_FALSE(app.booking.FindNextMode);
+    EXPECT_FALSE(app.booking.findNextMode);
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -225,7 +225,7 @@ TEST(RoomSearchEmpty, AnEmptyCatalogueChecksTheSeatingAndFindsNoRoom) {
     s.f.txtRmSizeBk.setText("5");
     s.click(s.f.cmdFndNxtBk);
     EXPECT_EQ(s.f.txtComment.text(), "A room has NOT been found");
-    EXPECT_EQ(s.app.booking.LastFoundRec, 0);
+    EXPECT_EQ(s.app.booking.lastFoundRec, 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct RunState : ::testing::Test, Screen {
         EXPECT_TRUE(failed);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
-        t.act([&] { setBkScr(app); });
+        t.act([&] { setUpBookingScreen(app); });
     }
 };
 
@@ -74,9 +74,9 @@ TEST_F(RunState, AFailedSaveOverTheEventLimitDoesNotTakeBackTheNextOne) {
     t.faults.onOperation = nullptr;
     EXPECT_TRUE(failed);
     EXPECT_TRUE(t.dialogs.done());
-    EXPECT_FALSE(app.booking.TooManyEvents);
+    EXPECT_FALSE(app.booking.tooManyEvents);
 
-    t.act([&] { setBkScr(app); });
+    t.act([&] { setUpBookingScreen(app); });
     bookOk(on("JONES", full.dates[995]));
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_TRUE(linksWhole(t.dir.path()));

@@ -58,12 +58,12 @@ TEST_F(BookingScreenTest, SetUpFillsTheListsAndClearsTheRequest) {
     f.txtRmNoBk.setText("999");
     f.lstPropsReq.add("Old");
     f.txtComment.setText("old message");
-    app.calendar.RoomEventsCalendar = true;
+    app.calendar.roomEventsCalendar = true;
     open(bk::standardRooms(), propFile({"Whiteboard", "Projector", "Coffee"}));
 
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.focus(), &f.txtContactBk);
-    EXPECT_FALSE(app.calendar.RoomEventsCalendar);
+    EXPECT_FALSE(app.calendar.roomEventsCalendar);
     EXPECT_EQ(f.txtDateBk.text(), "19950614");
     for (const ui::TextBox* box : {&f.txtContactBk, &f.txtRmNoBk, &f.txtComment, &f.txtRmSizeBk})
         EXPECT_EQ(box->text(), "") << box->name;
@@ -77,7 +77,7 @@ TEST_F(BookingScreenTest, SetUpFillsTheListsAndClearsTheRequest) {
     EXPECT_EQ(f.comListTimeBk.text, "");
 
     // Set up again: the lists are rebuilt, not appended to.
-    t.act([&] { setBkScr(app); });
+    t.act([&] { setUpBookingScreen(app); });
     EXPECT_EQ(f.comListTimeBk.count(), 21);
     EXPECT_EQ(f.comListPropBk.count(), 3);
     EXPECT_EQ(f.comListNamesBk.count(), 2);
@@ -105,7 +105,7 @@ TEST_F(BookingScreenTest, TheNameListIsInByteOrderWithEachNameOnce) {
     EXPECT_EQ(f.comListNamesBk.selectedIndex(), -1);
 
     // Built anew each time, never added to.
-    t.act([&] { setBkScr(app); });
+    t.act([&] { setUpBookingScreen(app); });
     EXPECT_EQ(f.comListNamesBk.count(), 5);
 }
 
@@ -139,28 +139,28 @@ TEST_F(BookingScreenTest, ClearScreenAsksAndKeepsListsAndSearchState) {
     EXPECT_EQ(f.lstPropsFound.count(), 0);
     EXPECT_EQ(f.comListTimeBk.text, "09:00a");
     EXPECT_EQ(f.comListPropBk.count(), 2);
-    EXPECT_EQ(app.booking.FoundRoomNo, "101       ");
-    EXPECT_EQ(app.booking.LastFoundRec, 1);
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_EQ(app.booking.foundRoomNo, "101       ");
+    EXPECT_EQ(app.booking.lastFoundRec, 1);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 }
 
 TEST_F(BookingScreenTest, SelectAndRemovePropertyMarkThePropertiesChanged) {
     open();
     click(f.cmdSelProp);  // nothing picked: nothing added, still a change
     EXPECT_EQ(f.lstPropsReq.count(), 0);
-    EXPECT_TRUE(app.booking.PropsChanged);
+    EXPECT_TRUE(app.booking.propertiesChanged);
 
-    app.booking.PropsChanged = false;
+    app.booking.propertiesChanged = false;
     requireProperty("Whiteboard");
     requireProperty("Projector");
     requireProperty("Whiteboard");
     EXPECT_EQ(items(f.lstPropsReq),
               (std::vector<std::string>{pad("Whiteboard", 20), pad("Projector", 20), pad("Whiteboard", 20)}));
 
-    app.booking.PropsChanged = false;
+    app.booking.propertiesChanged = false;
     click(f.cmdDelProp);  // no line selected
     EXPECT_EQ(f.lstPropsReq.count(), 3);
-    EXPECT_TRUE(app.booking.PropsChanged);
+    EXPECT_TRUE(app.booking.propertiesChanged);
     f.lstPropsReq.setSelectedIndex(1);
     click(f.cmdDelProp);
     EXPECT_EQ(items(f.lstPropsReq), (std::vector<std::string>{pad("Whiteboard", 20), pad("Whiteboard", 20)}));
@@ -185,7 +185,7 @@ TEST_F(BookingScreenTest, CalendarButtonOpensTheCalendarForTheBookingScreen) {
     EXPECT_EQ(f.focus(), &f.txtContactBk);
     EXPECT_EQ(f.txtComment.text(), "");
     EXPECT_EQ(app.calendarScreen.txtMsgCal.text(), "");
-    EXPECT_EQ(app.calendar.CalendarShown, 1);
+    EXPECT_EQ(app.calendar.calendarShown, 1);
 }
 
 TEST_F(BookingScreenTest, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
@@ -196,7 +196,7 @@ TEST_F(BookingScreenTest, ViewRoomShowEventsAndExitLeaveForTheirScreens) {
     f.txtComment.setText("old");
     click(f.cmdViewRmBk);
     EXPECT_TRUE(t.desktop.isFront(app.roomEventsScreen));
-    EXPECT_TRUE(app.booking.ViewFromBooking);
+    EXPECT_TRUE(app.booking.viewFromBooking);
     EXPECT_EQ(f.txtComment.text(), "");
 
     f.txtContactBk.setText("smith");

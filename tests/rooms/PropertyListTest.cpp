@@ -19,7 +19,7 @@ struct PropertyScreen : ::testing::Test {
 
     void open(const std::string& propertyFile) {
         t.writeFile("PROPARAY.DAT", propertyFile);
-        t.act([&] { propEdt(t.app); });
+        t.act([&] { editProperties(t.app); });
     }
     void add(const std::string& name) {
         f.newProperty.setText(name);
@@ -50,7 +50,7 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
         TestApp fresh;
         PropertyListScreen& form = fresh.app.propertyListScreen;
         fresh.writeFile("PROPARAY.DAT", "");
-        fresh.act([&] { propEdt(fresh.app); });
+        fresh.act([&] { editProperties(fresh.app); });
         if (c.refused) fresh.dialogs.expect("Property can not be a numeric", "WARNING", true);
         form.newProperty.setText(c.name);
         fresh.act(form.cmdAdd.onClick);
@@ -58,13 +58,13 @@ TEST_F(PropertyScreen, NamesThatReadAsNonZeroNumbersAreRefused) {
         if (c.refused) {
             EXPECT_EQ(form.properties.count(), 0);
             EXPECT_EQ(form.newProperty.text(), c.name);
-            EXPECT_FALSE(fresh.app.rooms.PropListChanged);
+            EXPECT_FALSE(fresh.app.rooms.propertyListChanged);
         } else {
             ASSERT_EQ(form.properties.count(), 1);
             EXPECT_EQ(form.properties.item(0), c.name);
             EXPECT_EQ(form.newProperty.text(), "");
             EXPECT_EQ(form.lblProp.caption, " 1");
-            EXPECT_TRUE(fresh.app.rooms.PropListChanged);
+            EXPECT_TRUE(fresh.app.rooms.propertyListChanged);
         }
     }
 }
@@ -82,14 +82,14 @@ TEST(PropertyNames, ANameTheFileCouldNotGiveBackIsRefused) {
         TestApp t;
         PropertyListScreen& f = t.app.propertyListScreen;
         t.writeFile("PROPARAY.DAT", "");
-        t.act([&] { propEdt(t.app); });
+        t.act([&] { editProperties(t.app); });
         t.dialogs.expect(refusal, "WARNING", true);
         f.newProperty.setText(name);
         t.act(f.cmdAdd.onClick);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_EQ(f.properties.count(), 0);
         EXPECT_EQ(f.newProperty.text(), name);
-        EXPECT_FALSE(t.app.rooms.PropListChanged);
+        EXPECT_FALSE(t.app.rooms.propertyListChanged);
     }
 }
 
@@ -104,10 +104,10 @@ TEST_F(PropertyScreen, SavingProjectorWritesOneQuotedLineAndReadsBack) {
     t.act(f.cmdSave.onClick);
     EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), "\"Projector           \"\r\n");
     EXPECT_EQ(f.lblSaved.caption, "LIST SAVED");
-    EXPECT_FALSE(t.app.rooms.PropListChanged);
-    EXPECT_TRUE(t.app.shared.BackupDue);
+    EXPECT_FALSE(t.app.rooms.propertyListChanged);
+    EXPECT_TRUE(t.app.shared.backupDue);
 
-    t.act([&] { propEdt(t.app); });
+    t.act([&] { editProperties(t.app); });
     EXPECT_EQ(entries(), std::vector<std::string>{"Projector           "});
     EXPECT_EQ(f.lblProp.caption, " 1");
 }
@@ -128,7 +128,7 @@ TEST_F(PropertyScreen, ListIsSortedKeepsDuplicatesAndCutsLongNamesOnSave) {
               "\"Phone               \"\r\n"
               "\"Phone               \"\r\n"
               "\"Screen              \"\r\n");
-    t.act([&] { propEdt(t.app); });
+    t.act([&] { editProperties(t.app); });
     EXPECT_EQ(f.properties.item(0), "Audio visual equipme");
     EXPECT_EQ(f.lblProp.caption, " 5");
 }
@@ -142,14 +142,14 @@ TEST_F(PropertyScreen, PropertyInUseInAnyFieldOfAnyRoomIsNotRemoved) {
         PropertyListScreen& form = fresh.app.propertyListScreen;
         fresh.writeFile("PROPARAY.DAT", propFile({"Phone", "Screen"}));
         fresh.writeFile("ROOMDSCR.DAT", fixture::freeRoom() + fixture::room("R2", "10", props));
-        fresh.act([&] { propEdt(fresh.app); });
+        fresh.act([&] { editProperties(fresh.app); });
 
         fresh.dialogs.expect("Can't delete property.  Assigned to Room #R2        ", "WARNING", true);
         form.properties.setSelectedIndex(0);
         fresh.act(form.cmdRemove.onClick);
         EXPECT_TRUE(fresh.dialogs.done());
         EXPECT_EQ(form.properties.count(), 2);
-        EXPECT_FALSE(fresh.app.rooms.PropListChanged);
+        EXPECT_FALSE(fresh.app.rooms.propertyListChanged);
     }
 }
 
@@ -159,12 +159,12 @@ TEST_F(PropertyScreen, RemoveTakesOnlyTheSelectedUnusedEntry) {
     f.properties.setSelectedIndex(-1);
     t.act(f.cmdRemove.onClick);
     EXPECT_EQ(f.properties.count(), 3);
-    EXPECT_FALSE(t.app.rooms.PropListChanged);
+    EXPECT_FALSE(t.app.rooms.propertyListChanged);
 
     removeAt(1);
     EXPECT_EQ(entries(), (std::vector<std::string>{pad("Phone", 20), pad("TV", 20)}));
     EXPECT_EQ(f.lblProp.caption, " 2");
-    EXPECT_TRUE(t.app.rooms.PropListChanged);
+    EXPECT_TRUE(t.app.rooms.propertyListChanged);
 }
 
 TEST_F(PropertyScreen, EmptiedListIsNotSavedAndLeavingAsksNothing) {
@@ -172,7 +172,7 @@ TEST_F(PropertyScreen, EmptiedListIsNotSavedAndLeavingAsksNothing) {
     open(old);
     removeAt(0);
     EXPECT_EQ(f.properties.count(), 0);
-    EXPECT_FALSE(t.app.rooms.PropListChanged);
+    EXPECT_FALSE(t.app.rooms.propertyListChanged);
 
     t.dialogs.expect("There is no list to save.", "", true);
     t.act(f.cmdSave.onClick);
@@ -195,7 +195,7 @@ TEST_F(PropertyScreen, AddThenExitWithCancelDropsTheName) {
     EXPECT_TRUE(t.desktop.isFront(t.app.openingScreen));
 
     t.act(f.menu[0].action);  // asked once only
-    t.act([&] { propEdt(t.app); });
+    t.act([&] { editProperties(t.app); });
     EXPECT_EQ(entries(), std::vector<std::string>{pad("Phone", 20)});
 }
 

@@ -42,7 +42,7 @@ TEST(RoomReport, ListsRoomsByNumberValueInTheirLineShapes) {
         "\r\n\r\n"
         "| # 10        | 12345|Phone               |Screen              \r\n"
         "\r\n\r\n";
-    EXPECT_EQ(t.app.screens.ReportText, expected);
+    EXPECT_EQ(t.app.screens.reportText, expected);
     EXPECT_EQ(t.app.roomCatalogueScreen.txtData.text(), expected);
     EXPECT_TRUE(t.desktop.isFront(t.app.roomCatalogueScreen));
 }
@@ -106,7 +106,7 @@ TEST(RoomReport, ExitReturnsToTheRoomScreenAsItWasLeft) {
     t.writeFile("PROPARAY.DAT", "");
     t.writeFile("ROOMDSCR.DAT", room("R1", "5"));
     t.dialogs.expectInput("Enter room Number", "R1");
-    t.act([&] { roomEdt(t.app); });
+    t.act([&] { editRoom(t.app); });
     f.txtSize.setText("7");  // unsaved
 
     t.act(f.cmdPrtRooms.onClick);
@@ -114,7 +114,7 @@ TEST(RoomReport, ExitReturnsToTheRoomScreenAsItWasLeft) {
     t.act(t.app.roomCatalogueScreen.menu[0].action);  // no question
     EXPECT_TRUE(t.desktop.isFront(f));
     EXPECT_EQ(f.txtSize.text(), "7");
-    EXPECT_TRUE(t.app.rooms.RoomScreenOpened);
+    EXPECT_TRUE(t.app.rooms.roomScreenOpened);
 }
 
 }  // namespace

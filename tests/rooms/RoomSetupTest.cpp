@@ -53,13 +53,13 @@ struct RoomScreen : ::testing::Test {
 
 TEST_F(RoomScreen, NextUpperCasesTheNumberAndSaveStoresIt) {
     t.dialogs.expectInput("Enter room Number", "a12");
-    t.act([&] { roomEdt(t.app); });  // from the menu: the screen comes to the front
+    t.act([&] { editRoom(t.app); });  // from the menu: the screen comes to the front
     EXPECT_TRUE(t.desktop.isFront(f));
-    EXPECT_TRUE(rooms.RoomScreenOpened);
+    EXPECT_TRUE(rooms.roomScreenOpened);
     EXPECT_EQ(f.txtRoomNo.text(), "A12");
-    EXPECT_EQ(rooms.EnteredRoomNo, "A12       ");
-    EXPECT_FALSE(rooms.RoomFound);
-    EXPECT_EQ(rooms.RoomRecNo, 1);
+    EXPECT_EQ(rooms.enteredRoomNo, "A12       ");
+    EXPECT_FALSE(rooms.roomFound);
+    EXPECT_EQ(rooms.roomRecordNo, 1);
     EXPECT_EQ(f.focus(), &f.txtSize);
     ASSERT_EQ(f.avListBox.count(), 6);
     EXPECT_EQ(f.avListBox.item(0), pad("Phone", 20));
@@ -73,15 +73,15 @@ TEST_F(RoomScreen, NextUpperCasesTheNumberAndSaveStoresIt) {
     EXPECT_EQ(f.txtRoomNo.text(), "");
     EXPECT_EQ(f.txtSize.text(), "");
     EXPECT_EQ(f.selListBox.count(), 0);
-    EXPECT_FALSE(rooms.RoomScreenChanged);
-    EXPECT_TRUE(t.app.shared.BackupDue);
+    EXPECT_FALSE(rooms.roomScreenChanged);
+    EXPECT_TRUE(t.app.shared.backupDue);
 }
 
 // The first available property shows the focus, not a selection: Add
 // Property adds nothing until Space (or an arrow) selects it.
 TEST_F(RoomScreen, AddPropertyTakesTheSelectionNotTheFocusMark) {
     t.dialogs.expectInput("Enter room Number", "a12");
-    t.act([&] { roomEdt(t.app); });
+    t.act([&] { editRoom(t.app); });
     ui::QueueTerminal term;
     ui::EventLoop loop(t.desktop, term);
     f.setFocus(f.avListBox);
@@ -103,11 +103,11 @@ TEST_F(RoomScreen, NumberLongerThanTenCharactersIsRefused) {
     t.act(f.cmdNext.onClick);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtRoomNo.text(), "R1");
-    EXPECT_EQ(rooms.EnteredRoomNo, "R1        ");
+    EXPECT_EQ(rooms.enteredRoomNo, "R1        ");
     EXPECT_EQ(selected().size(), 2u);
 
     next("ABCDEFGHIJ");
-    EXPECT_EQ(rooms.EnteredRoomNo, "ABCDEFGHIJ");
+    EXPECT_EQ(rooms.enteredRoomNo, "ABCDEFGHIJ");
 }
 
 TEST_F(RoomScreen, NewRoomTakesTheFirstFreeRecordElseIsAppended) {
@@ -135,7 +135,7 @@ TEST_F(RoomScreen, DeleteBlanksTheRecordInPlaceForTheNextNewRoom) {
     EXPECT_EQ(f.txtMsgRm.text(), "ROOM DELETED");
     EXPECT_EQ(f.txtRoomNo.text(), "");
     EXPECT_EQ(f.selListBox.count(), 0);
-    EXPECT_TRUE(t.app.shared.BackupDue);
+    EXPECT_TRUE(t.app.shared.backupDue);
 
     next("N1");
     f.txtSize.setText("12");
@@ -147,14 +147,14 @@ TEST_F(RoomScreen, LoadedRoomSavedUnchangedKeepsItsRecord) {
     const std::string stored = room("R1", "25", {"Phone", "Projector", "Screen"});
     t.writeFile("ROOMDSCR.DAT", freeRoom() + stored);
     next("R1");
-    EXPECT_TRUE(rooms.RoomFound);
-    EXPECT_EQ(rooms.RoomRecNo, 2);
+    EXPECT_TRUE(rooms.roomFound);
+    EXPECT_EQ(rooms.roomRecordNo, 2);
     EXPECT_EQ(f.focus(), &f.cmdNext);
     EXPECT_EQ(selected(),
               (std::vector<std::string>{pad("Phone", 20), pad("Projector", 20), pad("Screen", 20), pad("25", 20)}));
     EXPECT_EQ(f.txtSize.text(), pad("25", 20));
-    EXPECT_EQ(rooms.SavedRoomSize, pad("25", 20));
-    EXPECT_EQ(rooms.OldRoomSize, pad("25", 20));
+    EXPECT_EQ(rooms.savedRoomSize, pad("25", 20));
+    EXPECT_EQ(rooms.oldRoomSize, pad("25", 20));
 
     save();
     EXPECT_EQ(roomFile(), freeRoom() + stored);
@@ -163,7 +163,7 @@ TEST_F(RoomScreen, LoadedRoomSavedUnchangedKeepsItsRecord) {
 TEST_F(RoomScreen, LoadedRoomIsShownInItsBoxes) {
     t.writeFile("ROOMDSCR.DAT", room("R1", "25", {"Phone"}));
     t.dialogs.expectInput("Enter room Number", "R1");
-    t.act([&] { roomEdt(t.app); });
+    t.act([&] { editRoom(t.app); });
     ui::Canvas canvas;
     ui::render(t.desktop, canvas);
     const int top = ui::kClientTop;
@@ -235,7 +235,7 @@ TEST_F(RoomScreen, SaveRefusalsLeaveTheFileAlone) {
     t.dialogs.expect("Room No. may not be changed. Delete old room and save new room", "", true);
     save();
     EXPECT_EQ(f.txtRoomNo.text(), "R1        ");
-    EXPECT_FALSE(rooms.RoomScreenChanged);
+    EXPECT_FALSE(rooms.roomScreenChanged);
 
     f.txtSize.setText("   ");
     t.dialogs.expect("Enter Room Size", "REQUIREMENT", true);
@@ -243,7 +243,7 @@ TEST_F(RoomScreen, SaveRefusalsLeaveTheFileAlone) {
     EXPECT_EQ(f.focus(), &f.txtSize);
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(roomFile(), stored);
-    EXPECT_FALSE(t.app.shared.BackupDue);
+    EXPECT_FALSE(t.app.shared.backupDue);
 }
 
 TEST_F(RoomScreen, BookedRoomMayGrowButNotShrink) {
@@ -256,7 +256,7 @@ TEST_F(RoomScreen, BookedRoomMayGrowButNotShrink) {
     save();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.txtSize.text(), pad("25", 20));
-    EXPECT_FALSE(rooms.RoomScreenChanged);
+    EXPECT_FALSE(rooms.roomScreenChanged);
     EXPECT_EQ(roomFile(), stored);
 
     f.txtSize.setText("30");
@@ -285,7 +285,7 @@ TEST_F(RoomScreen, RemovePropertyOfABookedRoomIsRefusedForEveryEntry) {
     }
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(f.selListBox.count(), 3);
-    EXPECT_FALSE(rooms.RoomScreenChanged);
+    EXPECT_FALSE(rooms.roomScreenChanged);
 }
 
 TEST_F(RoomScreen, RemovePropertyOfAnUnbookedRoomTakesTheSelectedEntry) {
@@ -295,7 +295,7 @@ TEST_F(RoomScreen, RemovePropertyOfAnUnbookedRoomTakesTheSelectedEntry) {
     f.selListBox.setSelectedIndex(0);
     t.act(f.cmdRmvProp.onClick);
     EXPECT_EQ(selected(), (std::vector<std::string>{pad("Screen", 20), pad("25", 20)}));
-    EXPECT_TRUE(rooms.RoomScreenChanged);
+    EXPECT_TRUE(rooms.roomScreenChanged);
     save();
     EXPECT_EQ(roomFile(), room("R1", "25", {"Screen"}));
 }
@@ -332,7 +332,7 @@ TEST_F(RoomScreen, DeleteRefusals) {
         fresh.act(fresh.app.roomSetupScreen.cmdDelRm.onClick);
         EXPECT_TRUE(fresh.dialogs.done());
         EXPECT_EQ(fresh.fileBytes("ROOMDSCR.DAT"), stored);
-        EXPECT_TRUE(fresh.app.shared.BackupDue);
+        EXPECT_TRUE(fresh.app.shared.backupDue);
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(RoomScreen, NextAfterAddPropertyWithCancelKeepsTheChangedFlag) {
     t.dialogs.expect("Room screen not saved.  Click OK to save", "WARNING", false);
     next("R2");
     EXPECT_EQ(selected(), (std::vector<std::string>{pad("Screen", 20), pad("8", 20)}));
-    EXPECT_TRUE(rooms.RoomScreenChanged);
+    EXPECT_TRUE(rooms.roomScreenChanged);
 
     t.dialogs.expect("Room screen not saved.  Click OK to save", "WARNING", false);
     next("");
@@ -361,7 +361,7 @@ TEST_F(RoomScreen, NextWithOkSavesBeforeLoadingTheNextRoom) {
     next("R2");
     EXPECT_EQ(roomFile(), room("R1", "9"));
     EXPECT_EQ(f.txtMsgRm.text(), "");
-    EXPECT_EQ(rooms.EnteredRoomNo, "R2        ");
+    EXPECT_EQ(rooms.enteredRoomNo, "R2        ");
 }
 
 TEST_F(RoomScreen, LeavingAsksWhenOnlyTheSizeWasTyped) {
@@ -378,9 +378,9 @@ TEST_F(RoomScreen, LeavingAsksWhenOnlyTheSizeWasTyped) {
         fresh.dialogs.expect("Room screen not saved.  Click OK to save", "WARNING", ok);
         fresh.act(form.menu[0].action);
         EXPECT_TRUE(fresh.dialogs.done());
-        EXPECT_FALSE(fresh.app.rooms.RoomScreenOpened);
-        EXPECT_FALSE(fresh.app.rooms.RoomScreenChanged);
-        EXPECT_EQ(fresh.app.rooms.SavedRoomSize, form.txtSize.text());
+        EXPECT_FALSE(fresh.app.rooms.roomScreenOpened);
+        EXPECT_FALSE(fresh.app.rooms.roomScreenChanged);
+        EXPECT_EQ(fresh.app.rooms.savedRoomSize, form.txtSize.text());
         EXPECT_TRUE(fresh.desktop.isFront(fresh.app.openingScreen));
         EXPECT_EQ(fresh.fileBytes("ROOMDSCR.DAT"), ok ? room("R1", "6") : room("R1", "5"));
 
@@ -430,13 +430,13 @@ TEST_F(RoomScreen, NewRoomIsRefusedWhenTheFileHasNoRecordNumberLeft) {
     for (int i = 1; i <= 32767; ++i) full += room("X" + std::to_string(i), "5");
     t.writeFile("ROOMDSCR.DAT", full);
     next("NEW");
-    EXPECT_FALSE(rooms.RoomFound);
+    EXPECT_FALSE(rooms.roomFound);
     f.txtSize.setText("5");
     t.dialogs.expect("The room file is full.  Delete a room before adding a new one.", "WARNING", true);
     save();
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_TRUE(roomFile() == full);
-    EXPECT_FALSE(t.app.shared.BackupDue);
+    EXPECT_FALSE(t.app.shared.backupDue);
 }
 
 }  // namespace

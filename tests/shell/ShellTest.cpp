@@ -40,7 +40,7 @@ TEST_F(ShellTest, EveryScreensExitLeadsHomeOrBack) {
         {&app.roomCatalogueScreen, &app.roomSetupScreen}, {&app.roomEventsScreen, &app.bookingScreen},
         {&app.userEventsScreen, &app.bookingScreen},      {&app.roomSurveyScreen, &app.bookingScreen},
     };
-    app.screens.BookingScreenOpened = true;  // the survey's EXIT sets nothing up
+    app.screens.bookingScreenOpened = true;  // the survey's EXIT sets nothing up
     for (const Way& way : ways) {
         SCOPED_TRACE(way.screen->name);
         t.desktop.show(*way.screen);
@@ -93,75 +93,75 @@ TEST_F(ShellTest, MainMenuHasItsTitlesItemsAndSeparatorsInOrder) {
 }
 
 TEST_F(ShellTest, SwtchDocAsksItsThreeQuestionsInOrder) {
-    app.rooms.PropScreenOpened = true;
-    app.rooms.PropListChanged = true;
-    app.rooms.RoomScreenOpened = true;
-    app.rooms.RoomScreenChanged = true;
-    app.booking.BookingInProgress = true;
+    app.rooms.propertyScreenOpened = true;
+    app.rooms.propertyListChanged = true;
+    app.rooms.roomScreenOpened = true;
+    app.rooms.roomScreenChanged = true;
+    app.booking.bookingInProgress = true;
     t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expect("Room screen not saved.  Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     SwitchResult result = SwitchResult::Stay;
-    t.act([&] { result = swtchDoc(app); });
+    t.act([&] { result = leaveForHome(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(result, SwitchResult::GoOn);
     EXPECT_TRUE(t.desktop.isFront(app.openingScreen));
-    EXPECT_FALSE(app.rooms.PropListChanged);
-    EXPECT_FALSE(app.rooms.RoomScreenOpened);
-    EXPECT_FALSE(app.rooms.RoomScreenChanged);
-    EXPECT_FALSE(app.booking.BookingInProgress);
+    EXPECT_FALSE(app.rooms.propertyListChanged);
+    EXPECT_FALSE(app.rooms.roomScreenOpened);
+    EXPECT_FALSE(app.rooms.roomScreenChanged);
+    EXPECT_FALSE(app.booking.bookingInProgress);
 }
 
 TEST_F(ShellTest, SwtchDocStaysOnTheBookingScreenWhenTheUserReturns) {
-    app.booking.BookingInProgress = true;
+    app.booking.bookingInProgress = true;
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     SwitchResult result = SwitchResult::GoOn;
-    t.act([&] { result = swtchDoc(app); });
+    t.act([&] { result = leaveForHome(app); });
     EXPECT_EQ(result, SwitchResult::Stay);
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 }
 
 TEST_F(ShellTest, SwtchDocWithNothingPendingAsksNothing) {
-    app.rooms.PropListChanged = true;  // the property screen was never opened
+    app.rooms.propertyListChanged = true;  // the property screen was never opened
     SwitchResult result = SwitchResult::Stay;
-    t.act([&] { result = swtchDoc(app); });
+    t.act([&] { result = leaveForHome(app); });
     EXPECT_EQ(result, SwitchResult::GoOn);
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
 TEST_F(ShellTest, ExitCancelledAtTheFirstQuestionChangesNothing) {
-    app.booking.BookingInProgress = true;
-    app.shared.BackupDue = true;
+    app.booking.bookingInProgress = true;
+    app.shared.backupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_EQ(t.dialogs.shown().size(), 1u);
     EXPECT_FALSE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 0);
-    EXPECT_TRUE(app.booking.BookingInProgress);
+    EXPECT_EQ(app.shell.exitCount, 0);
+    EXPECT_TRUE(app.booking.bookingInProgress);
 }
 
 TEST_F(ShellTest, ExitWithoutPendingBackupPurgesAndEnds) {
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 2);  // the exit and the purge that ran
+    EXPECT_EQ(app.shell.exitCount, 2);  // the exit and the purge that ran
 }
 
 TEST_F(ShellTest, ReminderCancelShowsTheBackupScreenThenALaterExitPurges) {
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect(kReminder, "CONFIRM EXIT", false, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.backupScreen));
     EXPECT_FALSE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 0);
+    EXPECT_EQ(app.shell.exitCount, 0);
 
-    app.shared.BackupDue = false;  // as a completed backup leaves it
+    app.shared.backupDue = false;  // as a completed backup leaves it
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 2);
+    EXPECT_EQ(app.shell.exitCount, 2);
 }
 
 TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
@@ -169,13 +169,13 @@ TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
     t.files.setDrive('a', disk.path());
     t.writeFile("PROPARAY.DAT", "");
     auto addProperty = [&](const std::string& name) {
-        t.act([&] { propEdt(app); });
+        t.act([&] { editProperties(app); });
         app.propertyListScreen.newProperty.setText(name);
         t.act(app.propertyListScreen.cmdAdd.onClick);
         t.act(app.propertyListScreen.cmdSave.onClick);
     };
     addProperty("Projector");
-    ASSERT_TRUE(app.shared.BackupDue);
+    ASSERT_TRUE(app.shared.backupDue);
 
     t.act([&] { mnuBackup_Click(app); });
     app.backupScreen.txtDrive.setText("a");
@@ -195,23 +195,23 @@ TEST_F(ShellTest, ABackupEndsTheReminderUntilTheNextChange) {
 }
 
 TEST_F(ShellTest, ReminderAcceptedPurgesAndEnds) {
-    app.shared.BackupDue = true;
+    app.shared.backupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect(kReminder, "CONFIRM EXIT", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 2);
+    EXPECT_EQ(app.shell.exitCount, 2);
 }
 
 TEST_F(ShellTest, ExitWithAFoundRoomReturnsToTheBookingScreen) {
-    app.booking.BookingInProgress = true;
-    app.shared.BackupDue = true;
+    app.booking.bookingInProgress = true;
+    app.shared.backupDue = true;
     t.dialogs.expect("Click OK to Exit", "CONFIRM EXIT", true, Buttons::OkCancel)
         .expect("Booking in progress?  Click OK button to return to screen", "WARNING", true, Buttons::OkCancel);
     t.act([&] { mnuExit_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_FALSE(t.desktop.quitRequested);
-    EXPECT_EQ(app.shell.ExitCount, 0);
+    EXPECT_EQ(app.shell.exitCount, 0);
 }
 
 TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
@@ -232,48 +232,48 @@ TEST_F(ShellTest, AFailedPurgeReturnsToTheOpeningScreenAndTheNextExitEnds) {
 
 TEST_F(ShellTest, MakeBookingNeverAsksAboutAFoundRoom) {
     t.writeFile("PROPARAY.DAT", "");
-    app.booking.BookingInProgress = true;
+    app.booking.bookingInProgress = true;
     t.act([&] { mnuMakeBkng_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
-    EXPECT_FALSE(app.booking.BookingInProgress);
-    EXPECT_TRUE(app.screens.BookingScreenOpened);
-    EXPECT_TRUE(app.screens.BookingScreenReady);
+    EXPECT_FALSE(app.booking.bookingInProgress);
+    EXPECT_TRUE(app.screens.bookingScreenOpened);
+    EXPECT_TRUE(app.screens.bookingScreenReady);
 }
 
 TEST_F(ShellTest, EnterAsksAboutAFoundRoomAndCancelResetsTheBookingScreen) {
     t.writeFile("PROPARAY.DAT", "");
-    app.booking.BookingInProgress = true;
+    app.booking.bookingInProgress = true;
     app.bookingScreen.txtContactBk.setText("SMITH");
     t.dialogs.expect("Booking in progress?  Click OK button to return to screen", "WARNING", false, Buttons::OkCancel);
     t.act([&] { cmdEnter_Click(app); });
     EXPECT_TRUE(t.desktop.isFront(app.bookingScreen));
     EXPECT_EQ(app.bookingScreen.txtContactBk.text(), "");
     EXPECT_EQ(app.bookingScreen.txtDateBk.text(), "19950614");
-    EXPECT_FALSE(app.booking.BookingInProgress);
+    EXPECT_FALSE(app.booking.bookingInProgress);
 }
 
 TEST_F(ShellTest, ThePropertyQuestionIsAskedOnceForTheSameEdits) {
     t.writeFile("PROPARAY.DAT", "");
-    app.rooms.PropScreenOpened = true;
-    app.rooms.PropListChanged = true;
+    app.rooms.propertyScreenOpened = true;
+    app.rooms.propertyListChanged = true;
     t.dialogs.expect("Property list not saved. Click OK to save", "WARNING", false, Buttons::OkCancel)
         .expectInput("Enter room Number", "");
     t.act([&] { mnuStRoom_Click(app); });
     EXPECT_TRUE(t.dialogs.done());
     t.dialogs.clearShown();
-    t.act([&] { swtchDoc(app); });
+    t.act([&] { leaveForHome(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
 TEST_F(ShellTest, RoomSurveyItemAsksNothingAndOpensTheCalendar) {
-    app.rooms.PropScreenOpened = true;
-    app.rooms.PropListChanged = true;
+    app.rooms.propertyScreenOpened = true;
+    app.rooms.propertyListChanged = true;
     t.act([&] { mnuPrtAll_Click(app); });
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_TRUE(t.desktop.isFront(app.calendarScreen));
-    EXPECT_TRUE(app.calendar.SurveyCalendar);
-    EXPECT_TRUE(app.rooms.PropListChanged);
+    EXPECT_TRUE(app.calendar.surveyCalendar);
+    EXPECT_TRUE(app.rooms.propertyListChanged);
 }
 
 TEST_F(ShellTest, AboutScreenReturnsToTheOpeningScreen) {

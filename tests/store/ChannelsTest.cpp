@@ -37,8 +37,8 @@ TEST_F(Channels, AFailingOpenIsWordedByItsChannel) {
         const bool writing = channel % 2 == 0;
         const std::string file = files[(channel - 1) / 2];
         SCOPED_TRACE(file + (writing ? " for writing" : " for reading"));
-        app.store.IoDirection = writing ? Direction::Read : Direction::Write;
-        app.store.IoOperationCode = static_cast<std::int16_t>((channel + 1) / 2);
+        app.store.ioDirection = writing ? Direction::Read : Direction::Write;
+        app.store.ioOperationCode = static_cast<std::int16_t>((channel + 1) / 2);
         t.faults.failFile(file, 57);
         t.dialogs.expect("I/O error " + std::string(writing ? "writing " : "reading ") + file +
                              " - hard drive.  Record error and contact technical support.",
@@ -92,10 +92,10 @@ TEST_F(Channels, AnAbandonedTransactionPutsBackTheFilesAndTheStateItWasHanded) {
             openFile(app, kPropertyOut);
             writeProperty(app, "Whiteboard          ");
             kept = 2;
-            app.shared.BackupDue = true;
+            app.shared.backupDue = true;
             save.abandon();
             EXPECT_EQ(kept, 1);
-            EXPECT_FALSE(app.shared.BackupDue);
+            EXPECT_FALSE(app.shared.backupDue);
             save.commit();
         });
     });
@@ -111,14 +111,14 @@ TEST_F(Channels, WriteThenReadPastTheEnd) {
     writeRecord(app, 1, written);
     written.LastName = "JONES";
     writeRecord(app, 2, written);
-    EXPECT_EQ(app.store.IoDirection, Direction::Write);
+    EXPECT_EQ(app.store.ioDirection, Direction::Write);
     closeAll(app);
     ASSERT_EQ(t.fileBytes("BOOKING.DAT").size(), 126u);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT").substr(63, 5), "JONES");
 
     openFile(app, kBookingIn);
     const BookingRecord first = readBooking(app, 1);
-    EXPECT_EQ(app.store.IoDirection, Direction::Read);
+    EXPECT_EQ(app.store.ioDirection, Direction::Read);
     EXPECT_FALSE(endOfFile(app, kBookingIn));
     EXPECT_EQ(first.LastName.str(), "SMITH" + sp(10));
 
@@ -145,14 +145,14 @@ TEST_F(Channels, DamagedLengthTailReadsAsPastTheEnd) {
     t.writeFile("BOOKING.DAT", booking("SMITH", 1) + "GARBAGE");
     openFile(app, kBookingIn);
     int reads = 0;
-    app.store.RecordNo = 0;
+    app.store.recordNo = 0;
     BookingRecord read;
     do {
-        ++app.store.RecordNo;
-        read = readBooking(app, app.store.RecordNo);
+        ++app.store.recordNo;
+        read = readBooking(app, app.store.recordNo);
         ASSERT_LT(++reads, 5);
     } while (!endOfFile(app, kBookingIn));
-    EXPECT_EQ(app.store.RecordNo, 2);
+    EXPECT_EQ(app.store.recordNo, 2);
     EXPECT_EQ(read.encode(), zeros(63));
 
     openFile(app, kBookingOut);
@@ -172,7 +172,7 @@ TEST_F(Channels, ExistingFileOfAnyCaseIsUsed) {
 TEST_F(Channels, OpenFileClosesEveryOtherChannel) {
     openFile(app, kBookingIn);
     openFile(app, kEventIn);
-    app.store.IoOperationCode = kIoBooking;
+    app.store.ioOperationCode = kIoBooking;
     t.dialogs.expect(kBadName, "WARNING", true);
     EXPECT_THROW(readBooking(app, 1), platform::AbandonAction);
 
@@ -252,7 +252,7 @@ TEST_F(Channels, PropertyReaderToleratesForeignTextFiles) {
 TEST_F(Channels, ReadingPastTheLastPropertyLineIsInputPastEnd) {
     t.writeFile("PROPARAY.DAT", "");
     openFile(app, kPropertyIn);
-    app.store.IoOperationCode = kIoProperty;
+    app.store.ioOperationCode = kIoProperty;
     t.dialogs.expect(
         "Error  62.   Your last command did not complete.  Return to screen through the "
         "OPTIONS menu and repeat the process.",
@@ -264,7 +264,7 @@ TEST_F(Channels, ReadingPastTheLastPropertyLineIsInputPastEnd) {
 // A missing PROPARAY.DAT: the open is skipped silently and the first test
 // of the unopened channel reports it.
 TEST_F(Channels, MissingPropertyFileFailsAtFirstUse) {
-    app.store.IoOperationCode = kIoProperty;
+    app.store.ioOperationCode = kIoProperty;
     openFile(app, kPropertyIn);
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_FALSE(t.exists("PROPARAY.DAT"));
@@ -280,7 +280,7 @@ TEST_F(Channels, MissingPropertyFileFailsAtFirstUse) {
 TEST_F(Channels, AllocationTakesTheLowestFreeRecord) {
     auto used = [](const std::string& name) { return booking(name, 1); };
     auto freed = sp(59) + le(0, 0) + le(0, 0);
-    app.store.IoOperationCode = kIoBooking;
+    app.store.ioOperationCode = kIoBooking;
 
     EXPECT_EQ(firstFreeRecord<BookingRecord>(app).recordNo, 1);  // empty file
     t.writeFile("BOOKING.DAT", used("A") + used("B") + used("C") + used("D") + used("E"));

@@ -63,7 +63,7 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
             EXPECT_NO_THROW(t.act(action));
         };
         BookingScreen& f = app.bookingScreen;
-        run([&] { setBkScr(app); });
+        run([&] { setUpBookingScreen(app); });
         f.txtRmSizeBk.setText("1");
         run([&] { cmdFindBk_Click(app); });
         run([&] { cmdFndNxtBk_Click(app); });
@@ -80,11 +80,11 @@ TEST(DamagedFiles, EveryScreenCopesWithNoise) {
         run([&] { cmdShwEvRmBk_Click(app); });
         run([&] { surveyFromCalendar(app, "19950614"); });
         run([&] { showStats(app); });
-        run([&] { propEdt(app); });
+        run([&] { editProperties(app); });
         dialogs.typed = {"101"};
-        run([&] { roomEdt(app); });
+        run([&] { editRoom(app); });
         run([&] { listRooms(app); });
-        run([&] { purgeEvnts(app); });
+        run([&] { purgeOnFirstExit(app); });
     }
 }
 

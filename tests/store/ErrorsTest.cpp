@@ -88,12 +88,12 @@ TEST_F(Errors, MessageTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        app.store.IoOperationCode = c.ioCode;
-        app.store.IoDirection = c.direction;
+        app.store.ioOperationCode = c.ioCode;
+        app.store.ioDirection = c.direction;
         if (c.box == Box::Warning) t.dialogs.expect(c.text, "WARNING", true);
         if (c.box == Box::Retry) t.dialogs.expect(c.text, "ERROR", true);
         t.dialogs.clearShown();
-        app.store.FailedFile = c.file;
+        app.store.failedFile = c.file;
         EXPECT_EQ(showFailure(app, failureReport(app, c.code)), answerAtOk(c.box));
         EXPECT_TRUE(t.dialogs.done());
         if (c.box != Box::None) {
@@ -108,7 +108,7 @@ TEST_F(Errors, MessageTable) {
 // A lock file this clerk's account may not open is named; the action goes
 // no further.
 TEST_F(Errors, ARefusedLockFileIsNamed) {
-    app.store.IoOperationCode = 0;
+    app.store.ioOperationCode = 0;
     t.dialogs.expect("Error  70" + kGeneralTail + "  Access to TALVERO.LCK was refused.", "WARNING", true);
     EXPECT_THROW(errHandler(app, [] { throw platform::Failure(70, "opening", "TALVERO.LCK"); }),
                  platform::AbandonAction);
@@ -137,20 +137,20 @@ TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
         "I/O error writing PROPARAY.DAT - floppy drive.",
     };
     for (int code = 1; code <= 15; ++code) {
-        app.store.IoOperationCode = static_cast<std::int16_t>(code);
-        app.store.IoDirection = Direction::Read;
+        app.store.ioOperationCode = static_cast<std::int16_t>(code);
+        app.store.ioDirection = Direction::Read;
         EXPECT_EQ(ioErrorText(app), reading[code - 1] + kRecordError);
-        app.store.IoDirection = Direction::Write;
+        app.store.ioDirection = Direction::Write;
         EXPECT_EQ(ioErrorText(app), writing[code - 1] + kRecordError);
     }
     for (int code : {0, 16, -1}) {
-        app.store.IoOperationCode = static_cast<std::int16_t>(code);
+        app.store.ioOperationCode = static_cast<std::int16_t>(code);
         EXPECT_EQ(ioErrorText(app), "Undetermined I/O error");
     }
 }
 
 TEST_F(Errors, AskRetryAndWarnBox) {
-    app.shared.MessageText = "Disk not in drive.";
+    app.shared.messageText = "Disk not in drive.";
     t.dialogs.expect("Disk not in drive.", "ERROR", false);
     EXPECT_FALSE(askRetry(app));
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
@@ -167,7 +167,7 @@ TEST_F(Errors, AskRetryAndWarnBox) {
 
 TEST_F(Errors, RetrySucceedsOnTheSecondTry) {
     t.writeFile("BOOKING.DAT", "SMITH" + std::string(58, ' '));
-    app.store.IoOperationCode = kIoBooking;
+    app.store.ioOperationCode = kIoBooking;
     openFile(app, kBookingIn);
     t.faults.failFileTimes("BOOKING.DAT", 71, 1);
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
@@ -199,7 +199,7 @@ TEST_F(Errors, AbandonReturnsToTheOpeningScreen) {
     Mdir001_Load(app);
     t.desktop.show(app.statsScreen);
     t.faults.failFile("BOOKING.DAT", 57);
-    app.store.IoOperationCode = kIoBooking;
+    app.store.ioOperationCode = kIoBooking;
     t.dialogs.expect("I/O error writing BOOKING.DAT - hard drive." + kRecordError, "WARNING", true);
     bool after = false;
     t.act([&] {

@@ -55,7 +55,7 @@ TEST_F(SafetyCopy, CopyThenRestoreGivesTheFilesBackByteForByte) {
     const auto original = dataFiles();
     write(original);
     t.writeFile("EVENT.TMP", std::string(43 * 3, 'z'));  // older, longer copy
-    copyToTmp(app);
+    updateSafetyCopy(app);
     expectFiles(original, "TMP");
     expectFiles(original, "DAT");
 
@@ -65,7 +65,7 @@ TEST_F(SafetyCopy, CopyThenRestoreGivesTheFilesBackByteForByte) {
     write(changed);
 
     t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true);
-    restHard(app);
+    confirmRestoreFromSafetyCopy(app);
     EXPECT_TRUE(t.dialogs.done());
     expectFiles(original, "DAT");
 }
@@ -73,17 +73,17 @@ TEST_F(SafetyCopy, CopyThenRestoreGivesTheFilesBackByteForByte) {
 TEST_F(SafetyCopy, EmptyAndOneLinePropertyFiles) {
     for (const std::string& list : {std::string(), "\"Projector" + sp(11) + "\"\r\n"}) {
         t.writeFile("PROPARAY.DAT", list);
-        copyToTmp(app);
+        updateSafetyCopy(app);
         EXPECT_EQ(t.fileBytes("PROPARAY.TMP"), list);
         t.writeFile("PROPARAY.DAT", "\"Other\"\r\n\"Lines\"\r\n");
-        restFromTmp(app);
+        restoreFromSafetyCopy(app);
         EXPECT_EQ(t.fileBytes("PROPARAY.DAT"), list);
     }
 }
 
 TEST_F(SafetyCopy, RestHardWithACopyMissingChangesNothing) {
     write(dataFiles());
-    copyToTmp(app);
+    updateSafetyCopy(app);
     std::map<std::string, std::string> changed;
     for (const auto& [name, bytes] : dataFiles()) changed[name] = "new " + bytes;
     write(changed);
@@ -94,26 +94,26 @@ TEST_F(SafetyCopy, RestHardWithACopyMissingChangesNothing) {
         std::string kept = t.fileBytes(copy);
         std::filesystem::remove(t.dir.path() / copy);
         t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true).expect(kMissingCopy, "WARNING", true);
-        t.act([&] { restHard(app); });
+        t.act([&] { confirmRestoreFromSafetyCopy(app); });
         EXPECT_TRUE(t.dialogs.done());
         expectFiles(changed, "DAT");
-        EXPECT_EQ(app.store.IoDirection, Direction::Read);
+        EXPECT_EQ(app.store.ioDirection, Direction::Read);
         t.writeFile(copy, kept);
     }
 }
 
 TEST_F(SafetyCopy, RestHardCancelledDoesNothing) {
     write(dataFiles());
-    copyToTmp(app);
+    updateSafetyCopy(app);
     t.writeFile("EVENT.DAT", "");
     t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", false);
-    restHard(app);
+    confirmRestoreFromSafetyCopy(app);
     EXPECT_EQ(t.fileBytes("EVENT.DAT"), "");
 }
 
 TEST_F(SafetyCopy, NoDataFilesYetGivesEmptyCopies) {
     t.writeFile("PROPARAY.DAT", "");
-    copyToTmp(app);
+    updateSafetyCopy(app);
     for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR", "PROPARAY"}) {
         EXPECT_TRUE(t.exists(std::string(name) + ".TMP"));
         EXPECT_EQ(t.fileBytes(std::string(name) + ".TMP"), "");
@@ -124,11 +124,11 @@ TEST_F(SafetyCopy, NoDataFilesYetGivesEmptyCopies) {
 // no copy is left of the files before it.
 TEST_F(SafetyCopy, AMissingPropertyFileMakesNoCopyAtAll) {
     t.dialogs.expect("Bad file name.  Check your files... correct floppy?...Do a restore?", "WARNING", true);
-    t.act([&] { copyToTmp(app); });
+    t.act([&] { updateSafetyCopy(app); });
     for (const char* name : {"EVENT", "BOOKING", "ROOMSCHD", "ROOMDSCR", "PROPARAY"}) {
         EXPECT_FALSE(t.exists(std::string(name) + ".TMP")) << name;
     }
-    EXPECT_EQ(app.store.IoOperationCode, 5);
+    EXPECT_EQ(app.store.ioOperationCode, 5);
 }
 
 // The file codes follow each step: a failing read or write names its file.
@@ -150,14 +150,14 @@ TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        copyToTmp(app);
+        updateSafetyCopy(app);
         t.faults.failFileAfter(c.file, 57, c.skip);
         t.dialogs.expect(c.text + "  Record error and contact technical support.", "WARNING", true);
         t.act([&] {
             if (c.restore)
-                restFromTmp(app);
+                restoreFromSafetyCopy(app);
             else
-                copyToTmp(app);
+                updateSafetyCopy(app);
         });
         EXPECT_TRUE(t.dialogs.done());
         t.faults.clear();
@@ -167,14 +167,14 @@ TEST_F(SafetyCopy, FailuresNameTheFileInUse) {
 // All five data files are restored, or none.
 TEST_F(SafetyCopy, RestoreStoppedPartWayChangesNothing) {
     write(dataFiles());
-    copyToTmp(app);
+    updateSafetyCopy(app);
     const std::map<std::string, std::string> changed{
         {"EVENT.DAT", "e"}, {"BOOKING.DAT", "b"}, {"ROOMSCHD.DAT", "s"}, {"ROOMDSCR.DAT", "r"}};
     write(changed);
     t.faults.failFile("ROOMSCHD.TMP", 57);
     t.dialogs.expect("I/O error reading ROOMSCHD.TMP - hard drive.  Record error and contact technical support.",
                      "WARNING", true);
-    t.act([&] { restFromTmp(app); });
+    t.act([&] { restoreFromSafetyCopy(app); });
     for (const auto& [name, bytes] : changed) EXPECT_EQ(t.fileBytes(name), bytes) << name;
 }
 
@@ -190,13 +190,13 @@ TEST_F(SafetyCopy, DamagedFilesAreCopiedAndRestoredByteForByte) {
                                                      {"ROOMSCHD.DAT", ""},
                                                      {"PROPARAY.DAT", "\"Pro\"jector           \"\r\n\"Tail"}};
     write(damaged);
-    copyToTmp(app);
+    updateSafetyCopy(app);
     for (const auto& [name, bytes] : damaged) {
         EXPECT_EQ(t.fileBytes(name.substr(0, name.find('.')) + ".TMP"), bytes) << name;
         t.writeFile(name, "");
     }
     t.dialogs.expect(kConfirm, "CONFIRM BACK-UP", true);
-    restHard(app);
+    confirmRestoreFromSafetyCopy(app);
     for (const auto& [name, bytes] : damaged) EXPECT_EQ(t.fileBytes(name), bytes) << name;
 }
 
@@ -208,7 +208,7 @@ TEST_F(SafetyCopy, PropertyCopyFromAMissingSourceLeavesTheTarget) {
     t.files.setDrive('a', t.dir.path() / "floppy");
     for (const char* source : {"a:\\PROPARAY.DAT", "ab:\\PROPARAY.DAT", "c:\\PROPARAY.DAT", ":\\PROPARAY.DAT"}) {
         SCOPED_TRACE(source);
-        app.store.IoDirection = Direction::Read;
+        app.store.ioDirection = Direction::Read;
         t.dialogs.expect(kMissingCopy, "WARNING", true);
         t.act([&] { copyDataFile(app, kDataFiles[4], {source, 15}, {"PROPARAY.DAT", 5}); });
         EXPECT_TRUE(t.dialogs.done());
@@ -242,7 +242,7 @@ TEST_F(SafetyCopy, ACopyOfTheSameLengthIsWrittenOnlyWhereItDiffers) {
     auto files = dataFiles();
     files["EVENT.DAT"] = manyEvents();
     write(files);
-    copyToTmp(app);
+    updateSafetyCopy(app);
     files["EVENT.DAT"].replace(49 * 43, 43, std::string(43, 'N'));
     write(files);
     std::string copy = t.fileBytes("EVENT.TMP");
@@ -252,7 +252,7 @@ TEST_F(SafetyCopy, ACopyOfTheSameLengthIsWrittenOnlyWhereItDiffers) {
 
     std::vector<platform::Change> made;
     t.faults.onChangeMade = [&](const platform::Change& c) { made.push_back(c); };
-    copyToTmp(app);
+    updateSafetyCopy(app);
     t.faults.onChangeMade = nullptr;
 
     expectFiles(files, "TMP");
@@ -284,7 +284,7 @@ TEST_F(SafetyCopy, ACopyOfAnotherLengthOrMostlyOtherBytesIsMadeWhole) {
         t.writeFile("PROPARAY.DAT", "");
         t.writeFile("EVENT.TMP", copy);
         const ino_t before = inodeOf(t.dir.path() / "EVENT.TMP");
-        copyToTmp(app);
+        updateSafetyCopy(app);
         EXPECT_EQ(t.fileBytes("EVENT.TMP"), events);
         EXPECT_NE(inodeOf(t.dir.path() / "EVENT.TMP"), before);
     }
@@ -315,13 +315,13 @@ TEST_F(SafetyCopy, ACopyInTheActionThatChangedTheFileTakesTheChange) {
 // file, and the old copy stays whole.
 TEST_F(SafetyCopy, AFailedCommitNamesTheFirstCopy) {
     write(dataFiles());
-    copyToTmp(app);
+    updateSafetyCopy(app);
     const std::string before = t.fileBytes("EVENT.TMP");
     t.writeFile("EVENT.DAT", std::string(43, 'x'));
     t.faults.failAtChange(1, 57);
     t.dialogs.expect("I/O error writing EVENT.TMP - hard drive.  Record error and contact technical support.",
                      "WARNING", true);
-    t.act([&] { copyToTmp(app); });
+    t.act([&] { updateSafetyCopy(app); });
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_EQ(t.fileBytes("EVENT.TMP"), before);
 }

@@ -289,11 +289,11 @@ std::vector<Action> actions() {
          [](Rig& r) {
              r.t.act([&] { mnuBackup_Click(r.app); });
              r.app.backupScreen.txtDrive.setText("a");
-             r.app.shared.BackupDue = true;
+             r.app.shared.backupDue = true;
          },
          [](Rig& r) { r.t.act(r.app.backupScreen.cmdCopy.onClick); }, dataFiles("a:"),
          [](Rig& r, bool done) {
-             EXPECT_EQ(r.app.shared.BackupDue, !done) << "only a finished backup ends the reminder";
+             EXPECT_EQ(r.app.shared.backupDue, !done) << "only a finished backup ends the reminder";
          }},
         {"RestoreFromTheDrive", with(data(), "a:", ".DAT"),
          [](Rig& r) {
@@ -308,7 +308,7 @@ std::vector<Action> actions() {
          kBookingFiles,
          [](Rig& r, bool done) {
              EXPECT_EQ(r.t.desktop.quitRequested, done);
-             EXPECT_EQ(r.app.shell.ExitCount, 2) << "the purge is not tried again";
+             EXPECT_EQ(r.app.shell.exitCount, 2) << "the purge is not tried again";
          },
          "06-21-1995"},
     };

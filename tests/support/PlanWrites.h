@@ -17,7 +17,7 @@ inline std::vector<std::string> writesOf(const WritePlan& plan) {
         std::visit(
             [&](const auto& record) {
                 using Record = std::decay_t<decltype(record)>;
-                out.push_back(std::string(dataFileOfChannel(RecordChannels<Record>::in).name) + " " +
+                out.push_back(std::string(dataFileOfChannel(RecordChannels<Record>::kIn).name) + " " +
                               std::to_string(write.recordNo) + ": " + record.encode());
             },
             write.record);

@@ -67,7 +67,7 @@ struct Opened : TestApp {
         act([this, handler] { handler(app); });
     }
     void pick(int cell) {
-        act([this, cell] { calend2::Label1_Click(app, cell); });
+        act([this, cell] { calendar_screen::Label1_Click(app, cell); });
     }
 };
 
@@ -181,10 +181,13 @@ struct Move {
 
 TEST(CalendarNavigation, ReadsTheShownMonthBackAndMoves) {
     const Move cases[] = {
-        {1, 1996, calend2::cmdPrevMth_Click, "December  1995"}, {12, 1995, calend2::cmdNextMth_Click, "January   1996"},
-        {2, 1996, calend2::cmdNextYr_Click, "February  1997"},  {2, 1996, calend2::cmdPrevYr_Click, "February  1995"},
-        {6, 1995, calend2::cmdNextMth_Click, "July      1995"}, {5, 1995, calend2::cmdPrevMth_Click, "April     1995"},
-        {1, 1994, calend2::cmdPrevMth_Click, "December  1993"},
+        {1, 1996, calendar_screen::cmdPrevMth_Click, "December  1995"},
+        {12, 1995, calendar_screen::cmdNextMth_Click, "January   1996"},
+        {2, 1996, calendar_screen::cmdNextYr_Click, "February  1997"},
+        {2, 1996, calendar_screen::cmdPrevYr_Click, "February  1995"},
+        {6, 1995, calendar_screen::cmdNextMth_Click, "July      1995"},
+        {5, 1995, calendar_screen::cmdPrevMth_Click, "April     1995"},
+        {1, 1994, calendar_screen::cmdPrevMth_Click, "December  1993"},
     };
     for (const Move& m : cases) {
         Opened t;
@@ -197,7 +200,7 @@ TEST(CalendarNavigation, ReadsTheShownMonthBackAndMoves) {
 TEST(CalendarNavigation, NextYearFromALeapFebruaryShows28Days) {
     Opened t;
     drawMonth(t.app, 2, 1996);
-    t.click(calend2::cmdNextYr_Click);
+    t.click(calendar_screen::cmdNextYr_Click);
     EXPECT_EQ(gridRows(t)[4], " 23 24 25 26 27 28   ");
     EXPECT_EQ(gridRows(t)[5], "                     ");
 }
@@ -217,9 +220,9 @@ TEST(CalendarHighlight, TodayOnOpeningAndAfterToday) {
     EXPECT_EQ(today, 17);  // June 1995 begins on a Thursday
     expectPicked(t, today);
 
-    t.click(calend2::cmdNextMth_Click);
+    t.click(calendar_screen::cmdNextMth_Click);
     EXPECT_TRUE(highlighted(t).empty());
-    t.click(calend2::cmdThisMth_Click);
+    t.click(calendar_screen::cmdThisMth_Click);
     EXPECT_EQ(heading(t), "June      1995");
     expectPicked(t, today);
 }
@@ -260,8 +263,8 @@ TEST(CalendarHighlight, NavigationLeavesNoCellHighlighted) {
     Opened t;
     t.pick(cellOf(t, 3));
     t.act([&] { showCalendar(t.app); });
-    for (auto* button :
-         {calend2::cmdPrevMth_Click, calend2::cmdNextMth_Click, calend2::cmdNextYr_Click, calend2::cmdPrevYr_Click}) {
+    for (auto* button : {calendar_screen::cmdPrevMth_Click, calendar_screen::cmdNextMth_Click,
+                         calendar_screen::cmdNextYr_Click, calendar_screen::cmdPrevYr_Click}) {
         t.click(button);
         EXPECT_TRUE(highlighted(t).empty());
     }
@@ -272,7 +275,7 @@ TEST(CalendarHighlight, APickReplacesTheTodayHighlight) {
     Opened t;
     t.pick(cellOf(t, 2));
     expectPicked(t, cellOf(t, 2));
-    EXPECT_EQ(t.app.calendar.PickedCell, cellOf(t, 2));
+    EXPECT_EQ(t.app.calendar.pickedCell, cellOf(t, 2));
     t.act([&] { showCalendar(t.app); });
     t.pick(cellOf(t, 28));
     expectPicked(t, cellOf(t, 28));
@@ -324,9 +327,9 @@ TEST(CalendarPick, AnEmptyCellDoesNothing) {
 
 TEST(CalendarOpening, ASecondOpeningShowsTheMonthOfItsLastUse) {
     Opened t;
-    t.app.screens.BookingScreenReady = true;
-    t.click(calend2::cmdNextMth_Click);
-    t.click(calend2::cmdNextMth_Click);
+    t.app.screens.bookingScreenReady = true;
+    t.click(calendar_screen::cmdNextMth_Click);
+    t.click(calendar_screen::cmdNextMth_Click);
     t.pick(cellOf(t, 9));
     const int picked = cellOf(t, 9);
     t.clock.date = "09-01-1995";
@@ -334,44 +337,44 @@ TEST(CalendarOpening, ASecondOpeningShowsTheMonthOfItsLastUse) {
     EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
     EXPECT_EQ(heading(t), "August    1995");
     expectPicked(t, picked);
-    EXPECT_EQ(t.app.calendar.CalendarShown, 1);
+    EXPECT_EQ(t.app.calendar.calendarShown, 1);
 }
 
 TEST(CalendarOpening, PromptFollowsTheModeFlags) {
     Opened t;
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
-    t.app.calendar.RoomEventsCalendar = true;
+    t.app.calendar.roomEventsCalendar = true;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
-    t.app.calendar.SurveyCalendar = true;
+    t.app.calendar.surveyCalendar = true;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
-    t.app.calendar.RoomEventsCalendar = false;
-    t.app.calendar.SurveyCalendar = false;
+    t.app.calendar.roomEventsCalendar = false;
+    t.app.calendar.surveyCalendar = false;
     t.act([&] { showCalendar(t.app); });
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "");
 }
 
 TEST(CalendarCancel, TodayThenCancelSetsTodaysDate) {
     Opened t;
-    t.app.screens.BookingScreenReady = true;
+    t.app.screens.bookingScreenReady = true;
     t.app.bookingScreen.txtDateBk.setText("19990101");
-    t.app.calendar.RoomEventsCalendar = true;
-    t.app.calendar.SurveyCalendar = true;
-    t.click(calend2::cmdNextMth_Click);
-    t.click(calend2::cmdThisMth_Click);
-    t.click(calend2::cmdExit_Click);
+    t.app.calendar.roomEventsCalendar = true;
+    t.app.calendar.surveyCalendar = true;
+    t.click(calendar_screen::cmdNextMth_Click);
+    t.click(calendar_screen::cmdThisMth_Click);
+    t.click(calendar_screen::cmdExit_Click);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
-    EXPECT_FALSE(t.app.calendar.RoomEventsCalendar);
-    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.roomEventsCalendar);
+    EXPECT_FALSE(t.app.calendar.surveyCalendar);
 }
 
 TEST(CalendarCancel, EscIsCancel) {
     Opened t;
-    t.app.screens.BookingScreenReady = true;
+    t.app.screens.bookingScreenReady = true;
     t.app.bookingScreen.txtDateBk.setText("19990101");
-    t.click(calend2::cmdThisMth_Click);
+    t.click(calendar_screen::cmdThisMth_Click);
     ui::QueueTerminal term;
     ui::EventLoop loop(t.desktop, term);
     loop.handle(ui::Event::of(ui::Key::Escape));
@@ -380,13 +383,13 @@ TEST(CalendarCancel, EscIsCancel) {
 }
 
 TEST(CalendarCancel, AnyActionAfterTodayKeepsTheDate) {
-    for (auto* after : {calend2::cmdNextMth_Click, calend2::cmdPrevYr_Click}) {
+    for (auto* after : {calendar_screen::cmdNextMth_Click, calendar_screen::cmdPrevYr_Click}) {
         Opened t;
-        t.app.screens.BookingScreenReady = true;
+        t.app.screens.bookingScreenReady = true;
         t.app.bookingScreen.txtDateBk.setText("19990101");
-        t.click(calend2::cmdThisMth_Click);
+        t.click(calendar_screen::cmdThisMth_Click);
         t.click(after);
-        t.click(calend2::cmdExit_Click);
+        t.click(calendar_screen::cmdExit_Click);
         EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19990101");
         EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
         EXPECT_EQ(t.app.bookingScreen.comListTimeBk.count(), 0);  // already set up: left alone
@@ -399,7 +402,7 @@ namespace {
 
 TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
     Opened t;
-    t.app.calendar.RoomEventsCalendar = true;
+    t.app.calendar.roomEventsCalendar = true;
     t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     // No room typed on the booking screen: the view refuses, having been
@@ -414,15 +417,15 @@ TEST(CalendarPick, RoomEventsModeReRunsTheRoomViewForTheDay) {
 
 TEST(CalendarPick, SurveyModeStartsTheSurveyOfTheDay) {
     Opened t;
-    t.app.calendar.SurveyCalendar = true;
-    t.app.calendar.RoomEventsCalendar = true;  // the survey takes precedence
+    t.app.calendar.surveyCalendar = true;
+    t.app.calendar.roomEventsCalendar = true;  // the survey takes precedence
     t.app.bookingScreen.txtDateBk.setText("19950614");
     drawMonth(t.app, 5, 1995);
     t.pick(cellOf(t, 5));
     EXPECT_TRUE(t.desktop.isFront(t.app.roomSurveyScreen));
-    EXPECT_EQ(t.app.views.SurveyDate, "19950505");
-    EXPECT_EQ(t.app.views.SurveyDateText, "MAY 05,  1995");
-    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
+    EXPECT_EQ(t.app.views.surveyDate, "19950505");
+    EXPECT_EQ(t.app.views.surveyDateText, "MAY 05,  1995");
+    EXPECT_FALSE(t.app.calendar.surveyCalendar);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Events screen");
     expectPicked(t, cellOf(t, 5));
@@ -431,8 +434,8 @@ TEST(CalendarPick, SurveyModeStartsTheSurveyOfTheDay) {
 TEST(CalendarCancel, SetsUpABookingScreenNeverPrepared) {
     Opened t;
     t.writeFile("PROPARAY.DAT", "");
-    t.click(calend2::cmdNextMth_Click);
-    t.click(calend2::cmdExit_Click);
+    t.click(calendar_screen::cmdNextMth_Click);
+    t.click(calendar_screen::cmdExit_Click);
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     EXPECT_EQ(t.app.bookingScreen.comListTimeBk.count(), 21);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950614");

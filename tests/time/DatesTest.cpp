@@ -85,7 +85,7 @@ TEST(Dates, WeekdaysAgreeWithCountingDaysFromMay1994) {
 
 TEST(Dates, MonthDaysTable) {
     const int expected[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 1; m <= 12; ++m) EXPECT_EQ(MonthDays[static_cast<std::size_t>(m)], expected[m - 1]) << m;
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(kMonthDays[static_cast<std::size_t>(m)], expected[m - 1]) << m;
 }
 
 }  // namespace

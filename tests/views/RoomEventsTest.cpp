@@ -26,7 +26,7 @@ struct RoomEvents : ::testing::Test {
     void view(const std::string& roomNo, const std::string& date) {
         t.app.bookingScreen.txtRmNoBk.setText(roomNo);
         t.app.bookingScreen.txtDateBk.setText(date);
-        t.act([&] { ViewRm(t.app); });
+        t.act([&] { showRoomEvents(t.app); });
     }
     int dayCell(const std::string& caption) {
         for (int i = 0; i < t.app.calendarScreen.dayGrid.count(); ++i)
@@ -93,9 +93,9 @@ TEST_F(RoomEvents, GridOfADay) {
         fresh.writeFile("ROOMDSCR.DAT", room("R101", "25"));
         fresh.app.bookingScreen.txtRmNoBk.setText("R101");
         fresh.app.bookingScreen.txtDateBk.setText("19950614");
-        fresh.act([&] { ViewRm(fresh.app); });
+        fresh.act([&] { showRoomEvents(fresh.app); });
         EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), c.grid);
-        EXPECT_EQ(fresh.app.screens.ReportText, c.grid);
+        EXPECT_EQ(fresh.app.screens.reportText, c.grid);
         EXPECT_TRUE(fresh.dialogs.done());
     }
 }
@@ -117,8 +117,8 @@ TEST_F(RoomEvents, ShowsTheRoomOfTheBookingScreenAndChangesNoFile) {
     ASSERT_EQ(f.comListPropViewRm.count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.comListPropViewRm.item(i), props[static_cast<std::size_t>(i)]);
     EXPECT_EQ(f.comListPropViewRm.text, props[0]);  // the size shows in the closed box
-    EXPECT_EQ(t.app.booking.CurSchedRec, 3);
-    EXPECT_TRUE(t.app.calendar.RoomEventsCalendar);
+    EXPECT_EQ(t.app.booking.currentScheduleRec, 3);
+    EXPECT_TRUE(t.app.calendar.roomEventsCalendar);
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("ROOMSCHD.DAT") + t.fileBytes("ROOMDSCR.DAT"), before);
 }
 
@@ -159,7 +159,7 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
         const char* date;
         const char* caller;
         const char* message;
-        bool calendarMode;  // RoomEventsCalendar afterwards
+        bool calendarMode;  // roomEventsCalendar afterwards
         bool bookingInFront;
     };
     const Case cases[] = {
@@ -176,14 +176,14 @@ TEST_F(RoomEvents, RefusalsAndMisses) {
         fresh.writeFile("BOOKING.DAT", booking(kSmith));
         fresh.writeFile("ROOMSCHD.DAT", schedule("R101", "19950614", {{17, 19, 1}}));
         fresh.writeFile("ROOMDSCR.DAT", join({room("R101", "25"), room("R102", "10")}));
-        fresh.app.booking.ViewFromBooking = std::string(c.caller) == "booking";
+        fresh.app.booking.viewFromBooking = std::string(c.caller) == "booking";
         fresh.desktop.show(fresh.app.calendarScreen);
         fresh.app.bookingScreen.txtRmNoBk.setText(c.room);
         fresh.app.bookingScreen.txtDateBk.setText(c.date);
         fresh.dialogs.expect(c.message, "WARNING", true);
-        fresh.act([&] { ViewRm(fresh.app); });
+        fresh.act([&] { showRoomEvents(fresh.app); });
         EXPECT_TRUE(fresh.dialogs.done());
-        EXPECT_EQ(fresh.app.calendar.RoomEventsCalendar, c.calendarMode);
+        EXPECT_EQ(fresh.app.calendar.roomEventsCalendar, c.calendarMode);
         EXPECT_FALSE(fresh.desktop.isFront(fresh.app.roomEventsScreen));
         EXPECT_EQ(fresh.desktop.isFront(fresh.app.bookingScreen), c.bookingInFront);
         EXPECT_EQ(fresh.app.roomEventsScreen.txtEventsViewRm.text(), "");
@@ -249,7 +249,7 @@ TEST_F(RoomEvents, ExitLeavesCalendarModeForTheBookingScreen) {
     ASSERT_EQ(f.menu.size(), 1u);
     EXPECT_EQ(f.menu[0].caption, "EXIT");
     t.act(f.menu[0].action);
-    EXPECT_FALSE(t.app.calendar.RoomEventsCalendar);
+    EXPECT_FALSE(t.app.calendar.roomEventsCalendar);
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
 }
 

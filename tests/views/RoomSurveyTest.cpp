@@ -29,7 +29,7 @@ struct RoomSurvey : ::testing::Test {
 
     // As the main menu's prtRoomSurvey opens it, then a pick of that day.
     void pickDay(const std::string& caption) {
-        t.app.calendar.SurveyCalendar = true;
+        t.app.calendar.surveyCalendar = true;
         t.act([&] { showCalendar(t.app); });
         CalendarScreen& cal = t.app.calendarScreen;
         int cell = -1;
@@ -57,18 +57,18 @@ TEST_F(RoomSurvey, ListsTheBookedRoomsOfTheDayByNumber) {
     writeDay();
     pickDay(" 14");
     EXPECT_TRUE(t.desktop.isFront(f));
-    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
-    EXPECT_EQ(t.app.views.SurveyDate, "19950614");
-    EXPECT_EQ(t.app.views.SurveyDateText, "June 14,  1995");
+    EXPECT_FALSE(t.app.calendar.surveyCalendar);
+    EXPECT_EQ(t.app.views.surveyDate, "19950614");
+    EXPECT_EQ(t.app.views.surveyDateText, "June 14,  1995");
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
     EXPECT_EQ(f.focus(), &f.txtRepScan);
-    ASSERT_EQ(t.app.views.SurveyTable.size(), 4u);
-    EXPECT_EQ(t.app.views.SurveyTable[0].recordNo, " 4");
-    EXPECT_EQ(t.app.views.SurveyTable[3].recordNo, " 1");
+    ASSERT_EQ(t.app.views.surveyTable.size(), 4u);
+    EXPECT_EQ(t.app.views.surveyTable[0].recordNo, " 4");
+    EXPECT_EQ(t.app.views.surveyTable[3].recordNo, " 1");
 
     // After END OF REPORT, More starts again at the first room.
     more();
-    EXPECT_EQ(t.app.views.SurveyPage, 2);
+    EXPECT_EQ(t.app.views.surveyPage, 2);
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
 }
 
@@ -86,18 +86,18 @@ TEST_F(RoomSurvey, ARetriedPageIsThePageAsItWouldHaveBeen) {
             t.act([&] { surveyFromCalendar(t.app, "19950614"); });
             EXPECT_TRUE(t.dialogs.done());
             EXPECT_EQ(f.txtRepScan.text(), dayPage);
-            EXPECT_EQ(t.app.views.SurveyTable.size(), 4u);
+            EXPECT_EQ(t.app.views.surveyTable.size(), 4u);
         }
 }
 
 TEST_F(RoomSurvey, ADayWithoutBookedRooms) {
     writeDay();
     t.act([&] { surveyFromCalendar(t.app, "19950505"); });
-    EXPECT_EQ(t.app.views.SurveyDateText, "MAY 05,  1995");
+    EXPECT_EQ(t.app.views.surveyDateText, "MAY 05,  1995");
     EXPECT_EQ(f.txtRepScan.text(), kNoBookings);
     more();
     EXPECT_EQ(f.txtRepScan.text(), kNoBookings);
-    EXPECT_EQ(t.app.views.SurveyIndex, 0);
+    EXPECT_EQ(t.app.views.surveyIndex, 0);
     EXPECT_TRUE(t.dialogs.done());
 }
 
@@ -165,7 +165,7 @@ TEST_F(RoomSurvey, CalendarKeepsAShownPageUntilANewDayIsPicked) {
     pickDay(" 14");
     t.act(f.cmdCalScan.onClick);
     EXPECT_TRUE(t.desktop.isFront(t.app.calendarScreen));
-    EXPECT_TRUE(t.app.calendar.SurveyCalendar);
+    EXPECT_TRUE(t.app.calendar.surveyCalendar);
     EXPECT_EQ(t.app.calendarScreen.txtMsgCal.text(), "Select date for Room Survey Report");
     EXPECT_EQ(f.txtRepScan.text(), dayPage);
 
@@ -189,23 +189,23 @@ TEST_F(RoomSurvey, ExitGoesToTheBookingScreen) {
     pickDay(" 14");
     ASSERT_EQ(f.menu.size(), 1u);
     EXPECT_EQ(f.menu[0].caption, "EXIT");
-    t.app.calendar.SurveyCalendar = true;
+    t.app.calendar.surveyCalendar = true;
     t.act(f.menu[0].action);
-    EXPECT_FALSE(t.app.calendar.SurveyCalendar);
+    EXPECT_FALSE(t.app.calendar.surveyCalendar);
     EXPECT_EQ(f.txtRepScan.text(), "");
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
     // Never opened through makeBooking: the booking screen is set up now.
-    EXPECT_TRUE(t.app.screens.BookingScreenReady);
+    EXPECT_TRUE(t.app.screens.bookingScreenReady);
 }
 
 TEST_F(RoomSurvey, ExitLeavesAnOpenedBookingScreenAsItWas) {
     writeDay();
     pickDay(" 14");
-    t.app.screens.BookingScreenOpened = true;
+    t.app.screens.bookingScreenOpened = true;
     t.app.bookingScreen.txtDateBk.setText("19950701");
     t.act(f.menu[0].action);
     EXPECT_TRUE(t.desktop.isFront(t.app.bookingScreen));
-    EXPECT_FALSE(t.app.screens.BookingScreenReady);
+    EXPECT_FALSE(t.app.screens.bookingScreenReady);
     EXPECT_EQ(t.app.bookingScreen.txtDateBk.text(), "19950701");
 }
 

@@ -27,7 +27,7 @@ struct UserEvents : ::testing::Test {
     void show(const std::string& name, const std::string& inits) {
         t.app.bookingScreen.txtContactBk.setText(name);
         t.app.bookingScreen.txtInitsBk.setText(inits);
-        t.act([&] { shwEvnts(t.app); });
+        t.act([&] { showUserEvents(t.app); });
     }
 
     // SMITH JB has a booking made 12 March (stored first, one event) and one
@@ -76,20 +76,20 @@ TEST_F(UserEvents, BookingsByDateMadeAndEventsByDateInChainOrder) {
     show("smith", "jb");
     EXPECT_TRUE(t.dialogs.done());
     EXPECT_TRUE(t.desktop.isFront(f));
-    EXPECT_EQ(t.app.screens.ReportText, kSmithEvents);
+    EXPECT_EQ(t.app.screens.reportText, kSmithEvents);
     // The lines closing the last booking are printed, not shown.
     EXPECT_EQ(f.txtDispEvents.text(), kSmithEvents.substr(0, kSmithEvents.size() - kClose.size()));
     EXPECT_EQ(t.fileBytes("BOOKING.DAT") + t.fileBytes("EVENT.DAT"), before);
 
     // Again: the same fully sorted text.
     show("SMITH", "JB");
-    EXPECT_EQ(t.app.screens.ReportText, kSmithEvents);
+    EXPECT_EQ(t.app.screens.reportText, kSmithEvents);
 }
 
 TEST_F(UserEvents, NameAndInitialsMustMatchExactly) {
     writePeople();
     show("SMITH", "J");
-    EXPECT_EQ(t.app.screens.ReportText,
+    EXPECT_EQ(t.app.screens.reportText,
               "J    SMITH           555-2222 Other                    19950101\r\n"
               " \r\n" +
                   kHeading +
@@ -112,14 +112,14 @@ TEST_F(UserEvents, Refusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        t.app.screens.ReportText = "old";
+        t.app.screens.reportText = "old";
         t.app.bookingScreen.setFocus(t.app.bookingScreen.txtInitsBk);
         t.dialogs.expect(c.message, "WARNING", true);
         show(c.name, c.inits);
         EXPECT_TRUE(t.dialogs.done());
         EXPECT_FALSE(t.desktop.isFront(f));
         if (std::string(c.message) == "No events found for this user") {
-            EXPECT_EQ(t.app.screens.ReportText, "");
+            EXPECT_EQ(t.app.screens.reportText, "");
         } else {
             EXPECT_EQ(t.app.bookingScreen.focus(), &t.app.bookingScreen.txtContactBk);
         }
@@ -146,7 +146,7 @@ TEST_F(UserEvents, ListsEveryBookingAndEventBeyondFifty) {
 
     std::vector<std::string> made;
     std::vector<std::string> lastDates;
-    std::istringstream lines(t.app.screens.ReportText);
+    std::istringstream lines(t.app.screens.reportText);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("JB   SMITH", 0) == 0) {
             made.push_back(line.substr(55, 8));
@@ -189,7 +189,7 @@ TEST_F(UserEvents, ALongReportIsInDateOrderAndShownUpToTheLastBookingsEvents) {
                         "      09:00a - 10:00a\r\n" + kClose;
         }
     }
-    EXPECT_EQ(t.app.screens.ReportText, expected);
+    EXPECT_EQ(t.app.screens.reportText, expected);
     EXPECT_EQ(f.txtDispEvents.text(), expected.substr(0, expected.size() - kClose.size()));
 }
 
@@ -200,7 +200,7 @@ TEST_F(UserEvents, LineEndsInAFieldEndNoLine) {
     t.writeFile("EVENT.DAT", event({1, 0, 1, "R101", "19950620", "09:00a", "10:30a", 1}));
     show("SMITH", "JB");
     const std::string line = "JB   SMITH           555-1234 Q\n\n\r\rA\nB\r                19950312\r\n";
-    EXPECT_EQ(t.app.screens.ReportText.substr(0, line.size()), line);
+    EXPECT_EQ(t.app.screens.reportText.substr(0, line.size()), line);
     EXPECT_EQ(f.txtDispEvents.lines().size(), 6u) << "the booking, a blank, the heading, a blank, the event";
     t.act(f.cmdPrintVw.onClick);
     const std::string lf = "\xe2\x97\x99";
