@@ -155,7 +155,7 @@ std::vector<Action> screenOpenings() {
     return out;
 }
 
-std::vector<Action> bookingActions() {
+std::vector<Action> searchActions() {
     std::vector<Action> out;
     out.push_back({"FIND ROOM, the match near the end", rooms, false,
                    [](Run& run) {
@@ -175,7 +175,7 @@ std::vector<Action> bookingActions() {
                    [](Run& run) { run.session().click(run.app().bookingScreen.cmdViewRmBk); },
                    [](Run& run) {
                        return unless(run.app().desktop.isFront(run.app().roomEventsScreen) &&
-                                         occurrences(run.app().screens.ReportText, run.marks().eventName) > 0,
+                                         occurrences(run.app().screens.reportText, run.marks().eventName) > 0,
                                      "no grid with the event");
                    }});
     out.push_back({"SHOW EVENTS of one person", personBookings, false,
@@ -188,7 +188,7 @@ std::vector<Action> bookingActions() {
                    [](Run& run) {
                        const std::string line =
                            padTo(run.marks().personInits, 4) + " " + padTo(run.marks().personName, 15);
-                       const long listed = occurrences(run.app().screens.ReportText, line);
+                       const long listed = occurrences(run.app().screens.reportText, line);
                        return unless(listed == run.marks().personBookings &&
                                          run.app().desktop.isFront(run.app().userEventsScreen) &&
                                          occurrences(run.app().userEventsScreen.txtDispEvents.text(), line) == listed,
@@ -208,6 +208,12 @@ std::vector<Action> bookingActions() {
                        return unless(top == run.app().userEventsScreen.txtDispEvents.height,
                                      "scrolled to line " + std::to_string(top));
                    }});
+    for (Action& a : out) a.goal = kInteractive;
+    return out;
+}
+
+std::vector<Action> writingActions() {
+    std::vector<Action> out;
     out.push_back(
         {"DELETE EVENT, an event near the end", [](const Landmarks& m) { return grouped(m.usedRecords) + " events"; },
          true, enterEventKey, [](Run& run) { run.session().click(run.app().bookingScreen.cmdDelEv); },
@@ -242,9 +248,6 @@ std::vector<Action> bookingActions() {
                        return std::string();
                    }});
     out.back().goal = {0, "", 1.0, 1.5};
-    for (Action& a : out) {
-        if (a.goal.underMs == 0 && a.goal.copyShare == 0) a.goal = kInteractive;
-    }
     return out;
 }
 
@@ -275,7 +278,7 @@ std::vector<Action> reportActions() {
                    [](Run& run) { run.session().click(run.app().roomCatalogueScreen.cmdPrt); },
                    [](Run& run) {
                        return unless(fs::exists(run.stage.printed) &&
-                                         fs::file_size(run.stage.printed) > run.app().screens.ReportText.size(),
+                                         fs::file_size(run.stage.printed) > run.app().screens.reportText.size(),
                                      "nothing printed");
                    }});
     out.push_back({"statistics",
@@ -404,7 +407,7 @@ std::string grouped(long n) {
 
 std::vector<Action> allActions() {
     std::vector<Action> out = yardsticks();
-    for (auto* group : {screenOpenings, bookingActions, reportActions, longActions, boardActions}) {
+    for (auto* group : {screenOpenings, searchActions, writingActions, reportActions, longActions, boardActions}) {
         for (Action& a : group()) out.push_back(std::move(a));
     }
     return out;

@@ -146,56 +146,20 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
     switch (state_) {
     case State::Ground: break;
     case State::Escape: afterEscape(byte); break;
-    case State::EscapeEscape:
-        if (byte == '[' || byte == 'O') {
-            // Alt held with a key: the key alone counts.
-            sequence_ = sequence_.substr(1);
-            afterEscape(byte);
-        } else if (byte == kEsc) {
-            out.push_back(Event::of(Key::Escape));
-            sequence_ = "\x1b\x1b";
-        } else {
-            out.push_back(Event::of(Key::Escape));
-            state_ = State::Escape;
-            sequence_ = sequence_.substr(1);
-            afterEscape(byte);
-        }
-        break;
+    case State::EscapeEscape: afterEscapeEscape(byte, out); break;
     case State::Chord: {
         char32_t ignored = 0;
         if (chars_.take(byte, ignored) != CharReader::Step::More) toGround();
         break;
     }
-    case State::Csi:
-        if (params_.empty() && sequence_ == "\x1b[M") {
-            state_ = State::X10Mouse;
-        } else if (params_.empty() && byte == '[') {
-            state_ = State::LinuxFunction;
-        } else if (byte == '$' && !params_.empty() && params_[0] >= '0' && params_[0] <= '9') {
-            finishCsi('$', out);  // rxvt: a key held with Shift
-        } else if (isParameter(byte) || isIntermediate(byte)) {
-            keepParameter(byte);
-        } else if (isFinal(byte)) {
-            finishCsi(static_cast<char>(byte), out);
-        } else {
-            breakOff(byte, out);
-        }
-        break;
+    case State::Csi: inCsi(byte, out); break;
     case State::LinuxFunction:
         if (isFinal(byte))
             emit(byte == 'A' ? Key::F1 : Key::None, out);
         else
             breakOff(byte, out);
         break;
-    case State::Ss3:
-        if (isParameter(byte)) {
-            keepParameter(byte);
-        } else if (isFinal(byte)) {
-            finishSs3(static_cast<char>(byte), out);
-        } else {
-            breakOff(byte, out);
-        }
-        break;
+    case State::Ss3: inSs3(byte, out); break;
     case State::X10Mouse:
         params_ += static_cast<char>(byte);
         if (params_.size() == 3) finishX10(out);
@@ -204,16 +168,60 @@ void KeyDecoder::feed(std::uint8_t byte, std::vector<Event>& out) {
         if (byte == 0x07) toGround();
         if (byte == kEsc) state_ = State::StringEscape;
         break;
-    case State::StringEscape:
-        if (byte == '\\') {
-            toGround();
-        } else {
-            // The ESC ends the string and begins a sequence of its own.
-            state_ = State::Escape;
-            sequence_ = "\x1b";
-            feed(byte, out);
-        }
-        break;
+    case State::StringEscape: inStringEscape(byte, out); break;
+    }
+}
+
+void KeyDecoder::afterEscapeEscape(std::uint8_t byte, std::vector<Event>& out) {
+    if (byte == '[' || byte == 'O') {
+        // Alt held with a key: the key alone counts.
+        sequence_ = sequence_.substr(1);
+        afterEscape(byte);
+    } else if (byte == kEsc) {
+        out.push_back(Event::of(Key::Escape));
+        sequence_ = "\x1b\x1b";
+    } else {
+        out.push_back(Event::of(Key::Escape));
+        state_ = State::Escape;
+        sequence_ = sequence_.substr(1);
+        afterEscape(byte);
+    }
+}
+
+void KeyDecoder::inCsi(std::uint8_t byte, std::vector<Event>& out) {
+    if (params_.empty() && sequence_ == "\x1b[M") {
+        state_ = State::X10Mouse;
+    } else if (params_.empty() && byte == '[') {
+        state_ = State::LinuxFunction;
+    } else if (byte == '$' && !params_.empty() && params_[0] >= '0' && params_[0] <= '9') {
+        finishCsi('$', out);  // rxvt: a key held with Shift
+    } else if (isParameter(byte) || isIntermediate(byte)) {
+        keepParameter(byte);
+    } else if (isFinal(byte)) {
+        finishCsi(static_cast<char>(byte), out);
+    } else {
+        breakOff(byte, out);
+    }
+}
+
+void KeyDecoder::inSs3(std::uint8_t byte, std::vector<Event>& out) {
+    if (isParameter(byte)) {
+        keepParameter(byte);
+    } else if (isFinal(byte)) {
+        finishSs3(static_cast<char>(byte), out);
+    } else {
+        breakOff(byte, out);
+    }
+}
+
+void KeyDecoder::inStringEscape(std::uint8_t byte, std::vector<Event>& out) {
+    if (byte == '\\') {
+        toGround();
+    } else {
+        // The ESC ends the string and begins a sequence of its own.
+        state_ = State::Escape;
+        sequence_ = "\x1b";
+        feed(byte, out);
     }
 }
 

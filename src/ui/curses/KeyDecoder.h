@@ -68,6 +68,11 @@ private:
     void ground(std::uint8_t byte, std::vector<Event>& out);
     void character(char32_t ch, std::vector<Event>& out);
     void afterEscape(std::uint8_t byte);
+    // The next byte in each state that is not the ground.
+    void afterEscapeEscape(std::uint8_t byte, std::vector<Event>& out);
+    void inCsi(std::uint8_t byte, std::vector<Event>& out);
+    void inSs3(std::uint8_t byte, std::vector<Event>& out);
+    void inStringEscape(std::uint8_t byte, std::vector<Event>& out);
     // Ends a sequence that grew past any key's length; true when it did.
     bool droppedForLength();
     void finishCsi(char final, std::vector<Event>& out);
