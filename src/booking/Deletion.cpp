@@ -90,6 +90,5 @@ BookingOutcome deleteEventAt(Context& ctx, BookingState& b, std::int16_t recordN
 }
 
 void showDeletion(Context& ctx, BookingState& b, BookingOutcome& out) {
-    ctx.shared.messageText = b.tooManyEvents ? "The booking is not made." : "The event is deleted";
-    out.message = ctx.shared.messageText;
+    out.message = b.tooManyEvents ? "The booking is not made." : "The event is deleted";
 }

@@ -64,7 +64,6 @@ bool newBookingDue(const BookingState& b, const BookingEntry& e) {
 
 void makeReservation(Context& ctx, BookingState& b, const TimeRequest& times, const BookingEntry& entry,
                      const NumberedRecord<RoomScheduleRecord>& schedule, BookingOutcome& out) {
-    ctx.shared.messageText = "";
     out.message = "";
 
     // The records, their links and the take-back of an event over the
@@ -85,18 +84,16 @@ void makeReservation(Context& ctx, BookingState& b, const TimeRequest& times, co
             out.confirmTakeBack = true;
             return;
         }
-        ctx.shared.messageText = "TOO MANY EVENTS FOR THIS BOOKING.";
         out.add(deleteEvent(ctx, b, entry, *b.takeBackAnswer));
         // Kept at the confirmation: the event is booked after all.
-        if (!b.eventDeleted) ctx.shared.messageText = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
+        if (!b.eventDeleted) out.message = "THE RESERVATION IS MADE, OVER THE EVENT LIMIT.";
         b.tooManyEvents = false;
     }
     reservation.commit();
 
     out.bookedName = userNameEntry(entry.contact, entry.inits);
 
-    if (!tooMany) ctx.shared.messageText = "THE RESERVATION IS MADE.";
-    out.message = ctx.shared.messageText;
+    if (!tooMany) out.message = "THE RESERVATION IS MADE.";
     b.bookingInProgress = false;
 }
 

@@ -65,8 +65,7 @@ void lockedSave(Context& ctx, BookingState& b, const TimeRequest& times, const B
             const SlotRequest req = times.slots[i];
             if (req == SlotRequest::End) break;
             if (req == SlotRequest::Booked && b.slotFlags[i] == kBookedFlag) {
-                ctx.shared.messageText = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
-                out.message = ctx.shared.messageText;
+                out.message = "REQUESTED TIME NOT AVAILABLE FOR THIS ROOM";
                 return;
             }
         }
@@ -107,7 +106,6 @@ BookingOutcome saveBooking(Context& ctx, BookingState& b, const TimeRequest& tim
         out.focusContact = true;
         return out;
     }
-    ctx.shared.messageText = "";
     b.takeBackAnswer = takeBack;
     // From here on another clerk cannot change what the save decides on:
     // the room's schedule is read, and the reservation written, under the lock.

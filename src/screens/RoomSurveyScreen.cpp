@@ -68,8 +68,7 @@ void surveyFromCalendar(ScreenContext& ctx, const std::string& date) {
     v.surveyRestart = true;
     ctx.desktop.show(ctx.roomSurveyScreen);
     v.surveyDate = date;
-    ctx.shared.messageText = " \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait";
-    ctx.roomSurveyScreen.txtRepScan.setText(ctx.shared.messageText);
+    ctx.roomSurveyScreen.txtRepScan.setText(" \r\n \r\n\r\n\r\n\r\n" + std::string(31, ' ') + "Please wait");
     ctx.calendar.surveyCalendar = false;
     const std::string padded = padTo(date, 8);
     v.surveyDateText = spelledDate(padded.substr(0, 4), padded.substr(4, 2), padded.substr(6, 2));

@@ -154,8 +154,7 @@ FailureReport failureReport(const Context& ctx, int code, const std::string& det
 
 Answer showFailure(Context& ctx, const FailureReport& report, const std::string& note) {
     if (report.reaction == Reaction::Skip) return Answer::Skip;
-    ctx.shared.messageText = report.text;
-    if (report.reaction == Reaction::Retry) return askRetry(ctx) ? Answer::Retry : Answer::Abandon;
+    if (report.reaction == Reaction::Retry) return askRetry(ctx, report.text) ? Answer::Retry : Answer::Abandon;
     warnBox(ctx, report.text + note);  // which closes all files
     return Answer::Abandon;
 }
@@ -183,4 +182,4 @@ void warnBox(Context& ctx, const std::string& text) {
 
 void tell(Context& ctx, const std::string& text, const std::string& title) { ctx.dialogs.message(text, title, false); }
 
-bool askRetry(Context& ctx) { return ctx.dialogs.message(ctx.shared.messageText, "ERROR", true); }
+bool askRetry(Context& ctx, const std::string& text) { return ctx.dialogs.message(text, "ERROR", true); }

@@ -49,5 +49,5 @@ std::string ioErrorText(const Context& ctx);
 void warnBox(Context& ctx, const std::string& text);
 // A box with OK only, shown with no lock held.
 void tell(Context& ctx, const std::string& text, const std::string& title);
-// OK/Cancel box titled "ERROR" with messageText; true on OK (retry).
-bool askRetry(Context& ctx);
+// OK/Cancel box titled "ERROR" with `text`; true on OK (retry).
+bool askRetry(Context& ctx, const std::string& text);

@@ -1,9 +1,7 @@
 #pragma once
-// The state that several subsystems share for the whole run.
-#include <string>
+// What several subsystems keep between actions for the whole run.
 
 struct SharedState {
-    std::string messageText;
-
+    // Something was written since the last backup: the exit reminds.
     bool backupDue = false;
 };

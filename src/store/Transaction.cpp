@@ -13,7 +13,6 @@
 
 // What later actions read of the shared state, and what the layer above
 // that began the transaction keeps of its own.
-// messageText keeps what the failure left.
 struct Transaction::RunState {
     SharedState shared;
     std::function<void()> restoreAbove;
@@ -57,10 +56,7 @@ void Transaction::rollBack(bool runStateToo) {
     app_.sys.files.rollback();
     indexesRolledBack(app_);
     if (!runStateToo) return;
-    SharedState& shared = app_.shared;
-    const SharedState failed = shared;
-    shared = saved_->shared;
-    shared.messageText = failed.messageText;
+    app_.shared = saved_->shared;
     if (saved_->restoreAbove) saved_->restoreAbove();
 }
 

@@ -150,11 +150,10 @@ TEST_F(Errors, IoMessagesForEveryFileAndDirection) {
 }
 
 TEST_F(Errors, AskRetryAndWarnBox) {
-    app.shared.messageText = "Disk not in drive.";
     t.dialogs.expect("Disk not in drive.", "ERROR", false);
-    EXPECT_FALSE(askRetry(app));
+    EXPECT_FALSE(askRetry(app, "Disk not in drive."));
     t.dialogs.expect("Disk not in drive.", "ERROR", true);
-    EXPECT_TRUE(askRetry(app));
+    EXPECT_TRUE(askRetry(app, "Disk not in drive."));
 
     openFile(app, kBookingIn);
     t.dialogs.expect("Room size is required", "WARNING", true);
