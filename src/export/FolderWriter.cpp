@@ -82,18 +82,17 @@ bool FileOutput::close() {
 
 FolderWriter::FolderWriter(fs::path dir)
     : dir_(std::move(dir)),
-      folder_(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      folder_(dir_, platform::codeForErrno(ENOENT)),
       besideEnd_("." + std::to_string(::getpid()) + ".new"),
       account_(::geteuid()) {
-    if (!folder_ || ::fstat(folder_.get(), &folderStat_) != 0)
-        platform::failWithErrno(errno, "opening the folder " + dir_.string());
+    if (::fstat(folder_.fd(), &folderStat_) != 0) platform::failWithErrno(errno, "opening the folder " + dir_.string());
 }
 
 FolderWriter::~FolderWriter() {
     platform::Disk disk(faults_);
     for (const std::string& name : staged_) {
         try {
-            disk.remove(dir_ / besideOf(name));
+            disk.remove(folder_.at() / besideOf(name));
         } catch (const platform::Failure&) {
             // Left for the next run to write again under its own name.
         }
@@ -106,12 +105,12 @@ bool FolderWriter::replaceable(const struct stat& st) const {
 
 bool FolderWriter::openOld(const std::string& name, platform::FileDescriptor& old, struct stat& st) const {
     // Looked at before it is opened, so that a device is never opened.
-    if (::fstatat(folder_.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (::fstatat(folder_.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (!replaceable(st)) return false;
     // Read back to be compared, not by a reader: its time of access stays,
     // so that reading every page does not write every page's inode.
     old = platform::FileDescriptor(
-        ::openat(folder_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOATIME | O_CLOEXEC));
+        ::openat(folder_.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOATIME | O_CLOEXEC));
     if (!old) return errno == ENOENT;
     // Whatever took the name between the look and the open is not ours.
     struct stat opened {};
@@ -122,7 +121,7 @@ bool FolderWriter::openOld(const std::string& name, platform::FileDescriptor& ol
 platform::FileDescriptor FolderWriter::makeBeside(const std::string& name, const struct stat* replaced) {
     const std::string beside = besideOf(name);
     platform::FileDescriptor fd(
-        ::openat(folder_.get(), beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        ::openat(folder_.fd(), beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd) platform::failWithErrno(errno, "making " + (dir_ / beside).string());
     staged_.push_back(name);
     if (replaced) {
@@ -153,7 +152,7 @@ void FolderWriter::write(const std::string& name, std::string_view content) {
 std::vector<std::string> FolderWriter::others(const std::function<bool(const std::string&)>& ours) const {
     std::vector<std::string> out;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.at(), ec)) {
         const std::string name = entry.path().filename().string();
         if (ours(name) && !written_.count(name)) out.push_back(name);
     }
@@ -166,13 +165,13 @@ void FolderWriter::flushStaged() {
     // for every other program's writes too. Many are flushed at once: a
     // flush each would cost more than all the rest of a refresh.
     if (staged_.size() > kFlushedEach) {
-        if (::syncfs(folder_.get()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
+        if (::syncfs(folder_.fd()) != 0) platform::failWithErrno(errno, "flushing the files of " + dir_.string());
         return;
     }
     platform::Disk disk(faults_);
     for (const std::string& name : staged_) {
         const std::string beside = besideOf(name);
-        const platform::FileDescriptor fd(::openat(folder_.get(), beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const platform::FileDescriptor fd(::openat(folder_.fd(), beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd) platform::failWithErrno(errno, "opening " + (dir_ / beside).string());
         disk.sync(fd.get(), dir_ / beside);
     }
@@ -183,11 +182,11 @@ void FolderWriter::finish() {
     flushStaged();
     while (!staged_.empty()) {
         const std::string& name = staged_.back();
-        if (::renameat(folder_.get(), besideOf(name).c_str(), folder_.get(), name.c_str()) != 0)
+        if (::renameat(folder_.fd(), besideOf(name).c_str(), folder_.fd(), name.c_str()) != 0)
             platform::failWithErrno(errno, "renaming " + (dir_ / besideOf(name)).string());
         staged_.pop_back();
     }
-    platform::Disk(faults_).syncDir(dir_);
+    platform::Disk(faults_).syncDir(folder_.at());
 }
 
 }  // namespace exporter

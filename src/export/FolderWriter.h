@@ -21,6 +21,7 @@
 
 #include "platform/Faults.h"
 #include "platform/FileDescriptor.h"
+#include "platform/Folder.h"
 
 namespace exporter {
 
@@ -98,8 +99,9 @@ public:
 
 private:
     friend class FileOutput;
-    std::filesystem::path dir_;
-    platform::FileDescriptor folder_;
+    std::filesystem::path dir_;  // as given, for messages
+    // Every entry is reached through it, even the leftovers removed at the end.
+    platform::Folder folder_;
     struct stat folderStat_ {};
     // The end of the names beside the files: of this run's own, so that two
     // refreshes at once never share one.
